@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace quorbel {
+
+// Everything the program takes from the world outside its windows. main() hands
+// in the real ones; tests hand in a temporary folder, a fixed clock, a seed and
+// recorders, so nothing they do reaches the real home folder or ends the process.
+struct Environment
+{
+    // The folder that stands for drive c: (C:\ on Windows, the home folder elsewhere).
+    QString driveRoot;
+    // The installed read-me page, opened by "Read Me".
+    QString readMePath;
+
+    std::function<QDateTime()> now;
+    // A fresh seed for every test loaded; the real one comes from the clock.
+    std::function<quint64()> seed;
+    // Ends the program with the given exit status.
+    std::function<void(int status)> quit;
+    std::function<void()> beep;
+    // Asks the desktop to open an address; false when nothing could open it.
+    std::function<bool(const QUrl &url)> openUrl;
+    // Tells the user something that needs their attention.
+    std::function<void(const QString &title, const QString &text)> showMessage;
+};
+
+// The environment of the installed program.
+Environment realEnvironment();
+
+} // namespace quorbel

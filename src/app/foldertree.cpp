@@ -1,0 +1,53 @@
+#include "app/foldertree.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quorbel {
+
+FolderTree::FolderTree(const QString &driveRoot)
+    : m_driveRoot(QDir::cleanPath(QDir::fromNativeSeparators(driveRoot)))
+{
+}
+
+QString FolderTree::root() const { return QDir(m_driveRoot).filePath(QStringLiteral("Test")); }
+QString FolderTree::tests() const { return QDir(root()).filePath(QStringLiteral("Tests")); }
+QString FolderTree::results() const { return QDir(root()).filePath(QStringLiteral("Results")); }
+QString FolderTree::newTest() const { return QDir(tests()).filePath(QStringLiteral("NewTest")); }
+
+QStringList FolderTree::inCreationOrder() const
+{
+    return {root(), tests(), results(), newTest()};
+}
+
+FolderTree::EnsureResult FolderTree::ensure() const
+{
+    EnsureResult result;
+    for (const QString &folder : inCreationOrder()) {
+        const QFileInfo info(folder);
+        if (info.isDir())
+            continue;
+        QString reason;
+        if (info.exists()) {
+            reason = QStringLiteral("a file of that name is in the way");
+        } else {
+            errno = 0;
+            if (QDir().mkdir(folder)) {
+                result.created << folder;
+                continue;
+            }
+            reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                : QStringLiteral("the folder could not be created");
+        }
+        result.ok = false;
+        result.failedFolder = QDir::toNativeSeparators(folder);
+        result.reason = reason;
+        return result;
+    }
+    return result;
+}
+
+} // namespace quorbel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/environment.h"
+#include "app/foldertree.h"
+#include "toolkit/singleinstance.h"
+
+#include <QUrl>
+
+#include <memory>
+
+class QWidget;
+
+namespace quorbel {
+
+class QuorbelWindow;
+class LoadTestFile;
+class TestCreator;
+class CombineTests;
+class AboutBox;
+
+// One run of the program: its environment, its folder tree and its windows.
+// main() and the tests start the program the same way, through start().
+class Program
+{
+public:
+    explicit Program(Environment env);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Sets up the toolkit, creates the folder tree and shows the main window.
+    // False when the tree cannot be created: the user has been told why, and
+    // exitStatus() is the status to end with.
+    bool start();
+    int exitStatus() const { return m_exitStatus; }
+
+    const Environment &env() const { return m_env; }
+    const FolderTree &tree() const { return m_tree; }
+
+    QuorbelWindow *mainWindow() const { return m_mainWindow.get(); }
+    SingleInstance<LoadTestFile> &chooser() { return m_chooser; }
+    SingleInstance<TestCreator> &creator() { return m_creator; }
+    SingleInstance<CombineTests> &combiner() { return m_combiner; }
+    SingleInstance<AboutBox> &about() { return m_about; }
+
+    // The installed read-me page as a file address.
+    QUrl readMeUrl() const;
+    // Asks the desktop to open the read-me page; a failure goes unreported.
+    void openReadMe(QWidget *owner);
+
+    // Ends the run at once: every window closes and the environment's quit runs.
+    void endProgram();
+    bool ended() const { return m_ended; }
+
+    // The look every window shares: Fusion, and Comic Neue where Comic Sans MS is missing.
+    static void configureToolkit();
+
+private:
+    Environment m_env;
+    FolderTree m_tree;
+    int m_exitStatus = 0;
+    bool m_ended = false;
+    SingleInstance<LoadTestFile> m_chooser;
+    SingleInstance<TestCreator> m_creator;
+    SingleInstance<CombineTests> m_combiner;
+    SingleInstance<AboutBox> m_about;
+    std::unique_ptr<QuorbelWindow> m_mainWindow;
+};
+
+} // namespace quorbel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "quiz/quizstate.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace quorbel {
+
+// The student name without the nine characters a file name may not hold: \ / : * ? " < > |
+QString cleanStudentName(const QString &name);
+
+// Date and time as the program writes them everywhere: "10/26/2007 10:15:20 PM".
+QString dateTimeText(const QDateTime &when);
+
+// The stamp of a results file: dateTimeText mapped character by character,
+// "10/26/2007 10:15:20 PM" becoming "10-26-2007_10 15 20_PM".
+QString makeStamp(const QString &dateTimeText);
+
+// The clock caption: the text without the three characters before its last three,
+// so "10/26/2007 3:45:12 PM" shows "10/26/2007 3:45 PM".
+QString clockCaption(const QString &dateTimeText);
+
+using ResultsRecord = std::array<QString, 10>;
+
+// Everything one results block holds, gathered from the window and the quiz state.
+struct ResultsBlock
+{
+    bool finished = true;  // a completed test, or a snapshot of an unfinished one
+    QString countText;     // caption of TotalNumber: header field 1 of an unfinished block
+    QString scoreText;     // shortest form of the score, possibly empty
+    QString cleanedName;
+    QString stamp;
+    QString title;         // the test title, unchanged
+    QVector<ResultsRecord> records;
+};
+
+// The question records of a block. A completed test takes the texts recorded at
+// each step; an unfinished one takes them from the test itself in the order of
+// presentation (inOrder, or the drawn order in quiz.random).
+QVector<ResultsRecord> resultsRecords(const QuizState &quiz, bool finished, bool inOrder);
+
+// "<title>_<name>_<score> percent_<stamp>_Results.csv", prefixed "Not Finished_" for
+// an unfinished test. The title loses the characters a file name may not hold, and
+// a title of only dots counts as empty, so the name never leaves its folder.
+QString resultsFileName(const ResultsBlock &block);
+
+// The lines of the block, each ended by CR LF. Fields holding a comma, a double
+// quote or a line break are quoted with inner quotes doubled; all others are bare.
+QString formatResultsBlock(const ResultsBlock &block);
+
+struct ResultsWriteOutcome
+{
+    enum class Where { Primary, Fallback, Nowhere };
+    Where where = Where::Nowhere;
+    QString path;    // the file the block went to, when it went anywhere
+    QString message; // for the student when the block did not go where expected; empty otherwise
+};
+
+// Appends the block to the file named by resultsFileName in the folder "Results"
+// below chooserFolder, creating that folder when missing. When that fails, the
+// block goes to fallbackFolder (the tree's Results folder) instead and the message
+// says where; when that fails too, the message says the results were not saved and why.
+ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
+                                       const QString &fallbackFolder);
+
+} // namespace quorbel

@@ -1,0 +1,171 @@
+#include "toolkit/controls.h"
+
+#include "toolkit/multilinebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quorbel {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont comicFont(double pointSize, bool bold, bool underline)
+{
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont sansFont(double pointSize, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+namespace colors {
+QColor green() { return QColor(0, 255, 0); }
+QColor red() { return QColor(255, 0, 0); }
+QColor black() { return QColor(0, 0, 0); }
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor buttonText() { return QApplication::palette().color(QPalette::ButtonText); }
+QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor windowBackground() { return QApplication::palette().color(QPalette::Base); }
+} // namespace colors
+
+namespace {
+// The palette role that paints a control's background or text differs by kind.
+QPalette::ColorRole backgroundRole(const QWidget *widget)
+{
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const MultiLineBox *>(widget))
+        return QPalette::Base;
+    if (qobject_cast<const QPushButton *>(widget))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+
+QPalette::ColorRole textRole(const QWidget *widget)
+{
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const MultiLineBox *>(widget))
+        return QPalette::Text;
+    if (qobject_cast<const QPushButton *>(widget))
+        return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+} // namespace
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(backgroundRole(widget), color);
+    if (qobject_cast<QPushButton *>(widget))
+        palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    if (backgroundRole(widget) == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+QColor background(const QWidget *widget)
+{
+    return widget->palette().color(backgroundRole(widget));
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    const QPalette::ColorRole role = textRole(widget);
+    // Disabled controls keep the colour too: marked answers stay readable after DONE.
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    palette.setColor(QPalette::Disabled, role, color);
+    widget->setPalette(palette);
+}
+
+QColor textColor(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Active, textRole(widget));
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                  const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                        const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
+                        Qt::Alignment alignment)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    edit->setFont(font);
+    edit->setAlignment(alignment);
+    return edit;
+}
+
+MultiLineBox *makeMultiLineBox(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
+                               Qt::Alignment alignment, bool verticalScrollBar)
+{
+    auto *box = new MultiLineBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(font);
+    box->setTextAlignment(alignment);
+    box->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    return box;
+}
+
+QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool singleShot)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    timer->setSingleShot(singleShot);
+    return timer;
+}
+
+void press(QAbstractButton *button)
+{
+    Q_EMIT button->clicked(button->isChecked());
+}
+
+bool moveFocusTo(QWidget *widget)
+{
+    if (!widget || !widget->isVisibleTo(widget->window()) || widget->isHidden() || !widget->isEnabled())
+        return false;
+    widget->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace quorbel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace quorbel {
+
+class MultiLineBox;
+
+// Window designs are given in twips; the screen has 15 twips to a pixel.
+constexpr int twips(int value) { return value / 15; }
+QRect twipsRect(int left, int top, int width, int height);
+
+// "Comic Sans MS" in the given point size; machines without it get Comic Neue.
+QFont comicFont(double pointSize, bool bold = true, bool underline = false);
+// "MS Sans Serif" where present, else the system's sans serif.
+QFont sansFont(double pointSize, bool bold = false);
+
+// The colours the windows use. The system ones come from the application palette.
+namespace colors {
+QColor green();
+QColor red();
+QColor black();
+QColor buttonFace();
+QColor buttonText();
+QColor windowText();
+QColor windowBackground();
+} // namespace colors
+
+// Colours are set through the palette so that they can be read back.
+void setBackground(QWidget *widget, const QColor &color);
+QColor background(const QWidget *widget);
+void setTextColor(QWidget *widget, const QColor &color);
+QColor textColor(const QWidget *widget);
+
+// A label that shows its text as plain text, never as markup.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                  const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                        const QFont &font);
+QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
+                        Qt::Alignment alignment = Qt::AlignLeft);
+MultiLineBox *makeMultiLineBox(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
+                               Qt::Alignment alignment, bool verticalScrollBar);
+QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool singleShot = false);
+
+// Presses a button from code: its click handling runs now, inside the caller,
+// even when the button is disabled or hidden (where QAbstractButton::click() would refuse).
+void press(QAbstractButton *button);
+
+// Moves the keyboard focus only to a control that is shown and enabled.
+bool moveFocusTo(QWidget *widget);
+
+} // namespace quorbel

@@ -1,0 +1,151 @@
+#include "toolkit/filelists.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+
+namespace quorbel {
+
+namespace {
+QString cleanFolder(const QString &path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+}
+
+bool isInside(const QString &path, const QString &root)
+{
+    if (path == root)
+        return true;
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return path.startsWith(prefix);
+}
+} // namespace
+
+DriveList::DriveList(const QString &driveRoot, QWidget *parent)
+    : QComboBox(parent)
+    , m_cRoot(cleanFolder(driveRoot))
+{
+    addItem(QStringLiteral("c:  [%1]").arg(QDir::toNativeSeparators(m_cRoot)), m_cRoot);
+    const auto volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes) {
+        if (!volume.isValid())
+            continue;
+        const QString root = cleanFolder(volume.rootPath());
+        if (root == m_cRoot || findData(root) >= 0)
+            continue;
+        addItem(QDir::toNativeSeparators(root), root);
+    }
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT driveChanged(); });
+}
+
+QString DriveList::driveText() const
+{
+    return currentIndex() <= 0 ? QStringLiteral("c:") : QDir::toNativeSeparators(drivePath());
+}
+
+QString DriveList::drivePath() const
+{
+    return currentIndex() <= 0 ? m_cRoot : currentData().toString();
+}
+
+void DriveList::resetToC()
+{
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(0);
+}
+
+FolderList::FolderList(const QString &driveRoot, QWidget *parent)
+    : QListWidget(parent)
+    , m_driveRoot(cleanFolder(driveRoot))
+{
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        setPath(item->data(Qt::UserRole).toString());
+    });
+}
+
+bool FolderList::setPath(const QString &path)
+{
+    const QString folder = cleanFolder(path);
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !QDir(folder).isReadable())
+        return false;
+    const bool changed = folder != m_path;
+    m_path = folder;
+    rebuild();
+    if (changed)
+        Q_EMIT pathChanged(m_path);
+    return true;
+}
+
+void FolderList::rebuild()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    // The folders above the open one, from the drive's root down.
+    const QString root = isInside(m_path, m_driveRoot) ? m_driveRoot : QDir::rootPath();
+    QStringList chain;
+    for (QString folder = m_path;; folder = cleanFolder(QFileInfo(folder).path())) {
+        chain.prepend(folder);
+        if (folder == root || QDir(folder).isRoot())
+            break;
+    }
+    int depth = 0;
+    for (const QString &folder : std::as_const(chain)) {
+        const QString name = depth == 0 ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
+        auto *item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
+        item->setData(Qt::UserRole, folder);
+        ++depth;
+    }
+    setCurrentRow(count() - 1);
+    const QStringList children = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &child : children) {
+        auto *item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + child, this);
+        item->setData(Qt::UserRole, QDir(m_path).filePath(child));
+    }
+}
+
+FileList::FileList(const QString &pattern, QWidget *parent)
+    : QListWidget(parent)
+    , m_pattern(pattern)
+{
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
+}
+
+void FileList::setPath(const QString &path)
+{
+    m_path = cleanFolder(path);
+    refresh();
+}
+
+void FileList::refresh()
+{
+    const QString selected = selectedFileName();
+    const QSignalBlocker blocker(this);
+    clear();
+    const QStringList names =
+        QDir(m_path).entryList({m_pattern}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    addItems(names);
+    const auto matches = findItems(selected, Qt::MatchExactly);
+    if (!selected.isEmpty() && !matches.isEmpty())
+        setCurrentItem(matches.first());
+}
+
+QString FileList::selectedFileName() const
+{
+    const QListWidgetItem *item = currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+bool FileList::pick(const QString &fileName)
+{
+    const auto matches = findItems(fileName, Qt::MatchExactly);
+    if (matches.isEmpty())
+        return false;
+    setCurrentItem(matches.first());
+    Q_EMIT filePicked(fileName);
+    return true;
+}
+
+} // namespace quorbel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+namespace quorbel {
+
+// The drives to pick from. The first entry, "c:", stands for the folder that plays
+// drive c: (C:\ on Windows, the home folder elsewhere); the others are the mounted volumes.
+class DriveList : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DriveList(const QString &driveRoot, QWidget *parent = nullptr);
+
+    // "c:" for the first entry, the volume's root path for the others.
+    QString driveText() const;
+    // The folder the selected drive opens at.
+    QString drivePath() const;
+    QString driveRootOfC() const { return m_cRoot; }
+    // Selects drive c: without running the change handling.
+    void resetToC();
+
+Q_SIGNALS:
+    // The change handling: another drive was selected, by the user or by code.
+    void driveChanged();
+
+private:
+    QString m_cRoot;
+};
+
+// The folder list: the open folder with the folders above it, then its subfolders.
+// Double-click (or Enter) opens a folder.
+class FolderList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit FolderList(const QString &driveRoot, QWidget *parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Opens the folder and runs the change handling; false, with nothing changed,
+    // when the folder does not exist or cannot be read.
+    bool setPath(const QString &path);
+
+Q_SIGNALS:
+    void pathChanged(const QString &path);
+
+private:
+    void rebuild();
+
+    QString m_driveRoot;
+    QString m_path;
+};
+
+// The files of one folder whose names match a pattern. A click on a name is a pick.
+class FileList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit FileList(const QString &pattern, QWidget *parent = nullptr);
+
+    QString path() const { return m_path; }
+    void setPath(const QString &path);
+    // Lists the folder again, keeping the selection where the name is still there.
+    void refresh();
+    QString pattern() const { return m_pattern; }
+    QString selectedFileName() const;
+    // Selects a name as a click would and runs the pick.
+    bool pick(const QString &fileName);
+
+Q_SIGNALS:
+    void filePicked(const QString &fileName);
+
+private:
+    QString m_pattern;
+    QString m_path;
+};
+
+} // namespace quorbel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/environment.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// An environment for tests: a temporary folder stands for drive c:, the clock is
+// fixed (and can be moved), seeds count up from a fixed start, and every hook
+// records what it was asked instead of acting.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
+
+    quorbel::Environment env;
+    QTemporaryDir dir;
+
+    QDateTime clock;
+    quint64 nextSeed = 12345;
+    QList<int> quitStatuses;
+    int beeps = 0;
+    QList<QUrl> openedUrls;
+    QList<QPair<QString, QString>> messages;
+
+    QString driveRoot() const { return env.driveRoot; }
+};
+
+// Writes a test file of n questions "Q<i>" with answers "A<i>" (1-based) to path.
+void writeSampleTest(const QString &path, const QString &title, int questionCount);
