@@ -29,23 +29,27 @@ using ResultsRecord = std::array<QString, 10>;
 // Everything one results block holds, gathered from the window and the quiz state.
 struct ResultsBlock
 {
-    bool finished = true;  // a completed test, or a snapshot of an unfinished one
-    QString countText;     // caption of TotalNumber: header field 1 of an unfinished block
-    QString scoreText;     // shortest form of the score, possibly empty
+    bool finished = true; // a completed test, or a snapshot of an unfinished one
+    QString countText;    // caption of TotalNumber: header field 1 of an unfinished block
+    QString scoreText;    // shortest form of the score, possibly empty
     QString cleanedName;
     QString stamp;
-    QString title;         // the test title, unchanged
+    QString title; // the test title, unchanged
     QVector<ResultsRecord> records;
 };
 
-// The question records of a block. A completed test takes the texts recorded at
-// each step; an unfinished one takes them from the test itself in the order of
-// presentation (inOrder, or the drawn order in quiz.random).
+// The question records of a block, one per step from firstquestion to lastquestion.
+// A completed test takes the texts recorded at each step; an unfinished one takes
+// them from the test itself in the order of presentation (inOrder, or the drawn
+// order in quiz.random; a step whose drawn entry is no number gets an empty body).
+// "Result" and "Answer Chosen" always come from the step. Before any test is loaded
+// the block holds one record: "1" and nine empty fields.
 QVector<ResultsRecord> resultsRecords(const QuizState &quiz, bool finished, bool inOrder);
 
 // "<title>_<name>_<score> percent_<stamp>_Results.csv", prefixed "Not Finished_" for
-// an unfinished test. The title loses the characters a file name may not hold, and
-// a title of only dots counts as empty, so the name never leaves its folder.
+// an unfinished test. The title loses the characters a file name may not hold (and
+// control characters), and a title of only dots counts as empty, so the name never
+// leaves its folder. The block's title itself stays unchanged in the header.
 QString resultsFileName(const ResultsBlock &block);
 
 // The lines of the block, each ended by CR LF. Fields holding a comma, a double
@@ -61,9 +65,14 @@ struct ResultsWriteOutcome
 };
 
 // Appends the block to the file named by resultsFileName in the folder "Results"
-// below chooserFolder, creating that folder when missing. When that fails, the
-// block goes to fallbackFolder (the tree's Results folder) instead and the message
-// says where; when that fails too, the message says the results were not saved and why.
+// below chooserFolder, creating that folder (one level) when missing; an existing
+// file is appended to, never replaced. Windows-1252 unless the block needs UTF-8;
+// a file that begins with a UTF-8 byte-order mark goes on in UTF-8, and a new file
+// in UTF-8 gets the mark. Every write and the flush are checked, and a failed append
+// is cut back to the file's old size. When that fails, the block goes to
+// fallbackFolder (the tree's Results folder, created when missing) instead and the
+// message says where and why; when that fails too, the message says the results
+// were not saved and why.
 ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
                                        const QString &fallbackFolder);
 

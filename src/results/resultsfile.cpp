@@ -1,0 +1,337 @@
+#include "results/resultsfile.h"
+
+#include "testfile/textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+
+namespace quorbel {
+
+namespace {
+
+bool isForbiddenInFileName(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\\':
+    case u'/':
+    case u':':
+    case u'*':
+    case u'?':
+    case u'"':
+    case u'<':
+    case u'>':
+    case u'|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The pieces of a file name come from typing and from test files that anyone may
+// have written: besides the nine characters they lose control characters, which
+// no file system takes in a name. Ordinary pieces pass unchanged.
+QString fileNamePiece(const QString &text)
+{
+    QString piece;
+    piece.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isForbiddenInFileName(c) && c.unicode() >= 0x20)
+            piece.append(c);
+    }
+    return piece;
+}
+
+QString titleForFileName(const QString &title)
+{
+    const QString piece = fileNamePiece(title);
+    // "." and ".." name folders, not files; a title of dots alone is treated as no title.
+    bool onlyDots = true;
+    for (const QChar c : piece) {
+        if (c != u'.') {
+            onlyDots = false;
+            break;
+        }
+    }
+    return onlyDots ? QString() : piece;
+}
+
+QString csvField(const QString &field)
+{
+    const bool needsQuotes =
+        field.contains(u',') || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
+    if (!needsQuotes)
+        return field;
+    QString quoted = field;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString csvLine(const QStringList &fields)
+{
+    QStringList out;
+    out.reserve(fields.size());
+    for (const QString &field : fields)
+        out.append(csvField(field));
+    return out.join(u',') + QStringLiteral("\r\n");
+}
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+const QByteArray utf8Bom("\xEF\xBB\xBF");
+
+struct AttemptResult
+{
+    bool ok = false;
+    QString path;
+    QString reason;
+};
+
+bool startsWithUtf8Bom(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(utf8Bom.size()) == utf8Bom;
+}
+
+// The bytes to append: a file already begun in UTF-8 goes on in UTF-8, a new file
+// takes the usual encoding, and an existing 8-bit file stays 8-bit while it can.
+QByteArray bytesToAppend(const QString &text, qint64 oldSize, bool oldHasBom)
+{
+    if (oldSize == 0)
+        return encodeText(text);
+    if (oldHasBom || !fitsWindows1252(text))
+        return text.toUtf8(); // a byte-order mark in mid-file would be read as a character
+    return toWindows1252(text);
+}
+
+// One place to put the block. Whatever fails, the file is left as it was found.
+AttemptResult appendTo(const QString &folder, const QString &fileName, const QString &text,
+                       bool createParents)
+{
+    AttemptResult result;
+    result.path = QDir(folder).filePath(fileName);
+
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir()) {
+        if (folderInfo.exists()) {
+            result.reason = QStringLiteral("%1 is a file, not a folder").arg(nativePath(folder));
+            return result;
+        }
+        const bool made = createParents ? QDir().mkpath(folder) : QDir().mkdir(folder);
+        if (!made) {
+            result.reason = QStringLiteral("the folder %1 could not be created").arg(nativePath(folder));
+            return result;
+        }
+    }
+
+    const bool existed = QFileInfo::exists(result.path);
+    const bool oldHasBom = existed && startsWithUtf8Bom(result.path);
+
+    QFile file(result.path);
+    // Unbuffered, so that a short write shows in what write() returns.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        result.reason = QStringLiteral("the file %1 could not be opened: %2")
+                            .arg(nativePath(result.path), file.errorString());
+        return result;
+    }
+    const qint64 oldSize = file.size();
+    const QByteArray bytes = bytesToAppend(text, oldSize, oldHasBom);
+
+    // A buffered append can seem to succeed and fail only when flushed (a full disk,
+    // a size limit), so both the write and the flush are checked.
+    const qint64 written = file.write(bytes);
+    bool ok = written == bytes.size() && file.flush();
+    if (ok) {
+        file.close();
+        ok = file.error() == QFileDevice::NoError;
+    }
+    if (ok) {
+        result.ok = true;
+        return result;
+    }
+
+    result.reason = QStringLiteral("the file %1 could not be written: %2")
+                        .arg(nativePath(result.path), file.errorString());
+    // Take back whatever part of the block reached the disk, so the file never
+    // ends in half a block, and leave no empty file behind where there was none.
+    if (file.isOpen()) {
+        file.resize(oldSize);
+        file.close();
+    } else {
+        QFile::resize(result.path, oldSize);
+    }
+    if (!existed)
+        QFile::remove(result.path);
+    return result;
+}
+
+} // namespace
+
+QString cleanStudentName(const QString &name)
+{
+    QString cleaned;
+    cleaned.reserve(name.size());
+    for (const QChar c : name) {
+        if (!isForbiddenInFileName(c))
+            cleaned.append(c);
+    }
+    return cleaned;
+}
+
+QString dateTimeText(const QDateTime &when)
+{
+    // The C locale keeps the digits, the order and "AM"/"PM" fixed whatever the
+    // user's regional settings, so results files read the same everywhere.
+    return QLocale::c().toString(when, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+}
+
+QString makeStamp(const QString &dateTimeText)
+{
+    QString stamp;
+    stamp.reserve(dateTimeText.size());
+    for (const QChar c : dateTimeText) {
+        switch (c.unicode()) {
+        case u'/':
+            stamp.append(u'-');
+            break;
+        case u':':
+            stamp.append(u' ');
+            break;
+        case u'\\':
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'<':
+        case u'>':
+        case u'|':
+        case u' ':
+            stamp.append(u'_');
+            break;
+        default:
+            stamp.append(c);
+        }
+    }
+    return stamp;
+}
+
+QString clockCaption(const QString &dateTimeText)
+{
+    const qsizetype length = dateTimeText.size();
+    if (length < 6)
+        return dateTimeText;
+    return dateTimeText.left(length - 6) + dateTimeText.right(3);
+}
+
+QVector<ResultsRecord> resultsRecords(const QuizState &quiz, bool finished, bool inOrder)
+{
+    QVector<ResultsRecord> records;
+
+    // Before any test is loaded there are no steps, yet a block still shows the one
+    // empty question record that a results reader expects between titles and "EOR".
+    if (quiz.lastquestion < quiz.firstquestion) {
+        ResultsRecord empty;
+        empty[0] = QString::number(quiz.firstquestion + 1);
+        records.append(empty);
+        return records;
+    }
+
+    records.reserve(quiz.lastquestion - quiz.firstquestion + 1);
+    for (int p = quiz.firstquestion; p <= quiz.lastquestion; ++p) {
+        ResultsRecord record;
+        record[0] = QString::number(p + 1);
+        record[1] = quiz.correctHolder.at(p);
+        record[5] = quiz.answerChosen.at(p);
+        if (finished) {
+            record[2] = quiz.testQuestionStationary.at(p);
+            record[3] = quiz.testQuestionFluid.at(p);
+            record[4] = quiz.correctAnswer.at(p);
+            for (int c = 0; c < 4; ++c)
+                record[6 + c] = quiz.testPosition[c].at(p);
+        } else {
+            int q = p;
+            if (!inOrder) {
+                bool isNumber = false;
+                const int drawn = quiz.random.at(p).toInt(&isNumber);
+                // A step without a drawn question reads as an index before the start:
+                // every list yields empty text there.
+                q = isNumber ? drawn - 1 : -1;
+            }
+            record[2] = quiz.data2.at(q);
+            record[3] = quiz.data3.at(q);
+            record[4] = quiz.data4.at(q);
+            for (int c = 0; c < 4; ++c)
+                record[6 + c] = quiz.selectionPosition[c].at(q);
+        }
+        records.append(record);
+    }
+    return records;
+}
+
+QString resultsFileName(const ResultsBlock &block)
+{
+    QString name;
+    if (!block.finished)
+        name = QStringLiteral("Not Finished_");
+    name += titleForFileName(block.title) + u'_' + fileNamePiece(block.cleanedName) + u'_' +
+            fileNamePiece(block.scoreText) + QStringLiteral(" percent_") + fileNamePiece(block.stamp) +
+            QStringLiteral("_Results.csv");
+    return name;
+}
+
+QString formatResultsBlock(const ResultsBlock &block)
+{
+    QString text;
+    text += csvLine({block.finished ? QStringLiteral("BOR") : block.countText,
+                     block.scoreText + QStringLiteral(" %"), block.cleanedName, block.stamp, block.title});
+    text += csvLine({QStringLiteral("Question #"), QStringLiteral("Result"), QStringLiteral("Stationary"),
+                     QStringLiteral("Question"), QStringLiteral("Correct Answer"),
+                     QStringLiteral("Answer Chosen"), QStringLiteral("Choice 1"), QStringLiteral("Choice 2"),
+                     QStringLiteral("Choice 3"), QStringLiteral("Choice 4")});
+    for (const ResultsRecord &record : block.records)
+        text += csvLine(QStringList(record.begin(), record.end()));
+    text += csvLine({QStringLiteral("EOR")});
+    return text;
+}
+
+ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
+                                       const QString &fallbackFolder)
+{
+    const QString fileName = resultsFileName(block);
+    const QString text = formatResultsBlock(block);
+    const QString primaryFolder = QDir(chooserFolder).filePath(QStringLiteral("Results"));
+
+    ResultsWriteOutcome outcome;
+    const AttemptResult primary = appendTo(primaryFolder, fileName, text, false);
+    if (primary.ok) {
+        outcome.where = ResultsWriteOutcome::Where::Primary;
+        outcome.path = primary.path;
+        return outcome;
+    }
+
+    const bool samePlace = QDir::cleanPath(QDir(primaryFolder).absolutePath()) ==
+                           QDir::cleanPath(QDir(fallbackFolder).absolutePath());
+    if (!samePlace && !fallbackFolder.isEmpty()) {
+        const AttemptResult fallback = appendTo(fallbackFolder, fileName, text, true);
+        if (fallback.ok) {
+            outcome.where = ResultsWriteOutcome::Where::Fallback;
+            outcome.path = fallback.path;
+            outcome.message = QStringLiteral("Your results were saved in %1, because %2.")
+                                  .arg(nativePath(fallback.path), primary.reason);
+            return outcome;
+        }
+        outcome.message = QStringLiteral("Your results could not be saved: %1; and %2.")
+                              .arg(primary.reason, fallback.reason);
+        return outcome;
+    }
+    outcome.message = QStringLiteral("Your results could not be saved: %1.").arg(primary.reason);
+    return outcome;
+}
+
+} // namespace quorbel

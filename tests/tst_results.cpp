@@ -1,0 +1,725 @@
+#include "app/foldertree.h"
+#include "quiz/quizstate.h"
+#include "quiz/scoring.h"
+#include "results/resultsfile.h"
+
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace quorbel;
+
+namespace {
+
+struct Row
+{
+    QString fluid;
+    QString answer;
+    std::array<QString, 4> choices;
+};
+
+// A loaded test as the loader and the choice builder leave it.
+QuizState loadedQuiz(const QString &stationary, const QVector<Row> &rows)
+{
+    QuizState quiz;
+    for (int q = 0; q < rows.size(); ++q) {
+        quiz.data1.set(q, QString::number(q + 1));
+        quiz.data2.set(q, stationary);
+        quiz.data3.set(q, rows.at(q).fluid);
+        quiz.data4.set(q, rows.at(q).answer);
+        for (int c = 0; c < 4; ++c)
+            quiz.selectionPosition[c].set(q, rows.at(q).choices[c]);
+        quiz.random.set(q, QString::number(q + 1));
+    }
+    quiz.testloaded = QStringLiteral("DONE");
+    quiz.firstquestion = 0;
+    quiz.lastquestion = static_cast<int>(rows.size()) - 1;
+    return quiz;
+}
+
+// n questions "Q<i>" with answers "A<i>" and three other answers as choices.
+QuizState numberedQuiz(int n)
+{
+    QVector<Row> rows;
+    for (int i = 1; i <= n; ++i) {
+        const auto answer = [n](int k) { return QStringLiteral("A%1").arg((k - 1) % n + 1); };
+        rows.append({QStringLiteral("Q%1").arg(i),
+                     answer(i),
+                     {answer(i + 1), answer(i), answer(i + 2), answer(i + 3)}});
+    }
+    return loadedQuiz(QStringLiteral("Stationary : "), rows);
+}
+
+// Shows step p, confirms the choice and marks it, as the question flow does.
+void answerStep(QuizState &quiz, int p, int question, const QString &chosen)
+{
+    quiz.testQuestionStationary.set(p, quiz.data2.at(question));
+    quiz.testQuestionFluid.set(p, quiz.data3.at(question));
+    quiz.correctAnswer.set(p, quiz.data4.at(question));
+    for (int c = 0; c < 4; ++c)
+        quiz.testPosition[c].set(p, quiz.selectionPosition[c].at(question));
+    quiz.answerChosen.set(p, chosen);
+    const bool right = chosen == quiz.data4.at(question);
+    quiz.correctHolder.set(p, right ? QStringLiteral("Correct") : QStringLiteral("Wrong"));
+    if (right)
+        ++quiz.correctcount;
+    quiz.percentscore = percentScore(quiz.correctcount, p + 1);
+    quiz.currentquestion = p;
+}
+
+// The block as the main window gathers it.
+ResultsBlock blockFor(const QuizState &quiz, bool finished, bool inOrder, const QString &typedName,
+                      const QString &title, const QString &countText, const QDateTime &when)
+{
+    ResultsBlock block;
+    block.finished = finished;
+    block.countText = countText;
+    block.scoreText = scoreText(quiz.percentscore);
+    block.cleanedName = cleanStudentName(typedName);
+    block.stamp = makeStamp(dateTimeText(when));
+    block.title = title;
+    block.records = resultsRecords(quiz, finished, inOrder);
+    return block;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QuizState stateCapitals()
+{
+    const QString m = QStringLiteral("Montgomery"), j = QStringLiteral("Juneau"),
+                  p = QStringLiteral("Phoenix"), l = QStringLiteral("Little Rock"),
+                  s = QStringLiteral("Sacramento"), d = QStringLiteral("Denver"),
+                  h = QStringLiteral("Hartford");
+    QuizState quiz =
+        loadedQuiz(QStringLiteral("The Capital of : "), {{QStringLiteral("Alabama"), m, {j, m, d, p}},
+                                                         {QStringLiteral("Alaska"), j, {j, h, s, l}},
+                                                         {QStringLiteral("Arizona"), p, {d, m, j, p}},
+                                                         {QStringLiteral("Arkansas"), l, {l, p, h, d}},
+                                                         {QStringLiteral("California"), s, {m, s, l, j}},
+                                                         {QStringLiteral("Colorado"), d, {h, p, d, s}},
+                                                         {QStringLiteral("Connecticut"), h, {s, j, m, h}}});
+    for (int step = 0; step < 7; ++step)
+        answerStep(quiz, step, step, step == 3 ? h : quiz.data4.at(step));
+    return quiz;
+}
+
+const QByteArray stateCapitalsRecords = "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                                        "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+                                        "1,Correct,The Capital of : ,Alabama,Montgomery,Montgomery,"
+                                        "Juneau,Montgomery,Denver,Phoenix\r\n"
+                                        "2,Correct,The Capital of : ,Alaska,Juneau,Juneau,"
+                                        "Juneau,Hartford,Sacramento,Little Rock\r\n"
+                                        "3,Correct,The Capital of : ,Arizona,Phoenix,Phoenix,"
+                                        "Denver,Montgomery,Juneau,Phoenix\r\n"
+                                        "4,Wrong,The Capital of : ,Arkansas,Little Rock,Hartford,"
+                                        "Little Rock,Phoenix,Hartford,Denver\r\n"
+                                        "5,Correct,The Capital of : ,California,Sacramento,Sacramento,"
+                                        "Montgomery,Sacramento,Little Rock,Juneau\r\n"
+                                        "6,Correct,The Capital of : ,Colorado,Denver,Denver,"
+                                        "Hartford,Phoenix,Denver,Sacramento\r\n"
+                                        "7,Correct,The Capital of : ,Connecticut,Hartford,Hartford,"
+                                        "Sacramento,Juneau,Montgomery,Hartford\r\n"
+                                        "EOR\r\n";
+
+#ifdef Q_OS_UNIX
+// Lowers the largest file size this process may write, with the signal that would
+// end the process ignored so that writes fail instead; both come back on leaving.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_ok = getrlimit(RLIMIT_FSIZE, &m_old) == 0 &&
+               (m_old.rlim_max == RLIM_INFINITY || bytes <= m_old.rlim_max);
+        if (!m_ok)
+            return;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { restore(); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool ok() const { return m_ok; }
+    void restore()
+    {
+        if (m_restored)
+            return;
+        m_restored = true;
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        if (m_oldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_ERR;
+    bool m_ok = false;
+    bool m_restored = false;
+};
+#endif
+
+} // namespace
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleansStudentName_data();
+    void cleansStudentName();
+    void writesDateAndTimeInFixedForm_data();
+    void writesDateAndTimeInFixedForm();
+    void keepsDateAndTimeFormWhateverTheLocale();
+    void mapsStamp_data();
+    void mapsStamp();
+    void dropsSecondsFromClockCaption_data();
+    void dropsSecondsFromClockCaption();
+
+    void writesWorkedExample_data();
+    void writesWorkedExample();
+    void leavesTwoUnderscoresForNameOfRemovedCharacters();
+    void writesScoreInHeaderAndFileName_data();
+    void writesScoreInHeaderAndFileName();
+    void numbersRandomOrderByStep_data();
+    void numbersRandomOrderByStep();
+    void leavesBodyEmptyForStepWithoutDrawnQuestion();
+    void writesUnansweredQuestionsOfUnfinishedTestInFull();
+    void writesOneEmptyRecordBeforeAnyTest_data();
+    void writesOneEmptyRecordBeforeAnyTest();
+    void quotesOnlyFieldsThatNeedIt_data();
+    void quotesOnlyFieldsThatNeedIt();
+    void keepsFileInsideResultsWhateverTheTitle_data();
+    void keepsFileInsideResultsWhateverTheTitle();
+
+    void appendsSecondBlockToSameFile();
+    void writesWindows1252WhenBlockFits();
+    void writesUtf8WithBomWhenBlockNeedsIt();
+    void goesOnInUtf8AfterBom();
+    void fallsBackWhenResultsFolderCannotBeCreated();
+    void reportsWhenNeitherPlaceTakesBlock();
+    void takesBackPartialBlockAndFallsBack();
+};
+
+void TestResults::cleansStudentName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cleaned");
+    QTest::addRow("colon and question mark") << QStringLiteral("Team: Blue?") << QStringLiteral("Team Blue");
+    QTest::addRow("all nine") << QStringLiteral("a\\b/c:d*e?f\"g<h>i|j") << QStringLiteral("abcdefghij");
+    QTest::addRow("only removed characters") << QStringLiteral("\\/:*?\"<>|") << QString();
+    QTest::addRow("others kept") << QStringLiteral("  O'Brien, Jr. (é) ")
+                                 << QStringLiteral("  O'Brien, Jr. (é) ");
+}
+
+void TestResults::cleansStudentName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cleaned);
+    QCOMPARE(cleanStudentName(typed), cleaned);
+}
+
+void TestResults::writesDateAndTimeInFixedForm_data()
+{
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("evening") << QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20))
+                             << QStringLiteral("10/26/2007 10:15:20 PM");
+    QTest::addRow("single digits") << QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7))
+                                   << QStringLiteral("3/5/2024 9:05:07 AM");
+    QTest::addRow("midnight") << QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0))
+                              << QStringLiteral("1/1/2000 12:00:00 AM");
+    QTest::addRow("noon") << QDateTime(QDate(2000, 12, 31), QTime(12, 0, 59))
+                          << QStringLiteral("12/31/2000 12:00:59 PM");
+}
+
+void TestResults::writesDateAndTimeInFixedForm()
+{
+    QFETCH(QDateTime, when);
+    QFETCH(QString, text);
+    QCOMPARE(dateTimeText(when), text);
+}
+
+void TestResults::keepsDateAndTimeFormWhateverTheLocale()
+{
+    TestEnvironment env;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = dateTimeText(env.clock);
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QString arabic = dateTimeText(env.clock);
+    QLocale::setDefault(before);
+    QCOMPARE(text, QStringLiteral("10/26/2007 10:15:20 PM"));
+    QCOMPARE(arabic, QStringLiteral("10/26/2007 10:15:20 PM"));
+}
+
+void TestResults::mapsStamp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stamp");
+    QTest::addRow("worked example") << QStringLiteral("10/26/2007 10:15:20 PM")
+                                    << QStringLiteral("10-26-2007_10 15 20_PM");
+    QTest::addRow("morning") << QStringLiteral("3/5/2024 9:05:07 AM")
+                             << QStringLiteral("3-5-2024_9 05 07_AM");
+    QTest::addRow("spaces from colons stay") << QStringLiteral("::") << QStringLiteral("  ");
+    QTest::addRow("underscored characters")
+        << QStringLiteral("a\\b*c?d\"e<f>g|h i") << QStringLiteral("a_b_c_d_e_f_g_h_i");
+    QTest::addRow("others unchanged") << QStringLiteral("2007.10.26-x") << QStringLiteral("2007.10.26-x");
+    QTest::addRow("empty") << QString() << QString();
+}
+
+void TestResults::mapsStamp()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stamp);
+    QCOMPARE(makeStamp(text), stamp);
+}
+
+void TestResults::dropsSecondsFromClockCaption_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("afternoon") << QStringLiteral("10/26/2007 3:45:12 PM")
+                               << QStringLiteral("10/26/2007 3:45 PM");
+    QTest::addRow("two-digit hour") << QStringLiteral("10/26/2007 10:15:20 PM")
+                                    << QStringLiteral("10/26/2007 10:15 PM");
+    QTest::addRow("six characters") << QStringLiteral("abcdef") << QStringLiteral("def");
+    QTest::addRow("too short") << QStringLiteral("abcde") << QStringLiteral("abcde");
+    QTest::addRow("empty") << QString() << QString();
+}
+
+void TestResults::dropsSecondsFromClockCaption()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QCOMPARE(clockCaption(text), caption);
+}
+
+void TestResults::writesWorkedExample_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addRow("completed")
+        << true << QStringLiteral("State Capitals_Team Blue_85.71 percent_10-26-2007_10 15 20_PM_Results.csv")
+        << QByteArray("BOR,85.71 %,Team Blue,10-26-2007_10 15 20_PM,State Capitals\r\n");
+    QTest::addRow("unfinished")
+        << false
+        << QStringLiteral(
+               "Not Finished_State Capitals_Team Blue_85.71 percent_10-26-2007_10 15 20_PM_Results.csv")
+        << QByteArray("7,85.71 %,Team Blue,10-26-2007_10 15 20_PM,State Capitals\r\n");
+}
+
+void TestResults::writesWorkedExample()
+{
+    QFETCH(bool, finished);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, header);
+
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+
+    const QuizState quiz = stateCapitals();
+    const ResultsBlock block = blockFor(quiz, finished, true, QStringLiteral("Team: Blue?"),
+                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    QCOMPARE(block.cleanedName, QStringLiteral("Team Blue"));
+    QCOMPARE(resultsFileName(block), fileName);
+
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
+    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    QVERIFY(outcome.message.isEmpty());
+    const QString expectedPath = QDir(tree.tests()).filePath(QStringLiteral("Results/") + fileName);
+    QCOMPARE(outcome.path, expectedPath);
+    QCOMPARE(contentsOf(expectedPath), header + stateCapitalsRecords);
+}
+
+void TestResults::leavesTwoUnderscoresForNameOfRemovedCharacters()
+{
+    TestEnvironment env;
+    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("?:*"),
+                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    QCOMPARE(resultsFileName(block),
+             QStringLiteral("State Capitals__85.71 percent_10-26-2007_10 15 20_PM_Results.csv"));
+    QVERIFY(formatResultsBlock(block).startsWith(
+        QStringLiteral("BOR,85.71 %,,10-26-2007_10 15 20_PM,State Capitals\r\n")));
+}
+
+void TestResults::writesScoreInHeaderAndFileName_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("score");
+    QTest::addRow("all right") << 4 << 4 << QStringLiteral("100");
+    QTest::addRow("none right") << 0 << 4 << QStringLiteral("0");
+    QTest::addRow("one decimal") << 3 << 8 << QStringLiteral("37.5");
+    QTest::addRow("two decimals") << 6 << 7 << QStringLiteral("85.71");
+}
+
+void TestResults::writesScoreInHeaderAndFileName()
+{
+    QFETCH(int, correct);
+    QFETCH(int, answered);
+    QFETCH(QString, score);
+
+    TestEnvironment env;
+    QuizState quiz = numberedQuiz(8);
+    quiz.percentscore = percentScore(correct, answered);
+    const ResultsBlock block = blockFor(quiz, true, true, QStringLiteral("Ann"), QStringLiteral("Sums"),
+                                        QStringLiteral("8"), env.clock);
+    QCOMPARE(resultsFileName(block),
+             QStringLiteral("Sums_Ann_%1 percent_10-26-2007_10 15 20_PM_Results.csv").arg(score));
+    QCOMPARE(formatResultsBlock(block).section(QStringLiteral("\r\n"), 0, 0),
+             QStringLiteral("BOR,%1 %,Ann,10-26-2007_10 15 20_PM,Sums").arg(score));
+}
+
+void TestResults::numbersRandomOrderByStep_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addRow("completed") << true;
+    QTest::addRow("unfinished") << false;
+}
+
+void TestResults::numbersRandomOrderByStep()
+{
+    QFETCH(bool, finished);
+
+    QuizState quiz = numberedQuiz(5);
+    const QStringList drawn = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("1"),
+                               QStringLiteral("4"), QStringLiteral("2")};
+    for (int p = 0; p < drawn.size(); ++p)
+        quiz.random.set(p, drawn.at(p));
+    if (finished) {
+        for (int p = 0; p < drawn.size(); ++p) {
+            const int q = drawn.at(p).toInt() - 1;
+            answerStep(quiz, p, q, quiz.data4.at(q));
+        }
+    }
+
+    const QVector<ResultsRecord> records = resultsRecords(quiz, finished, false);
+    QCOMPARE(records.size(), 5);
+    for (int p = 0; p < drawn.size(); ++p) {
+        const int q = drawn.at(p).toInt() - 1;
+        QCOMPARE(records.at(p)[0], QString::number(p + 1));
+        QCOMPARE(records.at(p)[3], QStringLiteral("Q%1").arg(q + 1));
+        QCOMPARE(records.at(p)[4], QStringLiteral("A%1").arg(q + 1));
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(records.at(p)[6 + c], quiz.selectionPosition[c].at(q));
+    }
+    // The same test in file order writes the first question first.
+    if (!finished)
+        QCOMPARE(resultsRecords(quiz, false, true).at(0)[3], QStringLiteral("Q1"));
+}
+
+void TestResults::leavesBodyEmptyForStepWithoutDrawnQuestion()
+{
+    QuizState quiz = numberedQuiz(3);
+    quiz.random.clear();
+    quiz.random.set(0, QStringLiteral("2"));
+    quiz.random.set(1, QStringLiteral("x"));
+    const QVector<ResultsRecord> records = resultsRecords(quiz, false, false);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.at(0)[3], QStringLiteral("Q2"));
+    for (int p = 1; p < 3; ++p) {
+        ResultsRecord empty;
+        empty[0] = QString::number(p + 1);
+        QCOMPARE(records.at(p), empty);
+    }
+}
+
+void TestResults::writesUnansweredQuestionsOfUnfinishedTestInFull()
+{
+    QuizState quiz = numberedQuiz(10);
+    answerStep(quiz, 0, 0, QStringLiteral("A1"));
+    answerStep(quiz, 1, 1, QStringLiteral("A5"));
+    answerStep(quiz, 2, 2, QStringLiteral("A3"));
+
+    const QVector<ResultsRecord> records = resultsRecords(quiz, false, true);
+    QCOMPARE(records.size(), 10);
+    QCOMPARE(records.at(0)[1], QStringLiteral("Correct"));
+    QCOMPARE(records.at(1)[1], QStringLiteral("Wrong"));
+    QCOMPARE(records.at(1)[5], QStringLiteral("A5"));
+    for (int p = 3; p < 10; ++p) {
+        const ResultsRecord &record = records.at(p);
+        QCOMPARE(record[0], QString::number(p + 1));
+        QVERIFY(record[1].isEmpty());
+        QVERIFY(record[5].isEmpty());
+        QCOMPARE(record[2], QStringLiteral("Stationary : "));
+        QCOMPARE(record[3], QStringLiteral("Q%1").arg(p + 1));
+        QCOMPARE(record[4], QStringLiteral("A%1").arg(p + 1));
+        for (int c = 0; c < 4; ++c) {
+            QVERIFY(!record[6 + c].isEmpty());
+            QCOMPARE(record[6 + c], quiz.selectionPosition[c].at(p));
+        }
+    }
+}
+
+void TestResults::writesOneEmptyRecordBeforeAnyTest_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("header");
+    QTest::addRow("unfinished") << false
+                                << QStringLiteral(
+                                       "Not Finished__Ann_ percent_10-26-2007_10 15 20_PM_Results.csv")
+                                << QStringLiteral(", %,Ann,10-26-2007_10 15 20_PM,\r\n");
+    QTest::addRow("completed") << true << QStringLiteral("_Ann_ percent_10-26-2007_10 15 20_PM_Results.csv")
+                               << QStringLiteral("BOR, %,Ann,10-26-2007_10 15 20_PM,\r\n");
+}
+
+void TestResults::writesOneEmptyRecordBeforeAnyTest()
+{
+    QFETCH(bool, finished);
+    QFETCH(QString, fileName);
+    QFETCH(QString, header);
+
+    TestEnvironment env;
+    const QuizState quiz; // as at program start
+    const ResultsBlock block =
+        blockFor(quiz, finished, true, QStringLiteral("Ann"), QString(), QString(), env.clock);
+    QCOMPARE(resultsFileName(block), fileName);
+    QCOMPARE(formatResultsBlock(block),
+             header + QStringLiteral("Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                                     "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+                                     "1,,,,,,,,,\r\n"
+                                     "EOR\r\n"));
+}
+
+void TestResults::quotesOnlyFieldsThatNeedIt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("plain") << QStringLiteral("Boston")
+                           << QStringLiteral("1,Correct,Capital : ,Q1,Boston,Boston,Boston,x,y,z");
+    QTest::addRow("comma") << QStringLiteral("Washington, D.C.")
+                           << QStringLiteral(
+                                  "1,Correct,Capital : ,Q1,\"Washington, D.C.\",\"Washington, D.C.\","
+                                  "\"Washington, D.C.\",x,y,z");
+    QTest::addRow("double quote") << QStringLiteral("The \"Big\" Apple")
+                                  << QStringLiteral(
+                                         "1,Correct,Capital : ,Q1,\"The \"\"Big\"\" Apple\","
+                                         "\"The \"\"Big\"\" Apple\",\"The \"\"Big\"\" Apple\",x,y,z");
+    QTest::addRow("line break") << QStringLiteral("a\r\nb")
+                                << QStringLiteral(
+                                       "1,Correct,Capital : ,Q1,\"a\r\nb\",\"a\r\nb\",\"a\r\nb\",x,y,z");
+}
+
+void TestResults::quotesOnlyFieldsThatNeedIt()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, line);
+
+    QuizState quiz = loadedQuiz(QStringLiteral("Capital : "),
+                                {{QStringLiteral("Q1"),
+                                  answer,
+                                  {answer, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}}});
+    answerStep(quiz, 0, 0, answer);
+    ResultsBlock block = blockFor(quiz, true, true, QStringLiteral("Ann"), QStringLiteral("Cities"),
+                                  QStringLiteral("1"), QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20)));
+    const QString text = formatResultsBlock(block);
+    const QString recordStart = QStringLiteral("Choice 4\r\n");
+    const qsizetype start = text.indexOf(recordStart) + recordStart.size();
+    QCOMPARE(text.mid(start), line + QStringLiteral("\r\nEOR\r\n"));
+}
+
+void TestResults::keepsFileInsideResultsWhateverTheTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileTitle");
+    QTest::addColumn<QString>("headerTitle");
+    QTest::addRow("slashes up") << QStringLiteral("../../Secret") << QStringLiteral("....Secret")
+                                << QStringLiteral("../../Secret");
+    QTest::addRow("backslashes up") << QStringLiteral("..\\..\\Secret") << QStringLiteral("....Secret")
+                                    << QStringLiteral("..\\..\\Secret");
+    QTest::addRow("parent") << QStringLiteral("..") << QString() << QStringLiteral("..");
+    QTest::addRow("dots behind slash") << QStringLiteral("/...") << QString() << QStringLiteral("/...");
+    QTest::addRow("absolute") << QStringLiteral("/tmp/x") << QStringLiteral("tmpx")
+                              << QStringLiteral("/tmp/x");
+    QTest::addRow("all nine") << QStringLiteral("a\\b/c:d*e?f\"g<h>i|j") << QStringLiteral("abcdefghij")
+                              << QStringLiteral("\"a\\b/c:d*e?f\"\"g<h>i|j\"");
+    QTest::addRow("tab") << QStringLiteral("Two\tParts") << QStringLiteral("TwoParts")
+                         << QStringLiteral("Two\tParts");
+}
+
+void TestResults::keepsFileInsideResultsWhateverTheTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, fileTitle);
+    QFETCH(QString, headerTitle);
+
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsBlock block =
+        blockFor(numberedQuiz(6), true, true, QStringLiteral("Ann"), title, QStringLiteral("6"), env.clock);
+    const QString fileName = fileTitle + QStringLiteral("_Ann_ percent_10-26-2007_10 15 20_PM_Results.csv");
+    QCOMPARE(resultsFileName(block), fileName);
+
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
+    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    const QString resultsFolder = QDir(tree.tests()).filePath(QStringLiteral("Results"));
+    QCOMPARE(QFileInfo(outcome.path).absolutePath(), resultsFolder);
+    // A title beginning with a dot gives a hidden file on some systems; it is still there.
+    QCOMPARE(QDir(resultsFolder).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+    // The header still names the test as its file does.
+    QCOMPARE(formatResultsBlock(block).section(QStringLiteral("\r\n"), 0, 0),
+             QStringLiteral("BOR, %,Ann,10-26-2007_10 15 20_PM,") + headerTitle);
+}
+
+void TestResults::appendsSecondBlockToSameFile()
+{
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsBlock block = blockFor(stateCapitals(), false, true, QStringLiteral("Team Blue"),
+                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
+    const ResultsWriteOutcome second = appendResultsBlock(block, tree.tests(), tree.results());
+    QCOMPARE(first.where, ResultsWriteOutcome::Where::Primary);
+    QCOMPARE(second.where, ResultsWriteOutcome::Where::Primary);
+    QCOMPARE(second.path, first.path);
+    const QByteArray one =
+        "7,85.71 %,Team Blue,10-26-2007_10 15 20_PM,State Capitals\r\n" + stateCapitalsRecords;
+    QCOMPARE(contentsOf(first.path), one + one);
+}
+
+void TestResults::writesWindows1252WhenBlockFits()
+{
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsBlock block = blockFor(numberedQuiz(6), true, true, QStringLiteral("José"),
+                                        QStringLiteral("Café €"), QStringLiteral("6"), env.clock);
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
+    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    QCOMPARE(QFileInfo(outcome.path).fileName(),
+             QStringLiteral("Café €_José_ percent_10-26-2007_10 15 20_PM_Results.csv"));
+    const QByteArray bytes = contentsOf(outcome.path);
+    QVERIFY(bytes.startsWith("BOR, %,Jos\xE9,10-26-2007_10 15 20_PM,Caf\xE9 \x80\r\n"));
+}
+
+void TestResults::writesUtf8WithBomWhenBlockNeedsIt()
+{
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsBlock block = blockFor(numberedQuiz(6), true, true, QStringLiteral("José"),
+                                        QStringLiteral("Ωmega"), QStringLiteral("6"), env.clock);
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
+    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    QCOMPARE(contentsOf(outcome.path), "\xEF\xBB\xBF" + formatResultsBlock(block).toUtf8());
+}
+
+void TestResults::goesOnInUtf8AfterBom()
+{
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    QuizState greek = numberedQuiz(6);
+    greek.data4.set(0, QStringLiteral("Ω"));
+    QuizState french = numberedQuiz(6);
+    french.data4.set(0, QStringLiteral("é"));
+    const ResultsBlock first = blockFor(greek, false, true, QStringLiteral("Ann"), QStringLiteral("Letters"),
+                                        QStringLiteral("6"), env.clock);
+    const ResultsBlock second = blockFor(french, false, true, QStringLiteral("Ann"),
+                                         QStringLiteral("Letters"), QStringLiteral("6"), env.clock);
+    const QString path = appendResultsBlock(first, tree.tests(), tree.results()).path;
+    QCOMPARE(appendResultsBlock(second, tree.tests(), tree.results()).path, path);
+    QCOMPARE(contentsOf(path),
+             "\xEF\xBB\xBF" + formatResultsBlock(first).toUtf8() + formatResultsBlock(second).toUtf8());
+}
+
+void TestResults::fallsBackWhenResultsFolderCannotBeCreated()
+{
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const QString chooserFolder = QDir(tree.tests()).filePath(QStringLiteral("Maths"));
+    QVERIFY(QDir().mkdir(chooserFolder));
+    const QString inTheWay = QDir(chooserFolder).filePath(QStringLiteral("Results"));
+    QVERIFY(writeBytes(inTheWay, "not a folder"));
+
+    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("Team Blue"),
+                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, chooserFolder, tree.results());
+    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Fallback);
+    QCOMPARE(outcome.path, QDir(tree.results()).filePath(resultsFileName(block)));
+    QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(outcome.path)), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(inTheWay)), qPrintable(outcome.message));
+    QCOMPARE(contentsOf(outcome.path),
+             "BOR,85.71 %,Team Blue,10-26-2007_10 15 20_PM,State Capitals\r\n" + stateCapitalsRecords);
+    QCOMPARE(contentsOf(inTheWay), QByteArray("not a folder"));
+}
+
+void TestResults::reportsWhenNeitherPlaceTakesBlock()
+{
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(QDir().mkpath(tree.tests()));
+    QVERIFY(writeBytes(QDir(tree.tests()).filePath(QStringLiteral("Results")), "in the way"));
+    QVERIFY(writeBytes(tree.results(), "in the way too"));
+
+    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("Team Blue"),
+                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
+    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Nowhere);
+    QVERIFY(outcome.path.isEmpty());
+    QVERIFY2(outcome.message.contains(QStringLiteral("could not be saved")), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(tree.results())), qPrintable(outcome.message));
+}
+
+void TestResults::takesBackPartialBlockAndFallsBack()
+{
+#ifdef Q_OS_UNIX
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("Team Blue"),
+                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
+    QCOMPARE(first.where, ResultsWriteOutcome::Where::Primary);
+    const QByteArray before = contentsOf(first.path);
+
+    // Room for a few bytes more in the primary file, but for a whole block in a new one.
+    ResultsWriteOutcome second;
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(before.size() + 10));
+        if (!limit.ok())
+            QSKIP("the file size limit cannot be lowered here");
+        second = appendResultsBlock(block, tree.tests(), tree.results());
+    }
+    QCOMPARE(contentsOf(first.path), before);
+    QCOMPARE(second.where, ResultsWriteOutcome::Where::Fallback);
+    QCOMPARE(second.path, QDir(tree.results()).filePath(resultsFileName(block)));
+    QCOMPARE(contentsOf(second.path), before);
+    QVERIFY2(second.message.contains(QDir::toNativeSeparators(second.path)), qPrintable(second.message));
+#else
+    QSKIP("needs a per-process file size limit");
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestResults)
+#include "tst_results.moc"
