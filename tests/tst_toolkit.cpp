@@ -1,0 +1,334 @@
+#include "toolkit/controls.h"
+#include "toolkit/filelists.h"
+#include "toolkit/keypress.h"
+#include "toolkit/multilinebox.h"
+#include "toolkit/optiongroup.h"
+#include "toolkit/singleinstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace quorbel;
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void textSetByCodeRunsChangeHandling();
+    void keyHandlingSeesTextBeforeKey_data();
+    void keyHandlingSeesTextBeforeKey();
+    void swallowedEnterAddsNoLineBreak();
+    void optionGroupSelectsAtMostOne();
+    void optionGroupClickOnSelectedIsNoNewChoice();
+    void pressRunsHandlerEvenWhenDisabled();
+    void disabledFrameDisablesChildren();
+    void timerTicksOnlyBetweenHandlers();
+    void stoppedTimerCancelsPendingTick();
+    void fileListShowsOnlyMatchingFiles();
+    void folderListFollowsAndRefusesUnreadable();
+    void driveListFirstEntryStandsForC();
+    void singleInstanceLifecycle();
+    void focusOnlyToShownEnabledControls();
+    void labelsShowMarkupAsPlainText();
+    void colorsReadBack();
+};
+
+void TestToolkit::textSetByCodeRunsChangeHandling()
+{
+    QLineEdit line;
+    MultiLineBox box;
+    QSignalSpy lineSpy(&line, &QLineEdit::textChanged);
+    QSignalSpy boxSpy(&box, &QTextEdit::textChanged);
+    line.setText(QStringLiteral("typed by code"));
+    box.setText(QStringLiteral("also by code"));
+    QCOMPARE(lineSpy.count(), 1);
+    QCOMPARE(boxSpy.count(), 1);
+    QCOMPARE(box.text(), QStringLiteral("also by code"));
+}
+
+void TestToolkit::keyHandlingSeesTextBeforeKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<int>("expectedCode");
+    QTest::addColumn<QString>("textSeen");
+    QTest::addRow("letter") << int(Qt::Key_A) << "" << int('a') << "";
+    QTest::addRow("enter") << int(Qt::Key_Return) << "ab" << KeyEnter << "ab";
+    QTest::addRow("keypad enter") << int(Qt::Key_Enter) << "ab" << KeyEnter << "ab";
+    QTest::addRow("backspace") << int(Qt::Key_Backspace) << "x" << KeyBackspace << "x";
+}
+
+void TestToolkit::keyHandlingSeesTextBeforeKey()
+{
+    QFETCH(int, key);
+    QFETCH(QString, startText);
+    QFETCH(int, expectedCode);
+    QFETCH(QString, textSeen);
+    QLineEdit line;
+    line.setText(startText);
+    int code = -1;
+    QString seen;
+    KeyPressHandler::install(&line, [&](int keyAscii) {
+        code = keyAscii;
+        seen = line.text();
+        return false;
+    });
+    QTest::keyClick(&line, static_cast<Qt::Key>(key), key == Qt::Key_A ? Qt::NoModifier : Qt::NoModifier);
+    QCOMPARE(code, expectedCode);
+    QCOMPARE(seen, textSeen);
+}
+
+void TestToolkit::swallowedEnterAddsNoLineBreak()
+{
+    MultiLineBox box;
+    KeyPressHandler::install(&box, [](int key) { return key == KeyEnter; });
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("c"));
+    QCOMPARE(box.text(), QStringLiteral("abc"));
+}
+
+void TestToolkit::optionGroupSelectsAtMostOne()
+{
+    QWidget parent;
+    OptionGroup group;
+    for (int i = 0; i < 4; ++i)
+        group.add(new QRadioButton(&parent));
+    QSignalSpy spy(&group, &OptionGroup::clicked);
+    group.select(2);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 2);
+    group.select(2); // already selected: no click handling
+    QCOMPARE(spy.count(), 1);
+    group.select(0);
+    QCOMPARE(group.selected(), 0);
+    QVERIFY(!group.isSelected(2));
+    group.clearAll(); // clearing runs nothing and leaves none selected
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(group.selected(), -1);
+}
+
+void TestToolkit::optionGroupClickOnSelectedIsNoNewChoice()
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    OptionGroup group;
+    auto *first = new QRadioButton(QStringLiteral("one"), &parent);
+    auto *second = new QRadioButton(QStringLiteral("two"), &parent);
+    second->move(0, 40);
+    group.add(first);
+    group.add(second);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy spy(&group, &OptionGroup::clicked);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, second->height() / 2));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(group.selected(), 1);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, second->height() / 2));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(group.selected(), 1);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, first->height() / 2));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(group.selected(), 0);
+    QVERIFY(!second->isChecked());
+}
+
+void TestToolkit::pressRunsHandlerEvenWhenDisabled()
+{
+    QPushButton button;
+    button.setEnabled(false);
+    bool ran = false;
+    connect(&button, &QPushButton::clicked, this, [&] { ran = true; });
+    button.click(); // Qt refuses a disabled button
+    QVERIFY(!ran);
+    press(&button);
+    QVERIFY(ran); // at once, inside the caller
+}
+
+void TestToolkit::disabledFrameDisablesChildren()
+{
+    QGroupBox frame;
+    auto *enabledChild = new QPushButton(&frame);
+    auto *disabledChild = new QPushButton(&frame);
+    disabledChild->setEnabled(false);
+    frame.setEnabled(false);
+    QVERIFY(!enabledChild->isEnabled());
+    QVERIFY(!disabledChild->isEnabled());
+    frame.setEnabled(true);
+    QVERIFY(enabledChild->isEnabled());
+    QVERIFY(!disabledChild->isEnabled()); // its own state is kept
+}
+
+void TestToolkit::timerTicksOnlyBetweenHandlers()
+{
+    QTimer *timer = makeTimer(this, QStringLiteral("T"), 1, true);
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer->start();
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 20) {
+    } // a handler that runs past the interval
+    QCOMPARE(ticks, 0);
+    QTRY_COMPARE(ticks, 1);
+    delete timer;
+}
+
+void TestToolkit::stoppedTimerCancelsPendingTick()
+{
+    QTimer *timer = makeTimer(this, QStringLiteral("T"), 1, true);
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer->start();
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 20) {
+    } // the tick is due by now
+    timer->stop();
+    QTest::qWait(50);
+    QCOMPARE(ticks, 0);
+    delete timer;
+}
+
+void TestToolkit::fileListShowsOnlyMatchingFiles()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"b.csv", "a.csv", "notes.txt", "UPPER.CSV"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QDir(dir.path()).mkdir(QStringLiteral("folder.csv"));
+    FileList list(QStringLiteral("*.csv"));
+    list.setPath(dir.path());
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i)
+        shown << list.item(i)->text();
+    QCOMPARE(shown, (QStringList{"a.csv", "b.csv", "UPPER.CSV"}));
+
+    QSignalSpy picks(&list, &FileList::filePicked);
+    QVERIFY(list.pick(QStringLiteral("b.csv")));
+    QCOMPARE(picks.count(), 1);
+    QCOMPARE(list.selectedFileName(), QStringLiteral("b.csv"));
+    QVERIFY(!list.pick(QStringLiteral("notes.txt")));
+}
+
+void TestToolkit::folderListFollowsAndRefusesUnreadable()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Test/Tests"));
+    FolderList folders(dir.path());
+    QSignalSpy spy(&folders, &FolderList::pathChanged);
+    QVERIFY(folders.setPath(dir.filePath(QStringLiteral("Test/Tests"))));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(folders.path(), dir.filePath(QStringLiteral("Test/Tests")));
+    // The open folder is listed under the folders above it, from the drive's root.
+    QCOMPARE(folders.item(0)->data(Qt::UserRole).toString(), QDir::cleanPath(dir.path()));
+
+    QVERIFY(!folders.setPath(dir.filePath(QStringLiteral("missing"))));
+    QFile file(dir.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!folders.setPath(file.fileName()));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(folders.path(), dir.filePath(QStringLiteral("Test/Tests")));
+}
+
+void TestToolkit::driveListFirstEntryStandsForC()
+{
+    QTemporaryDir dir;
+    DriveList drives(dir.path());
+    QCOMPARE(drives.currentIndex(), 0);
+    QCOMPARE(drives.driveText(), QStringLiteral("c:"));
+    QCOMPARE(drives.drivePath(), QDir::cleanPath(dir.path()));
+    QVERIFY(drives.itemText(0).contains(QDir::toNativeSeparators(QDir::cleanPath(dir.path()))));
+}
+
+class Probe : public QWidget
+{
+public:
+    static int built;
+    Probe() { ++built; }
+};
+int Probe::built = 0;
+
+void TestToolkit::singleInstanceLifecycle()
+{
+    Probe::built = 0;
+    SingleInstance<Probe> instance([] { return new Probe; });
+    QVERIFY(!instance.exists());
+    instance.hide(); // never builds
+    QCOMPARE(Probe::built, 0);
+    Probe *first = instance.get();
+    first->setWindowTitle(QStringLiteral("kept"));
+    first->show();
+    instance.hide();
+    QCOMPARE(instance.get(), first);
+    QCOMPARE(instance.get()->windowTitle(), QStringLiteral("kept"));
+    QCOMPARE(Probe::built, 1);
+
+    first->show();
+    first->close(); // the close box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!instance.exists());
+    Probe *second = instance.get();
+    QCOMPARE(Probe::built, 2);
+    QCOMPARE(second->windowTitle(), QString());
+}
+
+void TestToolkit::focusOnlyToShownEnabledControls()
+{
+    QWidget window;
+    auto *shown = new QLineEdit(&window);
+    auto *hidden = new QLineEdit(&window);
+    auto *disabled = new QLineEdit(&window);
+    hidden->hide();
+    disabled->setEnabled(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!moveFocusTo(hidden));
+    QVERIFY(!moveFocusTo(disabled));
+    QVERIFY(moveFocusTo(shown));
+    QTRY_VERIFY(shown->hasFocus());
+}
+
+void TestToolkit::labelsShowMarkupAsPlainText()
+{
+    QWidget parent;
+    QLabel *label = makeLabel(&parent, QStringLiteral("L"), QStringLiteral("<b>x</b>"), QRect(), parent.font());
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    MultiLineBox box;
+    box.setText(QStringLiteral("<img src=x>"));
+    QCOMPARE(box.toPlainText(), QStringLiteral("<img src=x>"));
+    QVERIFY(!box.acceptRichText());
+}
+
+void TestToolkit::colorsReadBack()
+{
+    QLineEdit line;
+    QPushButton button;
+    QLabel label;
+    MultiLineBox box;
+    setBackground(&line, colors::green());
+    setBackground(&button, colors::red());
+    setBackground(&label, colors::green());
+    setTextColor(&box, colors::green());
+    QCOMPARE(background(&line), colors::green());
+    QCOMPARE(background(&button), colors::red());
+    QCOMPARE(background(&label), colors::green());
+    QVERIFY(label.autoFillBackground());
+    QCOMPARE(textColor(&box), colors::green());
+    QCOMPARE(twipsRect(240, 3840, 1215, 3255), QRect(16, 256, 81, 217));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
