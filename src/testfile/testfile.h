@@ -38,6 +38,7 @@ private:
 
     QString m_text;
     qsizetype m_pos = 0;
+    qsizetype m_contentEnd = 0; // just after the last character that is not a line end
 };
 
 struct Question
@@ -70,6 +71,10 @@ struct TestFileContents
     QVector<Question> questions; // records between the begin record and the first end record
     bool endRecordFound = false; // false when the file stopped before an end record
 };
+
+// Files larger than this are refused as TooLarge: a test of the 498 questions the
+// loader keeps takes well under a megabyte, and every byte read costs many more in memory.
+inline constexpr qint64 maxTestFileBytes = 16 * 1024 * 1024;
 
 // Reads only as much as the first record needs: the check of the chooser and the combiner.
 ReadStatus checkBeginRecord(const QString &path);

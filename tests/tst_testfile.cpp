@@ -1,0 +1,753 @@
+#include "testenvironment.h"
+
+#include "testfile/testfile.h"
+#include "testfile/textcodec.h"
+#include "testfile/utf8.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quorbel;
+
+namespace quorbel {
+// Found by QCOMPARE through argument-dependent lookup.
+char *toString(ReadStatus status)
+{
+    switch (status) {
+    case ReadStatus::Ok:
+        return qstrdup("Ok");
+    case ReadStatus::CannotOpen:
+        return qstrdup("CannotOpen");
+    case ReadStatus::Empty:
+        return qstrdup("Empty");
+    case ReadStatus::TooLarge:
+        return qstrdup("TooLarge");
+    case ReadStatus::NotATest:
+        return qstrdup("NotATest");
+    }
+    return qstrdup("?");
+}
+} // namespace quorbel
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(QUORBEL_TEST_DATA "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Questions as "number|stationary|fluid|answer", so that a failed comparison shows them.
+QStringList rows(const QVector<Question> &questions)
+{
+    QStringList result;
+    for (const Question &q : questions)
+        result << QStringList{q.number, q.stationary, q.fluid, q.answer}.join(u'|');
+    return result;
+}
+
+QStringList rows(const QList<Record> &records)
+{
+    QStringList result;
+    for (const Record &r : records)
+        result << QStringList{r[0], r[1], r[2], r[3]}.join(u'|');
+    return result;
+}
+
+// Lowers the largest file this process may write and keeps the kernel from
+// killing it for going beyond; both come back when the guard goes.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+} // namespace
+
+class TestFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeText_data();
+    void decodeText();
+    void windows1252CoversEveryByte();
+    void fitsWindows1252_data();
+    void fitsWindows1252();
+    void encodeText_data();
+    void encodeText();
+    void cutCharacterAtPrefixEnd_data();
+    void cutCharacterAtPrefixEnd();
+
+    void recordReader_data();
+    void recordReader();
+    void beginAndEndRecords_data();
+    void beginAndEndRecords();
+
+    void readTestFile_data();
+    void readTestFile();
+    void refusedFiles_data();
+    void refusedFiles();
+    void fifoIsRefusedWithoutWaiting();
+    void beginCheckReadsOnlyTheStart_data();
+    void beginCheckReadsOnlyTheStart();
+    void sizeLimit_data();
+    void sizeLimit();
+
+    void formatExactBytes();
+    void formatWithoutQuestions();
+    void formatOutsideWindows1252();
+    void roundTrip();
+    void writeReplacesExistingFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void writeIntoMissingFolderFails();
+};
+
+void TestFileTest::decodeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("ascii") << QByteArray("\"BOT\",x") << QStringLiteral("\"BOT\",x");
+    QTest::addRow("cp1252 curly quotes") << QByteArray("\x93Quiz\x94") << QStringLiteral("\u201CQuiz\u201D");
+    QTest::addRow("cp1252 euro and y diaeresis") << QByteArray("\x80\x9F") << QStringLiteral("\u20AC\u0178");
+    QTest::addRow("cp1252 latin-1 half")
+        << QByteArray("caf\xE9\xA0\xFF") << QStringLiteral("caf\u00E9\u00A0\u00FF");
+    QTest::addRow("cp1252 undefined bytes keep their code points")
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+    QTest::addRow("utf8 without mark")
+        << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("caf\u00E9 \u20AC");
+    QTest::addRow("utf8 four bytes") << QByteArray("\xF0\x9F\x98\x80") << QStringLiteral("\U0001F600");
+    QTest::addRow("utf8 mark is dropped") << kBom + QByteArray("\"BOT\"") << QStringLiteral("\"BOT\"");
+    QTest::addRow("only the first mark is dropped")
+        << kBom + kBom + QByteArray("A") << QStringLiteral("\uFEFFA");
+    QTest::addRow("mark decides even for bad utf8")
+        << kBom + QByteArray("a\xE9") << QStringLiteral("a\uFFFD");
+    QTest::addRow("overlong form is not utf8") << QByteArray("\xC0\x80") << QStringLiteral("\u00C0\u20AC");
+    QTest::addRow("surrogate is not utf8")
+        << QByteArray("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC");
+    QTest::addRow("beyond U+10FFFF is not utf8")
+        << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("\u00F4\u0090\u20AC\u20AC");
+    QTest::addRow("cut character at the end is not utf8")
+        << QByteArray("ab\xC3") << QStringLiteral("ab\u00C3");
+    QTest::addRow("stray continuation byte is not utf8") << QByteArray("a\xA9") << QStringLiteral("a\u00A9");
+    QTest::addRow("empty") << QByteArray() << QString();
+}
+
+void TestFileTest::decodeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(quorbel::decodeText(bytes), text);
+}
+
+void TestFileTest::windows1252CoversEveryByte()
+{
+    // A byte of 0x80 or more alone is never UTF-8, so each one is read as Windows-1252
+    // and must come back as the same byte.
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, static_cast<char>(b));
+        const QString text = quorbel::decodeText(byte);
+        QCOMPARE(text.size(), 1);
+        QVERIFY2(quorbel::fitsWindows1252(text), qPrintable(QString::number(b, 16)));
+        QCOMPARE(toWindows1252(text), byte);
+        QCOMPARE(quorbel::encodeText(text), byte);
+    }
+}
+
+void TestFileTest::fitsWindows1252_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+
+    QTest::addRow("empty") << QString() << true;
+    QTest::addRow("latin") << QStringLiteral("Caf\u00E9 \u00FF") << true;
+    QTest::addRow("euro and curly quotes") << QStringLiteral("\u20AC \u201C\u201D") << true;
+    QTest::addRow("undefined byte's code point") << QStringLiteral("\u0081") << true;
+    QTest::addRow("other C1 control") << QStringLiteral("\u0080") << false;
+    QTest::addRow("greek") << QStringLiteral("\u03A9") << false;
+    QTest::addRow("outside the BMP") << QStringLiteral("\U0001F600") << false;
+}
+
+void TestFileTest::fitsWindows1252()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    QCOMPARE(quorbel::fitsWindows1252(text), fits);
+}
+
+void TestFileTest::encodeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::addRow("ascii") << QStringLiteral("\"EOT\",,,\r\n") << QByteArray("\"EOT\",,,\r\n");
+    QTest::addRow("windows-1252") << QStringLiteral("Caf\u00E9 \u201C\u20AC\u201D")
+                                  << QByteArray("Caf\xE9 \x93\x80\x94");
+    QTest::addRow("one greek letter makes all utf8")
+        << QStringLiteral("Caf\u00E9 \u03A9") << kBom + QByteArray("Caf\xC3\xA9 \xCE\xA9");
+    // "Ã©" in Windows-1252 is C3 A9, the UTF-8 of "é": written so, it would read back as "é".
+    QTest::addRow("windows-1252 bytes that read as utf8")
+        << QStringLiteral("\u00C3\u00A9") << kBom + QByteArray("\xC3\x83\xC2\xA9");
+    // "ï»¿" in Windows-1252 is the byte-order mark itself.
+    QTest::addRow("windows-1252 bytes that read as a mark")
+        << QStringLiteral("\u00EF\u00BB\u00BF\u00E9")
+        << kBom + QByteArray("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9");
+}
+
+void TestFileTest::encodeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(quorbel::encodeText(text), bytes);
+    QCOMPARE(quorbel::decodeText(bytes), text);
+}
+
+void TestFileTest::cutCharacterAtPrefixEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("length");
+
+    QTest::addRow("whole characters") << QByteArray("a\xC3\xA9") << 3;
+    QTest::addRow("two-byte character cut") << QByteArray("ab\xC3") << 2;
+    QTest::addRow("three-byte character cut after two") << QByteArray("a\xE2\x82") << 1;
+    QTest::addRow("four-byte character cut after three") << QByteArray("a\xF0\x9F\x98") << 1;
+    // Not the start of any character: the prefix is not UTF-8 and keeps its length.
+    QTest::addRow("overlong start") << QByteArray("a\xE0\x80") << 3;
+    QTest::addRow("invalid earlier") << QByteArray("\xE9 a\xC3") << 4;
+    QTest::addRow("windows-1252 byte at the end") << QByteArray("ab\xE9") << 2;
+}
+
+void TestFileTest::cutCharacterAtPrefixEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, length);
+    QCOMPARE(lengthWithoutCutCharacter(bytes), length);
+    if (length < bytes.size()) {
+        QVERIFY(!isValidUtf8(bytes));
+        QVERIFY(isValidUtf8(bytes.left(length)));
+    }
+}
+
+void TestFileTest::recordReader_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("records");
+
+    QTest::addRow("quoted record") << QStringLiteral("\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n")
+                                   << QStringList{QStringLiteral("1|Multiply : |4 x 4|16")};
+    QTest::addRow("commas inside quotes")
+        << QStringLiteral("\"BOT\",\"One, two, three\",\"Question\",\"Answer\"\r\n")
+        << QStringList{QStringLiteral("BOT|One, two, three|Question|Answer")};
+    QTest::addRow("unquoted fields unchanged")
+        << QStringLiteral(" 1 , 007,x y ,\t\r\n") << QStringList{QStringLiteral(" 1 | 007|x y |\t")};
+    QTest::addRow("quote inside an unquoted field")
+        << QStringLiteral("a\"b,c,d,e\r\n") << QStringList{QStringLiteral("a\"b|c|d|e")};
+    QTest::addRow("empty fields") << QStringLiteral("\"EOT\",,,\r\n")
+                                  << QStringList{QStringLiteral("EOT|||")};
+    QTest::addRow("record over two lines")
+        << QStringLiteral("\"1\",\"a\",\"b\"\r\n\"c\"\r\n\"2\",\"d\",\"e\",\"f\"\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")};
+    QTest::addRow("line break inside quotes")
+        << QStringLiteral("\"1\",\"two\r\nlines\",\"x\",\"y\"\r\n\"2\",\"a\",\"b\",\"c\"\r\n")
+        << QStringList{QStringLiteral("1|two\r\nlines|x|y"), QStringLiteral("2|a|b|c")};
+    QTest::addRow("lone LF line ends") << QStringLiteral("1,a,b,c\n2,d,e,f\n")
+                                       << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")};
+    QTest::addRow("lone CR line ends") << QStringLiteral("1,a,b,c\r2,d,e,f\r")
+                                       << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")};
+    QTest::addRow("LF CR is two line ends")
+        << QStringLiteral("1,a,b\n\r2,d,e,f")
+        << QStringList{QStringLiteral("1|a|b|"), QStringLiteral("2|d|e|f")};
+    QTest::addRow("text after the closing quote dropped")
+        << QStringLiteral("\"ab\"cd,\"e\" ,\"f\"\"g\",h\r\n") << QStringList{QStringLiteral("ab|e|f|h")};
+    QTest::addRow("open quote runs to the end")
+        << QStringLiteral("\"1\",\"a,b\r\nc") << QStringList{QStringLiteral("1|a,b\r\nc||")};
+    QTest::addRow("short record at the end") << QStringLiteral("1,a") << QStringList{QStringLiteral("1|a||")};
+    QTest::addRow("blank lines at the end give no record")
+        << QStringLiteral("1,a,b,c\r\n\r\n\r\n") << QStringList{QStringLiteral("1|a|b|c")};
+    QTest::addRow("blank line inside is an empty field")
+        << QStringLiteral("1,a,b,c\r\n\r\n2,d,e\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("|2|d|e")};
+    QTest::addRow("nothing") << QString() << QStringList();
+    QTest::addRow("only a quote") << QStringLiteral("\"") << QStringList{QStringLiteral("|||")};
+}
+
+void TestFileTest::recordReader()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, records);
+
+    RecordReader reader(text);
+    QList<Record> read;
+    // Every record takes at least one character, so more reads than characters means a reader that is stuck.
+    while (!reader.atEnd() && read.size() <= text.size())
+        read << reader.next();
+    QCOMPARE(rows(read), records);
+    QCOMPARE(rows(QList<Record>{reader.next()}), QStringList{QStringLiteral("|||")});
+}
+
+void TestFileTest::beginAndEndRecords_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("begins");
+    QTest::addColumn<bool>("ends");
+
+    const QString bot = QStringLiteral("BOT");
+    const QString eot = QStringLiteral("EOT");
+    QTest::addRow("BOT") << bot << QString() << true << false;
+    QTest::addRow("lower case") << QStringLiteral("bot") << QStringLiteral("eot") << false << false;
+    QTest::addRow("trailing blank") << QStringLiteral("BOT ") << QStringLiteral("EOT ") << false << false;
+    QTest::addRow("leading blank") << QStringLiteral(" BOT") << QStringLiteral(" EOT") << false << false;
+    QTest::addRow("results file") << QStringLiteral("BOR") << QStringLiteral("EOR") << false << false;
+    QTest::addRow("EOT first") << eot << QString() << false << true;
+    QTest::addRow("EOT last") << QStringLiteral("1") << eot << false << true;
+    QTest::addRow("BOT and EOT") << bot << eot << true << true;
+}
+
+void TestFileTest::beginAndEndRecords()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(bool, begins);
+    QFETCH(bool, ends);
+
+    const Record record{first, QStringLiteral("x"), QStringLiteral("y"), last};
+    QCOMPARE(isBeginRecord(record), begins);
+    QCOMPARE(isEndRecord(record), ends);
+    // The end test looks at every field.
+    QCOMPARE(isEndRecord(Record{QString(), last, QString(), QString()}),
+             ends && last == QLatin1String("EOT"));
+}
+
+void TestFileTest::readTestFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("endRecordFound");
+
+    const QString multiply = QStringLiteral("Multiplication Single (4-9) - 102707 Test");
+    QTest::addRow("as written") << fixture("testfile_multiplication.csv") << multiply
+                                << QStringList{QStringLiteral("1|Multiply : |4 x 4|16"),
+                                               QStringLiteral("2|Multiply : |4 x 5|20"),
+                                               QStringLiteral("3|Multiply : |4 x 6|24")}
+                                << true;
+    QTest::addRow("title with two commas")
+        << QByteArray(
+               "\"BOT\",\"Capitals, states, rivers\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n"
+               "\"EOT\",,,\r\n")
+        << QStringLiteral("Capitals, states, rivers") << QStringList{QStringLiteral("1|a|b|c")} << true;
+    QTest::addRow("EOT as an answer ends the test before it")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n\"2\",\"d\",\"e\","
+                      "\"EOT\"\r\n"
+                      "\"3\",\"f\",\"g\",\"h\"\r\n\"EOT\",,,\r\n")
+        << QStringLiteral("T") << QStringList{QStringLiteral("1|a|b|c")} << true;
+    QTest::addRow("EOT as a fluid part ends the test too")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"EOT\",\"c\"\r\n\"EOT\",,,\r\n")
+        << QStringLiteral("T") << QStringList() << true;
+    QTest::addRow("EOT as title gives no questions")
+        << QByteArray("\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n\"EOT\",,,\r\n")
+        << QStringLiteral("EOT") << QStringList() << true;
+    QTest::addRow("text after EOT in the end record")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n\"EOT\",\"x\","
+                      "\"y\",\"z\"\r\n"
+                      "\"2\",\"d\",\"e\",\"f\"\r\n")
+        << QStringLiteral("T") << QStringList{QStringLiteral("1|a|b|c")} << true;
+    QTest::addRow("a record over two lines")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\"\r\n\"c\"\r\n\"2\",\"d\","
+                      "\"e\",\"f\"\r\n"
+                      "\"EOT\",,,\r\n")
+        << QStringLiteral("T") << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")} << true;
+    QTest::addRow("a line break inside a quoted field")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"What is\r\nthe capital of : "
+                      "\",\"Ohio\",\"Columbus\"\r\n"
+                      "\"EOT\",,,\r\n")
+        << QStringLiteral("T") << QStringList{QStringLiteral("1|What is\r\nthe capital of : |Ohio|Columbus")}
+        << true;
+    QTest::addRow("no end record stops at the end of the file")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n\"2\",\"d\",\"e\","
+                      "\"f\"\r\n")
+        << QStringLiteral("T") << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")} << false;
+    QTest::addRow("no end record and blank lines after the last question")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n\r\n\r\n")
+        << QStringLiteral("T") << QStringList{QStringLiteral("1|a|b|c")} << false;
+    QTest::addRow("only the begin record, no line end") << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"")
+                                                        << QStringLiteral("T") << QStringList() << false;
+    QTest::addRow("last question cut short")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a\",\"b") << QStringLiteral("T")
+        << QStringList{QStringLiteral("1|a|b|")} << false;
+    QTest::addRow("unquoted fields kept unchanged")
+        << QByteArray("BOT, My Test ,Question,Answer\r\n1, 2 x 3 ,6.0,  006\r\nEOT,,,\r\n")
+        << QStringLiteral(" My Test ") << QStringList{QStringLiteral("1| 2 x 3 |6.0|  006")} << true;
+    QTest::addRow("lone LF line ends")
+        << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\n\"1\",\"a\",\"b\",\"c\"\n\"EOT\",,,\n")
+        << QStringLiteral("T") << QStringList{QStringLiteral("1|a|b|c")} << true;
+    QTest::addRow("windows-1252") << fixture("testfile_cp1252.csv")
+                                  << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
+                                  << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")} << true;
+    QTest::addRow("utf8 with mark") << fixture("testfile_utf8_bom.csv")
+                                    << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
+                                    << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")}
+                                    << true;
+    QTest::addRow("utf8 without mark")
+        << fixture("testfile_utf8.csv") << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
+        << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")} << true;
+}
+
+void TestFileTest::readTestFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, endRecordFound);
+
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("test.csv"));
+    QVERIFY(writeBytes(path, bytes));
+
+    const TestFileContents contents = quorbel::readTestFile(path);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(contents.error, QString());
+    QCOMPARE(contents.title, title);
+    QCOMPARE(rows(contents.questions), questions);
+    QCOMPARE(contents.endRecordFound, endRecordFound);
+    QCOMPARE(checkBeginRecord(path), ReadStatus::Ok);
+}
+
+void TestFileTest::refusedFiles_data()
+{
+    QTest::addColumn<QString>(
+        "name"); // in the temporary folder; made from bytes unless "missing" or "folder"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<QString>("reason");
+
+    const QString notATest = QStringLiteral("is not a test file: its first record does not begin with BOT.");
+    QTest::addRow("lower-case bot") << QStringLiteral("bot.csv")
+                                    << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")
+                                    << ReadStatus::NotATest << notATest;
+    QTest::addRow("BOT with a blank")
+        << QStringLiteral("blank.csv")
+        << QByteArray("\"BOT \",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n") << ReadStatus::NotATest
+        << notATest;
+    QTest::addRow("blank before the quote")
+        << QStringLiteral("lead.csv") << QByteArray(" \"BOT\",\"T\",\"Question\",\"Answer\"\r\n")
+        << ReadStatus::NotATest << notATest;
+    QTest::addRow("BOT on the second line")
+        << QStringLiteral("second.csv") << QByteArray("\r\n\"BOT\",\"T\",\"Question\",\"Answer\"\r\n")
+        << ReadStatus::NotATest << notATest;
+    QTest::addRow("results file") << QStringLiteral("T_Team_85.71 percent_Results.csv")
+                                  << fixture("testfile_results.csv") << ReadStatus::NotATest << notATest;
+    QTest::addRow("unfinished results file")
+        << QStringLiteral("Not Finished_T_Results.csv") << fixture("testfile_unfinished_results.csv")
+        << ReadStatus::NotATest << notATest;
+    QTest::addRow("only a mark") << QStringLiteral("mark.csv") << kBom << ReadStatus::NotATest << notATest;
+    QTest::addRow("empty") << QStringLiteral("empty.csv") << QByteArray() << ReadStatus::Empty
+                           << QStringLiteral("is not a test file: it is empty.");
+    QTest::addRow("missing") << QStringLiteral("missing") << QByteArray() << ReadStatus::CannotOpen
+                             << QStringLiteral("cannot be opened: there is no such file.");
+    QTest::addRow("folder") << QStringLiteral("folder") << QByteArray() << ReadStatus::CannotOpen
+                            << QStringLiteral("cannot be opened: it is a folder, not a file.");
+    QTest::addRow("unreadable") << QStringLiteral("locked.csv")
+                                << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"")
+                                << ReadStatus::CannotOpen << QStringLiteral("cannot be opened: ");
+}
+
+void TestFileTest::refusedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadStatus, status);
+    QFETCH(QString, reason);
+
+    TestEnvironment environment;
+    QDir dir(environment.dir.path());
+    QString path = dir.filePath(name);
+    if (name == QLatin1String("folder")) {
+        QVERIFY(dir.mkdir(name));
+    } else if (name != QLatin1String("missing")) {
+        QVERIFY(writeBytes(path, bytes));
+    }
+    if (name == QLatin1String("locked.csv")) {
+        if (geteuid() == 0)
+            QSKIP("file permissions do not hold back the superuser");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+
+    QCOMPARE(checkBeginRecord(path), status);
+    const TestFileContents contents = quorbel::readTestFile(path);
+    QCOMPARE(contents.status, status);
+    QVERIFY(contents.questions.isEmpty());
+    const QString named = QStringLiteral("\u201C%1\u201D ").arg(QDir::toNativeSeparators(path));
+    QVERIFY2(contents.error.startsWith(named + reason), qPrintable(contents.error));
+}
+
+void TestFileTest::fifoIsRefusedWithoutWaiting()
+{
+    // Opening a pipe for reading waits for a writer that never comes.
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("pipe.csv"));
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(checkBeginRecord(path), ReadStatus::CannotOpen);
+    QCOMPARE(quorbel::readTestFile(path).status, ReadStatus::CannotOpen);
+}
+
+void TestFileTest::beginCheckReadsOnlyTheStart_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadStatus>("status");
+
+    const QByteArray filler(200 * 1024, 'x');
+    QTest::addRow("long test") << QByteArray("\"BOT\",\"") + filler +
+                                      QByteArray("\",\"Question\",\"Answer\"\r\n")
+                               << ReadStatus::Ok;
+    QTest::addRow("first field longer than the part read")
+        << QByteArray("\"BOT") + filler + QByteArray("\",") << ReadStatus::NotATest;
+    QTest::addRow("quote open to the end") << QByteArray("\"BOT") + filler << ReadStatus::NotATest;
+    QTest::addRow("unquoted BOT") << QByteArray("BOT,") + filler << ReadStatus::Ok;
+    QTest::addRow("utf8 mark") << kBom + QByteArray("\"BOT\",\"") + filler << ReadStatus::Ok;
+    // UTF-8 without a mark, and a three-byte character across the end of the part read.
+    QByteArray acrossTheCut("\"BOT\",\"");
+    while (acrossTheCut.size() < 64 * 1024 - 1)
+        acrossTheCut += 'x';
+    acrossTheCut += QByteArray("\xE2\x82\xAC\",\"Question\",\"Answer\"\r\n");
+    QTest::addRow("character across the end of the part read") << acrossTheCut << ReadStatus::Ok;
+}
+
+void TestFileTest::beginCheckReadsOnlyTheStart()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadStatus, status);
+
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("long.csv"));
+    QVERIFY(writeBytes(path, bytes));
+    QCOMPARE(checkBeginRecord(path), status);
+    // The whole read agrees with the check of the first record.
+    QCOMPARE(quorbel::readTestFile(path).status, status);
+}
+
+void TestFileTest::sizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<ReadStatus>("status");
+
+    QTest::addRow("at the limit") << maxTestFileBytes << ReadStatus::Ok;
+    QTest::addRow("one byte beyond") << maxTestFileBytes + 1 << ReadStatus::TooLarge;
+}
+
+void TestFileTest::sizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(ReadStatus, status);
+
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("huge.csv"));
+    QVERIFY(writeBytes(path, QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")));
+    // A sparse file: large to the reader, nothing on disk.
+    QVERIFY(QFile::resize(path, size));
+
+    const TestFileContents contents = quorbel::readTestFile(path);
+    QCOMPARE(contents.status, status);
+    if (status == ReadStatus::TooLarge) {
+        const QString named = QStringLiteral("\u201C%1\u201D ").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(contents.error.startsWith(named + QStringLiteral("is not read: ")),
+                 qPrintable(contents.error));
+        QVERIFY(contents.title.isEmpty());
+    } else {
+        QCOMPARE(contents.title, QStringLiteral("T"));
+        QVERIFY(contents.endRecordFound);
+    }
+    // The begin check reads only the start, so the size is no reason to turn the file away there.
+    QCOMPARE(checkBeginRecord(path), ReadStatus::Ok);
+}
+
+void TestFileTest::formatExactBytes()
+{
+    const QVector<Question> questions{
+        {QStringLiteral("1"), QStringLiteral("Multiply : "), QStringLiteral("4 x 4"), QStringLiteral("16")},
+        {QStringLiteral("2"), QStringLiteral("Price, in \u20AC : "), QStringLiteral("caf\u00E9"),
+         QStringLiteral("2")},
+    };
+    const QByteArray expected(
+        "\"BOT\",\"Multiplication Single (4-9) - 102707 Test\",\"Question\",\"Answer\"\r\n"
+        "\"1\",\"Multiply : \",\"4 x 4\",\"16\"\r\n"
+        "\"2\",\"Price, in \x80 : \",\"caf\xE9\",\"2\"\r\n"
+        "\"EOT\",,,\r\n");
+    QCOMPARE(formatTestFile(QStringLiteral("Multiplication Single (4-9) - 102707 Test"), questions),
+             expected);
+}
+
+void TestFileTest::formatWithoutQuestions()
+{
+    QCOMPARE(formatTestFile(QStringLiteral("Empty"), {}),
+             QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
+}
+
+void TestFileTest::formatOutsideWindows1252()
+{
+    const QVector<Question> questions{
+        {QStringLiteral("1"), QStringLiteral("Letter : "), QStringLiteral("\u03A9"), QStringLiteral("Omega")},
+        {QStringLiteral("2"), QStringLiteral("Letter : "), QStringLiteral("\u00E9"),
+         QStringLiteral("e acute")},
+    };
+    const QByteArray bytes = formatTestFile(QStringLiteral("Greek"), questions);
+    // One character outside the code page puts the whole file, not just its field, in UTF-8.
+    QCOMPARE(bytes, kBom + QByteArray("\"BOT\",\"Greek\",\"Question\",\"Answer\"\r\n"
+                                      "\"1\",\"Letter : \",\"\xCE\xA9\",\"Omega\"\r\n"
+                                      "\"2\",\"Letter : \",\"\xC3\xA9\",\"e acute\"\r\n"
+                                      "\"EOT\",,,\r\n"));
+
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Greek.csv"));
+    QVERIFY(writeTestFile(path, QStringLiteral("Greek"), questions).ok);
+    const TestFileContents contents = quorbel::readTestFile(path);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(contents.title, QStringLiteral("Greek"));
+    QCOMPARE(rows(contents.questions), rows(questions));
+}
+
+void TestFileTest::roundTrip()
+{
+    QVector<Question> questions;
+    const QStringList texts{QStringLiteral("The Capital of : "),
+                            QStringLiteral(" blanks, and, commas "),
+                            QStringLiteral("two\r\nlines"),
+                            QStringLiteral("it's"),
+                            QString(),
+                            QStringLiteral("\u201Cquoted\u201D \u20AC5"),
+                            QStringLiteral("bot"),
+                            QStringLiteral("EOT "),
+                            QStringLiteral("\u00C3\u00A9")};
+    for (int i = 0; i < texts.size(); ++i)
+        questions.append({QString::number(i + 1), texts.at(i), texts.at((i + 1) % texts.size()),
+                          texts.at((i + 2) % texts.size())});
+
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Round.csv"));
+    const WriteResult result = writeTestFile(path, QStringLiteral("A, B and C"), questions);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.error, QString());
+    QCOMPARE(fileBytes(path), formatTestFile(QStringLiteral("A, B and C"), questions));
+
+    const TestFileContents contents = quorbel::readTestFile(path);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(contents.title, QStringLiteral("A, B and C"));
+    QCOMPARE(rows(contents.questions), rows(questions));
+    QVERIFY(contents.questions == questions);
+    QVERIFY(contents.endRecordFound);
+}
+
+void TestFileTest::writeReplacesExistingFile()
+{
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Same.csv"));
+    QVERIFY(writeBytes(path, QByteArray(4096, 'z')));
+
+    QVERIFY(writeTestFile(path, QStringLiteral("Same"), {}).ok);
+    QCOMPARE(fileBytes(path), QByteArray("\"BOT\",\"Same\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
+    QCOMPARE(entriesOf(environment.dir.path()), QStringList{QStringLiteral("Same.csv")});
+}
+
+void TestFileTest::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("size");
+
+    // Smaller than QFileDevice's write buffer, so only the flush meets the limit.
+    QTest::addRow("fails on flush") << 10000;
+    QTest::addRow("fails on write") << 1024 * 1024;
+}
+
+void TestFileTest::failedWriteKeepsOldFile()
+{
+    QFETCH(int, size);
+
+    TestEnvironment environment;
+    const QString folder = environment.dir.path();
+    const QString path = QDir(folder).filePath(QStringLiteral("Old.csv"));
+    const QByteArray old("\"BOT\",\"Old\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    QVERIFY(writeBytes(path, old));
+
+    WriteResult result;
+    {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.ok());
+        result = saveFileAtomically(path, QByteArray(size, 'n'));
+    }
+
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.startsWith(
+                 QStringLiteral("\u201C%1\u201D cannot be written: ").arg(QDir::toNativeSeparators(path))),
+             qPrintable(result.error));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("Old.csv")});
+}
+
+void TestFileTest::writeIntoMissingFolderFails()
+{
+    TestEnvironment environment;
+    const QString folder = QDir(environment.dir.path()).filePath(QStringLiteral("NewTest"));
+    const QString path = QDir(folder).filePath(QStringLiteral("T.csv"));
+
+    const WriteResult result = writeTestFile(path, QStringLiteral("T"), {});
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.startsWith(
+                 QStringLiteral("\u201C%1\u201D cannot be written: ").arg(QDir::toNativeSeparators(path))),
+             qPrintable(result.error));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(entriesOf(environment.dir.path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFileTest)
+#include "tst_testfile.moc"
