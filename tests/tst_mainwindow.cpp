@@ -1,0 +1,846 @@
+#include "app/program.h"
+#include "chooser/loadtestfile.h"
+#include "mainwindow/quorbelwindow.h"
+#include "testenvironment.h"
+#include "testfile/testfile.h"
+#include "toolkit/controls.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorbel;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startStateAfterStartup();
+    void menuHasEveryItem_data();
+    void menuHasEveryItem();
+    void nameBoxColourFollowsText();
+    void startNeedsNameOrderAndTest();
+    void nameTypedAfterLoadShowsStart();
+    void randomClearsInOrder();
+    void clockDropsSeconds();
+    void exitQuitsAfterTimer1();
+    void closeRequestRunsCloseProgram();
+    void takeTestDisablesStartAndSelect();
+    void titleShownAsPlainText();
+    void resumeDoesNothing();
+
+    void optionsDisabledBeforeFirstStart();
+    void startShowsFirstQuestionInFileOrder();
+    void doneMarksWrongAnswer();
+    void doneMarksRightAnswer();
+    void enterOnOptionFocusesDone();
+    void nextBeforeDelayHasNoBeep();
+    void advanceAfterDelayBeeps();
+    void randomOrderShowsDrawnOrder();
+    void finishingShowsReviewButtonsAndWritesResults();
+    void startAfterFinishClosesProgram();
+    void selfRunnerFinishesLargestTest();
+    void selfRunnerNeedsExactName_data();
+    void selfRunnerNeedsExactName();
+    void trueFalseTestCanBeTakenToTheEnd();
+
+    void reviewWrapsBothWays();
+    void reviewShowsMarking();
+
+    void fontStepsStopAtLimits();
+    void answerFontAndAlignment();
+    void delayStaysWithinOneToTen();
+    void hideControlsSurvivesNextLoad();
+    void adjustmentsDisabledBeforeStart();
+
+    void saveBeforeAnyTestWritesOneEmptyRecord();
+    void saveDuringTestKeepsTestGoing();
+    void saveCleansNameInBox();
+    void resultsFallBackWhenFolderUnwritable();
+
+private:
+    template <class T>
+    T *child(const QString &name) const
+    {
+        T *found = m_program->mainWindow()->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *nameBox() const { return child<QLineEdit>(QStringLiteral("Text1(0)")); }
+    QPushButton *startNext() const { return child<QPushButton>(QStringLiteral("StartNext")); }
+    QPushButton *selectDone() const { return child<QPushButton>(QStringLiteral("SelectDone")); }
+    QRadioButton *option(int i) const { return child<QRadioButton>(QStringLiteral("Option1(%1)").arg(i)); }
+    MultiLineBox *choice(int i) const { return child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(i)); }
+    QLabel *label(const QString &name) const { return child<QLabel>(name); }
+    QAction *action(const QString &name) const { return m_program->mainWindow()->findChild<QAction *>(name); }
+    QuizState &quiz() const { return m_program->mainWindow()->quiz(); }
+
+    QString writeTest(const QString &fileName, const QString &title, const QVector<Question> &questions) const;
+    QString writeTest(const QString &fileName, int count) const;
+    void pick(const QString &fileName);
+    void loadTest(int count, const QString &fileName = QStringLiteral("sample.csv"));
+    int optionWith(const QString &text) const;
+    void answerCurrent(bool right);
+    QStringList resultsFiles() const;
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Program> m_program;
+};
+
+QString TestMainWindow::writeTest(const QString &fileName, const QString &title,
+                                  const QVector<Question> &questions) const
+{
+    const QString path = QDir(m_program->tree().tests()).filePath(fileName);
+    const WriteResult result = writeTestFile(path, title, questions);
+    if (!result.ok)
+        qFatal("%s", qPrintable(result.error));
+    return path;
+}
+
+QString TestMainWindow::writeTest(const QString &fileName, int count) const
+{
+    QVector<Question> questions;
+    for (int i = 1; i <= count; ++i)
+        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
+                          QStringLiteral("A%1").arg(i)});
+    return writeTest(fileName, QStringLiteral("Sample"), questions);
+}
+
+void TestMainWindow::pick(const QString &fileName)
+{
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(fileName));
+}
+
+void TestMainWindow::loadTest(int count, const QString &fileName)
+{
+    writeTest(fileName, count);
+    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    pick(fileName);
+    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
+}
+
+int TestMainWindow::optionWith(const QString &text) const
+{
+    for (int j = 0; j < 4; ++j)
+        if (choice(j)->text() == text)
+            return j;
+    return -1;
+}
+
+void TestMainWindow::answerCurrent(bool right)
+{
+    const QString correct = quiz().correctAnswer.at(quiz().currentquestion);
+    const int correctOption = optionWith(correct);
+    QVERIFY(correctOption >= 0);
+    const int chosen = right ? correctOption : (correctOption + 1) % 4;
+    option(chosen)->click();
+    QVERIFY(selectDone()->isEnabled());
+    selectDone()->click();
+}
+
+QStringList TestMainWindow::resultsFiles() const
+{
+    QStringList files;
+    QDirIterator it(QDir(m_env->driveRoot()).filePath(QStringLiteral("Test")), {QStringLiteral("*Results.csv")},
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+void TestMainWindow::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_program = std::make_unique<Program>(m_env->env);
+    QVERIFY(m_program->start());
+}
+
+void TestMainWindow::cleanup()
+{
+    m_program.reset();
+    m_env.reset();
+}
+
+void TestMainWindow::startStateAfterStartup()
+{
+    for (const char *name : {"Label6", "Label7", "Label8", "Label20"})
+        QVERIFY2(label(QString::fromLatin1(name))->isVisible(), name);
+    QCOMPARE(label(QStringLiteral("Label6"))->text(), QStringLiteral("Step 1.  Enter Name of Student."));
+    QCOMPARE(label(QStringLiteral("Label7"))->text(),
+             QStringLiteral("Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)"));
+    QCOMPARE(label(QStringLiteral("Label8"))->text(), QStringLiteral("Step 3.  Choose 'In Order' or 'Random'."));
+    QVERIFY(startNext()->isVisible());
+    QVERIFY(!startNext()->isEnabled());
+    QCOMPARE(startNext()->text(), QString());
+    QVERIFY(!child<QGroupBox>(QStringLiteral("Frame1"))->isEnabled());
+    for (const char *name : {"Label5", "QuestionNumber", "TotalNumber", "of", "Label13", "Label14", "Label9"})
+        QVERIFY2(!label(QString::fromLatin1(name))->isVisible(), name);
+    for (const char *name : {"SelectDone", "CompleteButton", "Backward", "Forward"})
+        QVERIFY2(!child<QPushButton>(QString::fromLatin1(name))->isVisible(), name);
+    QVERIFY(child<QRadioButton>(QStringLiteral("Option5"))->isChecked());
+    QCOMPARE(background(label(QStringLiteral("Label3"))), colors::green());
+    QCOMPARE(background(nameBox()), colors::green());
+    QCOMPARE(quiz().testloaded, QString());
+    QCOMPARE(quiz().orderchosen, QStringLiteral("DONE"));
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString());
+    QCOMPARE(child<QTimer>(QStringLiteral("Timer3"))->interval(), 3000);
+    QVERIFY(child<QTimer>(QStringLiteral("Timer2"))->isActive());
+    QCOMPARE(child<QTimer>(QStringLiteral("Timer2"))->interval(), 60000);
+}
+
+void TestMainWindow::menuHasEveryItem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("take") << "mnuOpenTestItem" << "Take &Test";
+    QTest::addRow("make") << "mnuMakeTestItem" << "&Make Test";
+    QTest::addRow("combine") << "mnuCombineTestsItem" << "&Combine Tests";
+    QTest::addRow("save") << "mnuSaveTest" << "&Save Test";
+    QTest::addRow("resume") << "mnuResumeTest" << "Res&ume Test";
+    QTest::addRow("exit") << "mnuExitItem" << "E&xit";
+    QTest::addRow("minimize") << "mnuMinimize" << "Mi&nimize";
+    QTest::addRow("readme") << "mnuReadmeItem" << "&Read Me";
+    QTest::addRow("about") << "mnuAboutItem" << "A&bout";
+}
+
+void TestMainWindow::menuHasEveryItem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QAction *item = action(name);
+    QVERIFY(item);
+    QCOMPARE(item->text(), text);
+    QVERIFY(item->isEnabled());
+}
+
+void TestMainWindow::nameBoxColourFollowsText()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Al"));
+    QCOMPARE(background(nameBox()), colors::windowBackground());
+    nameBox()->clear();
+    QCOMPARE(background(nameBox()), colors::green());
+    QVERIFY(!startNext()->isEnabled());
+    QCOMPARE(startNext()->text(), QString());
+}
+
+void TestMainWindow::startNeedsNameOrderAndTest()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    QCOMPARE(startNext()->text(), QString()); // no test yet
+    loadTest(6);
+    QCOMPARE(startNext()->text(), QStringLiteral("START"));
+    QVERIFY(startNext()->isEnabled());
+    QVERIFY(startNext()->isVisible());
+    QCOMPARE(background(label(QStringLiteral("Label3"))), colors::buttonFace());
+    nameBox()->clear(); // back to Test loaded
+    QCOMPARE(startNext()->text(), QString());
+    QVERIFY(!startNext()->isEnabled());
+}
+
+void TestMainWindow::nameTypedAfterLoadShowsStart()
+{
+    loadTest(6);
+    QCOMPARE(startNext()->text(), QString());
+    QVERIFY(!label(QStringLiteral("Label6"))->isVisible());
+    QVERIFY(label(QStringLiteral("Label5"))->isVisible());
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
+    QCOMPARE(label(QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
+    QTest::keyClick(nameBox(), Qt::Key_B);
+    QCOMPARE(startNext()->text(), QStringLiteral("START"));
+    QVERIFY(label(QStringLiteral("Label9"))->isVisible());
+}
+
+void TestMainWindow::randomClearsInOrder()
+{
+    auto *inOrder = child<QRadioButton>(QStringLiteral("Option5"));
+    auto *random = child<QRadioButton>(QStringLiteral("Option6"));
+    random->click();
+    QVERIFY(random->isChecked());
+    QVERIFY(!inOrder->isChecked());
+    random->click();
+    QVERIFY(random->isChecked());
+    inOrder->click();
+    QVERIFY(inOrder->isChecked());
+    QVERIFY(!random->isChecked());
+    QCOMPARE(background(label(QStringLiteral("Label4"))), colors::buttonFace());
+}
+
+void TestMainWindow::clockDropsSeconds()
+{
+    QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/26/2007 10:15 PM"));
+    m_env->clock = QDateTime(QDate(2007, 10, 27), QTime(3, 45, 12));
+    QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("Timer2")), "start"); // no tick before its minute
+    QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/26/2007 10:15 PM"));
+    m_program->mainWindow()->load();
+    QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/27/2007 3:45 AM"));
+}
+
+void TestMainWindow::exitQuitsAfterTimer1()
+{
+    loadTest(6);
+    action(QStringLiteral("mnuExitItem"))->trigger();
+    QVERIFY(m_env->quitStatuses.isEmpty()); // not at once: Timer1 ends it
+    QVERIFY(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(child<QTimer>(QStringLiteral("Timer1"))->interval(), 100);
+    QCOMPARE(choice(0)->text(), QString());
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString());
+    QTRY_COMPARE(m_env->quitStatuses, QList<int>{0});
+    QVERIFY(resultsFiles().isEmpty()); // nothing saved
+}
+
+void TestMainWindow::closeRequestRunsCloseProgram()
+{
+    QVERIFY(!m_program->mainWindow()->close());
+    QVERIFY(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+    QTRY_COMPARE(m_env->quitStatuses, QList<int>{0});
+}
+
+void TestMainWindow::takeTestDisablesStartAndSelect()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    QVERIFY(startNext()->isEnabled());
+    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(!startNext()->isEnabled());
+    QVERIFY(!selectDone()->isEnabled());
+    LoadTestFile *chooser = m_program->chooser().existing();
+    QVERIFY(chooser && chooser->isVisible() && chooser->isEnabled());
+    chooser->hide();
+    QTest::keyClicks(nameBox(), QStringLiteral("e")); // the next CheckReady brings START back
+    QVERIFY(startNext()->isEnabled());
+}
+
+void TestMainWindow::titleShownAsPlainText()
+{
+    QVector<Question> questions;
+    for (int i = 1; i <= 6; ++i)
+        questions.append({QString::number(i), QStringLiteral("<i>s</i>"), QStringLiteral("f%1").arg(i),
+                          QStringLiteral("<b>a%1</b>").arg(i)});
+    writeTest(QStringLiteral("markup.csv"), QStringLiteral("<b>x</b>, <img src=y>"), questions);
+    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    pick(QStringLiteral("markup.csv"));
+    QLabel *title = label(QStringLiteral("Label5"));
+    QCOMPARE(title->text(), QStringLiteral("<b>x</b>, <img src=y>"));
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QTest::keyClicks(nameBox(), QStringLiteral("<b>n</b>"));
+    startNext()->click();
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text4"))->toPlainText(), QStringLiteral("<i>s</i>"));
+    QVERIFY(choice(0)->toPlainText().startsWith(QStringLiteral("<b>a")));
+}
+
+void TestMainWindow::resumeDoesNothing()
+{
+    loadTest(6);
+    const QString before = quiz().random.items().join(QLatin1Char(','));
+    action(QStringLiteral("mnuResumeTest"))->trigger();
+    QCOMPARE(quiz().random.items().join(QLatin1Char(',')), before);
+    QCOMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QVERIFY(resultsFiles().isEmpty());
+}
+
+void TestMainWindow::optionsDisabledBeforeFirstStart()
+{
+    loadTest(6);
+    for (int j = 0; j < 4; ++j)
+        QVERIFY(!option(j)->isEnabled());
+    option(0)->click();
+    QVERIFY(!selectDone()->isEnabled());
+    QCOMPARE(quiz().answerChosen.size(), 0);
+}
+
+void TestMainWindow::startShowsFirstQuestionInFileOrder()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    QVERIFY(!startNext()->isVisible());
+    QVERIFY(selectDone()->isVisible());
+    QCOMPARE(selectDone()->text(), QStringLiteral("SELECT"));
+    QVERIFY(!selectDone()->isEnabled());
+    QVERIFY(!child<QGroupBox>(QStringLiteral("Frame2"))->isEnabled());
+    QVERIFY(nameBox()->isReadOnly());
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text4"))->text(), QStringLiteral("Capital of : "));
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q1"));
+    QVERIFY(optionWith(QStringLiteral("A1")) >= 0);
+    QCOMPARE(quiz().correctAnswer.at(0), QStringLiteral("A1"));
+    QCOMPARE(quiz().testPosition[0].at(0), choice(0)->text());
+    for (int j = 0; j < 4; ++j)
+        QVERIFY(option(j)->isEnabled());
+    option(2)->click();
+    QCOMPARE(selectDone()->text(), QStringLiteral("DONE"));
+    QVERIFY(selectDone()->isEnabled());
+}
+
+void TestMainWindow::doneMarksWrongAnswer()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    const int correct = optionWith(QStringLiteral("A1"));
+    const int wrong = (correct + 1) % 4;
+    option((correct + 2) % 4)->click(); // changed before DONE: only the last choice counts
+    option(wrong)->click();
+    selectDone()->click();
+    QCOMPARE(quiz().correctHolder.at(0), QStringLiteral("Wrong"));
+    QCOMPARE(quiz().answerChosen.at(0), choice(wrong)->text());
+    QVERIFY(label(QStringLiteral("Label14"))->isVisible());
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("0/1"));
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("0 %"));
+    QCOMPARE(textColor(choice(correct)), colors::green());
+    QCOMPARE(background(option(wrong)), colors::red());
+    QVERIFY(option(wrong)->isChecked());
+    for (int j = 0; j < 4; ++j)
+        QVERIFY(!option(j)->isEnabled());
+    QCOMPARE(startNext()->text(), QStringLiteral("NEXT"));
+    QCOMPARE(background(startNext()), colors::green());
+    QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
+}
+
+void TestMainWindow::doneMarksRightAnswer()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    answerCurrent(true);
+    startNext()->click();
+    answerCurrent(false);
+    startNext()->click();
+    answerCurrent(true);
+    QCOMPARE(quiz().correctHolder.items(), (QStringList{"Correct", "Wrong", "Correct"}));
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("2/3"));
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("66.66 %"));
+    QCOMPARE(background(option(optionWith(QStringLiteral("A3")))), colors::buttonFace());
+}
+
+void TestMainWindow::enterOnOptionFocusesDone()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    m_program->mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_program->mainWindow()));
+    startNext()->click();
+    option(1)->setFocus();
+    QTest::keyClick(option(1), Qt::Key_Return); // SELECT is disabled: nothing happens
+    QVERIFY(!selectDone()->hasFocus());
+    option(1)->click();
+    QTest::keyClick(option(1), Qt::Key_Return);
+    QTRY_VERIFY(selectDone()->hasFocus());
+}
+
+void TestMainWindow::nextBeforeDelayHasNoBeep()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    answerCurrent(true);
+    startNext()->click();
+    QVERIFY(!child<QTimer>(QStringLiteral("Timer3"))->isActive());
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("2"));
+    QTest::qWait(20);
+    QCOMPARE(m_env->beeps, 0);
+}
+
+void TestMainWindow::advanceAfterDelayBeeps()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    child<QTimer>(QStringLiteral("Timer3"))->setInterval(20); // the real delay is whole seconds
+    answerCurrent(true);
+    QCOMPARE(m_env->beeps, 0);
+    QTRY_COMPARE(m_env->beeps, 1);
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("2"));
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q2"));
+    QVERIFY(!child<QTimer>(QStringLiteral("Timer3"))->isActive());
+}
+
+void TestMainWindow::randomOrderShowsDrawnOrder()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(8);
+    const QVector<QStringList> choicesBefore = [this] {
+        QVector<QStringList> all;
+        for (int q = 0; q < 8; ++q)
+            all << QStringList{quiz().selectionPosition[0].at(q), quiz().selectionPosition[1].at(q),
+                               quiz().selectionPosition[2].at(q), quiz().selectionPosition[3].at(q)};
+        return all;
+    }();
+    child<QRadioButton>(QStringLiteral("Option6"))->click();
+    startNext()->click();
+    for (int step = 0; step < 3; ++step) {
+        const int q = quiz().random.at(step).toInt() - 1;
+        QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
+        QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q%1").arg(q + 1));
+        for (int j = 0; j < 4; ++j)
+            QCOMPARE(choice(j)->text(), choicesBefore.at(q).at(j)); // the order never changes a question's choices
+        answerCurrent(true);
+        startNext()->click();
+    }
+}
+
+void TestMainWindow::finishingShowsReviewButtonsAndWritesResults()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    for (int i = 0; i < 6; ++i) {
+        answerCurrent(i != 5);
+        if (i < 5)
+            startNext()->click();
+    }
+    QCOMPARE(quiz().testfinished, 1);
+    QCOMPARE(quiz().currentquestion, 5);
+    QVERIFY(!startNext()->isVisible());
+    QVERIFY(!selectDone()->isVisible());
+    for (const char *name : {"Backward", "Forward", "CompleteButton"}) {
+        QVERIFY2(child<QPushButton>(QString::fromLatin1(name))->isVisible(), name);
+        QVERIFY2(child<QPushButton>(QString::fromLatin1(name))->isEnabled(), name);
+    }
+    QCOMPARE(textColor(label(QStringLiteral("QuestionNumber"))), colors::red());
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("83.33 %"));
+    const QStringList files = resultsFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(files.first()).fileName(),
+             QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 20_PM_Results.csv"));
+    QCOMPARE(QFileInfo(files.first()).path(), QDir(m_program->tree().tests()).filePath(QStringLiteral("Results")));
+    QCOMPARE(quiz().resultsfile, files.first());
+
+    child<QPushButton>(QStringLiteral("CompleteButton"))->click();
+    QTRY_COMPARE(m_env->quitStatuses, QList<int>{0});
+    QCOMPARE(resultsFiles().size(), 1); // written exactly once
+}
+
+void TestMainWindow::startAfterFinishClosesProgram()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    for (int i = 0; i < 6; ++i) {
+        answerCurrent(true);
+        if (i < 5)
+            startNext()->click();
+    }
+    m_program->mainWindow()->checkReady();
+    QCOMPARE(startNext()->text(), QStringLiteral("START"));
+    startNext()->click();
+    QVERIFY(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+    QTRY_COMPARE(m_env->quitStatuses, QList<int>{0});
+}
+
+void TestMainWindow::selfRunnerFinishesLargestTest()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("self runner"));
+    loadTest(498);
+    startNext()->click();
+    QCOMPARE(quiz().testfinished, 1);
+    QCOMPARE(quiz().correctcount, 498);
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("100 %"));
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("498/498"));
+    QCOMPARE(resultsFiles().size(), 1);
+}
+
+void TestMainWindow::selfRunnerNeedsExactName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("capital") << "Self runner";
+    QTest::addRow("trailing blank") << "self runner ";
+}
+
+void TestMainWindow::selfRunnerNeedsExactName()
+{
+    QFETCH(QString, name);
+    QTest::keyClicks(nameBox(), name);
+    loadTest(6);
+    startNext()->click();
+    QCOMPARE(quiz().answerChosen.size(), 0);
+    QCOMPARE(selectDone()->text(), QStringLiteral("SELECT"));
+}
+
+void TestMainWindow::trueFalseTestCanBeTakenToTheEnd()
+{
+    QVector<Question> questions;
+    for (int i = 1; i <= 6; ++i)
+        questions.append({QString::number(i), QStringLiteral("True or false: "), QStringLiteral("claim %1").arg(i),
+                          i % 2 ? QStringLiteral("True") : QStringLiteral("False")});
+    writeTest(QStringLiteral("tf.csv"), QStringLiteral("TF"), questions);
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    pick(QStringLiteral("tf.csv"));
+    startNext()->click();
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(choice(2)->text(), QString());
+        QCOMPARE(choice(3)->text(), QString());
+        QVERIFY(!option(2)->isEnabled()); // an empty slot cannot be picked
+        QVERIFY(!option(3)->isEnabled());
+        answerCurrent(true);
+        if (i < 5)
+            startNext()->click();
+    }
+    QCOMPARE(quiz().testfinished, 1);
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("100 %"));
+}
+
+void TestMainWindow::reviewWrapsBothWays()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    child<QRadioButton>(QStringLiteral("Option6"))->click();
+    startNext()->click();
+    for (int i = 0; i < 6; ++i) {
+        answerCurrent(true);
+        if (i < 5)
+            startNext()->click();
+    }
+    auto *forward = child<QPushButton>(QStringLiteral("Forward"));
+    auto *backward = child<QPushButton>(QStringLiteral("Backward"));
+    forward->click();
+    QCOMPARE(quiz().currentquestion, 0);
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(),
+             QStringLiteral("Q%1").arg(quiz().random.at(0))); // the first question presented
+    backward->click();
+    QCOMPARE(quiz().currentquestion, 5);
+    backward->click();
+    QCOMPARE(quiz().currentquestion, 4);
+    for (int i = 0; i < 6; ++i)
+        forward->click();
+    QCOMPARE(quiz().currentquestion, 4);
+}
+
+void TestMainWindow::reviewShowsMarking()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    answerCurrent(false); // step 0 wrong
+    for (int i = 1; i < 6; ++i) {
+        startNext()->click();
+        answerCurrent(true);
+    }
+    child<QPushButton>(QStringLiteral("Forward"))->click();
+    const int correct = optionWith(quiz().correctAnswer.at(0));
+    const int chosen = optionWith(quiz().answerChosen.at(0));
+    QVERIFY(correct != chosen);
+    QVERIFY(option(chosen)->isChecked());
+    QCOMPARE(textColor(choice(correct)), colors::green());
+    QCOMPARE(textColor(choice(chosen)), colors::windowText());
+    QCOMPARE(textColor(label(QStringLiteral("QuestionNumber"))), colors::red());
+    for (int j = 0; j < 4; ++j) {
+        QCOMPARE(background(option(j)), colors::buttonFace());
+        QVERIFY(!option(j)->isEnabled());
+    }
+    child<QPushButton>(QStringLiteral("Forward"))->click();
+    QVERIFY(option(optionWith(QStringLiteral("A2")))->isChecked());
+    QCOMPARE(textColor(choice(optionWith(QStringLiteral("A2")))), colors::green());
+    QCOMPARE(textColor(label(QStringLiteral("QuestionNumber"))), colors::green());
+}
+
+void TestMainWindow::fontStepsStopAtLimits()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    auto *smaller = child<QPushButton>(QStringLiteral("QuestionStationarySmaller"));
+    auto *bigger = child<QPushButton>(QStringLiteral("QuestionStationaryBigger"));
+    auto *stationary = child<MultiLineBox>(QStringLiteral("Text4"));
+    auto *fluid = child<MultiLineBox>(QStringLiteral("Text3"));
+    QList<double> sizes;
+    for (int i = 0; i < 7; ++i) {
+        smaller->click();
+        sizes << stationary->font().pointSizeF();
+    }
+    QCOMPARE(sizes, (QList<double>{16, 14, 12, 10, 8, 6, 6}));
+    QCOMPARE(fluid->font().pointSizeF(), 18.0);
+    for (int i = 0; i < 30; ++i)
+        bigger->click();
+    QCOMPARE(stationary->font().pointSizeF(), 50.0);
+    child<QPushButton>(QStringLiteral("QuestionFluidBigger"))->click();
+    QCOMPARE(fluid->font().pointSizeF(), 20.0);
+}
+
+void TestMainWindow::answerFontAndAlignment()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    child<QPushButton>(QStringLiteral("AnswerSmaller"))->click();
+    for (int j = 0; j < 4; ++j)
+        QCOMPARE(choice(j)->font().pointSizeF(), 12.25);
+    child<QPushButton>(QStringLiteral("RightJustify"))->click();
+    for (int j = 0; j < 4; ++j)
+        QCOMPARE(choice(j)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    child<QPushButton>(QStringLiteral("CenterJustify"))->click();
+    QCOMPARE(choice(3)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text4"))->textAlignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+
+    // Sizes, alignment and the hidden state survive the reset before the next test.
+    child<QPushButton>(QStringLiteral("QuestionFluidSmaller"))->click();
+    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    pick(QStringLiteral("sample.csv"));
+    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QCOMPARE(choice(0)->font().pointSizeF(), 12.25);
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->font().pointSizeF(), 16.0);
+    QCOMPARE(choice(0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(nameBox()->text(), QStringLiteral("Ann"));
+}
+
+void TestMainWindow::delayStaysWithinOneToTen()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    auto *timer3 = child<QTimer>(QStringLiteral("Timer3"));
+    auto *decrease = child<QPushButton>(QStringLiteral("DecreaseTimeDelay"));
+    auto *increase = child<QPushButton>(QStringLiteral("IncreaseTimeDelay"));
+    for (int i = 0; i < 3; ++i)
+        decrease->click();
+    QCOMPARE(label(QStringLiteral("Label9"))->text(), QStringLiteral("1"));
+    QCOMPARE(timer3->interval(), 1000);
+    for (int i = 0; i < 12; ++i)
+        increase->click();
+    QCOMPARE(label(QStringLiteral("Label9"))->text(), QStringLiteral("10"));
+    QCOMPARE(timer3->interval(), 10000);
+    decrease->click();
+    QCOMPARE(quiz().timedelay, 9);
+
+    // A changed delay carries over to the next test.
+    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    pick(QStringLiteral("sample.csv"));
+    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QCOMPARE(quiz().timedelay, 9);
+    QCOMPARE(timer3->interval(), 9000);
+}
+
+void TestMainWindow::hideControlsSurvivesNextLoad()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    startNext()->click();
+    auto *check = child<QCheckBox>(QStringLiteral("Check1"));
+    const QStringList twelve{"AnswerBigger", "AnswerSmaller", "RightJustify", "CenterJustify",
+                             "LeftJustify", "IncreaseTimeDelay", "DecreaseTimeDelay", "Label9",
+                             "QuestionStationaryBigger", "QuestionStationarySmaller", "QuestionFluidBigger",
+                             "QuestionFluidSmaller"};
+    check->click();
+    for (const QString &name : twelve)
+        QVERIFY2(!child<QWidget>(name)->isVisible(), qPrintable(name));
+    QVERIFY(check->isVisible());
+
+    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    pick(QStringLiteral("sample.csv"));
+    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QCOMPARE(startNext()->text(), QStringLiteral("START"));
+    for (const QString &name : twelve)
+        QVERIFY2(!child<QWidget>(name)->isVisible(), qPrintable(name));
+    startNext()->click();
+    check->click();
+    for (const QString &name : twelve)
+        QVERIFY2(child<QWidget>(name)->isVisible(), qPrintable(name));
+}
+
+void TestMainWindow::adjustmentsDisabledBeforeStart()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    for (const char *name : {"AnswerBigger", "AnswerSmaller", "LeftJustify", "IncreaseTimeDelay",
+                             "QuestionStationaryBigger", "QuestionFluidSmaller"})
+        QVERIFY2(!child<QPushButton>(QString::fromLatin1(name))->isEnabled(), name);
+    QVERIFY(!child<QCheckBox>(QStringLiteral("Check1"))->isEnabled());
+    QVERIFY(child<QPushButton>(QStringLiteral("QuestionStationaryBigger"))->isVisible());
+}
+
+void TestMainWindow::saveBeforeAnyTestWritesOneEmptyRecord()
+{
+    action(QStringLiteral("mnuSaveTest"))->trigger();
+    const QStringList files = resultsFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(files.first()).fileName(), QStringLiteral("Not Finished___ percent_10-26-2007_10 15 20_PM_Results.csv"));
+    QFile file(files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(",,,10-26-2007_10 15 20_PM,\r\n"
+                                        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                                        "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+                                        "1,,,,,,,,,\r\n"
+                                        "EOR\r\n")
+                                 .replace(",,,10", ", %,,10"));
+}
+
+void TestMainWindow::saveDuringTestKeepsTestGoing()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(10);
+    startNext()->click();
+    for (int i = 0; i < 3; ++i) {
+        answerCurrent(true);
+        startNext()->click();
+    }
+    answerCurrent(true);
+    QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
+    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
+    QCOMPARE(quiz().currentquestion, 4);
+    QCOMPARE(startNext()->text(), QStringLiteral("NEXT"));
+    const QStringList files = resultsFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QFileInfo(files.first()).fileName().startsWith(QStringLiteral("Not Finished_Sample_Ann_100 percent_")));
+    QFile file(files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.first().startsWith("10,100 %,Ann,"));
+    QCOMPARE(lines.size(), 1 + 1 + 10 + 1 + 1);
+    QVERIFY(lines.at(5).startsWith("4,Correct,Capital of : ,Q4,A4,A4,"));
+    QVERIFY(lines.at(6).startsWith("5,,Capital of : ,Q5,A5,,"));
+    startNext()->click();
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("5"));
+}
+
+void TestMainWindow::saveCleansNameInBox()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Team: Blue?"));
+    loadTest(6);
+    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QCOMPARE(nameBox()->text(), QStringLiteral("Team Blue"));
+    QVERIFY(QFileInfo(resultsFiles().value(0)).fileName().startsWith(QStringLiteral("Not Finished_Sample_Team Blue_ percent_")));
+}
+
+void TestMainWindow::resultsFallBackWhenFolderUnwritable()
+{
+    // A plain file where the Results folder should go refuses the folder even to root.
+    QFile blocker(QDir(m_program->tree().tests()).filePath(QStringLiteral("Results")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::keyClicks(nameBox(), QStringLiteral("self runner"));
+    loadTest(6);
+    startNext()->click();
+    QCOMPARE(quiz().testfinished, 1);
+    const QStringList files = resultsFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(files.first()).path(), m_program->tree().results());
+    QCOMPARE(m_env->messages.size(), 1);
+    QVERIFY(m_env->messages.first().second.contains(QDir::toNativeSeparators(m_program->tree().results())));
+    child<QPushButton>(QStringLiteral("Forward"))->click(); // review goes on
+    QCOMPARE(quiz().currentquestion, 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
