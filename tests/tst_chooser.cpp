@@ -1,0 +1,276 @@
+#include "app/program.h"
+#include "chooser/loadtestfile.h"
+#include "mainwindow/quorbelwindow.h"
+#include "testenvironment.h"
+#include "testfile/testfile.h"
+#include "toolkit/controls.h"
+#include "toolkit/filelists.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorbel;
+
+class TestChooser : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startsInTestsFolder();
+    void ignoresFilesThatAreNotTests_data();
+    void ignoresFilesThatAreNotTests();
+    void firstPickLoadsAtOnce();
+    void laterPickResetsThenLoads();
+    void tooFewQuestionsRefusedWithMessage();
+    void questionCountIsCapped_data();
+    void questionCountIsCapped();
+    void titleShownUnchanged();
+    void importantBlinks();
+    void drivePickOfCShowsItsRoot();
+    void unreadableDriveFallsBackToC();
+    void reopenShowsFolderOfLastPick();
+    void closeBoxDestroysAndReopensAtTests();
+
+private:
+    QuorbelWindow *main() const { return m_program->mainWindow(); }
+    LoadTestFile *openChooser();
+    QString testsFolder() const { return m_program->tree().tests(); }
+    void writeQuestions(const QString &path, int count, const QString &title = QStringLiteral("T")) const;
+    void writeBytes(const QString &path, const QByteArray &bytes) const;
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Program> m_program;
+};
+
+void TestChooser::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_program = std::make_unique<Program>(m_env->env);
+    QVERIFY(m_program->start());
+}
+
+void TestChooser::cleanup()
+{
+    m_program.reset();
+    m_env.reset();
+}
+
+LoadTestFile *TestChooser::openChooser()
+{
+    main()->findChild<QAction *>(QStringLiteral("mnuOpenTestItem"))->trigger();
+    LoadTestFile *chooser = m_program->chooser().existing();
+    chooser->fileList()->refresh();
+    return chooser;
+}
+
+void TestChooser::writeQuestions(const QString &path, int count, const QString &title) const
+{
+    QVector<Question> questions;
+    for (int i = 1; i <= count; ++i)
+        questions.append({QString::number(i), QStringLiteral("S"), QStringLiteral("F%1").arg(i), QStringLiteral("A%1").arg(i)});
+    QVERIFY(writeTestFile(path, title, questions).ok);
+}
+
+void TestChooser::writeBytes(const QString &path, const QByteArray &bytes) const
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void TestChooser::startsInTestsFolder()
+{
+    LoadTestFile *chooser = openChooser();
+    QCOMPARE(chooser->objectName(), QStringLiteral("LoadTestFile"));
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("Load Test File"));
+    QVERIFY(chooser->isVisible());
+    QVERIFY(chooser->isEnabled());
+    QCOMPARE(chooser->currentFolder(), testsFolder());
+    QCOMPARE(chooser->testlocation(), QDir::toNativeSeparators(testsFolder() + QLatin1Char('/')));
+    QCOMPARE(chooser->fileList()->pattern(), QStringLiteral("*.csv"));
+    QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QStringLiteral("IMPORTANT"));
+    QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("Any test currently in progress will be lost."));
+}
+
+void TestChooser::ignoresFilesThatAreNotTests_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("results file") << QByteArray("BOR,100 %,Ann,10-26-2007_10 15 20_PM,T\r\nQuestion #,Result\r\nEOR\r\n");
+    QTest::addRow("lower-case bot") << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    QTest::addRow("empty") << QByteArray();
+    QTest::addRow("binary") << QByteArray("\x00\x01\xff\xfe", 4);
+}
+
+void TestChooser::ignoresFilesThatAreNotTests()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(QDir(testsFolder()).filePath(QStringLiteral("other.csv")), bytes);
+    LoadTestFile *chooser = openChooser();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("other.csv")));
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(main()->quiz().testloaded, QString());
+    QVERIFY(m_env->messages.isEmpty());
+    QVERIFY(!main()->timer4()->isActive());
+}
+
+void TestChooser::firstPickLoadsAtOnce()
+{
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("six.csv")), 6);
+    LoadTestFile *chooser = openChooser();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("six.csv")));
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(!chooser->isEnabled());
+    QCOMPARE(main()->quiz().testloaded, QStringLiteral("DONE")); // no timer in between
+    QCOMPARE(main()->quiz().testlocationfile, QDir(testsFolder()).filePath(QStringLiteral("six.csv")));
+    QCOMPARE(main()->questionNumberCaption(), QStringLiteral("1"));
+}
+
+void TestChooser::laterPickResetsThenLoads()
+{
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("six.csv")), 6);
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("seven.csv")), 7, QStringLiteral("Seven"));
+    auto *name = main()->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
+    QTest::keyClicks(name, QStringLiteral("Ann"));
+    main()->findChild<QRadioButton *>(QStringLiteral("Option6"))->click();
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("six.csv")));
+    main()->findChild<QPushButton *>(QStringLiteral("StartNext"))->click();
+    main()->findChild<QPushButton *>(QStringLiteral("IncreaseTimeDelay"))->click();
+
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("seven.csv")));
+    // The reset runs inside the click; the loader follows on Timer4's tick.
+    QCOMPARE(main()->quiz().testloaded, QString());
+    QVERIFY(main()->timer4()->isActive());
+    QVERIFY(main()->findChild<QLabel *>(QStringLiteral("Label6"))->isVisible());
+    QTRY_COMPARE(main()->quiz().testloaded, QStringLiteral("DONE"));
+    QVERIFY(!main()->timer4()->isActive());
+    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), QStringLiteral("7"));
+    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Seven"));
+    QCOMPARE(name->text(), QStringLiteral("Ann"));
+    QVERIFY(main()->findChild<QRadioButton *>(QStringLiteral("Option6"))->isChecked());
+    QCOMPARE(main()->quiz().timedelay, 4);
+    QCOMPARE(main()->quiz().correctHolder.size(), 0);
+    QCOMPARE(main()->findChild<QPushButton *>(QStringLiteral("StartNext"))->text(), QStringLiteral("START"));
+}
+
+void TestChooser::tooFewQuestionsRefusedWithMessage()
+{
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("five.csv")), 5);
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("six.csv")), 6);
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("five.csv")));
+    QCOMPARE(main()->quiz().testloaded, QString());
+    QCOMPARE(m_env->messages.size(), 1);
+    const QString text = m_env->messages.first().second;
+    QVERIFY2(text.contains(QStringLiteral("five.csv")) && text.contains(QStringLiteral("at least 6 questions")),
+             qPrintable(text));
+    QVERIFY(main()->findChild<QLabel *>(QStringLiteral("Label6"))->isVisible()); // still in its Start state
+    QTest::qWait(150);
+    QVERIFY(m_env->quitStatuses.isEmpty());
+
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("six.csv")));
+    QTRY_COMPARE(main()->quiz().testloaded, QStringLiteral("DONE"));
+    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
+}
+
+void TestChooser::questionCountIsCapped_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("total");
+    QTest::addRow("6") << 6 << "6";
+    QTest::addRow("498") << 498 << "498";
+    QTest::addRow("499") << 499 << "498";
+    QTest::addRow("600") << 600 << "498";
+}
+
+void TestChooser::questionCountIsCapped()
+{
+    QFETCH(int, records);
+    QFETCH(QString, total);
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("big.csv")), records);
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("big.csv")));
+    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), total);
+    QCOMPARE(main()->quiz().lastquestion, total.toInt() - 1);
+}
+
+void TestChooser::titleShownUnchanged()
+{
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("t.csv")), 6,
+                   QStringLiteral("Multiplication Single (4-9) - 102707 Test, part 2"));
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("t.csv")));
+    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+             QStringLiteral("Multiplication Single (4-9) - 102707 Test, part 2"));
+}
+
+void TestChooser::importantBlinks()
+{
+    LoadTestFile *chooser = openChooser();
+    auto *timer = chooser->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    auto *important = chooser->findChild<QLabel *>(QStringLiteral("Label3"));
+    QCOMPARE(textColor(important), colors::buttonText());
+    timer->setInterval(10);
+    QTRY_COMPARE(textColor(important), colors::red());
+    QTRY_COMPARE(textColor(important), colors::buttonText());
+}
+
+void TestChooser::drivePickOfCShowsItsRoot()
+{
+    LoadTestFile *chooser = openChooser();
+    DriveList *drives = chooser->driveList();
+    drives->addItem(QStringLiteral("elsewhere"), QDir::tempPath());
+    drives->setCurrentIndex(drives->count() - 1);
+    QCOMPARE(chooser->currentFolder(), QDir::cleanPath(QDir::tempPath()));
+    drives->setCurrentIndex(0);
+    QCOMPARE(drives->driveText(), QStringLiteral("c:"));
+    QCOMPARE(chooser->currentFolder(), QDir::cleanPath(m_env->driveRoot()));
+}
+
+void TestChooser::unreadableDriveFallsBackToC()
+{
+    LoadTestFile *chooser = openChooser();
+    DriveList *drives = chooser->driveList();
+    drives->addItem(QStringLiteral("no medium"), QDir(m_env->driveRoot()).filePath(QStringLiteral("absent")));
+    drives->setCurrentIndex(drives->count() - 1);
+    QCOMPARE(drives->currentIndex(), 0);
+    QCOMPARE(chooser->currentFolder(), QDir::cleanPath(m_env->driveRoot()));
+    QVERIFY(m_env->messages.isEmpty());
+}
+
+void TestChooser::reopenShowsFolderOfLastPick()
+{
+    const QString other = QDir(m_env->driveRoot()).filePath(QStringLiteral("Test/Tests/Maths"));
+    QVERIFY(QDir().mkpath(other));
+    writeQuestions(QDir(other).filePath(QStringLiteral("m.csv")), 6);
+    LoadTestFile *chooser = openChooser();
+    QVERIFY(chooser->folderList()->setPath(other));
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("m.csv")));
+    QCOMPARE(openChooser(), chooser);
+    QCOMPARE(chooser->currentFolder(), other);
+    QCOMPARE(chooser->selectedFileName(), QStringLiteral("m.csv"));
+}
+
+void TestChooser::closeBoxDestroysAndReopensAtTests()
+{
+    const QString other = QDir(m_env->driveRoot()).filePath(QStringLiteral("Test"));
+    LoadTestFile *chooser = openChooser();
+    QVERIFY(chooser->folderList()->setPath(other));
+    chooser->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_program->chooser().exists());
+    QVERIFY(!main()->findChild<QPushButton *>(QStringLiteral("StartNext"))->isEnabled());
+    QCOMPARE(openChooser()->currentFolder(), testsFolder());
+}
+
+QTEST_MAIN(TestChooser)
+#include "tst_chooser.moc"
