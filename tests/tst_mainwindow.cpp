@@ -407,6 +407,7 @@ void TestMainWindow::doneMarksWrongAnswer()
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("0 %"));
     QCOMPARE(textColor(choice(correct)), colors::green());
     QCOMPARE(background(option(wrong)), colors::red());
+    QCOMPARE(option(wrong)->grab().toImage().pixelColor(2, 2), colors::red()); // really painted
     QVERIFY(option(wrong)->isChecked());
     for (int j = 0; j < 4; ++j)
         QVERIFY(!option(j)->isEnabled());

@@ -327,6 +327,11 @@ void TestToolkit::colorsReadBack()
     QCOMPARE(background(&label), colors::green());
     QVERIFY(label.autoFillBackground());
     QCOMPARE(textColor(&box), colors::green());
+    QRadioButton option;
+    option.resize(60, 30);
+    setBackground(&option, colors::red());
+    option.setEnabled(false);
+    QCOMPARE(option.grab().toImage().pixelColor(50, 15), colors::red());
     QCOMPARE(twipsRect(240, 3840, 1215, 3255), QRect(16, 256, 81, 217));
 }
 

@@ -21,6 +21,7 @@ LoadTestFile::LoadTestFile(Program &program, QWidget *parent)
     setWindowTitle(QStringLiteral("Load Test File"));
     setFixedSize(twips(3735), twips(6930));
     setEnabled(false);
+    centreOnScreen(this);
 
     m_label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPORTANT"), twipsRect(0, 0, 3735, 375),
                          comicFont(12, true, true), Qt::AlignCenter);

@@ -3,7 +3,10 @@
 #include "toolkit/multilinebox.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QScreen>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,20 +52,22 @@ namespace {
 // The palette role that paints a control's background or text differs by kind.
 QPalette::ColorRole backgroundRole(const QWidget *widget)
 {
-    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const MultiLineBox *>(widget))
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget))
         return QPalette::Base;
+    if (qobject_cast<const QComboBox *>(widget))
+        return QPalette::Button;
     if (qobject_cast<const QPushButton *>(widget))
         return QPalette::Button;
-    return QPalette::Window;
+    return widget->backgroundRole();
 }
 
 QPalette::ColorRole textRole(const QWidget *widget)
 {
-    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const MultiLineBox *>(widget))
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget))
         return QPalette::Text;
     if (qobject_cast<const QPushButton *>(widget))
         return QPalette::ButtonText;
-    return QPalette::WindowText;
+    return widget->foregroundRole();
 }
 } // namespace
 
@@ -72,8 +77,13 @@ void setBackground(QWidget *widget, const QColor &color)
     palette.setColor(backgroundRole(widget), color);
     if (qobject_cast<QPushButton *>(widget))
         palette.setColor(QPalette::Window, color);
+    if (qobject_cast<QComboBox *>(widget))
+        palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
-    if (backgroundRole(widget) == QPalette::Window)
+    // Boxes and buttons paint their own background; labels and options need filling.
+    const bool paintsOwnBackground = qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractScrollArea *>(widget)
+                                     || qobject_cast<QPushButton *>(widget) || qobject_cast<QComboBox *>(widget);
+    if (!paintsOwnBackground)
         widget->setAutoFillBackground(true);
 }
 
@@ -158,6 +168,16 @@ QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool sin
 void press(QAbstractButton *button)
 {
     Q_EMIT button->clicked(button->isChecked());
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    const QRect available = screen->availableGeometry();
+    window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 bool moveFocusTo(QWidget *widget)

@@ -57,6 +57,9 @@ QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool sin
 // even when the button is disabled or hidden (where QAbstractButton::click() would refuse).
 void press(QAbstractButton *button);
 
+// Places a window in the middle of its screen.
+void centreOnScreen(QWidget *window);
+
 // Moves the keyboard focus only to a control that is shown and enabled.
 bool moveFocusTo(QWidget *widget);
 
