@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 namespace quorbel {
 
@@ -25,7 +31,19 @@ Environment realEnvironment()
     };
     env.quit = [](int status) { QCoreApplication::exit(status); };
     env.beep = [] { QApplication::beep(); };
+#ifdef Q_OS_WIN
+    // The shell opens the page with the window whose menu asked for it as owner.
+    env.openUrl = [](const QUrl &url) {
+        const QWidget *owner = QApplication::activeWindow();
+        const QByteArray address = url.toString().toLocal8Bit();
+        const auto result = reinterpret_cast<INT_PTR>(
+            ShellExecuteA(owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr, "open", address.constData(),
+                          nullptr, nullptr, 0));
+        return result > 32;
+    };
+#else
     env.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+#endif
     env.showMessage = [](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);

@@ -200,8 +200,10 @@ void QuorbelWindow::buildControls()
     ole->setToolTip(QStringLiteral("Read Me"));
     connect(ole, &QToolButton::clicked, this, [this] { m_program.openReadMe(this); });
 
-    // The buttons in the answer row stand above the frame they overlap.
+    // The buttons in the answer row stand above the frame they overlap, and
+    // "Close" above the review buttons whose top it covers.
     m_answerSmaller->raise();
+    m_completeButton->raise();
 
     m_timer1 = makeTimer(this, QStringLiteral("Timer1"), 100, true);
     m_timer2 = makeTimer(this, QStringLiteral("Timer2"), 60000);
