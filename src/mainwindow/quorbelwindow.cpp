@@ -192,6 +192,14 @@ void QuorbelWindow::buildControls()
                                      twipsRect(1200, 7320, 255, 430), comicFont(14.25));
     m_increaseTimeDelay->setToolTip(QStringLiteral("Increase Time Delay"));
 
+    // Never shown: its click builds the answer choices of the loaded test.
+    m_generateSelections = makeButton(w, QStringLiteral("GenerateSelections"), QStringLiteral("New"), QRect(), font());
+    m_generateSelections->hide();
+    connect(m_generateSelections, &QPushButton::clicked, this, [this] {
+        if (m_random)
+            generateSelections(m_quiz, *m_random);
+    });
+
     auto *ole = new QToolButton(w);
     ole->setObjectName(QStringLiteral("OLE1"));
     ole->setGeometry(twipsRect(9840, 1560, 495, 495));
@@ -406,9 +414,9 @@ void QuorbelWindow::loadTest()
     m_questionNumber->setText(QString::number(m_quiz.firstquestion + 1));
     m_totalNumber->setText(QString::number(m_quiz.lastquestion + 1));
 
-    RandomSource random(m_program.env().seed());
-    drawOrder(m_quiz, random);
-    generateSelections(m_quiz, random);
+    m_random.emplace(m_program.env().seed());
+    drawOrder(m_quiz, *m_random);
+    press(m_generateSelections);
     m_quiz.currentquestion = 0;
 
     m_frame1->setEnabled(true);

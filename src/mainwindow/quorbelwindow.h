@@ -1,10 +1,12 @@
 #pragma once
 
 #include "quiz/quizstate.h"
+#include "quiz/randomsource.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -84,6 +86,8 @@ private:
     Program &m_program;
     QuizState m_quiz;
     bool m_answeringAutomatically = false;
+    // Seeded once per loaded test; the order and the choices draw from the same sequence.
+    std::optional<RandomSource> m_random;
     QColor m_startBackColor;
 
     QWidget *m_central = nullptr;
@@ -132,7 +136,7 @@ private:
     QPushButton *m_decreaseTimeDelay = nullptr;
     QLabel *m_label9 = nullptr;
     QPushButton *m_increaseTimeDelay = nullptr;
-    QPushButton *m_ole1 = nullptr;
+    QPushButton *m_generateSelections = nullptr;
 
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
