@@ -62,6 +62,7 @@ private Q_SLOTS:
     void questionAtStepFollowsOrder();
     void percentScore_data();
     void percentScore();
+    void benchmarkLargestTest();
 };
 
 void TestQuiz::textListReadsPastEndAsEmpty()
@@ -247,6 +248,17 @@ void TestQuiz::percentScore()
     QFETCH(int, answered);
     QFETCH(QString, text);
     QCOMPARE(scoreText(quorbel::percentScore(correct, answered)), text);
+}
+
+void TestQuiz::benchmarkLargestTest()
+{
+    // Ordering and building the choices of the largest test a student can load.
+    const QVector<Question> questions = numberedQuestions(MaximumQuestions);
+    quint64 seed = 0;
+    QBENCHMARK {
+        const QuizState quiz = loaded(questions, seed++);
+        QCOMPARE(quiz.lastquestion, MaximumQuestions - 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuiz)
