@@ -1,12 +1,57 @@
 #include "about/aboutbox.h"
 
+#include "toolkit/controls.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
 namespace quorbel {
 
 AboutBox::AboutBox(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About the Author"));
+    setFixedSize(twips(6000), twips(3810));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    const QFont font = comicFont(12, false);
+    const auto label = [this, &font](const QString &name, const QString &text, const QRect &place) {
+        QLabel *made = makeLabel(this, name, text, place, font, Qt::AlignCenter);
+        setTextColor(made, colors::black());
+        return made;
+    };
+    label(QStringLiteral("Author"), QStringLiteral("Quorbel, by The Quorbel developers"),
+          twipsRect(960, 240, 3735, 375));
+    label(QStringLiteral("Label2"), QStringLiteral("Revision:  D040810"), twipsRect(960, 600, 3735, 375));
+    label(QStringLiteral("Label1"),
+          QStringLiteral(
+              "Welcome to Quorbel! If you find it useful, please consider supporting its development."),
+          twipsRect(360, 1320, 5055, 735));
+    label(QStringLiteral("Email"), QStringLiteral("Website:"), twipsRect(120, 2280, 1575, 375));
+    m_text1 =
+        makeLineEdit(this, QStringLiteral("Text1"), twipsRect(1800, 2280, 3975, 375), font, Qt::AlignCenter);
+    m_text1->setReadOnly(true);
+    setTextColor(m_text1, colors::black());
+    label(QStringLiteral("Thanks"), QStringLiteral("Thank you in advance for any support you can give."),
+          twipsRect(120, 2880, 5535, 375));
+}
+
+void AboutBox::setWebsite(const QString &address)
+{
+    m_text1->setText(address);
+    m_text1->setToolTip(address);
+    // A long address shows its beginning, where the reader starts.
+    m_text1->setCursorPosition(0);
+}
+
+QString AboutBox::website() const
+{
+    return m_text1->text();
 }
 
 } // namespace quorbel

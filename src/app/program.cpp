@@ -20,7 +20,11 @@ Program::Program(Environment env)
     m_chooser.setFactory([this] { return new LoadTestFile(*this); });
     m_creator.setFactory([this] { return new TestCreator(*this); });
     m_combiner.setFactory([this] { return new CombineTests(*this); });
-    m_about.setFactory([] { return new AboutBox(); });
+    m_about.setFactory([this] {
+        auto *about = new AboutBox();
+        about->setWebsite(readMeUrl().toString());
+        return about;
+    });
 }
 
 Program::~Program()

@@ -1,13 +1,294 @@
 #include "authoring/combinetests.h"
 
+#include "app/program.h"
+#include "authoring/combine.h"
+#include "authoring/testname.h"
+#include "toolkit/controls.h"
+#include "toolkit/filelists.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace quorbel {
 
+namespace {
+const QString True = QStringLiteral("TRUE");
+const QString False = QStringLiteral("FALSE");
+
+// The buttons are narrower than "Remove Selected" in their font: like the buttons
+// teachers know, the caption breaks onto a second line instead of being cut off.
+class WrappingButton : public QPushButton
+{
+public:
+    WrappingButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                   const QFont &font)
+        : QPushButton(caption, parent)
+    {
+        setObjectName(name);
+        setGeometry(place);
+        setFont(font);
+        setAutoDefault(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+        painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignCenter | Qt::TextWordWrap, caption);
+    }
+};
+
+// A folder path can be longer than the window is wide; the note keeps to its one
+// line by taking a smaller size rather than running into the line below.
+void fitOnOneLine(QLabel *label, double smallestPointSize)
+{
+    label->setWordWrap(false);
+    label->setToolTip(label->text());
+    QFont font = label->font();
+    while (font.pointSizeF() > smallestPointSize &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+}
+} // namespace
+
 CombineTests::CombineTests(Program &program, QWidget *parent)
-    : QWidget(parent)
-    , m_program(program)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_program(program)
 {
     setObjectName(QStringLiteral("CombineTests"));
     setWindowTitle(QStringLiteral("Combine Tests"));
+    setFixedSize(twips(5310), twips(7560));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    const QFont heading = comicFont(12);
+    const QFont note = comicFont(9.75);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("New Test Name"), twipsRect(120, 0, 5055, 375),
+              heading);
+    // The folder is named as it really is on this machine, not by its old drive letter.
+    QLabel *label4 = makeLabel(
+        this, QStringLiteral("Label4"),
+        QStringLiteral("( saved in \"%1\" folder )").arg(QDir::toNativeSeparators(program.tree().newTest())),
+        twipsRect(120, 360, 5055, 375), note);
+    fitOnOneLine(label4, 6);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"),
+              twipsRect(120, 720, 5055, 375), note);
+    m_testName = makeLineEdit(this, QStringLiteral("TestName"), twipsRect(120, 1080, 5055, 525), heading);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Total Questions :"),
+              twipsRect(120, 1680, 2055, 375), heading);
+    m_totalQuestions = makeLabel(this, QStringLiteral("TotalQuestions"), QString(),
+                                 twipsRect(360, 2040, 1335, 375), sansFont(12, true), Qt::AlignCenter);
+    m_removeSelected =
+        new WrappingButton(this, QStringLiteral("RemoveSelected"), QStringLiteral("Remove Selected"),
+                           twipsRect(2280, 1680, 1335, 735), note);
+    m_doneButton = new WrappingButton(this, QStringLiteral("DoneButton"), QString(),
+                                      twipsRect(3840, 1680, 1335, 735), note);
+    m_testsAdded = new QListWidget(this);
+    m_testsAdded->setObjectName(QStringLiteral("TestsAdded"));
+    m_testsAdded->setGeometry(twipsRect(120, 2520, 5055, 1020));
+    m_testsAdded->setFont(sansFont(9.75));
+    m_testsAdded->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    const QString driveRoot = program.tree().driveRoot();
+    m_drive1 = new DriveList(driveRoot, this);
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_drive1->setGeometry(twipsRect(120, 3600, 5055, 360));
+    m_dir1 = new FolderList(driveRoot, this);
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_dir1->setGeometry(twipsRect(120, 3960, 5055, 1440));
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
+              twipsRect(120, 5520, 5055, 375), heading, Qt::AlignCenter);
+    m_file1 = new FileList(QStringLiteral("*.csv"), this);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setGeometry(twipsRect(120, 5880, 5055, 1530));
+    m_file1->setFont(sansFont(9.75));
+    for (QWidget *list :
+         {static_cast<QWidget *>(m_drive1), static_cast<QWidget *>(m_dir1), static_cast<QWidget *>(m_file1)})
+        setBackground(list, colors::buttonFace());
+
+    connect(m_testName, &QLineEdit::textChanged, this, &CombineTests::onTestNameChanged);
+    connect(m_drive1, &DriveList::driveChanged, this, &CombineTests::onDriveChanged);
+    connect(m_dir1, &FolderList::pathChanged, m_file1, &FileList::setPath);
+    connect(m_file1, &FileList::filePicked, this, &CombineTests::onFilePicked);
+    connect(m_removeSelected, &QPushButton::clicked, this, &CombineTests::onRemoveSelected);
+    connect(m_doneButton, &QPushButton::clicked, this, &CombineTests::onDoneButton);
+
+    // The load handling.
+    m_testName->setText(QString());
+    m_totalQuestions->setText(QString());
+    m_questiontotal = 0;
+    m_combinedone = 0;
+    m_testcount = 0;
+    m_plaincolor = colors::buttonFace();
+    setBackground(m_doneButton, m_plaincolor);
+    setBackground(m_testName, colors::green());
+    m_dir1->setPath(program.tree().root());
+    m_file1->setPath(m_dir1->path());
+    m_combineready = False;
+}
+
+void CombineTests::updateDoneButton()
+{
+    if (m_testcount > 0 && !m_testName->text().isEmpty()) {
+        m_combineready = True;
+        m_doneButton->setText(QStringLiteral("Start Combine"));
+        setBackground(m_doneButton, colors::green());
+    } else {
+        m_combineready = False;
+        m_doneButton->setText(QString());
+        setBackground(m_doneButton, m_plaincolor);
+    }
+}
+
+void CombineTests::onTestNameChanged()
+{
+    // The green that asks for a name lasts only until the name's first change.
+    setBackground(m_testName, m_plaincolor);
+    updateDoneButton();
+}
+
+void CombineTests::fallBackToDriveC()
+{
+    m_drive1->resetToC();
+    m_dir1->setPath(m_drive1->driveRootOfC());
+}
+
+void CombineTests::onDriveChanged()
+{
+    if (!m_dir1->setPath(m_drive1->drivePath())) {
+        // A drive that cannot be read sends the lists back to drive c: and its root.
+        fallBackToDriveC();
+        return;
+    }
+    if (m_drive1->driveText() == QLatin1String("c:") && !m_dir1->setPath(m_drive1->driveRootOfC()))
+        fallBackToDriveC();
+}
+
+void CombineTests::onFilePicked(const QString &fileName)
+{
+    const QString path = QDir(m_file1->path()).filePath(fileName);
+    // Results files and anything else that is not a test are passed over in silence.
+    if (checkBeginRecord(path) == ReadStatus::Ok) {
+        m_testsAdded->addItem(QDir::toNativeSeparators(path));
+        ++m_testcount;
+    }
+    updateDoneButton();
+}
+
+void CombineTests::emptyCollection()
+{
+    m_newData.clear();
+    m_questiontotal = 0;
+}
+
+void CombineTests::onRemoveSelected()
+{
+    QListWidgetItem *selected = m_testsAdded->currentItem();
+    if (selected && selected->isSelected() && m_testcount > 0 && m_combinedone == 0) {
+        delete selected;
+        --m_testcount;
+        // Nothing stays selected, so a second click cannot take away a test the user did not pick.
+        m_testsAdded->setCurrentRow(-1);
+        m_testsAdded->clearSelection();
+    } else if (m_combinedone == 1) {
+        // "Another?": ready for the next combination, lists left where they are.
+        emptyCollection();
+        m_testsAdded->clear();
+        m_testName->setText(QString());
+        m_totalQuestions->setText(QString());
+        m_doneButton->setText(QString());
+        m_removeSelected->setText(QStringLiteral("Remove Selected"));
+        setBackground(m_testName, colors::green());
+        moveFocusTo(m_testName);
+        m_combinedone = 0;
+        m_testcount = 0;
+    }
+    updateDoneButton();
+}
+
+void CombineTests::onDoneButton()
+{
+    if (m_combinedone > 0) {
+        emptyCollection();
+        m_testsAdded->clear();
+        m_testName->setText(QString());
+        m_totalQuestions->setText(QString());
+        m_doneButton->setText(QStringLiteral("Load"));
+        m_removeSelected->setText(QStringLiteral("Remove Selected"));
+        m_combinedone = 0;
+        m_testcount = 0;
+        m_dir1->setPath(m_program.tree().root());
+        setEnabled(false);
+        hide();
+        return;
+    }
+    if (m_combineready != False)
+        combine();
+}
+
+void CombineTests::combine()
+{
+    QStringList unread;
+    for (int row = 0; row < m_testcount && row < m_testsAdded->count(); ++row) {
+        const GatherStep step = appendQuestionsOf(m_testsAdded->item(row)->text(), m_newData);
+        if (step.status != ReadStatus::Ok)
+            unread << step.error;
+        m_questiontotal += step.added;
+        m_totalQuestions->setText(QString::number(m_questiontotal));
+    }
+    const QString unreadNote =
+        unread.isEmpty()
+            ? QString()
+            : QStringLiteral("These listed tests added no questions:\n%1").arg(unread.join(u'\n'));
+
+    setBackground(m_testName, m_plaincolor);
+    const QString name = cleanTestName(m_testName->text());
+    m_testName->setText(name);
+    const QString path = QDir(m_program.tree().newTest()).filePath(name + QStringLiteral(".csv"));
+    const WriteResult written = writeTestFile(path, name, numberedForWriting(m_newData));
+    if (!written.ok) {
+        // The list and the name stay, so the user can put the cause right and combine again;
+        // the questions are gathered afresh then.
+        emptyCollection();
+        QString text =
+            QStringLiteral("%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and can "
+                           "be written to, or try another test name, then press Start Combine again.")
+                .arg(written.error, QDir::toNativeSeparators(m_program.tree().newTest()));
+        if (!unreadNote.isEmpty())
+            text += QStringLiteral("\n\n") + unreadNote;
+        m_program.env().showMessage(QStringLiteral("Combined test not saved"), text);
+        return;
+    }
+
+    m_doneButton->setText(QStringLiteral("DONE"));
+    setBackground(m_doneButton, m_plaincolor);
+    m_combinedone = 1;
+    m_removeSelected->setText(QStringLiteral("Another?"));
+    if (!unreadNote.isEmpty()) {
+        m_program.env().showMessage(
+            QStringLiteral("Some tests left out"),
+            QStringLiteral("The combined test was saved as \"%1\" with %2 questions.\n\n%3")
+                .arg(QDir::toNativeSeparators(path), QString::number(m_questiontotal), unreadNote));
+    }
 }
 
 } // namespace quorbel

@@ -1,20 +1,70 @@
 #pragma once
 
+#include "testfile/testfile.h"
+
+#include <QColor>
+#include <QString>
+#include <QVector>
 #include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace quorbel {
 
+class DriveList;
+class FileList;
+class FolderList;
 class Program;
 
-// Placeholder until the combining window is built.
+// Merges picked tests into one new test in the NewTest folder: every question of
+// every listed test, in list order, numbered afresh from 1.
 class CombineTests : public QWidget
 {
     Q_OBJECT
 public:
     explicit CombineTests(Program &program, QWidget *parent = nullptr);
 
+    int testcount() const { return m_testcount; }
+    int questiontotal() const { return m_questiontotal; }
+    int combinedone() const { return m_combinedone; }
+    QString combineready() const { return m_combineready; }
+    // The questions gathered so far, in their final order (numbers not yet given).
+    const QVector<Question> &combinedQuestions() const { return m_newData; }
+
+    DriveList *driveList() const { return m_drive1; }
+    FolderList *folderList() const { return m_dir1; }
+    FileList *fileList() const { return m_file1; }
+
 private:
+    void updateDoneButton();
+    void onTestNameChanged();
+    void onDriveChanged();
+    void fallBackToDriveC();
+    void onFilePicked(const QString &fileName);
+    void onRemoveSelected();
+    void onDoneButton();
+    void combine();
+    void emptyCollection();
+
     Program &m_program;
+    int m_testcount = 0;
+    int m_questiontotal = 0;
+    int m_combinedone = 0;
+    QString m_combineready;
+    QColor m_plaincolor;
+    QVector<Question> m_newData;
+
+    QLineEdit *m_testName = nullptr;
+    QLabel *m_totalQuestions = nullptr;
+    QPushButton *m_removeSelected = nullptr;
+    QPushButton *m_doneButton = nullptr;
+    QListWidget *m_testsAdded = nullptr;
+    DriveList *m_drive1 = nullptr;
+    FolderList *m_dir1 = nullptr;
+    FileList *m_file1 = nullptr;
 };
 
 } // namespace quorbel

@@ -1,13 +1,337 @@
 #include "authoring/testcreator.h"
 
+#include "about/aboutbox.h"
+#include "app/program.h"
+#include "authoring/combine.h"
+#include "authoring/combinetests.h"
+#include "authoring/testname.h"
+#include "testfile/testfile.h"
+#include "toolkit/controls.h"
+#include "toolkit/keypress.h"
+#include "toolkit/multilinebox.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
 namespace quorbel {
 
+namespace {
+// A list box one line high: it shows the one entry it has selected.
+QListWidget *makeOneLineList(QWidget *parent, const QString &name, const QRect &place)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(place);
+    list->setFont(comicFont(12));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+// Selects the first entry holding exactly the text, so the one line shows that text.
+void showFirstEntryOf(QListWidget *list, const QString &text)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == text) {
+            list->setCurrentRow(row);
+            list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+} // namespace
+
 TestCreator::TestCreator(Program &program, QWidget *parent)
-    : QMainWindow(parent)
-    , m_program(program)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      m_program(program)
 {
     setObjectName(QStringLiteral("TestCreator"));
     setWindowTitle(QStringLiteral("Test Creator for Quorbel"));
+    buildControls();
+    buildMenu();
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    load();
+}
+
+void TestCreator::buildControls()
+{
+    auto *w = new QWidget(this);
+    w->setObjectName(QStringLiteral("TestCreatorClientArea"));
+    w->setFixedSize(twips(10635), twips(8505));
+    setCentralWidget(w);
+    const QFont label = comicFont(12);
+    const QFont box = comicFont(14.25);
+    const Qt::Alignment centred = Qt::AlignCenter;
+
+    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("Note - "), twipsRect(240, 240, 1080, 375), label,
+              Qt::AlignRight | Qt::AlignTop);
+    makeLabel(w, QStringLiteral("Label8"),
+              QStringLiteral("Minimum 6 questions, maximum 300 questions (may vary)."),
+              twipsRect(1320, 120, 9135, 375), label);
+    makeLabel(w, QStringLiteral("Label11"),
+              QStringLiteral("Double quotes (\") will be replaced with single (')."),
+              twipsRect(1320, 480, 9135, 375), label);
+    // The folder is named as it really is on this machine, not by its old drive letter.
+    makeLabel(w, QStringLiteral("Label12"),
+              QStringLiteral("( saved in \"%1\" folder  )")
+                  .arg(QDir::toNativeSeparators(m_program.tree().newTest())),
+              twipsRect(1320, 840, 9135, 690), label);
+    makeLabel(w, QStringLiteral("Label7"),
+              QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "),
+              twipsRect(1320, 1560, 9135, 375), label);
+    m_testName = makeLineEdit(w, QStringLiteral("TestName"), twipsRect(1320, 1920, 9135, 525), box);
+
+    makeLabel(w, QStringLiteral("Label1"), QStringLiteral("b.)  Stationary Part of Question"),
+              twipsRect(1320, 2520, 4335, 375), label);
+    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("(The Capital of : )"),
+              twipsRect(1320, 2880, 2280, 375), label);
+    makeLabel(w, QStringLiteral("Label2"), QStringLiteral("c.)  Fluid Part of Question"),
+              twipsRect(5880, 2520, 4575, 375), label);
+    makeLabel(w, QStringLiteral("Label4"), QStringLiteral("(Alabama)"), twipsRect(5880, 2880, 4575, 375),
+              label);
+    m_check1 = new QCheckBox(QStringLiteral("Check to Re-Use"), w);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setGeometry(twipsRect(3600, 2880, 2055, 255));
+    m_check1->setFont(comicFont(9.75));
+    m_check1->setChecked(true);
+
+    makeLabel(w, QStringLiteral("Label17"), QStringLiteral("a.)"), twipsRect(240, 2880, 855, 375), label);
+    m_questionNumber = makeLabel(w, QStringLiteral("QuestionNumber"), QStringLiteral("1"),
+                                 twipsRect(120, 3360, 975, 735), comicFont(15.75), centred);
+    m_questionNumber->setFrameShape(QFrame::Box);
+
+    m_questionStationary = makeMultiLineBox(w, QStringLiteral("QuestionStationary"),
+                                            twipsRect(1320, 3240, 4335, 1005), box, centred, true);
+    m_questionFluid = makeMultiLineBox(w, QStringLiteral("QuestionFluid"), twipsRect(5880, 3240, 4575, 1005),
+                                       box, centred, true);
+
+    makeLabel(w, QStringLiteral("Label5"), QStringLiteral("d.)  Answer"), twipsRect(1320, 4320, 9135, 375),
+              label);
+    makeLabel(w, QStringLiteral("Label6"), QStringLiteral("(Montgomery)"), twipsRect(1320, 4680, 9135, 375),
+              label);
+    m_answer =
+        makeMultiLineBox(w, QStringLiteral("Answer"), twipsRect(1320, 5040, 9135, 1035), box, centred, true);
+
+    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("Feedback"), twipsRect(120, 6120, 1575, 375),
+              comicFont(9.75));
+    const int listTops[4] = {6480, 6960, 7440, 7920};
+    const QString letters[4] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                QStringLiteral("d")};
+    for (int i = 0; i < 4; ++i) {
+        makeLabel(w, QStringLiteral("Label%1").arg(13 + i), letters[i], twipsRect(120, listTops[i], 375, 375),
+                  label, centred);
+        m_data[i] =
+            makeOneLineList(w, QStringLiteral("Data%1").arg(i + 1), twipsRect(480, listTops[i], 6135, 405));
+    }
+
+    m_nextQuestion = makeButton(w, QStringLiteral("NextQuestion"), QStringLiteral("Next"),
+                                twipsRect(6840, 6480, 3615, 855), box);
+    m_done =
+        makeButton(w, QStringLiteral("Done"), QStringLiteral("DONE"), twipsRect(6840, 7440, 3615, 855), box);
+
+    m_ole1 = new QToolButton(w);
+    m_ole1->setObjectName(QStringLiteral("OLE1"));
+    m_ole1->setGeometry(twipsRect(9840, 360, 495, 495));
+    m_ole1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_ole1->setAutoRaise(true);
+    m_ole1->setToolTip(QStringLiteral("Read Me"));
+
+    QWidget::setTabOrder(m_testName, m_questionStationary);
+    QWidget::setTabOrder(m_questionStationary, m_questionFluid);
+    QWidget::setTabOrder(m_questionFluid, m_answer);
+    QWidget::setTabOrder(m_answer, m_nextQuestion);
+    QWidget::setTabOrder(m_nextQuestion, m_done);
+
+    connect(m_ole1, &QToolButton::clicked, this, [this] { m_program.openReadMe(this); });
+    connect(m_nextQuestion, &QPushButton::clicked, this, &TestCreator::storeQuestion);
+    connect(m_done, &QPushButton::clicked, this, &TestCreator::writeTest);
+    connect(m_questionFluid, &MultiLineBox::textChanged, this, &TestCreator::onFluidChanged);
+    connect(m_answer, &MultiLineBox::textChanged, this, &TestCreator::onAnswerChanged);
+    KeyPressHandler::install(m_testName, [this](int key) { return onTestNameKey(key); });
+    KeyPressHandler::install(m_questionStationary, [this](int key) { return onStationaryKey(key); });
+    KeyPressHandler::install(m_questionFluid, [this](int key) { return onFluidKey(key); });
+    KeyPressHandler::install(m_answer, [this](int key) { return onAnswerKey(key); });
+}
+
+void TestCreator::buildMenu()
+{
+    auto addItem = [this](QMenu *menu, const QString &name, const QString &text, auto handler) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFileMenu"));
+    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"), [this] {
+        CombineTests *combiner = m_program.combiner().get();
+        combiner->setEnabled(true);
+        combiner->show();
+        combiner->raise();
+        combiner->activateWindow();
+    });
+    addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeCreator(); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelpItem"));
+    addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
+            [this] { m_program.openReadMe(this); });
+    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), [this] {
+        AboutBox *about = m_program.about().get();
+        about->show();
+        about->raise();
+    });
+}
+
+void TestCreator::load()
+{
+    for (QWidget *box : {static_cast<QWidget *>(m_testName), static_cast<QWidget *>(m_questionStationary),
+                         static_cast<QWidget *>(m_questionFluid), static_cast<QWidget *>(m_answer)})
+        box->setEnabled(true);
+    m_testName->setText(QString());
+    m_questionStationary->setText(QString());
+    m_questionFluid->setText(QString());
+    m_answer->setText(QString());
+    for (QListWidget *list : m_data)
+        list->clear();
+    m_program.about().hide();
+    m_done->setEnabled(false);
+    m_nextQuestion->setEnabled(false);
+    m_questioncount = 0;
+    m_questionNumber->setText(QStringLiteral("1"));
+}
+
+void TestCreator::closeCreator()
+{
+    load();
+    moveFocusTo(m_testName);
+    hide();
+}
+
+void TestCreator::updateNextButton()
+{
+    // Blanks count as text: only an empty box holds the button back.
+    m_nextQuestion->setEnabled(!m_testName->text().isEmpty() && !m_questionStationary->text().isEmpty() &&
+                               !m_questionFluid->text().isEmpty() && !m_answer->text().isEmpty());
+}
+
+// The key handlers run before the key reaches the box, so the button is judged by
+// the text as it was before the key. Enter never reaches a box: a line break in a
+// stored part would split its record in the test file.
+bool TestCreator::onTestNameKey(int keyAscii)
+{
+    if (keyAscii == KeyEnter)
+        moveFocusTo(m_questionStationary->text().isEmpty() ? m_questionStationary : m_questionFluid);
+    updateNextButton();
+    return keyAscii == KeyEnter;
+}
+
+bool TestCreator::onStationaryKey(int keyAscii)
+{
+    if (keyAscii == KeyEnter)
+        moveFocusTo(m_questionFluid);
+    updateNextButton();
+    return keyAscii == KeyEnter;
+}
+
+bool TestCreator::onFluidKey(int keyAscii)
+{
+    if (keyAscii != KeyEnter)
+        return false;
+    moveFocusTo(m_answer);
+    return true;
+}
+
+bool TestCreator::onAnswerKey(int keyAscii)
+{
+    if (keyAscii != KeyEnter)
+        return false;
+    // Stores even while Next is disabled: nothing is validated.
+    storeQuestion();
+    return true;
+}
+
+void TestCreator::onFluidChanged()
+{
+    // With nothing half-typed the stored questions may be written.
+    m_done->setEnabled(m_questionFluid->text().isEmpty() && m_answer->text().isEmpty());
+    updateNextButton();
+}
+
+void TestCreator::onAnswerChanged()
+{
+    m_done->setEnabled(false);
+    updateNextButton();
+}
+
+void TestCreator::storeQuestion()
+{
+    const QString values[4] = {m_questionNumber->text(), m_questionStationary->text(),
+                               m_questionFluid->text(), m_answer->text()};
+    for (int i = 0; i < 4; ++i) {
+        m_data[i]->addItem(values[i]);
+        showFirstEntryOf(m_data[i], values[i]);
+    }
+    ++m_questioncount;
+    m_questionNumber->setText(QString::number(m_questioncount + 1));
+    m_questionFluid->setText(QString());
+    m_answer->setText(QString());
+    if (m_check1->isChecked()) {
+        moveFocusTo(m_questionFluid);
+    } else {
+        m_questionStationary->setText(QString());
+        moveFocusTo(m_questionStationary);
+    }
+    m_done->setEnabled(true);
+    m_nextQuestion->setEnabled(false);
+}
+
+void TestCreator::writeTest()
+{
+    // A half-typed question is neither stored nor thrown away.
+    if (!m_questionFluid->text().isEmpty() || !m_answer->text().isEmpty())
+        return;
+    const QString name = cleanTestName(m_testName->text());
+    m_testName->setText(name);
+
+    QVector<Question> questions;
+    questions.reserve(m_questioncount);
+    for (int row = 0; row < m_questioncount; ++row) {
+        QString fields[4];
+        for (int i = 0; i < 4; ++i) {
+            QListWidgetItem *item = m_data[i]->item(row);
+            item->setText(withSingleQuotes(item->text()));
+            fields[i] = item->text();
+        }
+        questions.append({fields[0], fields[1], fields[2], fields[3]});
+    }
+
+    const QString path = QDir(m_program.tree().newTest()).filePath(name + QStringLiteral(".csv"));
+    const WriteResult written = writeTestFile(path, name, questions);
+    if (!written.ok) {
+        // Everything typed stays, so the teacher can put the cause right and press DONE again.
+        m_program.env().showMessage(
+            QStringLiteral("Test not saved"),
+            QStringLiteral(
+                "%1\n\nYour questions are still in the Test Creator. Make sure the folder \"%2\" exists "
+                "and can be written to, or try another test name, then press DONE again.")
+                .arg(written.error, QDir::toNativeSeparators(m_program.tree().newTest())));
+        return;
+    }
+    closeCreator();
 }
 
 } // namespace quorbel

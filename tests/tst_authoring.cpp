@@ -1,0 +1,1152 @@
+#include "app/program.h"
+#include "authoring/combine.h"
+#include "authoring/combinetests.h"
+#include "authoring/testcreator.h"
+#include "authoring/testname.h"
+#include "mainwindow/quorbelwindow.h"
+#include "testfile/testfile.h"
+#include "toolkit/controls.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
+
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace quorbel;
+
+namespace {
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(QUORBEL_TEST_DATA "/") + name;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QStringList entriesOf(const QListWidget *list)
+{
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->item(row)->text();
+    return entries;
+}
+
+QString shownEntry(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item ? item->text() : QString();
+}
+
+// Shows a window and makes it the active one, so focus can be observed.
+bool showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+QAction *actionOf(const QWidget *window, const QString &name)
+{
+    return window->findChild<QAction *>(name);
+}
+
+struct Creator
+{
+    explicit Creator(TestCreator *w)
+        : window(w), testName(w->findChild<QLineEdit *>(QStringLiteral("TestName"))),
+          stationary(w->findChild<MultiLineBox *>(QStringLiteral("QuestionStationary"))),
+          fluid(w->findChild<MultiLineBox *>(QStringLiteral("QuestionFluid"))),
+          answer(w->findChild<MultiLineBox *>(QStringLiteral("Answer"))),
+          check1(w->findChild<QCheckBox *>(QStringLiteral("Check1"))),
+          questionNumber(w->findChild<QLabel *>(QStringLiteral("QuestionNumber"))),
+          next(w->findChild<QPushButton *>(QStringLiteral("NextQuestion"))),
+          done(w->findChild<QPushButton *>(QStringLiteral("Done")))
+    {
+        for (int i = 0; i < 4; ++i)
+            data[i] = w->findChild<QListWidget *>(QStringLiteral("Data%1").arg(i + 1));
+    }
+
+    bool complete() const
+    {
+        return window && testName && stationary && fluid && answer && check1 && questionNumber && next &&
+               done && data[0] && data[1] && data[2] && data[3];
+    }
+
+    MultiLineBox *box(const QString &name) const { return window->findChild<MultiLineBox *>(name); }
+
+    // Types a whole question as a teacher does, ending with a click on Next.
+    void typeQuestion(const QString &fluidText, const QString &answerText) const
+    {
+        QTest::keyClicks(fluid, fluidText);
+        QTest::keyClicks(answer, answerText);
+        next->click();
+    }
+
+    TestCreator *window;
+    QLineEdit *testName;
+    MultiLineBox *stationary;
+    MultiLineBox *fluid;
+    MultiLineBox *answer;
+    QCheckBox *check1;
+    QLabel *questionNumber;
+    QPushButton *next;
+    QPushButton *done;
+    QListWidget *data[4] = {};
+};
+
+struct Combiner
+{
+    explicit Combiner(CombineTests *w)
+        : window(w), testName(w->findChild<QLineEdit *>(QStringLiteral("TestName"))),
+          totalQuestions(w->findChild<QLabel *>(QStringLiteral("TotalQuestions"))),
+          removeSelected(w->findChild<QPushButton *>(QStringLiteral("RemoveSelected"))),
+          doneButton(w->findChild<QPushButton *>(QStringLiteral("DoneButton"))),
+          testsAdded(w->findChild<QListWidget *>(QStringLiteral("TestsAdded"))),
+          drive1(w->findChild<DriveList *>(QStringLiteral("Drive1"))),
+          dir1(w->findChild<FolderList *>(QStringLiteral("Dir1"))),
+          file1(w->findChild<FileList *>(QStringLiteral("File1")))
+    {
+    }
+
+    bool complete() const
+    {
+        return window && testName && totalQuestions && removeSelected && doneButton && testsAdded && drive1 &&
+               dir1 && file1;
+    }
+
+    CombineTests *window;
+    QLineEdit *testName;
+    QLabel *totalQuestions;
+    QPushButton *removeSelected;
+    QPushButton *doneButton;
+    QListWidget *testsAdded;
+    DriveList *drive1;
+    FolderList *dir1;
+    FileList *file1;
+};
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+class TestAuthoring : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Window-free parts.
+    void cleanTestNameDropsTheTenCharacters_data();
+    void cleanTestNameDropsTheTenCharacters();
+    void appendQuestionsOfReadsUpToTheEnd_data();
+    void appendQuestionsOfReadsUpToTheEnd();
+    void gatheringCountsAfterEachTest();
+    void numberedForWritingRenumbersAndReplacesQuotes();
+
+    // The test creator.
+    void creatorStartsReset();
+    void creatorWritesMyCapitalsByteForByte();
+    void creatorReplacesDoubleQuotes_data();
+    void creatorReplacesDoubleQuotes();
+    void creatorNameOfOnlyRemovedCharacters();
+    void creatorReUseCheckBox_data();
+    void creatorReUseCheckBox();
+    void creatorEnterMovesOnWithoutLineBreak_data();
+    void creatorEnterMovesOnWithoutLineBreak();
+    void creatorEnterInAnswerStoresWhileNextDisabled();
+    void creatorFirstNameKeyIsJudgedBeforeIt();
+    void creatorBackspaceKeepsNextEnabled();
+    void creatorDeletedFluidPartWritesEmptyTest();
+    void creatorDoneIgnoresHalfTypedQuestion();
+    void creatorLeavesWithoutWriting_data();
+    void creatorLeavesWithoutWriting();
+    void creatorWriteFailureKeepsEverything_data();
+    void creatorWriteFailureKeepsEverything();
+    void creatorCombineCommandOpensCombiner();
+
+    // The combining window.
+    void combinerStartsInTestFolder();
+    void combinerListsOnlyTests();
+    void combinerDoneButtonFollowsReadiness();
+    void combinerRemoveSelectedNeedsSelection();
+    void combinerCombines41And10();
+    void combinerReplacesDoubleQuotes();
+    void combinerAnotherKeepsListsWhereTheyWere();
+    void combinerDoneHidesAndReopensWithLoad();
+    void combinerTellsWhichListedTestCouldNotBeRead();
+    void combinerWriteFailureKeepsEntries();
+    void combinerDriveChangeFallsBackToC();
+};
+
+void TestAuthoring::cleanTestNameDropsTheTenCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("blank and question mark") << "My Capitals?"
+                                             << "MyCapitals";
+    QTest::newRow("all ten") << "a\\b/c:d*e?f\"g<h>i|j k"
+                             << "abcdefghijk";
+    QTest::newRow("only removed") << "\\/:*?\"<> | "
+                                  << "";
+    QTest::newRow("other punctuation stays") << "Math-(4_9).v2;'x'"
+                                             << "Math-(4_9).v2;'x'";
+    QTest::newRow("case and letters stay") << QStringLiteral("Ünïcode Tëst") << QStringLiteral("ÜnïcodeTëst");
+    QTest::newRow("tab is not a blank") << "a\tb"
+                                        << "a\tb";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestAuthoring::cleanTestNameDropsTheTenCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cleaned);
+    QCOMPARE(cleanTestName(typed), cleaned);
+}
+
+void TestAuthoring::appendQuestionsOfReadsUpToTheEnd_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("fluidParts");
+    QTest::newRow("ten questions") << "authoring_multiply10.csv" << int(ReadStatus::Ok)
+                                   << QStringList{"7 x 1", "7 x 2", "7 x 3", "7 x 4", "7 x 5",
+                                                  "7 x 6", "7 x 7", "7 x 8", "7 x 9", "7 x 10"};
+    QTest::newRow("EOT in an answer cuts short; eot does not")
+        << "authoring_eot_inside.csv" << int(ReadStatus::Ok) << QStringList{"one", "two"};
+    QTest::newRow("no questions") << "authoring_no_questions.csv" << int(ReadStatus::Ok) << QStringList{};
+    QTest::newRow("results file") << "authoring_results.csv" << int(ReadStatus::NotATest) << QStringList{};
+    QTest::newRow("missing file") << "authoring_missing.csv" << int(ReadStatus::CannotOpen) << QStringList{};
+}
+
+void TestAuthoring::appendQuestionsOfReadsUpToTheEnd()
+{
+    QFETCH(QString, file);
+    QFETCH(int, status);
+    QFETCH(QStringList, fluidParts);
+
+    const Question earlier{QString(), QStringLiteral("S"), QStringLiteral("earlier"), QStringLiteral("A")};
+    QVector<Question> collection{earlier};
+    const GatherStep step = appendQuestionsOf(dataFile(file), collection);
+
+    QCOMPARE(int(step.status), status);
+    QCOMPARE(step.added, int(fluidParts.size()));
+    QCOMPARE(step.error.isEmpty(), status == int(ReadStatus::Ok));
+    if (!step.error.isEmpty())
+        QVERIFY2(step.error.contains(file), qPrintable(step.error));
+    QCOMPARE(collection.size(), fluidParts.size() + 1);
+    QCOMPARE(collection.first(), earlier);
+    for (int i = 0; i < fluidParts.size(); ++i)
+        QCOMPARE(collection.at(i + 1).fluid, fluidParts.at(i));
+}
+
+void TestAuthoring::gatheringCountsAfterEachTest()
+{
+    QTemporaryDir dir;
+    const QString forty = dir.filePath(QStringLiteral("Forty.csv"));
+    writeSampleTest(forty, QStringLiteral("Forty"), 41);
+    QVector<Question> collection;
+    QCOMPARE(appendQuestionsOf(forty, collection).added, 41);
+    QCOMPARE(collection.size(), 41);
+    QCOMPARE(appendQuestionsOf(dataFile(QStringLiteral("authoring_multiply10.csv")), collection).added, 10);
+    QCOMPARE(collection.size(), 51);
+    QCOMPARE(collection.at(0).fluid, QStringLiteral("Q1"));
+    QCOMPARE(collection.at(40).fluid, QStringLiteral("Q41"));
+    QCOMPARE(collection.at(41).fluid, QStringLiteral("7 x 1"));
+    QCOMPARE(collection.at(50).answer, QStringLiteral("70"));
+}
+
+void TestAuthoring::numberedForWritingRenumbersAndReplacesQuotes()
+{
+    const QVector<Question> collection{
+        {QStringLiteral("7"), QStringLiteral("Say \"hi\" : "), QStringLiteral("x"), QStringLiteral("y")},
+        {QStringLiteral("1"), QStringLiteral("s"), QStringLiteral("a \"b\""), QStringLiteral("\"")},
+        {QString(), QString(), QString(), QString()},
+    };
+    const QVector<Question> expected{
+        {QStringLiteral("1"), QStringLiteral("Say 'hi' : "), QStringLiteral("x"), QStringLiteral("y")},
+        {QStringLiteral("2"), QStringLiteral("s"), QStringLiteral("a 'b'"), QStringLiteral("'")},
+        {QStringLiteral("3"), QString(), QString(), QString()},
+    };
+    QCOMPARE(numberedForWriting(collection), expected);
+}
+
+void TestAuthoring::creatorStartsReset()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+
+    QCOMPARE(c.window->windowTitle(), QStringLiteral("Test Creator for Quorbel"));
+    QCOMPARE(c.window->centralWidget()->size(), twipsRect(0, 0, 10635, 8505).size());
+    QCOMPARE(c.window->minimumSize(), c.window->maximumSize());
+    QCOMPARE(c.questionNumber->text(), QStringLiteral("1"));
+    QVERIFY(c.check1->isChecked());
+    QVERIFY(!c.next->isEnabled());
+    QVERIFY(!c.done->isEnabled());
+    QCOMPARE(c.next->text(), QStringLiteral("Next"));
+    QCOMPARE(c.done->text(), QStringLiteral("DONE"));
+    QCOMPARE(c.testName->geometry(), twipsRect(1320, 1920, 9135, 525));
+    QCOMPARE(c.answer->geometry(), twipsRect(1320, 5040, 9135, 1035));
+    QCOMPARE(c.data[3]->geometry(), twipsRect(480, 7920, 6135, 405));
+    QCOMPARE(c.stationary->textAlignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(c.testName->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(c.testName->font().pointSizeF(), 14.25);
+    QVERIFY(c.testName->font().bold());
+
+    const auto labelText = [&](const char *name) {
+        const QLabel *label = c.window->findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<missing>");
+    };
+    QCOMPARE(labelText("Label7"), QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "));
+    QCOMPARE(labelText("Label11"), QStringLiteral("Double quotes (\") will be replaced with single (')."));
+    QCOMPARE(labelText("Label12"),
+             QStringLiteral("( saved in \"%1\" folder  )").arg(native(program.tree().newTest())));
+    QCOMPARE(labelText("Label3"), QStringLiteral("(The Capital of : )"));
+    QCOMPARE(labelText("Label1"), QStringLiteral("b.)  Stationary Part of Question"));
+    QCOMPARE(labelText("Label16"), QStringLiteral("d"));
+
+    const QStringList menuItems{QStringLiteral("mnuCombineTestsItem"), QStringLiteral("mnuExitItem"),
+                                QStringLiteral("mnuReadmeItem"), QStringLiteral("mnuAboutItem")};
+    const QStringList captions{QStringLiteral("&Combine Tests"), QStringLiteral("E&xit"),
+                               QStringLiteral("&Read Me"), QStringLiteral("A&bout")};
+    for (int i = 0; i < menuItems.size(); ++i) {
+        const QAction *action = actionOf(c.window, menuItems.at(i));
+        QVERIFY2(action, qPrintable(menuItems.at(i)));
+        QCOMPARE(action->text(), captions.at(i));
+    }
+    QVERIFY(c.window->findChild<QToolButton *>(QStringLiteral("OLE1")));
+}
+
+void TestAuthoring::creatorWritesMyCapitalsByteForByte()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    QVERIFY(showActive(c.window));
+
+    QTest::keyClicks(c.testName, QStringLiteral("My Capitals?"));
+    QTest::keyClicks(c.stationary, QStringLiteral("The Capital of : "));
+    c.typeQuestion(QStringLiteral("Alabama"), QStringLiteral("Montgomery"));
+    QCOMPARE(c.questionNumber->text(), QStringLiteral("2"));
+    QCOMPARE(shownEntry(c.data[0]), QStringLiteral("1"));
+    QCOMPARE(shownEntry(c.data[2]), QStringLiteral("Alabama"));
+    QTest::keyClicks(c.fluid, QStringLiteral("Alaska"));
+    QTest::keyClick(c.fluid, Qt::Key_Return);
+    QTest::keyClicks(c.answer, QStringLiteral("Juneau"));
+    QTest::keyClick(c.answer, Qt::Key_Return);
+    QCOMPARE(shownEntry(c.data[0]), QStringLiteral("2"));
+    QCOMPARE(shownEntry(c.data[1]), QStringLiteral("The Capital of : "));
+    QCOMPARE(shownEntry(c.data[3]), QStringLiteral("Juneau"));
+    QVERIFY(c.done->isEnabled());
+
+    c.done->click();
+
+    const QString written = QDir(program.tree().newTest()).filePath(QStringLiteral("MyCapitals.csv"));
+    QCOMPARE(filesIn(program.tree().newTest()), QStringList{QStringLiteral("MyCapitals.csv")});
+    QCOMPARE(bytesOf(written), bytesOf(dataFile(QStringLiteral("authoring_mycapitals_expected.csv"))));
+    QVERIFY(te.messages.isEmpty());
+    // Written, the window resets and hides.
+    QVERIFY(!c.window->isVisible());
+    QCOMPARE(c.questionNumber->text(), QStringLiteral("1"));
+    QVERIFY(c.testName->text().isEmpty());
+    QVERIFY(c.stationary->text().isEmpty());
+    QCOMPARE(c.data[0]->count(), 0);
+    QVERIFY(!c.done->isEnabled());
+}
+
+void TestAuthoring::creatorReplacesDoubleQuotes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stationary");
+    QTest::addColumn<QString>("fluid");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("stationary part") << "Quotes"
+                                     << "Who said \"Eureka\"? "
+                                     << "x"
+                                     << "Archimedes"
+                                     << QByteArray("\"BOT\",\"Quotes\",\"Question\",\"Answer\"\r\n"
+                                                   "\"1\",\"Who said 'Eureka'? \",\"x\",\"Archimedes\"\r\n"
+                                                   "\"EOT\",,,\r\n");
+    QTest::newRow("fluid part and answer") << "Quotes"
+                                           << "s"
+                                           << "\"a\""
+                                           << "b\"c"
+                                           << QByteArray("\"BOT\",\"Quotes\",\"Question\",\"Answer\"\r\n"
+                                                         "\"1\",\"s\",\"'a'\",\"b'c\"\r\n"
+                                                         "\"EOT\",,,\r\n");
+    QTest::newRow("name: dropped") << "Quo\"tes\""
+                                   << "s"
+                                   << "f"
+                                   << "a"
+                                   << QByteArray("\"BOT\",\"Quotes\",\"Question\",\"Answer\"\r\n"
+                                                 "\"1\",\"s\",\"f\",\"a\"\r\n"
+                                                 "\"EOT\",,,\r\n");
+}
+
+void TestAuthoring::creatorReplacesDoubleQuotes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stationary);
+    QFETCH(QString, fluid);
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, expected);
+
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, name);
+    QTest::keyClicks(c.stationary, stationary);
+    c.typeQuestion(fluid, answer);
+    c.done->click();
+
+    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral("Quotes.csv"))), expected);
+    const TestFileContents readBack =
+        readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("Quotes.csv")));
+    QCOMPARE(readBack.status, ReadStatus::Ok);
+    QCOMPARE(readBack.questions.size(), 1);
+}
+
+void TestAuthoring::creatorNameOfOnlyRemovedCharacters()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, QStringLiteral("?? **"));
+    QTest::keyClicks(c.stationary, QStringLiteral("s"));
+    c.typeQuestion(QStringLiteral("f"), QStringLiteral("a"));
+    c.done->click();
+
+    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral(".csv"))),
+             QByteArray("\"BOT\",\"\",\"Question\",\"Answer\"\r\n\"1\",\"s\",\"f\",\"a\"\r\n\"EOT\",,,\r\n"));
+}
+
+void TestAuthoring::creatorReUseCheckBox_data()
+{
+    QTest::addColumn<bool>("reUse");
+    QTest::addColumn<QString>("stationaryAfter");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("checked keeps the stationary part") << true << "The Capital of : "
+                                                       << "QuestionFluid";
+    QTest::newRow("unchecked empties it") << false << ""
+                                          << "QuestionStationary";
+}
+
+void TestAuthoring::creatorReUseCheckBox()
+{
+    QFETCH(bool, reUse);
+    QFETCH(QString, stationaryAfter);
+    QFETCH(QString, focusAfter);
+
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    QVERIFY(showActive(c.window));
+    c.check1->setChecked(reUse);
+
+    QTest::keyClicks(c.testName, QStringLiteral("Capitals"));
+    QTest::keyClicks(c.stationary, QStringLiteral("The Capital of : "));
+    QTest::keyClicks(c.fluid, QStringLiteral("Alabama"));
+    QTest::keyClicks(c.answer, QStringLiteral("Montgomery"));
+    QVERIFY(c.next->isEnabled());
+    QTest::keyClick(c.answer, Qt::Key_Return);
+
+    QCOMPARE(c.stationary->text(), stationaryAfter);
+    QVERIFY(c.fluid->text().isEmpty());
+    QVERIFY(c.answer->text().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c.box(focusAfter)));
+    QCOMPARE(c.check1->isChecked(), reUse);
+    QVERIFY(!c.next->isEnabled());
+    QVERIFY(c.done->isEnabled());
+}
+
+void TestAuthoring::creatorEnterMovesOnWithoutLineBreak_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("stationaryBefore");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("name, stationary part empty") << "TestName"
+                                                 << ""
+                                                 << "QuestionStationary";
+    QTest::newRow("name, stationary part typed") << "TestName"
+                                                 << "s"
+                                                 << "QuestionFluid";
+    QTest::newRow("stationary part") << "QuestionStationary"
+                                     << "s"
+                                     << "QuestionFluid";
+    QTest::newRow("fluid part") << "QuestionFluid"
+                                << "s"
+                                << "Answer";
+}
+
+void TestAuthoring::creatorEnterMovesOnWithoutLineBreak()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, stationaryBefore);
+    QFETCH(QString, focusAfter);
+
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    QVERIFY(showActive(c.window));
+    QTest::keyClicks(c.stationary, stationaryBefore);
+
+    QWidget *target = c.window->findChild<QWidget *>(box);
+    QVERIFY(target);
+    QVERIFY(moveFocusTo(target));
+    QTest::keyClicks(target, QStringLiteral("abc"));
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+
+    QTRY_COMPARE(QApplication::focusWidget(), c.window->findChild<QWidget *>(focusAfter));
+    const QString text = target == c.testName ? c.testName->text() : c.box(box)->text();
+    QCOMPARE(text, box == QLatin1String("QuestionStationary") ? stationaryBefore + QStringLiteral("abc")
+                                                              : QStringLiteral("abc"));
+}
+
+void TestAuthoring::creatorEnterInAnswerStoresWhileNextDisabled()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.fluid, QStringLiteral("Alabama"));
+    QVERIFY(!c.next->isEnabled());
+
+    QTest::keyClick(c.answer, Qt::Key_Return);
+
+    QCOMPARE(c.window->questioncount(), 1);
+    QCOMPARE(c.questionNumber->text(), QStringLiteral("2"));
+    QCOMPARE(entriesOf(c.data[0]), QStringList{QStringLiteral("1")});
+    QCOMPARE(entriesOf(c.data[1]), QStringList{QString()});
+    QCOMPARE(entriesOf(c.data[2]), QStringList{QStringLiteral("Alabama")});
+    QCOMPARE(entriesOf(c.data[3]), QStringList{QString()});
+    QVERIFY(c.answer->text().isEmpty());
+    QVERIFY(c.done->isEnabled());
+    QVERIFY(!c.next->isEnabled());
+}
+
+void TestAuthoring::creatorFirstNameKeyIsJudgedBeforeIt()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.stationary, QStringLiteral("s"));
+    QTest::keyClicks(c.fluid, QStringLiteral("f"));
+    QTest::keyClicks(c.answer, QStringLiteral("a"));
+    QVERIFY(!c.next->isEnabled());
+
+    QTest::keyClick(c.testName, Qt::Key_M);
+    QCOMPARE(c.testName->text(), QStringLiteral("m"));
+    QVERIFY(!c.next->isEnabled());
+    QTest::keyClick(c.testName, Qt::Key_Y);
+    QVERIFY(c.next->isEnabled());
+}
+
+void TestAuthoring::creatorBackspaceKeepsNextEnabled()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, QStringLiteral("N"));
+    QTest::keyClicks(c.stationary, QStringLiteral("S"));
+    QTest::keyClicks(c.fluid, QStringLiteral("F"));
+    QTest::keyClicks(c.answer, QStringLiteral("A"));
+    QVERIFY(c.next->isEnabled());
+
+    QTest::keyClick(c.testName, Qt::Key_End);
+    QTest::keyClick(c.testName, Qt::Key_Backspace);
+
+    QVERIFY(c.testName->text().isEmpty());
+    QVERIFY(c.next->isEnabled());
+    // A change of the answer judges the name as it now is.
+    QTest::keyClick(c.answer, Qt::Key_B);
+    QVERIFY(!c.next->isEnabled());
+}
+
+void TestAuthoring::creatorDeletedFluidPartWritesEmptyTest()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, QStringLiteral("Empty"));
+    QTest::keyClicks(c.fluid, QStringLiteral("x"));
+    QVERIFY(!c.done->isEnabled());
+    QTest::keyClick(c.fluid, Qt::Key_Backspace);
+    QVERIFY(c.fluid->text().isEmpty());
+    QVERIFY(c.done->isEnabled());
+
+    c.done->click();
+
+    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral("Empty.csv"))),
+             QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
+    QVERIFY(!c.window->isVisible());
+}
+
+void TestAuthoring::creatorDoneIgnoresHalfTypedQuestion()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, QStringLiteral("Half"));
+    QTest::keyClicks(c.stationary, QStringLiteral("s"));
+    c.typeQuestion(QStringLiteral("f1"), QStringLiteral("a1"));
+    QTest::keyClicks(c.fluid, QStringLiteral("f2"));
+    QVERIFY(!c.done->isEnabled());
+
+    press(c.done); // even pressed from code, a half-typed question blocks the write
+
+    QVERIFY(filesIn(program.tree().newTest()).isEmpty());
+    QVERIFY(c.window->isVisible());
+    QCOMPARE(c.fluid->text(), QStringLiteral("f2"));
+    QCOMPARE(c.window->questioncount(), 1);
+}
+
+void TestAuthoring::creatorLeavesWithoutWriting_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("E&xit") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestAuthoring::creatorLeavesWithoutWriting()
+{
+    QFETCH(bool, closeBox);
+
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    c.check1->setChecked(false);
+    QTest::keyClicks(c.testName, QStringLiteral("Unsaved"));
+    QTest::keyClicks(c.stationary, QStringLiteral("s"));
+    c.typeQuestion(QStringLiteral("f"), QStringLiteral("a"));
+    QTest::keyClicks(c.stationary, QStringLiteral("s2"));
+    QPointer<TestCreator> first = c.window;
+
+    if (closeBox) {
+        QVERIFY(c.window->close());
+        QTRY_VERIFY(first.isNull());
+    } else {
+        actionOf(c.window, QStringLiteral("mnuExitItem"))->trigger();
+        QVERIFY(!c.window->isVisible());
+    }
+    QVERIFY(filesIn(program.tree().newTest()).isEmpty());
+
+    const Creator reopened(program.creator().get());
+    QVERIFY(reopened.complete());
+    QCOMPARE(reopened.window == first.data(), !closeBox);
+    QCOMPARE(reopened.questionNumber->text(), QStringLiteral("1"));
+    QVERIFY(reopened.testName->text().isEmpty());
+    QVERIFY(reopened.stationary->text().isEmpty());
+    QCOMPARE(reopened.data[0]->count(), 0);
+    QCOMPARE(reopened.data[3]->count(), 0);
+    QVERIFY(!reopened.done->isEnabled());
+    // Only the close box brings back the design's ticked check box.
+    QCOMPARE(reopened.check1->isChecked(), closeBox);
+}
+
+void TestAuthoring::creatorWriteFailureKeepsEverything_data()
+{
+    QTest::addColumn<bool>("newTestIsAFile");
+    QTest::newRow("a folder in the way of the file") << false;
+    QTest::newRow("NewTest is not a folder") << true;
+}
+
+void TestAuthoring::creatorWriteFailureKeepsEverything()
+{
+    QFETCH(bool, newTestIsAFile);
+
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString newTest = program.tree().newTest();
+    if (newTestIsAFile) {
+        QVERIFY(QDir(newTest).removeRecursively());
+        QFile blocker(newTest);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir(newTest).mkdir(QStringLiteral("Blocked.csv")));
+    }
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, QStringLiteral("Blocked"));
+    QTest::keyClicks(c.stationary, QStringLiteral("s"));
+    c.typeQuestion(QStringLiteral("f1"), QStringLiteral("a1"));
+    c.typeQuestion(QStringLiteral("f2"), QStringLiteral("a2"));
+
+    c.done->click();
+
+    QCOMPARE(te.messages.size(), 1);
+    QVERIFY2(te.messages.first().second.contains(QStringLiteral("Blocked.csv")),
+             qPrintable(te.messages.first().second));
+    QVERIFY(c.window->isVisible());
+    QCOMPARE(c.testName->text(), QStringLiteral("Blocked"));
+    QCOMPARE(c.window->questioncount(), 2);
+    QCOMPARE(entriesOf(c.data[2]), (QStringList{QStringLiteral("f1"), QStringLiteral("f2")}));
+    QCOMPARE(entriesOf(c.data[3]), (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
+    QCOMPARE(c.stationary->text(), QStringLiteral("s"));
+    QCOMPARE(c.questionNumber->text(), QStringLiteral("3"));
+    QVERIFY(c.done->isEnabled());
+    QCOMPARE(QFileInfo(newTest).isFile(), newTestIsAFile);
+
+    // Once the cause is put right, DONE writes everything that was kept.
+    if (newTestIsAFile) {
+        QVERIFY(QFile::remove(newTest));
+        QVERIFY(QDir().mkdir(newTest));
+    } else {
+        QVERIFY(QDir(newTest).rmdir(QStringLiteral("Blocked.csv")));
+    }
+    c.done->click();
+    const TestFileContents written = readTestFile(QDir(newTest).filePath(QStringLiteral("Blocked.csv")));
+    QCOMPARE(written.status, ReadStatus::Ok);
+    QCOMPARE(written.questions.size(), 2);
+    QCOMPARE(written.questions.at(1).answer, QStringLiteral("a2"));
+    QVERIFY(!c.window->isVisible());
+}
+
+void TestAuthoring::creatorCombineCommandOpensCombiner()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Creator c(program.creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, QStringLiteral("Kept"));
+    program.combiner().get()->setEnabled(false);
+
+    actionOf(c.window, QStringLiteral("mnuCombineTestsItem"))->trigger();
+
+    QVERIFY(program.combiner().existing()->isVisible());
+    QVERIFY(program.combiner().existing()->isEnabled());
+    QVERIFY(c.window->isVisible());
+    QCOMPARE(c.testName->text(), QStringLiteral("Kept"));
+}
+
+void TestAuthoring::combinerStartsInTestFolder()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+
+    QCOMPARE(c.window->windowTitle(), QStringLiteral("Combine Tests"));
+    QCOMPARE(c.window->size(), twipsRect(0, 0, 5310, 7560).size());
+    QCOMPARE(c.dir1->path(), QDir::cleanPath(program.tree().root()));
+    QCOMPARE(c.file1->path(), c.dir1->path());
+    QVERIFY(c.testName->text().isEmpty());
+    QCOMPARE(background(c.testName), colors::green());
+    QVERIFY(c.doneButton->text().isEmpty());
+    QCOMPARE(background(c.doneButton), colors::buttonFace());
+    QCOMPARE(c.removeSelected->text(), QStringLiteral("Remove Selected"));
+    QVERIFY(c.totalQuestions->text().isEmpty());
+    QCOMPARE(c.window->combineready(), QStringLiteral("FALSE"));
+    const QLabel *label4 = c.window->findChild<QLabel *>(QStringLiteral("Label4"));
+    QVERIFY(label4);
+    QCOMPARE(label4->text(),
+             QStringLiteral("( saved in \"%1\" folder )").arg(native(program.tree().newTest())));
+    const QLabel *label7 = c.window->findChild<QLabel *>(QStringLiteral("Label7"));
+    QVERIFY(label7);
+    QCOMPARE(label7->text(), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"));
+
+    QTest::keyClicks(c.testName, QStringLiteral("x"));
+    QCOMPARE(background(c.testName), colors::buttonFace());
+}
+
+void TestAuthoring::combinerListsOnlyTests()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
+                        tests + QStringLiteral("/Seven.csv")));
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_results.csv")),
+                        tests + QStringLiteral("/Seven_Results.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    QVERIFY(c.dir1->setPath(tests));
+    QCOMPARE(c.file1->count(), 2);
+
+    QVERIFY(c.file1->pick(QStringLiteral("Seven_Results.csv")));
+    QCOMPARE(c.testsAdded->count(), 0);
+    QCOMPARE(c.window->testcount(), 0);
+
+    QVERIFY(c.file1->pick(QStringLiteral("Seven.csv")));
+    QVERIFY(c.file1->pick(QStringLiteral("Seven.csv")));
+    const QString entry = native(QDir(tests).filePath(QStringLiteral("Seven.csv")));
+    QCOMPARE(entriesOf(c.testsAdded), (QStringList{entry, entry}));
+    QCOMPARE(c.window->testcount(), 2);
+    QVERIFY(te.messages.isEmpty());
+}
+
+void TestAuthoring::combinerDoneButtonFollowsReadiness()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
+                        tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    QVERIFY(c.dir1->setPath(tests));
+    const auto ready = [&c] {
+        return c.doneButton->text() == QLatin1String("Start Combine") &&
+               background(c.doneButton) == colors::green() &&
+               c.window->combineready() == QLatin1String("TRUE");
+    };
+    const auto blank = [&c] {
+        return c.doneButton->text().isEmpty() && background(c.doneButton) == colors::buttonFace() &&
+               c.window->combineready() == QLatin1String("FALSE");
+    };
+
+    QTest::keyClicks(c.testName, QStringLiteral("Mix"));
+    QVERIFY(blank());
+    c.file1->pick(QStringLiteral("Seven.csv"));
+    QVERIFY(ready());
+    c.testName->clear();
+    QVERIFY(blank());
+    // A click on a blank button does nothing.
+    c.doneButton->click();
+    QVERIFY(filesIn(program.tree().newTest()).isEmpty());
+    QTest::keyClicks(c.testName, QStringLiteral("Mix"));
+    QVERIFY(ready());
+    c.testsAdded->setCurrentRow(0);
+    c.removeSelected->click();
+    QCOMPARE(c.window->testcount(), 0);
+    QVERIFY(blank());
+}
+
+void TestAuthoring::combinerRemoveSelectedNeedsSelection()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    writeSampleTest(tests + QStringLiteral("/A.csv"), QStringLiteral("A"), 6);
+    writeSampleTest(tests + QStringLiteral("/B.csv"), QStringLiteral("B"), 6);
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    QVERIFY(c.dir1->setPath(tests));
+    c.file1->pick(QStringLiteral("A.csv"));
+    c.file1->pick(QStringLiteral("B.csv"));
+    c.file1->pick(QStringLiteral("A.csv"));
+
+    c.removeSelected->click();
+    QCOMPARE(c.testsAdded->count(), 3);
+
+    c.testsAdded->setCurrentRow(1);
+    c.removeSelected->click();
+    const QString a = native(QDir(tests).filePath(QStringLiteral("A.csv")));
+    QCOMPARE(entriesOf(c.testsAdded), (QStringList{a, a}));
+    QCOMPARE(c.window->testcount(), 2);
+    // The removal leaves nothing selected, so a second click removes nothing more.
+    c.removeSelected->click();
+    QCOMPARE(c.testsAdded->count(), 2);
+}
+
+void TestAuthoring::combinerCombines41And10()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    writeSampleTest(tests + QStringLiteral("/Forty.csv"), QStringLiteral("Forty"), 41);
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
+                        tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    QVERIFY(c.dir1->setPath(tests));
+    QTest::keyClicks(c.testName, QStringLiteral("My Mix?"));
+    c.file1->pick(QStringLiteral("Forty.csv"));
+    c.file1->pick(QStringLiteral("Seven.csv"));
+
+    c.doneButton->click();
+
+    QCOMPARE(c.window->questiontotal(), 51);
+    QCOMPARE(c.totalQuestions->text(), QStringLiteral("51"));
+    QCOMPARE(c.testName->text(), QStringLiteral("MyMix"));
+    QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
+    QCOMPARE(background(c.doneButton), colors::buttonFace());
+    QCOMPARE(c.removeSelected->text(), QStringLiteral("Another?"));
+    QCOMPARE(c.window->combinedone(), 1);
+    QVERIFY(te.messages.isEmpty());
+
+    const QString written = QDir(program.tree().newTest()).filePath(QStringLiteral("MyMix.csv"));
+    const TestFileContents combined = readTestFile(written);
+    QCOMPARE(combined.status, ReadStatus::Ok);
+    QCOMPARE(combined.title, QStringLiteral("MyMix"));
+    QCOMPARE(combined.questions.size(), 51);
+    for (int i = 0; i < 51; ++i)
+        QCOMPARE(combined.questions.at(i).number, QString::number(i + 1));
+    QCOMPARE(combined.questions.at(0).fluid, QStringLiteral("Q1"));
+    QCOMPARE(combined.questions.at(40).fluid, QStringLiteral("Q41"));
+    QCOMPARE(combined.questions.at(41).stationary, QStringLiteral("Multiply : "));
+    QCOMPARE(combined.questions.at(41).fluid, QStringLiteral("7 x 1"));
+    QCOMPARE(combined.questions.at(50).answer, QStringLiteral("70"));
+    // Byte for byte in the one layout the writers use.
+    QCOMPARE(bytesOf(written), formatTestFile(QStringLiteral("MyMix"), combined.questions));
+}
+
+void TestAuthoring::combinerReplacesDoubleQuotes()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    QVERIFY(
+        QFile::copy(dataFile(QStringLiteral("authoring_quotes.csv")), tests + QStringLiteral("/Quotes.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    QVERIFY(c.dir1->setPath(tests));
+    QTest::keyClicks(c.testName, QStringLiteral("Said"));
+    c.file1->pick(QStringLiteral("Quotes.csv"));
+    c.doneButton->click();
+
+    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral("Said.csv"))),
+             QByteArray("\"BOT\",\"Said\",\"Question\",\"Answer\"\r\n"
+                        "\"1\",\"Who said 'Eureka'?\",\"Archimedes\",\"Greek\"\r\n"
+                        "\"2\",\"Finish: \",\"A 'stitch' in time\",\"saves 'nine'\"\r\n"
+                        "\"EOT\",,,\r\n"));
+}
+
+void TestAuthoring::combinerAnotherKeepsListsWhereTheyWere()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
+                        tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    QVERIFY(showActive(c.window));
+    QVERIFY(c.dir1->setPath(tests));
+    QTest::keyClicks(c.testName, QStringLiteral("First"));
+    c.file1->pick(QStringLiteral("Seven.csv"));
+    c.doneButton->click();
+    QCOMPARE(c.removeSelected->text(), QStringLiteral("Another?"));
+
+    c.removeSelected->click();
+
+    QVERIFY(c.testName->text().isEmpty());
+    QCOMPARE(background(c.testName), colors::green());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c.testName));
+    QCOMPARE(c.testsAdded->count(), 0);
+    QVERIFY(c.totalQuestions->text().isEmpty());
+    QVERIFY(c.doneButton->text().isEmpty());
+    QCOMPARE(c.removeSelected->text(), QStringLiteral("Remove Selected"));
+    QCOMPARE(c.window->combinedone(), 0);
+    QCOMPARE(c.window->testcount(), 0);
+    QCOMPARE(c.window->questiontotal(), 0);
+    QCOMPARE(c.dir1->path(), QDir::cleanPath(tests));
+    QCOMPARE(c.file1->path(), QDir::cleanPath(tests));
+    QVERIFY(c.window->isVisible());
+
+    // The next combination starts from nothing.
+    QTest::keyClicks(c.testName, QStringLiteral("Second"));
+    c.file1->pick(QStringLiteral("Seven.csv"));
+    c.doneButton->click();
+    QCOMPARE(
+        readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("Second.csv"))).questions.size(),
+        10);
+}
+
+void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
+                        tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QVERIFY(c.dir1->setPath(tests));
+    QTest::keyClicks(c.testName, QStringLiteral("Once"));
+    c.file1->pick(QStringLiteral("Seven.csv"));
+    c.doneButton->click();
+    QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
+
+    c.doneButton->click();
+
+    QVERIFY(!c.window->isVisible());
+    QVERIFY(!c.window->isEnabled());
+    QAction *combine = actionOf(program.mainWindow(), QStringLiteral("mnuCombineTestsItem"));
+    QVERIFY(combine);
+    combine->trigger();
+    QCOMPARE(program.combiner().existing(), c.window);
+    QVERIFY(c.window->isVisible());
+    QVERIFY(c.window->isEnabled());
+    QCOMPARE(c.doneButton->text(), QStringLiteral("Load"));
+    QCOMPARE(c.removeSelected->text(), QStringLiteral("Remove Selected"));
+    QVERIFY(c.testName->text().isEmpty());
+    QCOMPARE(background(c.testName), colors::buttonFace());
+    QCOMPARE(c.testsAdded->count(), 0);
+    QVERIFY(c.totalQuestions->text().isEmpty());
+    QCOMPARE(c.dir1->path(), QDir::cleanPath(program.tree().root()));
+
+    // "Load" does nothing until a name is typed and a test picked.
+    c.doneButton->click();
+    QVERIFY(c.window->isVisible());
+    QCOMPARE(filesIn(program.tree().newTest()), QStringList{QStringLiteral("Once.csv")});
+}
+
+void TestAuthoring::combinerTellsWhichListedTestCouldNotBeRead()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    writeSampleTest(tests + QStringLiteral("/Vanishing.csv"), QStringLiteral("Vanishing"), 6);
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
+                        tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    QVERIFY(c.dir1->setPath(tests));
+    QTest::keyClicks(c.testName, QStringLiteral("Partial"));
+    c.file1->pick(QStringLiteral("Vanishing.csv"));
+    c.file1->pick(QStringLiteral("Seven.csv"));
+    QVERIFY(QFile::remove(tests + QStringLiteral("/Vanishing.csv")));
+
+    c.doneButton->click();
+
+    QCOMPARE(te.messages.size(), 1);
+    QVERIFY2(te.messages.first().second.contains(QStringLiteral("Vanishing.csv")),
+             qPrintable(te.messages.first().second));
+    QVERIFY(!te.messages.first().second.contains(QStringLiteral("Seven.csv")));
+    QCOMPARE(c.totalQuestions->text(), QStringLiteral("10"));
+    QCOMPARE(
+        readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("Partial.csv"))).questions.size(),
+        10);
+    QCOMPARE(c.window->combinedone(), 1);
+}
+
+void TestAuthoring::combinerWriteFailureKeepsEntries()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const QString tests = program.tree().tests();
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
+                        tests + QStringLiteral("/Seven.csv")));
+    QVERIFY(QDir(program.tree().newTest()).mkdir(QStringLiteral("X.csv")));
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QVERIFY(c.dir1->setPath(tests));
+    QTest::keyClicks(c.testName, QStringLiteral("X"));
+    c.file1->pick(QStringLiteral("Seven.csv"));
+    c.file1->pick(QStringLiteral("Seven.csv"));
+
+    c.doneButton->click();
+
+    QCOMPARE(te.messages.size(), 1);
+    QVERIFY2(te.messages.first().second.contains(QStringLiteral("X.csv")),
+             qPrintable(te.messages.first().second));
+    QVERIFY(c.window->isVisible());
+    QCOMPARE(c.testsAdded->count(), 2);
+    QCOMPARE(c.window->testcount(), 2);
+    QCOMPARE(c.testName->text(), QStringLiteral("X"));
+    QCOMPARE(c.window->combinedone(), 0);
+    QCOMPARE(c.doneButton->text(), QStringLiteral("Start Combine"));
+    QVERIFY(QFileInfo(QDir(program.tree().newTest()).filePath(QStringLiteral("X.csv"))).isDir());
+
+    // Combining again once the way is clear gathers the questions afresh, not on top.
+    QVERIFY(QDir(program.tree().newTest()).rmdir(QStringLiteral("X.csv")));
+    c.doneButton->click();
+    QCOMPARE(te.messages.size(), 1);
+    QCOMPARE(c.totalQuestions->text(), QStringLiteral("20"));
+    QCOMPARE(readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("X.csv"))).questions.size(),
+             20);
+    QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
+}
+
+void TestAuthoring::combinerDriveChangeFallsBackToC()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const Combiner c(program.combiner().get());
+    QVERIFY(c.complete());
+    const QString cRoot = QDir::cleanPath(te.driveRoot());
+    QVERIFY(c.dir1->setPath(program.tree().tests()));
+
+    // A drive that cannot be read, as one without a medium.
+    c.drive1->addItem(QStringLiteral("z:"), QStringLiteral("/no/such/drive/here"));
+    c.drive1->setCurrentIndex(c.drive1->count() - 1);
+    QCOMPARE(c.drive1->currentIndex(), 0);
+    QCOMPARE(c.drive1->driveText(), QStringLiteral("c:"));
+    QCOMPARE(c.dir1->path(), cRoot);
+    QCOMPARE(c.file1->path(), cRoot);
+
+    // Picking drive c: always shows its root.
+    QVERIFY(c.dir1->setPath(program.tree().tests()));
+    c.drive1->addItem(QStringLiteral("y:"), program.tree().newTest());
+    c.drive1->setCurrentIndex(c.drive1->count() - 1);
+    QCOMPARE(c.dir1->path(), QDir::cleanPath(program.tree().newTest()));
+    c.drive1->setCurrentIndex(0);
+    QCOMPARE(c.dir1->path(), cRoot);
+}
+
+QTEST_MAIN(TestAuthoring)
+#include "tst_authoring.moc"
