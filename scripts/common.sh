@@ -31,8 +31,11 @@ install_missing() {
     fi
 }
 
+# build_quorbel WERROR [TARGET]: configures and builds everything, or only TARGET.
 build_quorbel() {
     local werror="${1:-OFF}"
+    local target=()
+    [ -n "${2:-}" ] && target=(--target "$2")
     cmake -S "$QUORBEL_SOURCE" -B "$QUORBEL_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR="$werror" >/dev/null
-    cmake --build "$QUORBEL_BUILD" -j"$(nproc)"
+    cmake --build "$QUORBEL_BUILD" -j"$(nproc)" "${target[@]}"
 }
