@@ -62,6 +62,38 @@ bool Program::start()
     return true;
 }
 
+namespace {
+void bringForward(QWidget *window)
+{
+    window->setEnabled(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void Program::showCreator()
+{
+    bringForward(m_creator.get());
+}
+
+void Program::showCombiner()
+{
+    bringForward(m_combiner.get());
+}
+
+void Program::showAbout()
+{
+    AboutBox *about = m_about.get();
+    about->show();
+    about->raise();
+}
+
+void Program::hideAbout()
+{
+    m_about.hide();
+}
+
 QUrl Program::readMeUrl() const
 {
     return QUrl::fromLocalFile(m_env.readMePath);

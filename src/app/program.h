@@ -43,6 +43,13 @@ public:
     SingleInstance<CombineTests> &combiner() { return m_combiner; }
     SingleInstance<AboutBox> &about() { return m_about; }
 
+    // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
+    void showCreator();
+    void showCombiner();
+    void showAbout();
+    // Hides the about box if it exists; never builds it.
+    void hideAbout();
+
     // The installed read-me page as a file address.
     QUrl readMeUrl() const;
     // Asks the desktop to open the read-me page; a failure goes unreported.

@@ -126,7 +126,7 @@ CombineTests::CombineTests(Program &program, QWidget *parent)
         setBackground(list, colors::buttonFace());
 
     connect(m_testName, &QLineEdit::textChanged, this, &CombineTests::onTestNameChanged);
-    connect(m_drive1, &DriveList::driveChanged, this, &CombineTests::onDriveChanged);
+    followDrives(m_drive1, m_dir1);
     connect(m_dir1, &FolderList::pathChanged, m_file1, &FileList::setPath);
     connect(m_file1, &FileList::filePicked, this, &CombineTests::onFilePicked);
     connect(m_removeSelected, &QPushButton::clicked, this, &CombineTests::onRemoveSelected);
@@ -166,22 +166,7 @@ void CombineTests::onTestNameChanged()
     updateDoneButton();
 }
 
-void CombineTests::fallBackToDriveC()
-{
-    m_drive1->resetToC();
-    m_dir1->setPath(m_drive1->driveRootOfC());
-}
 
-void CombineTests::onDriveChanged()
-{
-    if (!m_dir1->setPath(m_drive1->drivePath())) {
-        // A drive that cannot be read sends the lists back to drive c: and its root.
-        fallBackToDriveC();
-        return;
-    }
-    if (m_drive1->driveText() == QLatin1String("c:") && !m_dir1->setPath(m_drive1->driveRootOfC()))
-        fallBackToDriveC();
-}
 
 void CombineTests::onFilePicked(const QString &fileName)
 {

@@ -41,8 +41,6 @@ public:
 private:
     void updateDoneButton();
     void onTestNameChanged();
-    void onDriveChanged();
-    void fallBackToDriveC();
     void onFilePicked(const QString &fileName);
     void onRemoveSelected();
     void onDoneButton();

@@ -3,7 +3,6 @@
 #include "about/aboutbox.h"
 #include "app/program.h"
 #include "authoring/combine.h"
-#include "authoring/combinetests.h"
 #include "authoring/testname.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
@@ -169,31 +168,19 @@ void TestCreator::buildControls()
 void TestCreator::buildMenu()
 {
     auto addItem = [this](QMenu *menu, const QString &name, const QString &text, auto handler) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
+        connect(addMenuItem(menu, name, text), &QAction::triggered, this, handler);
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
-    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"), [this] {
-        CombineTests *combiner = m_program.combiner().get();
-        combiner->setEnabled(true);
-        combiner->show();
-        combiner->raise();
-        combiner->activateWindow();
-    });
+    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"),
+            [this] { m_program.showCombiner(); });
     addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeCreator(); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelpItem"));
     addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
             [this] { m_program.openReadMe(this); });
-    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), [this] {
-        AboutBox *about = m_program.about().get();
-        about->show();
-        about->raise();
-    });
+    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), [this] { m_program.showAbout(); });
 }
 
 void TestCreator::load()
@@ -207,7 +194,7 @@ void TestCreator::load()
     m_answer->setText(QString());
     for (QListWidget *list : m_data)
         list->clear();
-    m_program.about().hide();
+    m_program.hideAbout();
     m_done->setEnabled(false);
     m_nextQuestion->setEnabled(false);
     m_questioncount = 0;

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace quorbel {
@@ -45,7 +44,7 @@ LoadTestFile::LoadTestFile(Program &program, QWidget *parent)
 
     m_timer1 = makeTimer(this, QStringLiteral("Timer1"), 1000);
     connect(m_timer1, &QTimer::timeout, this, &LoadTestFile::blink);
-    connect(m_drive1, &DriveList::driveChanged, this, &LoadTestFile::onDriveChanged);
+    followDrives(m_drive1, m_dir1);
     connect(m_dir1, &FolderList::pathChanged, m_file1, &FileList::setPath);
     connect(m_file1, &FileList::filePicked, this, &LoadTestFile::onFilePicked);
 
@@ -73,22 +72,7 @@ void LoadTestFile::blink()
     setTextColor(m_label3, textColor(m_label3) == colors::buttonText() ? colors::red() : colors::buttonText());
 }
 
-void LoadTestFile::fallBackToDriveC()
-{
-    m_drive1->resetToC();
-    m_dir1->setPath(m_drive1->driveRootOfC());
-}
 
-void LoadTestFile::onDriveChanged()
-{
-    if (!m_dir1->setPath(m_drive1->drivePath())) {
-        // A drive that cannot be read sends the lists back to drive c: and its root.
-        fallBackToDriveC();
-        return;
-    }
-    if (m_drive1->driveText() == QLatin1String("c:") && !m_dir1->setPath(m_drive1->driveRootOfC()))
-        fallBackToDriveC();
-}
 
 void LoadTestFile::onFilePicked(const QString &fileName)
 {

@@ -30,10 +30,8 @@ public:
     FileList *fileList() const { return m_file1; }
 
 private:
-    void onDriveChanged();
     void onFilePicked(const QString &fileName);
     void blink();
-    void fallBackToDriveC();
 
     Program &m_program;
     QString m_testlocation;

@@ -1,9 +1,6 @@
 #include "mainwindow/quorbelwindow.h"
 
-#include "about/aboutbox.h"
 #include "app/program.h"
-#include "authoring/combinetests.h"
-#include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
 #include "quiz/scoring.h"
 #include "quiz/testloader.h"
@@ -262,27 +259,14 @@ void QuorbelWindow::buildControls()
 void QuorbelWindow::buildMenu()
 {
     auto addItem = [this](QMenu *menu, const QString &name, const QString &text, auto handler) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
+        connect(addMenuItem(menu, name, text), &QAction::triggered, this, handler);
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
     addItem(file, QStringLiteral("mnuOpenTestItem"), QStringLiteral("Take &Test"), [this] { onTakeTest(); });
-    addItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"), [this] {
-        TestCreator *creator = m_program.creator().get();
-        creator->show();
-        creator->raise();
-        creator->activateWindow();
-    });
-    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"), [this] {
-        CombineTests *combiner = m_program.combiner().get();
-        combiner->setEnabled(true);
-        combiner->show();
-        combiner->raise();
-        combiner->activateWindow();
-    });
+    addItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"), [this] { m_program.showCreator(); });
+    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"),
+            [this] { m_program.showCombiner(); });
     addItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"), [this] { writeResultsFile(false); });
     // Kept for the layout teachers know; an unfinished test is never read back.
     addItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"), [] {});
@@ -295,11 +279,7 @@ void QuorbelWindow::buildMenu()
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelpItem"));
     addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"), [this] { m_program.openReadMe(this); });
-    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), [this] {
-        AboutBox *about = m_program.about().get();
-        about->show();
-        about->raise();
-    });
+    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), [this] { m_program.showAbout(); });
 }
 
 void QuorbelWindow::load()
@@ -323,7 +303,7 @@ void QuorbelWindow::load()
     m_forward->setEnabled(false);
     m_backward->hide();
     m_backward->setEnabled(false);
-    m_program.about().hide();
+    m_program.hideAbout();
     m_text3->setReadOnly(true);
     m_text4->setReadOnly(true);
     for (MultiLineBox *box : m_text2) {

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -163,6 +164,13 @@ QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool sin
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
     return timer;
+}
+
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(name);
+    return action;
 }
 
 void press(QAbstractButton *button)

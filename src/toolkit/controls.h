@@ -6,6 +6,8 @@
 #include <QString>
 
 class QAbstractButton;
+class QAction;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +54,8 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &place
 MultiLineBox *makeMultiLineBox(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
                                Qt::Alignment alignment, bool verticalScrollBar);
 QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool singleShot = false);
+// A menu command with its object name, e.g. "mnuExitItem".
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text);
 
 // Presses a button from code: its click handling runs now, inside the caller,
 // even when the button is disabled or hidden (where QAbstractButton::click() would refuse).

@@ -55,6 +55,22 @@ void DriveList::resetToC()
     setCurrentIndex(0);
 }
 
+void followDrives(DriveList *drives, FolderList *folders)
+{
+    QObject::connect(drives, &DriveList::driveChanged, folders, [drives, folders] {
+        const auto fallBackToC = [&] {
+            drives->resetToC();
+            folders->setPath(drives->driveRootOfC());
+        };
+        if (!folders->setPath(drives->drivePath())) {
+            fallBackToC();
+            return;
+        }
+        if (drives->driveText() == QLatin1String("c:") && !folders->setPath(drives->driveRootOfC()))
+            fallBackToC();
+    });
+}
+
 FolderList::FolderList(const QString &driveRoot, QWidget *parent)
     : QListWidget(parent)
     , m_driveRoot(cleanFolder(driveRoot))

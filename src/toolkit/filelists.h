@@ -78,4 +78,9 @@ private:
     QString m_path;
 };
 
+// The drive change handling both file choosers share: the folder list opens the
+// picked drive (drive c: at its root); a drive that cannot be read sends both
+// lists back to drive c: and its root, without a word.
+void followDrives(DriveList *drives, FolderList *folders);
+
 } // namespace quorbel
