@@ -540,6 +540,7 @@ void TestMainWindow::startAfterFinishClosesProgram()
         if (i < 5)
             startNext()->click();
     }
+    QCOMPARE(textColor(label(QStringLiteral("QuestionNumber"))), colors::green()); // the last one was right
     m_program->mainWindow()->checkReady();
     QCOMPARE(startNext()->text(), QStringLiteral("START"));
     startNext()->click();
