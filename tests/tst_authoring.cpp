@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace quorbel;
 
 namespace {
@@ -30,6 +32,12 @@ namespace {
 QString dataFile(const QString &name)
 {
     return QStringLiteral(QUORBEL_TEST_DATA "/") + name;
+}
+
+// A ten-question multiplication test, copied to path.
+bool copyTenQuestionTest(const QString &path)
+{
+    return QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")), path);
 }
 
 QByteArray bytesOf(const QString &path)
@@ -129,6 +137,17 @@ struct Combiner
     {
     }
 
+    // Opens folder, types the new test's name and picks the files, as a teacher does.
+    bool collect(const QString &folder, const QString &name, const QStringList &files) const
+    {
+        if (!dir1->setPath(folder))
+            return false;
+        QTest::keyClicks(testName, name);
+        for (const QString &file : files)
+            file1->pick(file);
+        return true;
+    }
+
     bool complete() const
     {
         return window && testName && totalQuestions && removeSelected && doneButton && testsAdded && drive1 &&
@@ -158,6 +177,9 @@ class TestAuthoring : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
+    void cleanup();
+
     // Window-free parts.
     void cleanTestNameDropsTheTenCharacters_data();
     void cleanTestNameDropsTheTenCharacters();
@@ -199,7 +221,25 @@ private Q_SLOTS:
     void combinerTellsWhichListedTestCouldNotBeRead();
     void combinerWriteFailureKeepsEntries();
     void combinerDriveChangeFallsBackToC();
+
+private:
+    // Each test starts the program afresh in its own temporary drive c:.
+    std::unique_ptr<TestEnvironment> m_te;
+    std::unique_ptr<Program> m_program;
 };
+
+void TestAuthoring::init()
+{
+    m_te = std::make_unique<TestEnvironment>();
+    m_program = std::make_unique<Program>(m_te->env);
+    QVERIFY(m_program->start());
+}
+
+void TestAuthoring::cleanup()
+{
+    m_program.reset();
+    m_te.reset();
+}
 
 void TestAuthoring::cleanTestNameDropsTheTenCharacters_data()
 {
@@ -296,10 +336,7 @@ void TestAuthoring::numberedForWritingRenumbersAndReplacesQuotes()
 
 void TestAuthoring::creatorStartsReset()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
 
     QCOMPARE(c.window->windowTitle(), QStringLiteral("Test Creator for Quorbel"));
@@ -326,7 +363,7 @@ void TestAuthoring::creatorStartsReset()
     QCOMPARE(labelText("Label7"), QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "));
     QCOMPARE(labelText("Label11"), QStringLiteral("Double quotes (\") will be replaced with single (')."));
     QCOMPARE(labelText("Label12"),
-             QStringLiteral("( saved in \"%1\" folder  )").arg(native(program.tree().newTest())));
+             QStringLiteral("( saved in \"%1\" folder  )").arg(native(m_program->tree().newTest())));
     QCOMPARE(labelText("Label3"), QStringLiteral("(The Capital of : )"));
     QCOMPARE(labelText("Label1"), QStringLiteral("b.)  Stationary Part of Question"));
     QCOMPARE(labelText("Label16"), QStringLiteral("d"));
@@ -345,10 +382,7 @@ void TestAuthoring::creatorStartsReset()
 
 void TestAuthoring::creatorWritesMyCapitalsByteForByte()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     QVERIFY(showActive(c.window));
 
@@ -369,10 +403,10 @@ void TestAuthoring::creatorWritesMyCapitalsByteForByte()
 
     c.done->click();
 
-    const QString written = QDir(program.tree().newTest()).filePath(QStringLiteral("MyCapitals.csv"));
-    QCOMPARE(filesIn(program.tree().newTest()), QStringList{QStringLiteral("MyCapitals.csv")});
+    const QString written = QDir(m_program->tree().newTest()).filePath(QStringLiteral("MyCapitals.csv"));
+    QCOMPARE(filesIn(m_program->tree().newTest()), QStringList{QStringLiteral("MyCapitals.csv")});
     QCOMPARE(bytesOf(written), bytesOf(dataFile(QStringLiteral("authoring_mycapitals_expected.csv"))));
-    QVERIFY(te.messages.isEmpty());
+    QVERIFY(m_te->messages.isEmpty());
     // Written, the window resets and hides.
     QVERIFY(!c.window->isVisible());
     QCOMPARE(c.questionNumber->text(), QStringLiteral("1"));
@@ -420,10 +454,7 @@ void TestAuthoring::creatorReplacesDoubleQuotes()
     QFETCH(QString, answer);
     QFETCH(QByteArray, expected);
 
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.testName, name);
@@ -431,19 +462,16 @@ void TestAuthoring::creatorReplacesDoubleQuotes()
     c.typeQuestion(fluid, answer);
     c.done->click();
 
-    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral("Quotes.csv"))), expected);
+    QCOMPARE(bytesOf(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Quotes.csv"))), expected);
     const TestFileContents readBack =
-        readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("Quotes.csv")));
+        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Quotes.csv")));
     QCOMPARE(readBack.status, ReadStatus::Ok);
     QCOMPARE(readBack.questions.size(), 1);
 }
 
 void TestAuthoring::creatorNameOfOnlyRemovedCharacters()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.testName, QStringLiteral("?? **"));
@@ -451,7 +479,7 @@ void TestAuthoring::creatorNameOfOnlyRemovedCharacters()
     c.typeQuestion(QStringLiteral("f"), QStringLiteral("a"));
     c.done->click();
 
-    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral(".csv"))),
+    QCOMPARE(bytesOf(QDir(m_program->tree().newTest()).filePath(QStringLiteral(".csv"))),
              QByteArray("\"BOT\",\"\",\"Question\",\"Answer\"\r\n\"1\",\"s\",\"f\",\"a\"\r\n\"EOT\",,,\r\n"));
 }
 
@@ -472,10 +500,7 @@ void TestAuthoring::creatorReUseCheckBox()
     QFETCH(QString, stationaryAfter);
     QFETCH(QString, focusAfter);
 
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     QVERIFY(showActive(c.window));
     c.check1->setChecked(reUse);
@@ -521,10 +546,7 @@ void TestAuthoring::creatorEnterMovesOnWithoutLineBreak()
     QFETCH(QString, stationaryBefore);
     QFETCH(QString, focusAfter);
 
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     QVERIFY(showActive(c.window));
     QTest::keyClicks(c.stationary, stationaryBefore);
@@ -544,10 +566,7 @@ void TestAuthoring::creatorEnterMovesOnWithoutLineBreak()
 
 void TestAuthoring::creatorEnterInAnswerStoresWhileNextDisabled()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.fluid, QStringLiteral("Alabama"));
@@ -568,10 +587,7 @@ void TestAuthoring::creatorEnterInAnswerStoresWhileNextDisabled()
 
 void TestAuthoring::creatorFirstNameKeyIsJudgedBeforeIt()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.stationary, QStringLiteral("s"));
@@ -588,10 +604,7 @@ void TestAuthoring::creatorFirstNameKeyIsJudgedBeforeIt()
 
 void TestAuthoring::creatorBackspaceKeepsNextEnabled()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.testName, QStringLiteral("N"));
@@ -612,10 +625,7 @@ void TestAuthoring::creatorBackspaceKeepsNextEnabled()
 
 void TestAuthoring::creatorDeletedFluidPartWritesEmptyTest()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.testName, QStringLiteral("Empty"));
@@ -627,17 +637,14 @@ void TestAuthoring::creatorDeletedFluidPartWritesEmptyTest()
 
     c.done->click();
 
-    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral("Empty.csv"))),
+    QCOMPARE(bytesOf(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Empty.csv"))),
              QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
     QVERIFY(!c.window->isVisible());
 }
 
 void TestAuthoring::creatorDoneIgnoresHalfTypedQuestion()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.testName, QStringLiteral("Half"));
@@ -648,7 +655,7 @@ void TestAuthoring::creatorDoneIgnoresHalfTypedQuestion()
 
     press(c.done); // even pressed from code, a half-typed question blocks the write
 
-    QVERIFY(filesIn(program.tree().newTest()).isEmpty());
+    QVERIFY(filesIn(m_program->tree().newTest()).isEmpty());
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.fluid->text(), QStringLiteral("f2"));
     QCOMPARE(c.window->questioncount(), 1);
@@ -665,10 +672,7 @@ void TestAuthoring::creatorLeavesWithoutWriting()
 {
     QFETCH(bool, closeBox);
 
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     c.check1->setChecked(false);
@@ -685,9 +689,9 @@ void TestAuthoring::creatorLeavesWithoutWriting()
         actionOf(c.window, QStringLiteral("mnuExitItem"))->trigger();
         QVERIFY(!c.window->isVisible());
     }
-    QVERIFY(filesIn(program.tree().newTest()).isEmpty());
+    QVERIFY(filesIn(m_program->tree().newTest()).isEmpty());
 
-    const Creator reopened(program.creator().get());
+    const Creator reopened(m_program->creator().get());
     QVERIFY(reopened.complete());
     QCOMPARE(reopened.window == first.data(), !closeBox);
     QCOMPARE(reopened.questionNumber->text(), QStringLiteral("1"));
@@ -711,10 +715,7 @@ void TestAuthoring::creatorWriteFailureKeepsEverything()
 {
     QFETCH(bool, newTestIsAFile);
 
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString newTest = program.tree().newTest();
+    const QString newTest = m_program->tree().newTest();
     if (newTestIsAFile) {
         QVERIFY(QDir(newTest).removeRecursively());
         QFile blocker(newTest);
@@ -722,7 +723,7 @@ void TestAuthoring::creatorWriteFailureKeepsEverything()
     } else {
         QVERIFY(QDir(newTest).mkdir(QStringLiteral("Blocked.csv")));
     }
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.testName, QStringLiteral("Blocked"));
@@ -732,9 +733,9 @@ void TestAuthoring::creatorWriteFailureKeepsEverything()
 
     c.done->click();
 
-    QCOMPARE(te.messages.size(), 1);
-    QVERIFY2(te.messages.first().second.contains(QStringLiteral("Blocked.csv")),
-             qPrintable(te.messages.first().second));
+    QCOMPARE(m_te->messages.size(), 1);
+    QVERIFY2(m_te->messages.first().second.contains(QStringLiteral("Blocked.csv")),
+             qPrintable(m_te->messages.first().second));
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.testName->text(), QStringLiteral("Blocked"));
     QCOMPARE(c.window->questioncount(), 2);
@@ -762,34 +763,28 @@ void TestAuthoring::creatorWriteFailureKeepsEverything()
 
 void TestAuthoring::creatorCombineCommandOpensCombiner()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Creator c(program.creator().get());
+    const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
     QTest::keyClicks(c.testName, QStringLiteral("Kept"));
-    program.combiner().get()->setEnabled(false);
+    m_program->combiner().get()->setEnabled(false);
 
     actionOf(c.window, QStringLiteral("mnuCombineTestsItem"))->trigger();
 
-    QVERIFY(program.combiner().existing()->isVisible());
-    QVERIFY(program.combiner().existing()->isEnabled());
+    QVERIFY(m_program->combiner().existing()->isVisible());
+    QVERIFY(m_program->combiner().existing()->isEnabled());
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.testName->text(), QStringLiteral("Kept"));
 }
 
 void TestAuthoring::combinerStartsInTestFolder()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Combiner c(program.combiner().get());
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
 
     QCOMPARE(c.window->windowTitle(), QStringLiteral("Combine Tests"));
     QCOMPARE(c.window->size(), twipsRect(0, 0, 5310, 7560).size());
-    QCOMPARE(c.dir1->path(), QDir::cleanPath(program.tree().root()));
+    QCOMPARE(c.dir1->path(), QDir::cleanPath(m_program->tree().root()));
     QCOMPARE(c.file1->path(), c.dir1->path());
     QVERIFY(c.testName->text().isEmpty());
     QCOMPARE(background(c.testName), colors::green());
@@ -801,7 +796,7 @@ void TestAuthoring::combinerStartsInTestFolder()
     const QLabel *label4 = c.window->findChild<QLabel *>(QStringLiteral("Label4"));
     QVERIFY(label4);
     QCOMPARE(label4->text(),
-             QStringLiteral("( saved in \"%1\" folder )").arg(native(program.tree().newTest())));
+             QStringLiteral("( saved in \"%1\" folder )").arg(native(m_program->tree().newTest())));
     const QLabel *label7 = c.window->findChild<QLabel *>(QStringLiteral("Label7"));
     QVERIFY(label7);
     QCOMPARE(label7->text(), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"));
@@ -812,15 +807,11 @@ void TestAuthoring::combinerStartsInTestFolder()
 
 void TestAuthoring::combinerListsOnlyTests()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
-    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
-                        tests + QStringLiteral("/Seven.csv")));
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
     QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_results.csv")),
                         tests + QStringLiteral("/Seven_Results.csv")));
-    const Combiner c(program.combiner().get());
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     QVERIFY(c.dir1->setPath(tests));
     QCOMPARE(c.file1->count(), 2);
@@ -834,18 +825,14 @@ void TestAuthoring::combinerListsOnlyTests()
     const QString entry = native(QDir(tests).filePath(QStringLiteral("Seven.csv")));
     QCOMPARE(entriesOf(c.testsAdded), (QStringList{entry, entry}));
     QCOMPARE(c.window->testcount(), 2);
-    QVERIFY(te.messages.isEmpty());
+    QVERIFY(m_te->messages.isEmpty());
 }
 
 void TestAuthoring::combinerDoneButtonFollowsReadiness()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
-    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
-                        tests + QStringLiteral("/Seven.csv")));
-    const Combiner c(program.combiner().get());
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     QVERIFY(c.dir1->setPath(tests));
     const auto ready = [&c] {
@@ -866,7 +853,7 @@ void TestAuthoring::combinerDoneButtonFollowsReadiness()
     QVERIFY(blank());
     // A click on a blank button does nothing.
     c.doneButton->click();
-    QVERIFY(filesIn(program.tree().newTest()).isEmpty());
+    QVERIFY(filesIn(m_program->tree().newTest()).isEmpty());
     QTest::keyClicks(c.testName, QStringLiteral("Mix"));
     QVERIFY(ready());
     c.testsAdded->setCurrentRow(0);
@@ -877,13 +864,10 @@ void TestAuthoring::combinerDoneButtonFollowsReadiness()
 
 void TestAuthoring::combinerRemoveSelectedNeedsSelection()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
+    const QString tests = m_program->tree().tests();
     writeSampleTest(tests + QStringLiteral("/A.csv"), QStringLiteral("A"), 6);
     writeSampleTest(tests + QStringLiteral("/B.csv"), QStringLiteral("B"), 6);
-    const Combiner c(program.combiner().get());
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     QVERIFY(c.dir1->setPath(tests));
     c.file1->pick(QStringLiteral("A.csv"));
@@ -905,19 +889,12 @@ void TestAuthoring::combinerRemoveSelectedNeedsSelection()
 
 void TestAuthoring::combinerCombines41And10()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
+    const QString tests = m_program->tree().tests();
     writeSampleTest(tests + QStringLiteral("/Forty.csv"), QStringLiteral("Forty"), 41);
-    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
-                        tests + QStringLiteral("/Seven.csv")));
-    const Combiner c(program.combiner().get());
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.dir1->setPath(tests));
-    QTest::keyClicks(c.testName, QStringLiteral("My Mix?"));
-    c.file1->pick(QStringLiteral("Forty.csv"));
-    c.file1->pick(QStringLiteral("Seven.csv"));
+    QVERIFY(c.collect(tests, QStringLiteral("My Mix?"), {QStringLiteral("Forty.csv"), QStringLiteral("Seven.csv")}));
 
     c.doneButton->click();
 
@@ -928,9 +905,9 @@ void TestAuthoring::combinerCombines41And10()
     QCOMPARE(background(c.doneButton), colors::buttonFace());
     QCOMPARE(c.removeSelected->text(), QStringLiteral("Another?"));
     QCOMPARE(c.window->combinedone(), 1);
-    QVERIFY(te.messages.isEmpty());
+    QVERIFY(m_te->messages.isEmpty());
 
-    const QString written = QDir(program.tree().newTest()).filePath(QStringLiteral("MyMix.csv"));
+    const QString written = QDir(m_program->tree().newTest()).filePath(QStringLiteral("MyMix.csv"));
     const TestFileContents combined = readTestFile(written);
     QCOMPARE(combined.status, ReadStatus::Ok);
     QCOMPARE(combined.title, QStringLiteral("MyMix"));
@@ -948,20 +925,15 @@ void TestAuthoring::combinerCombines41And10()
 
 void TestAuthoring::combinerReplacesDoubleQuotes()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
+    const QString tests = m_program->tree().tests();
     QVERIFY(
         QFile::copy(dataFile(QStringLiteral("authoring_quotes.csv")), tests + QStringLiteral("/Quotes.csv")));
-    const Combiner c(program.combiner().get());
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.dir1->setPath(tests));
-    QTest::keyClicks(c.testName, QStringLiteral("Said"));
-    c.file1->pick(QStringLiteral("Quotes.csv"));
+    QVERIFY(c.collect(tests, QStringLiteral("Said"), {QStringLiteral("Quotes.csv")}));
     c.doneButton->click();
 
-    QCOMPARE(bytesOf(QDir(program.tree().newTest()).filePath(QStringLiteral("Said.csv"))),
+    QCOMPARE(bytesOf(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Said.csv"))),
              QByteArray("\"BOT\",\"Said\",\"Question\",\"Answer\"\r\n"
                         "\"1\",\"Who said 'Eureka'?\",\"Archimedes\",\"Greek\"\r\n"
                         "\"2\",\"Finish: \",\"A 'stitch' in time\",\"saves 'nine'\"\r\n"
@@ -970,18 +942,12 @@ void TestAuthoring::combinerReplacesDoubleQuotes()
 
 void TestAuthoring::combinerAnotherKeepsListsWhereTheyWere()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
-    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
-                        tests + QStringLiteral("/Seven.csv")));
-    const Combiner c(program.combiner().get());
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     QVERIFY(showActive(c.window));
-    QVERIFY(c.dir1->setPath(tests));
-    QTest::keyClicks(c.testName, QStringLiteral("First"));
-    c.file1->pick(QStringLiteral("Seven.csv"));
+    QVERIFY(c.collect(tests, QStringLiteral("First"), {QStringLiteral("Seven.csv")}));
     c.doneButton->click();
     QCOMPARE(c.removeSelected->text(), QStringLiteral("Another?"));
 
@@ -1006,24 +972,18 @@ void TestAuthoring::combinerAnotherKeepsListsWhereTheyWere()
     c.file1->pick(QStringLiteral("Seven.csv"));
     c.doneButton->click();
     QCOMPARE(
-        readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("Second.csv"))).questions.size(),
+        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Second.csv"))).questions.size(),
         10);
 }
 
 void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
-    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
-                        tests + QStringLiteral("/Seven.csv")));
-    const Combiner c(program.combiner().get());
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     c.window->show();
-    QVERIFY(c.dir1->setPath(tests));
-    QTest::keyClicks(c.testName, QStringLiteral("Once"));
-    c.file1->pick(QStringLiteral("Seven.csv"));
+    QVERIFY(c.collect(tests, QStringLiteral("Once"), {QStringLiteral("Seven.csv")}));
     c.doneButton->click();
     QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
 
@@ -1031,10 +991,10 @@ void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
 
     QVERIFY(!c.window->isVisible());
     QVERIFY(!c.window->isEnabled());
-    QAction *combine = actionOf(program.mainWindow(), QStringLiteral("mnuCombineTestsItem"));
+    QAction *combine = actionOf(m_program->mainWindow(), QStringLiteral("mnuCombineTestsItem"));
     QVERIFY(combine);
     combine->trigger();
-    QCOMPARE(program.combiner().existing(), c.window);
+    QCOMPARE(m_program->combiner().existing(), c.window);
     QVERIFY(c.window->isVisible());
     QVERIFY(c.window->isEnabled());
     QCOMPARE(c.doneButton->text(), QStringLiteral("Load"));
@@ -1043,93 +1003,76 @@ void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
     QCOMPARE(background(c.testName), colors::buttonFace());
     QCOMPARE(c.testsAdded->count(), 0);
     QVERIFY(c.totalQuestions->text().isEmpty());
-    QCOMPARE(c.dir1->path(), QDir::cleanPath(program.tree().root()));
+    QCOMPARE(c.dir1->path(), QDir::cleanPath(m_program->tree().root()));
 
     // "Load" does nothing until a name is typed and a test picked.
     c.doneButton->click();
     QVERIFY(c.window->isVisible());
-    QCOMPARE(filesIn(program.tree().newTest()), QStringList{QStringLiteral("Once.csv")});
+    QCOMPARE(filesIn(m_program->tree().newTest()), QStringList{QStringLiteral("Once.csv")});
 }
 
 void TestAuthoring::combinerTellsWhichListedTestCouldNotBeRead()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
+    const QString tests = m_program->tree().tests();
     writeSampleTest(tests + QStringLiteral("/Vanishing.csv"), QStringLiteral("Vanishing"), 6);
-    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
-                        tests + QStringLiteral("/Seven.csv")));
-    const Combiner c(program.combiner().get());
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.dir1->setPath(tests));
-    QTest::keyClicks(c.testName, QStringLiteral("Partial"));
-    c.file1->pick(QStringLiteral("Vanishing.csv"));
-    c.file1->pick(QStringLiteral("Seven.csv"));
+    QVERIFY(c.collect(tests, QStringLiteral("Partial"), {QStringLiteral("Vanishing.csv"), QStringLiteral("Seven.csv")}));
     QVERIFY(QFile::remove(tests + QStringLiteral("/Vanishing.csv")));
 
     c.doneButton->click();
 
-    QCOMPARE(te.messages.size(), 1);
-    QVERIFY2(te.messages.first().second.contains(QStringLiteral("Vanishing.csv")),
-             qPrintable(te.messages.first().second));
-    QVERIFY(!te.messages.first().second.contains(QStringLiteral("Seven.csv")));
+    QCOMPARE(m_te->messages.size(), 1);
+    QVERIFY2(m_te->messages.first().second.contains(QStringLiteral("Vanishing.csv")),
+             qPrintable(m_te->messages.first().second));
+    QVERIFY(!m_te->messages.first().second.contains(QStringLiteral("Seven.csv")));
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("10"));
     QCOMPARE(
-        readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("Partial.csv"))).questions.size(),
+        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Partial.csv"))).questions.size(),
         10);
     QCOMPARE(c.window->combinedone(), 1);
 }
 
 void TestAuthoring::combinerWriteFailureKeepsEntries()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const QString tests = program.tree().tests();
-    QVERIFY(QFile::copy(dataFile(QStringLiteral("authoring_multiply10.csv")),
-                        tests + QStringLiteral("/Seven.csv")));
-    QVERIFY(QDir(program.tree().newTest()).mkdir(QStringLiteral("X.csv")));
-    const Combiner c(program.combiner().get());
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    QVERIFY(QDir(m_program->tree().newTest()).mkdir(QStringLiteral("X.csv")));
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     c.window->show();
-    QVERIFY(c.dir1->setPath(tests));
-    QTest::keyClicks(c.testName, QStringLiteral("X"));
-    c.file1->pick(QStringLiteral("Seven.csv"));
-    c.file1->pick(QStringLiteral("Seven.csv"));
+    QVERIFY(c.collect(tests, QStringLiteral("X"), {QStringLiteral("Seven.csv"), QStringLiteral("Seven.csv")}));
 
     c.doneButton->click();
 
-    QCOMPARE(te.messages.size(), 1);
-    QVERIFY2(te.messages.first().second.contains(QStringLiteral("X.csv")),
-             qPrintable(te.messages.first().second));
+    QCOMPARE(m_te->messages.size(), 1);
+    QVERIFY2(m_te->messages.first().second.contains(QStringLiteral("X.csv")),
+             qPrintable(m_te->messages.first().second));
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.testsAdded->count(), 2);
     QCOMPARE(c.window->testcount(), 2);
     QCOMPARE(c.testName->text(), QStringLiteral("X"));
     QCOMPARE(c.window->combinedone(), 0);
     QCOMPARE(c.doneButton->text(), QStringLiteral("Start Combine"));
-    QVERIFY(QFileInfo(QDir(program.tree().newTest()).filePath(QStringLiteral("X.csv"))).isDir());
+    QVERIFY(QFileInfo(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv"))).isDir());
 
     // Combining again once the way is clear gathers the questions afresh, not on top.
-    QVERIFY(QDir(program.tree().newTest()).rmdir(QStringLiteral("X.csv")));
+    QVERIFY(QDir(m_program->tree().newTest()).rmdir(QStringLiteral("X.csv")));
     c.doneButton->click();
-    QCOMPARE(te.messages.size(), 1);
+    QCOMPARE(m_te->messages.size(), 1);
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("20"));
-    QCOMPARE(readTestFile(QDir(program.tree().newTest()).filePath(QStringLiteral("X.csv"))).questions.size(),
+    QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv"))).questions.size(),
              20);
     QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
 }
 
 void TestAuthoring::combinerDriveChangeFallsBackToC()
 {
-    TestEnvironment te;
-    Program program(te.env);
-    QVERIFY(program.start());
-    const Combiner c(program.combiner().get());
+    const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    const QString cRoot = QDir::cleanPath(te.driveRoot());
-    QVERIFY(c.dir1->setPath(program.tree().tests()));
+    const QString cRoot = QDir::cleanPath(m_te->driveRoot());
+    QVERIFY(c.dir1->setPath(m_program->tree().tests()));
 
     // A drive that cannot be read, as one without a medium.
     c.drive1->addItem(QStringLiteral("z:"), QStringLiteral("/no/such/drive/here"));
@@ -1140,10 +1083,10 @@ void TestAuthoring::combinerDriveChangeFallsBackToC()
     QCOMPARE(c.file1->path(), cRoot);
 
     // Picking drive c: always shows its root.
-    QVERIFY(c.dir1->setPath(program.tree().tests()));
-    c.drive1->addItem(QStringLiteral("y:"), program.tree().newTest());
+    QVERIFY(c.dir1->setPath(m_program->tree().tests()));
+    c.drive1->addItem(QStringLiteral("y:"), m_program->tree().newTest());
     c.drive1->setCurrentIndex(c.drive1->count() - 1);
-    QCOMPARE(c.dir1->path(), QDir::cleanPath(program.tree().newTest()));
+    QCOMPARE(c.dir1->path(), QDir::cleanPath(m_program->tree().newTest()));
     c.drive1->setCurrentIndex(0);
     QCOMPARE(c.dir1->path(), cRoot);
 }

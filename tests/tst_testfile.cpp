@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "testenvironment.h"
 
 #include "testfile/testfile.h"
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,35 +78,6 @@ QStringList rows(const QList<Record> &records)
         result << QStringList{r[0], r[1], r[2], r[3]}.join(u'|');
     return result;
 }
-
-// Lowers the largest file this process may write and keeps the kernel from
-// killing it for going beyond; both come back when the guard goes.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 const QByteArray kBom("\xEF\xBB\xBF");
 

@@ -32,8 +32,8 @@ private Q_SLOTS:
     void optionGroupClickOnSelectedIsNoNewChoice();
     void pressRunsHandlerEvenWhenDisabled();
     void disabledFrameDisablesChildren();
+    void timerTicksOnlyBetweenHandlers_data();
     void timerTicksOnlyBetweenHandlers();
-    void stoppedTimerCancelsPendingTick();
     void fileListShowsOnlyMatchingFiles();
     void folderListFollowsAndRefusesUnreadable();
     void driveListFirstEntryStandsForC();
@@ -169,23 +169,18 @@ void TestToolkit::disabledFrameDisablesChildren()
     QVERIFY(!disabledChild->isEnabled()); // its own state is kept
 }
 
-void TestToolkit::timerTicksOnlyBetweenHandlers()
+void TestToolkit::timerTicksOnlyBetweenHandlers_data()
 {
-    QTimer *timer = makeTimer(this, QStringLiteral("T"), 1, true);
-    int ticks = 0;
-    connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
-    timer->start();
-    QElapsedTimer busy;
-    busy.start();
-    while (busy.elapsed() < 20) {
-    } // a handler that runs past the interval
-    QCOMPARE(ticks, 0);
-    QTRY_COMPARE(ticks, 1);
-    delete timer;
+    QTest::addColumn<bool>("stopInHandler");
+    QTest::addColumn<int>("ticksAfter");
+    QTest::addRow("tick waits for the handler") << false << 1;
+    QTest::addRow("stop cancels the pending tick") << true << 0;
 }
 
-void TestToolkit::stoppedTimerCancelsPendingTick()
+void TestToolkit::timerTicksOnlyBetweenHandlers()
 {
+    QFETCH(bool, stopInHandler);
+    QFETCH(int, ticksAfter);
     QTimer *timer = makeTimer(this, QStringLiteral("T"), 1, true);
     int ticks = 0;
     connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
@@ -193,10 +188,12 @@ void TestToolkit::stoppedTimerCancelsPendingTick()
     QElapsedTimer busy;
     busy.start();
     while (busy.elapsed() < 20) {
-    } // the tick is due by now
-    timer->stop();
-    QTest::qWait(50);
+    } // a handler that runs past the interval: the tick is due by now
     QCOMPARE(ticks, 0);
+    if (stopInHandler)
+        timer->stop();
+    QTest::qWait(50);
+    QCOMPARE(ticks, ticksAfter);
     delete timer;
 }
 

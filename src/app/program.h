@@ -57,7 +57,6 @@ public:
 
     // Ends the run at once: every window closes and the environment's quit runs.
     void endProgram();
-    bool ended() const { return m_ended; }
 
     // The look every window shares: Fusion, and Comic Neue where Comic Sans MS is missing.
     static void configureToolkit();

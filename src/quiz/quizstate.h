@@ -50,7 +50,6 @@ struct QuizState
     QString datetimestamp;
     QString resultsfile;
 
-    int questionCount() const { return lastquestion - firstquestion + 1; }
     // Choices actually offered for a question index.
     int choicesOf(int question) const
     {

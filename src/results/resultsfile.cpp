@@ -194,29 +194,18 @@ QString dateTimeText(const QDateTime &when)
 
 QString makeStamp(const QString &dateTimeText)
 {
+    // Each character is mapped once: the blank that a colon becomes stays a blank.
     QString stamp;
     stamp.reserve(dateTimeText.size());
     for (const QChar c : dateTimeText) {
-        switch (c.unicode()) {
-        case u'/':
+        if (c == u'/')
             stamp.append(u'-');
-            break;
-        case u':':
+        else if (c == u':')
             stamp.append(u' ');
-            break;
-        case u'\\':
-        case u'*':
-        case u'?':
-        case u'"':
-        case u'<':
-        case u'>':
-        case u'|':
-        case u' ':
+        else if (c == u' ' || isForbiddenInFileName(c))
             stamp.append(u'_');
-            break;
-        default:
+        else
             stamp.append(c);
-        }
     }
     return stamp;
 }
