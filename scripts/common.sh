@@ -2,7 +2,6 @@
 set -euo pipefail
 
 QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-QUORBEL_BUILD="${QUORBEL_BUILD:-$QUORBEL_SOURCE/build}"
 QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-comic-neue)
 
 as_root() {
@@ -31,11 +30,13 @@ install_missing() {
     fi
 }
 
-# build_quorbel WERROR [TARGET]: configures and builds everything, or only TARGET.
+# build_quorbel DIR WERROR [TARGET]: configures DIR and builds everything, or only TARGET.
+# The program and the tests build in folders of their own, so neither rebuilds the other's objects.
 build_quorbel() {
-    local werror="${1:-OFF}"
+    local dir="$1"
+    local werror="$2"
     local target=()
-    [ -n "${2:-}" ] && target=(--target "$2")
-    cmake -S "$QUORBEL_SOURCE" -B "$QUORBEL_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR="$werror" >/dev/null
-    cmake --build "$QUORBEL_BUILD" -j"$(nproc)" "${target[@]}"
+    [ -n "${3:-}" ] && target=(--target "$3")
+    cmake -S "$QUORBEL_SOURCE" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR="$werror" >/dev/null
+    cmake --build "$dir" -j"$(nproc)" "${target[@]}"
 }

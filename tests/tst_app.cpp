@@ -1,5 +1,5 @@
-#include "app/foldertree.h"
 #include "app/program.h"
+#include "environment/foldertree.h"
 #include "mainwindow/quorbelwindow.h"
 #include "testenvironment.h"
 
@@ -79,7 +79,8 @@ void TestApp::folderThatCannotBeCreatedStopsStartup()
     QCOMPARE(program.mainWindow(), nullptr);
     QCOMPARE(te.messages.size(), 1);
     const QString text = te.messages.first().second;
-    QVERIFY2(text.contains(QDir::toNativeSeparators(QDir(te.driveRoot()).filePath(blocked))), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(QDir(te.driveRoot()).filePath(blocked))),
+             qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("in the way")), qPrintable(text));
 }
 

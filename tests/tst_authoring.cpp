@@ -1,8 +1,8 @@
 #include "app/program.h"
-#include "authoring/combine.h"
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
-#include "authoring/testname.h"
+#include "combine/combine.h"
+#include "combine/testname.h"
 #include "mainwindow/quorbelwindow.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
@@ -894,7 +894,8 @@ void TestAuthoring::combinerCombines41And10()
     QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.collect(tests, QStringLiteral("My Mix?"), {QStringLiteral("Forty.csv"), QStringLiteral("Seven.csv")}));
+    QVERIFY(c.collect(tests, QStringLiteral("My Mix?"),
+                      {QStringLiteral("Forty.csv"), QStringLiteral("Seven.csv")}));
 
     c.doneButton->click();
 
@@ -971,9 +972,9 @@ void TestAuthoring::combinerAnotherKeepsListsWhereTheyWere()
     QTest::keyClicks(c.testName, QStringLiteral("Second"));
     c.file1->pick(QStringLiteral("Seven.csv"));
     c.doneButton->click();
-    QCOMPARE(
-        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Second.csv"))).questions.size(),
-        10);
+    QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Second.csv")))
+                 .questions.size(),
+             10);
 }
 
 void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
@@ -1018,7 +1019,8 @@ void TestAuthoring::combinerTellsWhichListedTestCouldNotBeRead()
     QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.collect(tests, QStringLiteral("Partial"), {QStringLiteral("Vanishing.csv"), QStringLiteral("Seven.csv")}));
+    QVERIFY(c.collect(tests, QStringLiteral("Partial"),
+                      {QStringLiteral("Vanishing.csv"), QStringLiteral("Seven.csv")}));
     QVERIFY(QFile::remove(tests + QStringLiteral("/Vanishing.csv")));
 
     c.doneButton->click();
@@ -1028,9 +1030,9 @@ void TestAuthoring::combinerTellsWhichListedTestCouldNotBeRead()
              qPrintable(m_te->messages.first().second));
     QVERIFY(!m_te->messages.first().second.contains(QStringLiteral("Seven.csv")));
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("10"));
-    QCOMPARE(
-        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Partial.csv"))).questions.size(),
-        10);
+    QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Partial.csv")))
+                 .questions.size(),
+             10);
     QCOMPARE(c.window->combinedone(), 1);
 }
 
@@ -1042,7 +1044,8 @@ void TestAuthoring::combinerWriteFailureKeepsEntries()
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     c.window->show();
-    QVERIFY(c.collect(tests, QStringLiteral("X"), {QStringLiteral("Seven.csv"), QStringLiteral("Seven.csv")}));
+    QVERIFY(
+        c.collect(tests, QStringLiteral("X"), {QStringLiteral("Seven.csv"), QStringLiteral("Seven.csv")}));
 
     c.doneButton->click();
 
@@ -1062,8 +1065,9 @@ void TestAuthoring::combinerWriteFailureKeepsEntries()
     c.doneButton->click();
     QCOMPARE(m_te->messages.size(), 1);
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("20"));
-    QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv"))).questions.size(),
-             20);
+    QCOMPARE(
+        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv"))).questions.size(),
+        20);
     QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
 }
 

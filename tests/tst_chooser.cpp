@@ -77,7 +77,8 @@ void TestChooser::writeQuestions(const QString &path, int count, const QString &
 {
     QVector<Question> questions;
     for (int i = 1; i <= count; ++i)
-        questions.append({QString::number(i), QStringLiteral("S"), QStringLiteral("F%1").arg(i), QStringLiteral("A%1").arg(i)});
+        questions.append({QString::number(i), QStringLiteral("S"), QStringLiteral("F%1").arg(i),
+                          QStringLiteral("A%1").arg(i)});
     QVERIFY(writeTestFile(path, title, questions).ok);
 }
 
@@ -106,7 +107,8 @@ void TestChooser::startsInTestsFolder()
 void TestChooser::ignoresFilesThatAreNotTests_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addRow("results file") << QByteArray("BOR,100 %,Ann,10-26-2007_10 15 20_PM,T\r\nQuestion #,Result\r\nEOR\r\n");
+    QTest::addRow("results file") << QByteArray(
+        "BOR,100 %,Ann,10-26-2007_10 15 20_PM,T\r\nQuestion #,Result\r\nEOR\r\n");
     QTest::addRow("lower-case bot") << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
     QTest::addRow("empty") << QByteArray();
     QTest::addRow("binary") << QByteArray("\x00\x01\xff\xfe", 4);
@@ -171,7 +173,8 @@ void TestChooser::tooFewQuestionsRefusedWithMessage()
     QCOMPARE(main()->quiz().testloaded, QString());
     QCOMPARE(m_env->messages.size(), 1);
     const QString text = m_env->messages.first().second;
-    QVERIFY2(text.contains(QStringLiteral("five.csv")) && text.contains(QStringLiteral("at least 6 questions")),
+    QVERIFY2(text.contains(QStringLiteral("five.csv")) &&
+                 text.contains(QStringLiteral("at least 6 questions")),
              qPrintable(text));
     QVERIFY(main()->findChild<QLabel *>(QStringLiteral("Label6"))->isVisible()); // still in its Start state
     QTest::qWait(150);

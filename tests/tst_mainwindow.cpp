@@ -75,8 +75,7 @@ private Q_SLOTS:
     void resultsFallBackWhenFolderUnwritable();
 
 private:
-    template <class T>
-    T *child(const QString &name) const
+    template <class T> T *child(const QString &name) const
     {
         T *found = m_program->mainWindow()->findChild<T *>(name);
         if (!found)
@@ -92,7 +91,8 @@ private:
     QAction *action(const QString &name) const { return m_program->mainWindow()->findChild<QAction *>(name); }
     QuizState &quiz() const { return m_program->mainWindow()->quiz(); }
 
-    QString writeTest(const QString &fileName, const QString &title, const QVector<Question> &questions) const;
+    QString writeTest(const QString &fileName, const QString &title,
+                      const QVector<Question> &questions) const;
     QString writeTest(const QString &fileName, int count) const;
     void pick(const QString &fileName);
     void loadTest(int count, const QString &fileName = QStringLiteral("sample.csv"));
@@ -160,8 +160,9 @@ void TestMainWindow::answerCurrent(bool right)
 QStringList TestMainWindow::resultsFiles() const
 {
     QStringList files;
-    QDirIterator it(QDir(m_env->driveRoot()).filePath(QStringLiteral("Test")), {QStringLiteral("*Results.csv")},
-                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(QDir(m_env->driveRoot()).filePath(QStringLiteral("Test")),
+                    {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     return files;
@@ -187,7 +188,8 @@ void TestMainWindow::startStateAfterStartup()
     QCOMPARE(label(QStringLiteral("Label6"))->text(), QStringLiteral("Step 1.  Enter Name of Student."));
     QCOMPARE(label(QStringLiteral("Label7"))->text(),
              QStringLiteral("Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)"));
-    QCOMPARE(label(QStringLiteral("Label8"))->text(), QStringLiteral("Step 3.  Choose 'In Order' or 'Random'."));
+    QCOMPARE(label(QStringLiteral("Label8"))->text(),
+             QStringLiteral("Step 3.  Choose 'In Order' or 'Random'."));
     QVERIFY(startNext()->isVisible());
     QVERIFY(!startNext()->isEnabled());
     QCOMPARE(startNext()->text(), QString());
@@ -211,15 +213,24 @@ void TestMainWindow::menuHasEveryItem_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addRow("take") << "mnuOpenTestItem" << "Take &Test";
-    QTest::addRow("make") << "mnuMakeTestItem" << "&Make Test";
-    QTest::addRow("combine") << "mnuCombineTestsItem" << "&Combine Tests";
-    QTest::addRow("save") << "mnuSaveTest" << "&Save Test";
-    QTest::addRow("resume") << "mnuResumeTest" << "Res&ume Test";
-    QTest::addRow("exit") << "mnuExitItem" << "E&xit";
-    QTest::addRow("minimize") << "mnuMinimize" << "Mi&nimize";
-    QTest::addRow("readme") << "mnuReadmeItem" << "&Read Me";
-    QTest::addRow("about") << "mnuAboutItem" << "A&bout";
+    QTest::addRow("take") << "mnuOpenTestItem"
+                          << "Take &Test";
+    QTest::addRow("make") << "mnuMakeTestItem"
+                          << "&Make Test";
+    QTest::addRow("combine") << "mnuCombineTestsItem"
+                             << "&Combine Tests";
+    QTest::addRow("save") << "mnuSaveTest"
+                          << "&Save Test";
+    QTest::addRow("resume") << "mnuResumeTest"
+                            << "Res&ume Test";
+    QTest::addRow("exit") << "mnuExitItem"
+                          << "E&xit";
+    QTest::addRow("minimize") << "mnuMinimize"
+                              << "Mi&nimize";
+    QTest::addRow("readme") << "mnuReadmeItem"
+                            << "&Read Me";
+    QTest::addRow("about") << "mnuAboutItem"
+                           << "A&bout";
 }
 
 void TestMainWindow::menuHasEveryItem()
@@ -492,7 +503,8 @@ void TestMainWindow::randomOrderShowsDrawnOrder()
         QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
         QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q%1").arg(q + 1));
         for (int j = 0; j < 4; ++j)
-            QCOMPARE(choice(j)->text(), choicesBefore.at(q).at(j)); // the order never changes a question's choices
+            QCOMPARE(choice(j)->text(),
+                     choicesBefore.at(q).at(j)); // the order never changes a question's choices
         answerCurrent(true);
         startNext()->click();
     }
@@ -522,7 +534,8 @@ void TestMainWindow::finishingShowsReviewButtonsAndWritesResults()
     QCOMPARE(files.size(), 1);
     QCOMPARE(QFileInfo(files.first()).fileName(),
              QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 20_PM_Results.csv"));
-    QCOMPARE(QFileInfo(files.first()).path(), QDir(m_program->tree().tests()).filePath(QStringLiteral("Results")));
+    QCOMPARE(QFileInfo(files.first()).path(),
+             QDir(m_program->tree().tests()).filePath(QStringLiteral("Results")));
     QCOMPARE(quiz().resultsfile, files.first());
 
     child<QPushButton>(QStringLiteral("CompleteButton"))->click();
@@ -581,7 +594,8 @@ void TestMainWindow::trueFalseTestCanBeTakenToTheEnd()
 {
     QVector<Question> questions;
     for (int i = 1; i <= 6; ++i)
-        questions.append({QString::number(i), QStringLiteral("True or false: "), QStringLiteral("claim %1").arg(i),
+        questions.append({QString::number(i), QStringLiteral("True or false: "),
+                          QStringLiteral("claim %1").arg(i),
                           i % 2 ? QStringLiteral("True") : QStringLiteral("False")});
     writeTest(QStringLiteral("tf.csv"), QStringLiteral("TF"), questions);
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
@@ -739,9 +753,17 @@ void TestMainWindow::hideControlsSurvivesNextLoad()
     loadTest(6);
     startNext()->click();
     auto *check = child<QCheckBox>(QStringLiteral("Check1"));
-    const QStringList twelve{"AnswerBigger", "AnswerSmaller", "RightJustify", "CenterJustify",
-                             "LeftJustify", "IncreaseTimeDelay", "DecreaseTimeDelay", "Label9",
-                             "QuestionStationaryBigger", "QuestionStationarySmaller", "QuestionFluidBigger",
+    const QStringList twelve{"AnswerBigger",
+                             "AnswerSmaller",
+                             "RightJustify",
+                             "CenterJustify",
+                             "LeftJustify",
+                             "IncreaseTimeDelay",
+                             "DecreaseTimeDelay",
+                             "Label9",
+                             "QuestionStationaryBigger",
+                             "QuestionStationarySmaller",
+                             "QuestionFluidBigger",
                              "QuestionFluidSmaller"};
     check->click();
     for (const QString &name : twelve)
@@ -776,7 +798,8 @@ void TestMainWindow::saveBeforeAnyTestWritesOneEmptyRecord()
     action(QStringLiteral("mnuSaveTest"))->trigger();
     const QStringList files = resultsFiles();
     QCOMPARE(files.size(), 1);
-    QCOMPARE(QFileInfo(files.first()).fileName(), QStringLiteral("Not Finished___ percent_10-26-2007_10 15 20_PM_Results.csv"));
+    QCOMPARE(QFileInfo(files.first()).fileName(),
+             QStringLiteral("Not Finished___ percent_10-26-2007_10 15 20_PM_Results.csv"));
     QFile file(files.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray(",,,10-26-2007_10 15 20_PM,\r\n"
@@ -804,7 +827,9 @@ void TestMainWindow::saveDuringTestKeepsTestGoing()
     QCOMPARE(startNext()->text(), QStringLiteral("NEXT"));
     const QStringList files = resultsFiles();
     QCOMPARE(files.size(), 1);
-    QVERIFY(QFileInfo(files.first()).fileName().startsWith(QStringLiteral("Not Finished_Sample_Ann_100 percent_")));
+    QVERIFY(QFileInfo(files.first())
+                .fileName()
+                .startsWith(QStringLiteral("Not Finished_Sample_Ann_100 percent_")));
     QFile file(files.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -822,7 +847,9 @@ void TestMainWindow::saveCleansNameInBox()
     loadTest(6);
     action(QStringLiteral("mnuSaveTest"))->trigger();
     QCOMPARE(nameBox()->text(), QStringLiteral("Team Blue"));
-    QVERIFY(QFileInfo(resultsFiles().value(0)).fileName().startsWith(QStringLiteral("Not Finished_Sample_Team Blue_ percent_")));
+    QVERIFY(QFileInfo(resultsFiles().value(0))
+                .fileName()
+                .startsWith(QStringLiteral("Not Finished_Sample_Team Blue_ percent_")));
 }
 
 void TestMainWindow::resultsFallBackWhenFolderUnwritable()

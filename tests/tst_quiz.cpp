@@ -12,7 +12,8 @@ QVector<Question> questionsWithAnswers(const QStringList &answers)
 {
     QVector<Question> questions;
     for (int i = 0; i < answers.size(); ++i)
-        questions.append({QString::number(i + 1), QStringLiteral("S"), QStringLiteral("F%1").arg(i), answers.at(i)});
+        questions.append(
+            {QString::number(i + 1), QStringLiteral("S"), QStringLiteral("F%1").arg(i), answers.at(i)});
     return questions;
 }
 
@@ -255,7 +256,8 @@ void TestQuiz::benchmarkLargestTest()
     // Ordering and building the choices of the largest test a student can load.
     const QVector<Question> questions = numberedQuestions(MaximumQuestions);
     quint64 seed = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QuizState quiz = loaded(questions, seed++);
         QCOMPARE(quiz.lastquestion, MaximumQuestions - 1);
     }

@@ -1,4 +1,4 @@
-#include "app/foldertree.h"
+#include "environment/foldertree.h"
 #include "quiz/quizstate.h"
 #include "quiz/scoring.h"
 #include "results/resultsfile.h"
@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QtTest>
-
 
 using namespace quorbel;
 
@@ -138,7 +137,6 @@ const QByteArray stateCapitalsRecords = "Question #,Result,Stationary,Question,C
                                         "7,Correct,The Capital of : ,Connecticut,Hartford,Hartford,"
                                         "Sacramento,Juneau,Montgomery,Hartford\r\n"
                                         "EOR\r\n";
-
 
 } // namespace
 

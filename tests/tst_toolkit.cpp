@@ -301,7 +301,8 @@ void TestToolkit::focusOnlyToShownEnabledControls()
 void TestToolkit::labelsShowMarkupAsPlainText()
 {
     QWidget parent;
-    QLabel *label = makeLabel(&parent, QStringLiteral("L"), QStringLiteral("<b>x</b>"), QRect(), parent.font());
+    QLabel *label =
+        makeLabel(&parent, QStringLiteral("L"), QStringLiteral("<b>x</b>"), QRect(), parent.font());
     QCOMPARE(label->textFormat(), Qt::PlainText);
     MultiLineBox box;
     box.setText(QStringLiteral("<img src=x>"));

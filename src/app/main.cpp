@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/realenvironment.h"
 
 #include <QApplication>
 

@@ -13,9 +13,7 @@
 
 namespace quorbel {
 
-Program::Program(Environment env)
-    : m_env(std::move(env))
-    , m_tree(m_env.driveRoot)
+Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoot)
 {
     m_chooser.setFactory([this] { return new LoadTestFile(*this); });
     m_creator.setFactory([this] { return new TestCreator(*this); });
@@ -40,9 +38,9 @@ void Program::configureToolkit()
     if (!families.contains(QStringLiteral("Comic Sans MS")))
         QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     if (!families.contains(QStringLiteral("MS Sans Serif")))
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Sans Serif")});
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"),
+            {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
 }
 
 bool Program::start()
@@ -51,10 +49,11 @@ bool Program::start()
     const FolderTree::EnsureResult folders = m_tree.ensure();
     if (!folders.ok) {
         m_exitStatus = 1;
-        m_env.showMessage(QStringLiteral("Quorbel cannot start"),
-                          QStringLiteral("The folder %1 could not be created: %2.\n\n"
-                                         "Quorbel keeps its tests and results there and cannot run without it.")
-                              .arg(folders.failedFolder, folders.reason));
+        m_env.showMessage(
+            QStringLiteral("Quorbel cannot start"),
+            QStringLiteral("The folder %1 could not be created: %2.\n\n"
+                           "Quorbel keeps its tests and results there and cannot run without it.")
+                .arg(folders.failedFolder, folders.reason));
         return false;
     }
     m_mainWindow = std::make_unique<QuorbelWindow>(*this);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/environment.h"
-#include "app/foldertree.h"
+#include "environment/environment.h"
+#include "environment/foldertree.h"
 #include "toolkit/singleinstance.h"
 
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "authoring/combinetests.h"
 
 #include "app/program.h"
-#include "authoring/combine.h"
-#include "authoring/testname.h"
+#include "combine/combine.h"
+#include "combine/testname.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 
@@ -165,8 +165,6 @@ void CombineTests::onTestNameChanged()
     setBackground(m_testName, m_plaincolor);
     updateDoneButton();
 }
-
-
 
 void CombineTests::onFilePicked(const QString &fileName)
 {

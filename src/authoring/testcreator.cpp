@@ -2,8 +2,8 @@
 
 #include "about/aboutbox.h"
 #include "app/program.h"
-#include "authoring/combine.h"
-#include "authoring/testname.h"
+#include "combine/combine.h"
+#include "combine/testname.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/keypress.h"
@@ -180,7 +180,8 @@ void TestCreator::buildMenu()
     help->setObjectName(QStringLiteral("mnuHelpItem"));
     addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
             [this] { m_program.openReadMe(this); });
-    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), [this] { m_program.showAbout(); });
+    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"),
+            [this] { m_program.showAbout(); });
 }
 
 void TestCreator::load()

@@ -13,8 +13,8 @@
 namespace quorbel {
 
 LoadTestFile::LoadTestFile(Program &program, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_program(program)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_program(program)
 {
     setObjectName(QStringLiteral("LoadTestFile"));
     setWindowTitle(QStringLiteral("Load Test File"));
@@ -22,8 +22,8 @@ LoadTestFile::LoadTestFile(Program &program, QWidget *parent)
     setEnabled(false);
     centreOnScreen(this);
 
-    m_label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPORTANT"), twipsRect(0, 0, 3735, 375),
-                         comicFont(12, true, true), Qt::AlignCenter);
+    m_label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPORTANT"),
+                         twipsRect(0, 0, 3735, 375), comicFont(12, true, true), Qt::AlignCenter);
     setTextColor(m_label3, colors::buttonText());
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Any test currently in progress will be lost."),
               twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter);
@@ -34,12 +34,13 @@ LoadTestFile::LoadTestFile(Program &program, QWidget *parent)
     m_dir1 = new FolderList(driveRoot, this);
     m_dir1->setObjectName(QStringLiteral("Dir1"));
     m_dir1->setGeometry(twipsRect(0, 1320, 3735, 2340));
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"), twipsRect(0, 3720, 3735, 375),
-              sansFont(12, true), Qt::AlignCenter);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
+              twipsRect(0, 3720, 3735, 375), sansFont(12, true), Qt::AlignCenter);
     m_file1 = new FileList(QStringLiteral("*.csv"), this);
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setGeometry(twipsRect(0, 4080, 3735, 2820));
-    for (QWidget *list : {static_cast<QWidget *>(m_drive1), static_cast<QWidget *>(m_dir1), static_cast<QWidget *>(m_file1)})
+    for (QWidget *list :
+         {static_cast<QWidget *>(m_drive1), static_cast<QWidget *>(m_dir1), static_cast<QWidget *>(m_file1)})
         setBackground(list, colors::buttonFace());
 
     m_timer1 = makeTimer(this, QStringLiteral("Timer1"), 1000);
@@ -69,10 +70,9 @@ QString LoadTestFile::selectedFileName() const
 
 void LoadTestFile::blink()
 {
-    setTextColor(m_label3, textColor(m_label3) == colors::buttonText() ? colors::red() : colors::buttonText());
+    setTextColor(m_label3,
+                 textColor(m_label3) == colors::buttonText() ? colors::red() : colors::buttonText());
 }
-
-
 
 void LoadTestFile::onFilePicked(const QString &fileName)
 {

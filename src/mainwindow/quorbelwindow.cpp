@@ -45,8 +45,7 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QRect &plac
 } // namespace
 
 QuorbelWindow::QuorbelWindow(Program &program)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_program(program)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program)
 {
     setObjectName(QStringLiteral("Quorbel"));
     setWindowTitle(QStringLiteral("Quorbel"));
@@ -81,62 +80,74 @@ void QuorbelWindow::buildControls()
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const QFont windowFont = comicFont(9.75);
 
-    m_label1 = makeLabel(w, QStringLiteral("Label1"), QString(), twipsRect(120, 120, 2895, 495), comicFont(12), centred);
+    m_label1 = makeLabel(w, QStringLiteral("Label1"), QString(), twipsRect(120, 120, 2895, 495),
+                         comicFont(12), centred);
     m_label1->setFrameShape(QFrame::Box);
-    m_of = makeLabel(w, QStringLiteral("of"), QStringLiteral("Questions:"), twipsRect(3120, 120, 975, 375), windowFont);
-    m_totalNumber =
-        makeLabel(w, QStringLiteral("TotalNumber"), QString(), twipsRect(4200, 120, 735, 375), comicFont(12), right);
-    m_label14 = makeLabel(w, QStringLiteral("Label14"), QStringLiteral("Correct:"), twipsRect(3120, 480, 855, 255),
-                          windowFont);
-    m_answersCorrect =
-        makeLabel(w, QStringLiteral("AnswersCorrect"), QString(), twipsRect(4080, 480, 855, 255), windowFont, right);
+    m_of = makeLabel(w, QStringLiteral("of"), QStringLiteral("Questions:"), twipsRect(3120, 120, 975, 375),
+                     windowFont);
+    m_totalNumber = makeLabel(w, QStringLiteral("TotalNumber"), QString(), twipsRect(4200, 120, 735, 375),
+                              comicFont(12), right);
+    m_label14 = makeLabel(w, QStringLiteral("Label14"), QStringLiteral("Correct:"),
+                          twipsRect(3120, 480, 855, 255), windowFont);
+    m_answersCorrect = makeLabel(w, QStringLiteral("AnswersCorrect"), QString(),
+                                 twipsRect(4080, 480, 855, 255), windowFont, right);
     m_label2 = makeLabel(w, QStringLiteral("Label2"), QStringLiteral("Name"), twipsRect(6720, 240, 735, 375),
                          comicFont(12), right);
-    m_name = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12), Qt::AlignCenter);
+    m_name = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12),
+                          Qt::AlignCenter);
     setBackground(m_name, colors::green());
 
     m_frame2 = new QGroupBox(w);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setGeometry(twipsRect(5040, -120, 1575, 855));
     m_frame2->setFont(comicFont(14.25));
-    m_option5 = makeOption(m_frame2, QStringLiteral("Option5"), twipsRect(240, 240, 255, 315), comicFont(14.25));
-    m_option6 = makeOption(m_frame2, QStringLiteral("Option6"), twipsRect(240, 480, 255, 315), comicFont(14.25));
+    m_option5 =
+        makeOption(m_frame2, QStringLiteral("Option5"), twipsRect(240, 240, 255, 315), comicFont(14.25));
+    m_option6 =
+        makeOption(m_frame2, QStringLiteral("Option6"), twipsRect(240, 480, 255, 315), comicFont(14.25));
     m_orderGroup = new OptionGroup(this);
     m_orderGroup->add(m_option5);
     m_orderGroup->add(m_option6);
     m_orderGroup->setSelectedSilently(0);
-    m_label3 = makeLabel(m_frame2, QStringLiteral("Label3"), QStringLiteral("In Order"), twipsRect(600, 240, 855, 255),
-                         windowFont);
-    m_label4 = makeLabel(m_frame2, QStringLiteral("Label4"), QStringLiteral("Random"), twipsRect(600, 480, 855, 255),
-                         windowFont);
+    m_label3 = makeLabel(m_frame2, QStringLiteral("Label3"), QStringLiteral("In Order"),
+                         twipsRect(600, 240, 855, 255), windowFont);
+    m_label4 = makeLabel(m_frame2, QStringLiteral("Label4"), QStringLiteral("Random"),
+                         twipsRect(600, 480, 855, 255), windowFont);
     setBackground(m_label3, colors::green());
     setBackground(m_label4, colors::green());
 
-    m_label13 = makeLabel(w, QStringLiteral("Label13"), QString(), twipsRect(120, 960, 1935, 615), comicFont(21.75), centred);
+    m_label13 = makeLabel(w, QStringLiteral("Label13"), QString(), twipsRect(120, 960, 1935, 615),
+                          comicFont(21.75), centred);
     m_label5 = makeLabel(w, QStringLiteral("Label5"), QString(), twipsRect(1920, 960, 9375, 735),
                          comicFont(20.25, true, true), centred);
     m_label20 = makeLabel(w, QStringLiteral("Label20"),
                           QStringLiteral("Note - minimum 6 questions, maximum 300 questions (may vary)."),
                           twipsRect(1680, 1080, 8415, 375), comicFont(12));
-    m_totalQuestions =
-        makeLabel(w, QStringLiteral("TotalQuestions"), QString(), twipsRect(8280, 1440, 615, 255), windowFont, centred);
+    m_totalQuestions = makeLabel(w, QStringLiteral("TotalQuestions"), QString(),
+                                 twipsRect(8280, 1440, 615, 255), windowFont, centred);
     m_label6 = makeLabel(w, QStringLiteral("Label6"), QStringLiteral("Step 1.  Enter Name of Student."),
                          twipsRect(1680, 1680, 6255, 375), comicFont(12));
-    m_label7 = makeLabel(w, QStringLiteral("Label7"),
-                         QStringLiteral("Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)"),
-                         twipsRect(1680, 2040, 9615, 375), comicFont(12));
-    m_label8 = makeLabel(w, QStringLiteral("Label8"), QStringLiteral("Step 3.  Choose 'In Order' or 'Random'."),
-                         twipsRect(1680, 2400, 6255, 375), comicFont(12));
-    m_questionNumber =
-        makeLabel(w, QStringLiteral("QuestionNumber"), QString(), twipsRect(0, 2040, 1695, 735), comicFont(27.75), centred);
+    m_label7 = makeLabel(
+        w, QStringLiteral("Label7"),
+        QStringLiteral("Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)"),
+        twipsRect(1680, 2040, 9615, 375), comicFont(12));
+    m_label8 =
+        makeLabel(w, QStringLiteral("Label8"), QStringLiteral("Step 3.  Choose 'In Order' or 'Random'."),
+                  twipsRect(1680, 2400, 6255, 375), comicFont(12));
+    m_questionNumber = makeLabel(w, QStringLiteral("QuestionNumber"), QString(),
+                                 twipsRect(0, 2040, 1695, 735), comicFont(27.75), centred);
 
-    m_text4 = makeMultiLineBox(w, QStringLiteral("Text4"), twipsRect(1920, 2040, 4455, 880), comicFont(18), centred, false);
+    m_text4 = makeMultiLineBox(w, QStringLiteral("Text4"), twipsRect(1920, 2040, 4455, 880), comicFont(18),
+                               centred, false);
     setBackground(m_text4, colors::buttonFace());
-    m_text3 = makeMultiLineBox(w, QStringLiteral("Text3"), twipsRect(6720, 2040, 4575, 880), comicFont(18), centred, false);
-    m_questionStationaryBigger = makeButton(w, QStringLiteral("QuestionStationaryBigger"), QStringLiteral("+"),
-                                            twipsRect(1680, 2040, 255, 430), comicFont(14.25));
-    m_questionStationarySmaller = makeButton(w, QStringLiteral("QuestionStationarySmaller"), QStringLiteral("-"),
-                                             twipsRect(1680, 2490, 255, 430), comicFont(14.25));
+    m_text3 = makeMultiLineBox(w, QStringLiteral("Text3"), twipsRect(6720, 2040, 4575, 880), comicFont(18),
+                               centred, false);
+    m_questionStationaryBigger =
+        makeButton(w, QStringLiteral("QuestionStationaryBigger"), QStringLiteral("+"),
+                   twipsRect(1680, 2040, 255, 430), comicFont(14.25));
+    m_questionStationarySmaller =
+        makeButton(w, QStringLiteral("QuestionStationarySmaller"), QStringLiteral("-"),
+                   twipsRect(1680, 2490, 255, 430), comicFont(14.25));
     m_questionFluidBigger = makeButton(w, QStringLiteral("QuestionFluidBigger"), QStringLiteral("+"),
                                        twipsRect(6480, 2040, 255, 430), comicFont(14.25));
     m_questionFluidSmaller = makeButton(w, QStringLiteral("QuestionFluidSmaller"), QStringLiteral("-"),
@@ -147,14 +158,14 @@ void QuorbelWindow::buildControls()
     m_frame1->setGeometry(twipsRect(1680, 2880, 9735, 4935));
     m_frame1->setFont(comicFont(14.25));
     QWidget *f = m_frame1;
-    m_answerBigger = makeButton(f, QStringLiteral("AnswerBigger"), QStringLiteral("+"), twipsRect(1440, 240, 255, 315),
-                                comicFont(14.25));
-    m_leftJustify = makeButton(f, QStringLiteral("LeftJustify"), QStringLiteral("<-"), twipsRect(2040, 240, 615, 315),
-                               comicFont(14.25));
+    m_answerBigger = makeButton(f, QStringLiteral("AnswerBigger"), QStringLiteral("+"),
+                                twipsRect(1440, 240, 255, 315), comicFont(14.25));
+    m_leftJustify = makeButton(f, QStringLiteral("LeftJustify"), QStringLiteral("<-"),
+                               twipsRect(2040, 240, 615, 315), comicFont(14.25));
     m_centerJustify = makeButton(f, QStringLiteral("CenterJustify"), QStringLiteral("--"),
                                  twipsRect(2640, 240, 615, 315), comicFont(14.25));
-    m_rightJustify = makeButton(f, QStringLiteral("RightJustify"), QStringLiteral("->"), twipsRect(3240, 240, 615, 315),
-                                comicFont(14.25));
+    m_rightJustify = makeButton(f, QStringLiteral("RightJustify"), QStringLiteral("->"),
+                                twipsRect(3240, 240, 615, 315), comicFont(14.25));
     m_check1 = new QCheckBox(QStringLiteral("Check to hide form controls."), f);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setGeometry(twipsRect(5760, 240, 3375, 315));
@@ -163,34 +174,39 @@ void QuorbelWindow::buildControls()
     const int answerTops[4] = {600, 1680, 2760, 3840};
     const int optionTops[4] = {720, 1800, 2880, 3960};
     for (int i = 0; i < 4; ++i) {
-        m_option1[i] = makeOption(f, QStringLiteral("Option1(%1)").arg(i), twipsRect(240, optionTops[i], 8535, 795),
-                                  comicFont(14.25));
+        m_option1[i] = makeOption(f, QStringLiteral("Option1(%1)").arg(i),
+                                  twipsRect(240, optionTops[i], 8535, 795), comicFont(14.25));
         m_answerGroup->add(m_option1[i]);
         // Sits over its option, which stays visible to its left and around it.
-        m_text2[i] = makeMultiLineBox(f, QStringLiteral("Text2(%1)").arg(i), twipsRect(720, answerTops[i], 8895, 975),
-                                      comicFont(14.25), Qt::AlignLeft, true);
+        m_text2[i] =
+            makeMultiLineBox(f, QStringLiteral("Text2(%1)").arg(i), twipsRect(720, answerTops[i], 8895, 975),
+                             comicFont(14.25), Qt::AlignLeft, true);
     }
-    m_answerSmaller = makeButton(w, QStringLiteral("AnswerSmaller"), QStringLiteral("-"), twipsRect(2880, 3120, 255, 315),
-                                 comicFont(14.25));
+    m_answerSmaller = makeButton(w, QStringLiteral("AnswerSmaller"), QStringLiteral("-"),
+                                 twipsRect(2880, 3120, 255, 315), comicFont(14.25));
 
     m_completeButton = makeButton(w, QStringLiteral("CompleteButton"), QStringLiteral("Close"),
                                   twipsRect(240, 3600, 1215, 375), comicFont(12));
-    m_startNext = makeButton(w, QStringLiteral("StartNext"), QString(), twipsRect(240, 3840, 1215, 3255), comicFont(14.25));
-    m_selectDone =
-        makeButton(w, QStringLiteral("SelectDone"), QString(), twipsRect(240, 3840, 1215, 3255), comicFont(14.25));
-    m_backward = makeButton(w, QStringLiteral("Backward"), QStringLiteral("<"), twipsRect(240, 3840, 615, 3225), comicFont(18));
-    m_forward = makeButton(w, QStringLiteral("Forward"), QStringLiteral(">"), twipsRect(840, 3840, 615, 3225), comicFont(18));
+    m_startNext = makeButton(w, QStringLiteral("StartNext"), QString(), twipsRect(240, 3840, 1215, 3255),
+                             comicFont(14.25));
+    m_selectDone = makeButton(w, QStringLiteral("SelectDone"), QString(), twipsRect(240, 3840, 1215, 3255),
+                              comicFont(14.25));
+    m_backward = makeButton(w, QStringLiteral("Backward"), QStringLiteral("<"),
+                            twipsRect(240, 3840, 615, 3225), comicFont(18));
+    m_forward = makeButton(w, QStringLiteral("Forward"), QStringLiteral(">"), twipsRect(840, 3840, 615, 3225),
+                           comicFont(18));
     m_decreaseTimeDelay = makeButton(w, QStringLiteral("DecreaseTimeDelay"), QStringLiteral("-"),
                                      twipsRect(240, 7320, 255, 430), comicFont(14.25));
     m_decreaseTimeDelay->setToolTip(QStringLiteral("Decrease Time Delay"));
-    m_label9 = makeLabel(w, QStringLiteral("Label9"), QStringLiteral("3"), twipsRect(480, 7320, 735, 495), comicFont(14.25),
-                         centred);
+    m_label9 = makeLabel(w, QStringLiteral("Label9"), QStringLiteral("3"), twipsRect(480, 7320, 735, 495),
+                         comicFont(14.25), centred);
     m_increaseTimeDelay = makeButton(w, QStringLiteral("IncreaseTimeDelay"), QStringLiteral("+"),
                                      twipsRect(1200, 7320, 255, 430), comicFont(14.25));
     m_increaseTimeDelay->setToolTip(QStringLiteral("Increase Time Delay"));
 
     // Never shown: its click builds the answer choices of the loaded test.
-    m_generateSelections = makeButton(w, QStringLiteral("GenerateSelections"), QStringLiteral("New"), QRect(), font());
+    m_generateSelections =
+        makeButton(w, QStringLiteral("GenerateSelections"), QStringLiteral("New"), QRect(), font());
     m_generateSelections->hide();
     connect(m_generateSelections, &QPushButton::clicked, this, [this] {
         if (m_random)
@@ -234,8 +250,10 @@ void QuorbelWindow::buildControls()
         });
     connect(m_backward, &QPushButton::clicked, this, &QuorbelWindow::onBackward);
     connect(m_forward, &QPushButton::clicked, this, &QuorbelWindow::onForward);
-    connect(m_questionStationaryBigger, &QPushButton::clicked, this, [this] { resizeQuestionBox(m_text4, +1); });
-    connect(m_questionStationarySmaller, &QPushButton::clicked, this, [this] { resizeQuestionBox(m_text4, -1); });
+    connect(m_questionStationaryBigger, &QPushButton::clicked, this,
+            [this] { resizeQuestionBox(m_text4, +1); });
+    connect(m_questionStationarySmaller, &QPushButton::clicked, this,
+            [this] { resizeQuestionBox(m_text4, -1); });
     connect(m_questionFluidBigger, &QPushButton::clicked, this, [this] { resizeQuestionBox(m_text3, +1); });
     connect(m_questionFluidSmaller, &QPushButton::clicked, this, [this] { resizeQuestionBox(m_text3, -1); });
     connect(m_answerBigger, &QPushButton::clicked, this, [this] { resizeAnswerBoxes(+1); });
@@ -264,10 +282,12 @@ void QuorbelWindow::buildMenu()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
     addItem(file, QStringLiteral("mnuOpenTestItem"), QStringLiteral("Take &Test"), [this] { onTakeTest(); });
-    addItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"), [this] { m_program.showCreator(); });
+    addItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"),
+            [this] { m_program.showCreator(); });
     addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"),
             [this] { m_program.showCombiner(); });
-    addItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"), [this] { writeResultsFile(false); });
+    addItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"),
+            [this] { writeResultsFile(false); });
     // Kept for the layout teachers know; an unfinished test is never read back.
     addItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"), [] {});
     addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeProgram(); });
@@ -278,8 +298,10 @@ void QuorbelWindow::buildMenu()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelpItem"));
-    addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"), [this] { m_program.openReadMe(this); });
-    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), [this] { m_program.showAbout(); });
+    addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
+            [this] { m_program.openReadMe(this); });
+    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"),
+            [this] { m_program.showAbout(); });
 }
 
 void QuorbelWindow::load()
@@ -341,13 +363,13 @@ void QuorbelWindow::load()
     m_of->hide();
     m_startNext->setEnabled(false);
     m_text3->setEnabled(false);
-    for (QPushButton *button :
-         {m_questionStationaryBigger, m_questionStationarySmaller, m_questionFluidBigger, m_questionFluidSmaller}) {
+    for (QPushButton *button : {m_questionStationaryBigger, m_questionStationarySmaller,
+                                m_questionFluidBigger, m_questionFluidSmaller}) {
         button->setEnabled(false);
         button->hide();
     }
-    for (QPushButton *button : {m_answerBigger, m_answerSmaller, m_rightJustify, m_centerJustify, m_leftJustify,
-                                m_increaseTimeDelay, m_decreaseTimeDelay})
+    for (QPushButton *button : {m_answerBigger, m_answerSmaller, m_rightJustify, m_centerJustify,
+                                m_leftJustify, m_increaseTimeDelay, m_decreaseTimeDelay})
         button->setEnabled(false);
     for (QRadioButton *option : m_option1)
         setBackground(option, colors::buttonFace());
@@ -375,7 +397,8 @@ void QuorbelWindow::loadTest()
     // A test too short to offer real choices is refused here, leaving the window
     // as it was, so the student can simply pick another one.
     if (contents.questions.size() < MinimumQuestions) {
-        refuseTest(QStringLiteral("“%1” cannot be taken: it has %2 question(s), and a test needs at least %3 questions.")
+        refuseTest(QStringLiteral(
+                       "“%1” cannot be taken: it has %2 question(s), and a test needs at least %3 questions.")
                        .arg(QDir::toNativeSeparators(path))
                        .arg(contents.questions.size())
                        .arg(MinimumQuestions));
@@ -405,8 +428,8 @@ void QuorbelWindow::loadTest()
     m_text3->show();
     m_label20->hide();
     if (!m_check1->isChecked())
-        for (QPushButton *button :
-             {m_questionStationaryBigger, m_questionStationarySmaller, m_questionFluidBigger, m_questionFluidSmaller})
+        for (QPushButton *button : {m_questionStationaryBigger, m_questionStationarySmaller,
+                                    m_questionFluidBigger, m_questionFluidSmaller})
             button->show();
     m_questionNumber->show();
     m_totalNumber->show();
@@ -499,8 +522,8 @@ void QuorbelWindow::setAdjustmentsEnabled(bool enabled)
     m_check1->setEnabled(enabled);
     for (QPushButton *button :
          {m_leftJustify, m_centerJustify, m_rightJustify, m_increaseTimeDelay, m_decreaseTimeDelay,
-          m_questionStationaryBigger, m_questionStationarySmaller, m_questionFluidBigger, m_questionFluidSmaller,
-          m_answerBigger, m_answerSmaller})
+          m_questionStationaryBigger, m_questionStationarySmaller, m_questionFluidBigger,
+          m_questionFluidSmaller, m_answerBigger, m_answerSmaller})
         button->setEnabled(enabled);
 }
 
@@ -783,10 +806,18 @@ void QuorbelWindow::changeDelay(int step)
 
 QList<QWidget *> QuorbelWindow::hideableControls() const
 {
-    return {m_answerBigger,        m_answerSmaller,          m_rightJustify,
-            m_centerJustify,       m_leftJustify,            m_increaseTimeDelay,
-            m_decreaseTimeDelay,   m_label9,                 m_questionStationaryBigger,
-            m_questionStationarySmaller, m_questionFluidBigger, m_questionFluidSmaller};
+    return {m_answerBigger,
+            m_answerSmaller,
+            m_rightJustify,
+            m_centerJustify,
+            m_leftJustify,
+            m_increaseTimeDelay,
+            m_decreaseTimeDelay,
+            m_label9,
+            m_questionStationaryBigger,
+            m_questionStationarySmaller,
+            m_questionFluidBigger,
+            m_questionFluidSmaller};
 }
 
 void QuorbelWindow::onHideControls()

@@ -15,11 +15,11 @@ namespace quorbel {
 struct QuizState
 {
     // By question index.
-    TextList data1; // "1", "2", ...: the In Order presentation
-    TextList data2; // stationary parts
-    TextList data3; // fluid parts
-    TextList data4; // answers
-    TextList temp;  // work list of the shuffle
+    TextList data1;                            // "1", "2", ...: the In Order presentation
+    TextList data2;                            // stationary parts
+    TextList data3;                            // fluid parts
+    TextList data4;                            // answers
+    TextList temp;                             // work list of the shuffle
     std::array<TextList, 4> selectionPosition; // choices 1 to 4 of each question
     // How many of a question's four choices hold an answer. Four unless the test
     // has too few different answers to fill them; the unfilled ones are the last.

@@ -62,7 +62,8 @@ void generateSelections(QuizState &quiz, RandomSource &random)
         const int offered = 1 + std::min(others, 3);
         quiz.choiceCount[i] = offered;
 
-        const int correct = offered == 4 ? static_cast<int>(4 * random.next() + 1) : random.below(offered) + 1;
+        const int correct =
+            offered == 4 ? static_cast<int>(4 * random.next() + 1) : random.below(offered) + 1;
         quiz.selectionPosition[correct - 1].set(i, own);
         QStringList placed{own};
         for (int position = 1; position <= offered; ++position) {

@@ -50,8 +50,8 @@ struct Question
 
     bool operator==(const Question &other) const
     {
-        return number == other.number && stationary == other.stationary && fluid == other.fluid
-               && answer == other.answer;
+        return number == other.number && stationary == other.stationary && fluid == other.fluid &&
+               answer == other.answer;
     }
 };
 
@@ -66,8 +66,8 @@ enum class ReadStatus {
 struct TestFileContents
 {
     ReadStatus status = ReadStatus::CannotOpen;
-    QString error;           // why the file was refused, for the user; empty when Ok
-    QString title;           // field 2 of the begin record, unchanged
+    QString error;               // why the file was refused, for the user; empty when Ok
+    QString title;               // field 2 of the begin record, unchanged
     QVector<Question> questions; // records between the begin record and the first end record
     bool endRecordFound = false; // false when the file stopped before an end record
 };

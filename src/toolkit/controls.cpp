@@ -6,13 +6,13 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QScreen>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace quorbel {
@@ -40,13 +40,34 @@ QFont sansFont(double pointSize, bool bold)
 }
 
 namespace colors {
-QColor green() { return QColor(0, 255, 0); }
-QColor red() { return QColor(255, 0, 0); }
-QColor black() { return QColor(0, 0, 0); }
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
-QColor buttonText() { return QApplication::palette().color(QPalette::ButtonText); }
-QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
-QColor windowBackground() { return QApplication::palette().color(QPalette::Base); }
+QColor green()
+{
+    return QColor(0, 255, 0);
+}
+QColor red()
+{
+    return QColor(255, 0, 0);
+}
+QColor black()
+{
+    return QColor(0, 0, 0);
+}
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor buttonText()
+{
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+QColor windowText()
+{
+    return QApplication::palette().color(QPalette::WindowText);
+}
+QColor windowBackground()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
 } // namespace colors
 
 namespace {
@@ -82,8 +103,9 @@ void setBackground(QWidget *widget, const QColor &color)
         palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
     // Boxes and buttons paint their own background; labels and options need filling.
-    const bool paintsOwnBackground = qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractScrollArea *>(widget)
-                                     || qobject_cast<QPushButton *>(widget) || qobject_cast<QComboBox *>(widget);
+    const bool paintsOwnBackground = qobject_cast<QLineEdit *>(widget) ||
+                                     qobject_cast<QAbstractScrollArea *>(widget) ||
+                                     qobject_cast<QPushButton *>(widget) || qobject_cast<QComboBox *>(widget);
     if (!paintsOwnBackground)
         widget->setAutoFillBackground(true);
 }

@@ -19,7 +19,10 @@ namespace quorbel {
 class MultiLineBox;
 
 // Window designs are given in twips; the screen has 15 twips to a pixel.
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value)
+{
+    return value / 15;
+}
 QRect twipsRect(int left, int top, int width, int height);
 
 // "Comic Sans MS" in the given point size; machines without it get Comic Neue.

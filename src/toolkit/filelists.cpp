@@ -23,8 +23,7 @@ bool isInside(const QString &path, const QString &root)
 } // namespace
 
 DriveList::DriveList(const QString &driveRoot, QWidget *parent)
-    : QComboBox(parent)
-    , m_cRoot(cleanFolder(driveRoot))
+    : QComboBox(parent), m_cRoot(cleanFolder(driveRoot))
 {
     addItem(QStringLiteral("c:  [%1]").arg(QDir::toNativeSeparators(m_cRoot)), m_cRoot);
     const auto volumes = QStorageInfo::mountedVolumes();
@@ -72,12 +71,10 @@ void followDrives(DriveList *drives, FolderList *folders)
 }
 
 FolderList::FolderList(const QString &driveRoot, QWidget *parent)
-    : QListWidget(parent)
-    , m_driveRoot(cleanFolder(driveRoot))
+    : QListWidget(parent), m_driveRoot(cleanFolder(driveRoot))
 {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        setPath(item->data(Qt::UserRole).toString());
-    });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { setPath(item->data(Qt::UserRole).toString()); });
 }
 
 bool FolderList::setPath(const QString &path)
@@ -114,19 +111,20 @@ void FolderList::rebuild()
         ++depth;
     }
     setCurrentRow(count() - 1);
-    const QStringList children = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList children =
+        QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &child : children) {
         auto *item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + child, this);
         item->setData(Qt::UserRole, QDir(m_path).filePath(child));
     }
 }
 
-FileList::FileList(const QString &pattern, QWidget *parent)
-    : QListWidget(parent)
-    , m_pattern(pattern)
+FileList::FileList(const QString &pattern, QWidget *parent) : QListWidget(parent), m_pattern(pattern)
 {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
 }
 
 void FileList::setPath(const QString &path)
@@ -140,8 +138,8 @@ void FileList::refresh()
     const QString selected = selectedFileName();
     const QSignalBlocker blocker(this);
     clear();
-    const QStringList names =
-        QDir(m_path).entryList({m_pattern}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir(m_path).entryList({m_pattern}, QDir::Files | QDir::Readable | QDir::Hidden,
+                                                     QDir::Name | QDir::IgnoreCase);
     addItems(names);
     const auto matches = findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !matches.isEmpty())

@@ -6,8 +6,7 @@
 namespace quorbel {
 
 KeyPressHandler::KeyPressHandler(QWidget *widget, Handler handler)
-    : QObject(widget)
-    , m_handler(std::move(handler))
+    : QObject(widget), m_handler(std::move(handler))
 {
     widget->installEventFilter(this);
 }

@@ -5,8 +5,7 @@
 
 namespace quorbel {
 
-MultiLineBox::MultiLineBox(QWidget *parent)
-    : QTextEdit(parent)
+MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);

@@ -5,17 +5,15 @@
 
 namespace quorbel {
 
-OptionGroup::OptionGroup(QObject *parent)
-    : QObject(parent)
-{
-}
+OptionGroup::OptionGroup(QObject *parent) : QObject(parent) {}
 
 void OptionGroup::add(QRadioButton *button)
 {
     button->setAutoExclusive(false);
     const int index = count();
     m_buttons.append(button);
-    connect(button, &QRadioButton::clicked, this, [this, index](bool checked) { onButtonClicked(index, checked); });
+    connect(button, &QRadioButton::clicked, this,
+            [this, index](bool checked) { onButtonClicked(index, checked); });
 }
 
 int OptionGroup::selected() const

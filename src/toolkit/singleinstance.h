@@ -10,8 +10,7 @@ namespace quorbel {
 // A window that exists at most once. It is built (and its load handling runs)
 // the first time it is wanted; hiding keeps it and its contents; the title-bar
 // close box destroys it, and the next time it is wanted it is built afresh.
-template <class Window>
-class SingleInstance
+template <class Window> class SingleInstance
 {
 public:
     using Factory = std::function<Window *()>;

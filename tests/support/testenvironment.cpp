@@ -5,8 +5,7 @@
 #include <QDir>
 #include <QtTest>
 
-TestEnvironment::TestEnvironment()
-    : clock(QDate(2007, 10, 26), QTime(22, 15, 20))
+TestEnvironment::TestEnvironment() : clock(QDate(2007, 10, 26), QTime(22, 15, 20))
 {
     env.driveRoot = dir.path();
     env.readMePath = QDir(dir.path()).filePath(QStringLiteral("readme.html"));
@@ -18,7 +17,9 @@ TestEnvironment::TestEnvironment()
         openedUrls << url;
         return true;
     };
-    env.showMessage = [this](const QString &title, const QString &text) { messages << qMakePair(title, text); };
+    env.showMessage = [this](const QString &title, const QString &text) {
+        messages << qMakePair(title, text);
+    };
 }
 
 void writeSampleTest(const QString &path, const QString &title, int questionCount)

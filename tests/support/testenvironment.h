@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/environment.h"
+#include "environment/environment.h"
 
 #include <QDateTime>
 #include <QList>

@@ -12,10 +12,10 @@ public:
     explicit FolderTree(const QString &driveRoot);
 
     QString driveRoot() const { return m_driveRoot; }
-    QString root() const;     // Test
-    QString tests() const;    // Test/Tests
-    QString results() const;  // Test/Results
-    QString newTest() const;  // Test/Tests/NewTest
+    QString root() const;    // Test
+    QString tests() const;   // Test/Tests
+    QString results() const; // Test/Results
+    QString newTest() const; // Test/Tests/NewTest
 
     // In the order they must be created: each one's parent comes first.
     QStringList inCreationOrder() const;

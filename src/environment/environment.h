@@ -30,7 +30,4 @@ struct Environment
     std::function<void(const QString &title, const QString &text)> showMessage;
 };
 
-// The environment of the installed program.
-Environment realEnvironment();
-
 } // namespace quorbel

@@ -1,4 +1,4 @@
-#include "app/environment.h"
+#include "app/realenvironment.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace quorbel {
@@ -26,8 +26,8 @@ Environment realEnvironment()
     env.readMePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("readme.html"));
     env.now = [] { return QDateTime::currentDateTime(); };
     env.seed = [] {
-        return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch())
-               ^ QRandomGenerator::system()->generate64();
+        return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) ^
+               QRandomGenerator::system()->generate64();
     };
     env.quit = [](int status) { QCoreApplication::exit(status); };
     env.beep = [] { QApplication::beep(); };
@@ -36,9 +36,9 @@ Environment realEnvironment()
     env.openUrl = [](const QUrl &url) {
         const QWidget *owner = QApplication::activeWindow();
         const QByteArray address = url.toString().toLocal8Bit();
-        const auto result = reinterpret_cast<INT_PTR>(
-            ShellExecuteA(owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr, "open", address.constData(),
-                          nullptr, nullptr, 0));
+        const auto result =
+            reinterpret_cast<INT_PTR>(ShellExecuteA(owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr,
+                                                    "open", address.constData(), nullptr, nullptr, 0));
         return result > 32;
     };
 #else

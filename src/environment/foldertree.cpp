@@ -1,4 +1,4 @@
-#include "app/foldertree.h"
+#include "environment/foldertree.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +13,22 @@ FolderTree::FolderTree(const QString &driveRoot)
 {
 }
 
-QString FolderTree::root() const { return QDir(m_driveRoot).filePath(QStringLiteral("Test")); }
-QString FolderTree::tests() const { return QDir(root()).filePath(QStringLiteral("Tests")); }
-QString FolderTree::results() const { return QDir(root()).filePath(QStringLiteral("Results")); }
-QString FolderTree::newTest() const { return QDir(tests()).filePath(QStringLiteral("NewTest")); }
+QString FolderTree::root() const
+{
+    return QDir(m_driveRoot).filePath(QStringLiteral("Test"));
+}
+QString FolderTree::tests() const
+{
+    return QDir(root()).filePath(QStringLiteral("Tests"));
+}
+QString FolderTree::results() const
+{
+    return QDir(root()).filePath(QStringLiteral("Results"));
+}
+QString FolderTree::newTest() const
+{
+    return QDir(tests()).filePath(QStringLiteral("NewTest"));
+}
 
 QStringList FolderTree::inCreationOrder() const
 {

@@ -1,4 +1,4 @@
-#include "authoring/combine.h"
+#include "combine/combine.h"
 
 namespace quorbel {
 

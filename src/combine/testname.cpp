@@ -1,4 +1,4 @@
-#include "authoring/testname.h"
+#include "combine/testname.h"
 
 namespace quorbel {
 
