@@ -182,7 +182,7 @@ void TestAbout::resetsHideTheBox()
         QVERIFY(program.about().existing()->isVisible());
         program.creator().get();
     } else {
-        program.mainWindow()->load();
+        program.mainWindow()->reset();
     }
 
     QVERIFY(program.about().exists());

@@ -574,7 +574,7 @@ void TestAuthoring::creatorEnterInAnswerStoresWhileNextDisabled()
 
     QTest::keyClick(c.answer, Qt::Key_Return);
 
-    QCOMPARE(c.window->questioncount(), 1);
+    QCOMPARE(c.window->questionCount(), 1);
     QCOMPARE(c.questionNumber->text(), QStringLiteral("2"));
     QCOMPARE(entriesOf(c.data[0]), QStringList{QStringLiteral("1")});
     QCOMPARE(entriesOf(c.data[1]), QStringList{QString()});
@@ -658,7 +658,7 @@ void TestAuthoring::creatorDoneIgnoresHalfTypedQuestion()
     QVERIFY(filesIn(m_program->tree().newTest()).isEmpty());
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.fluid->text(), QStringLiteral("f2"));
-    QCOMPARE(c.window->questioncount(), 1);
+    QCOMPARE(c.window->questionCount(), 1);
 }
 
 void TestAuthoring::creatorLeavesWithoutWriting_data()
@@ -738,7 +738,7 @@ void TestAuthoring::creatorWriteFailureKeepsEverything()
              qPrintable(m_te->messages.first().second));
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.testName->text(), QStringLiteral("Blocked"));
-    QCOMPARE(c.window->questioncount(), 2);
+    QCOMPARE(c.window->questionCount(), 2);
     QCOMPARE(entriesOf(c.data[2]), (QStringList{QStringLiteral("f1"), QStringLiteral("f2")}));
     QCOMPARE(entriesOf(c.data[3]), (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
     QCOMPARE(c.stationary->text(), QStringLiteral("s"));

@@ -43,6 +43,7 @@ private Q_SLOTS:
 
 private:
     QuorbelWindow *main() const { return m_program->mainWindow(); }
+    const QuizSession &session() const { return main()->session(); }
     LoadTestFile *openChooser();
     QString testsFolder() const { return m_program->tree().tests(); }
     void writeQuestions(const QString &path, int count, const QString &title = QStringLiteral("T")) const;
@@ -97,7 +98,7 @@ void TestChooser::startsInTestsFolder()
     QVERIFY(chooser->isVisible());
     QVERIFY(chooser->isEnabled());
     QCOMPARE(chooser->currentFolder(), testsFolder());
-    QCOMPARE(chooser->testlocation(), QDir::toNativeSeparators(testsFolder() + QLatin1Char('/')));
+    QCOMPARE(chooser->startFolder(), QDir::toNativeSeparators(testsFolder() + QLatin1Char('/')));
     QCOMPARE(chooser->fileList()->pattern(), QStringLiteral("*.csv"));
     QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QStringLiteral("IMPORTANT"));
     QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
@@ -121,9 +122,9 @@ void TestChooser::ignoresFilesThatAreNotTests()
     LoadTestFile *chooser = openChooser();
     QVERIFY(chooser->fileList()->pick(QStringLiteral("other.csv")));
     QVERIFY(chooser->isVisible());
-    QCOMPARE(main()->quiz().testloaded, QString());
+    QVERIFY(!session().isLoaded());
     QVERIFY(m_env->messages.isEmpty());
-    QVERIFY(!main()->timer4()->isActive());
+    QVERIFY(!main()->loadTimer()->isActive());
 }
 
 void TestChooser::firstPickLoadsAtOnce()
@@ -133,9 +134,9 @@ void TestChooser::firstPickLoadsAtOnce()
     QVERIFY(chooser->fileList()->pick(QStringLiteral("six.csv")));
     QVERIFY(!chooser->isVisible());
     QVERIFY(!chooser->isEnabled());
-    QCOMPARE(main()->quiz().testloaded, QStringLiteral("DONE")); // no timer in between
-    QCOMPARE(main()->quiz().testlocationfile, QDir(testsFolder()).filePath(QStringLiteral("six.csv")));
-    QCOMPARE(main()->questionNumberCaption(), QStringLiteral("1"));
+    QVERIFY(session().isLoaded()); // no timer in between
+    QCOMPARE(session().testPath(), QDir(testsFolder()).filePath(QStringLiteral("six.csv")));
+    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
 }
 
 void TestChooser::laterPickResetsThenLoads()
@@ -151,17 +152,17 @@ void TestChooser::laterPickResetsThenLoads()
 
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("seven.csv")));
     // The reset runs inside the click; the loader follows on Timer4's tick.
-    QCOMPARE(main()->quiz().testloaded, QString());
-    QVERIFY(main()->timer4()->isActive());
+    QVERIFY(!session().isLoaded());
+    QVERIFY(main()->loadTimer()->isActive());
     QVERIFY(main()->findChild<QLabel *>(QStringLiteral("Label6"))->isVisible());
-    QTRY_COMPARE(main()->quiz().testloaded, QStringLiteral("DONE"));
-    QVERIFY(!main()->timer4()->isActive());
+    QTRY_VERIFY(session().isLoaded());
+    QVERIFY(!main()->loadTimer()->isActive());
     QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), QStringLiteral("7"));
     QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Seven"));
     QCOMPARE(name->text(), QStringLiteral("Ann"));
     QVERIFY(main()->findChild<QRadioButton *>(QStringLiteral("Option6"))->isChecked());
-    QCOMPARE(main()->quiz().timedelay, 4);
-    QCOMPARE(main()->quiz().correctHolder.size(), 0);
+    QCOMPARE(main()->delaySeconds(), 4);
+    QCOMPARE(session().state().verdicts.size(), 0);
     QCOMPARE(main()->findChild<QPushButton *>(QStringLiteral("StartNext"))->text(), QStringLiteral("START"));
 }
 
@@ -170,7 +171,7 @@ void TestChooser::tooFewQuestionsRefusedWithMessage()
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("five.csv")), 5);
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("six.csv")), 6);
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("five.csv")));
-    QCOMPARE(main()->quiz().testloaded, QString());
+    QVERIFY(!session().isLoaded());
     QCOMPARE(m_env->messages.size(), 1);
     const QString text = m_env->messages.first().second;
     QVERIFY2(text.contains(QStringLiteral("five.csv")) &&
@@ -181,7 +182,7 @@ void TestChooser::tooFewQuestionsRefusedWithMessage()
     QVERIFY(m_env->quitStatuses.isEmpty());
 
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("six.csv")));
-    QTRY_COMPARE(main()->quiz().testloaded, QStringLiteral("DONE"));
+    QTRY_VERIFY(session().isLoaded());
     QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
 }
 
@@ -202,7 +203,7 @@ void TestChooser::questionCountIsCapped()
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("big.csv")), records);
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("big.csv")));
     QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), total);
-    QCOMPARE(main()->quiz().lastquestion, total.toInt() - 1);
+    QCOMPARE(session().state().lastQuestion, total.toInt() - 1);
 }
 
 void TestChooser::titleShownUnchanged()

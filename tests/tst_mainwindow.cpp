@@ -89,7 +89,7 @@ private:
     MultiLineBox *choice(int i) const { return child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(i)); }
     QLabel *label(const QString &name) const { return child<QLabel>(name); }
     QAction *action(const QString &name) const { return m_program->mainWindow()->findChild<QAction *>(name); }
-    QuizState &quiz() const { return m_program->mainWindow()->quiz(); }
+    const QuizSession &session() const { return m_program->mainWindow()->session(); }
 
     QString writeTest(const QString &fileName, const QString &title,
                       const QVector<Question> &questions) const;
@@ -135,7 +135,7 @@ void TestMainWindow::loadTest(int count, const QString &fileName)
     writeTest(fileName, count);
     action(QStringLiteral("mnuOpenTestItem"))->trigger();
     pick(fileName);
-    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QTRY_VERIFY(session().isLoaded());
 }
 
 int TestMainWindow::optionWith(const QString &text) const
@@ -148,7 +148,7 @@ int TestMainWindow::optionWith(const QString &text) const
 
 void TestMainWindow::answerCurrent(bool right)
 {
-    const QString correct = quiz().correctAnswer.at(quiz().currentquestion);
+    const QString correct = session().state().correctAnswers.at(session().currentStep());
     const int correctOption = optionWith(correct);
     QVERIFY(correctOption >= 0);
     const int chosen = right ? correctOption : (correctOption + 1) % 4;
@@ -201,8 +201,8 @@ void TestMainWindow::startStateAfterStartup()
     QVERIFY(child<QRadioButton>(QStringLiteral("Option5"))->isChecked());
     QCOMPARE(background(label(QStringLiteral("Label3"))), colors::green());
     QCOMPARE(background(nameBox()), colors::green());
-    QCOMPARE(quiz().testloaded, QString());
-    QCOMPARE(quiz().orderchosen, QStringLiteral("DONE"));
+    QVERIFY(!session().isLoaded());
+    QVERIFY(session().orderChosen());
     QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString());
     QCOMPARE(child<QTimer>(QStringLiteral("Timer3"))->interval(), 3000);
     QVERIFY(child<QTimer>(QStringLiteral("Timer2"))->isActive());
@@ -301,7 +301,7 @@ void TestMainWindow::clockDropsSeconds()
     m_env->clock = QDateTime(QDate(2007, 10, 27), QTime(3, 45, 12));
     QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("Timer2")), "start"); // no tick before its minute
     QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/26/2007 10:15 PM"));
-    m_program->mainWindow()->load();
+    m_program->mainWindow()->reset();
     QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/27/2007 3:45 AM"));
 }
 
@@ -361,10 +361,10 @@ void TestMainWindow::titleShownAsPlainText()
 void TestMainWindow::resumeDoesNothing()
 {
     loadTest(6);
-    const QString before = quiz().random.items().join(QLatin1Char(','));
+    const QString before = session().state().drawnOrder.items().join(QLatin1Char(','));
     action(QStringLiteral("mnuResumeTest"))->trigger();
-    QCOMPARE(quiz().random.items().join(QLatin1Char(',')), before);
-    QCOMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QCOMPARE(session().state().drawnOrder.items().join(QLatin1Char(',')), before);
+    QVERIFY(session().isLoaded());
     QVERIFY(resultsFiles().isEmpty());
 }
 
@@ -375,7 +375,7 @@ void TestMainWindow::optionsDisabledBeforeFirstStart()
         QVERIFY(!option(j)->isEnabled());
     option(0)->click();
     QVERIFY(!selectDone()->isEnabled());
-    QCOMPARE(quiz().answerChosen.size(), 0);
+    QCOMPARE(session().state().chosenAnswers.size(), 0);
 }
 
 void TestMainWindow::startShowsFirstQuestionInFileOrder()
@@ -392,8 +392,8 @@ void TestMainWindow::startShowsFirstQuestionInFileOrder()
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text4"))->text(), QStringLiteral("Capital of : "));
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q1"));
     QVERIFY(optionWith(QStringLiteral("A1")) >= 0);
-    QCOMPARE(quiz().correctAnswer.at(0), QStringLiteral("A1"));
-    QCOMPARE(quiz().testPosition[0].at(0), choice(0)->text());
+    QCOMPARE(session().state().correctAnswers.at(0), QStringLiteral("A1"));
+    QCOMPARE(session().state().shownChoices[0].at(0), choice(0)->text());
     for (int j = 0; j < 4; ++j)
         QVERIFY(option(j)->isEnabled());
     option(2)->click();
@@ -411,8 +411,8 @@ void TestMainWindow::doneMarksWrongAnswer()
     option((correct + 2) % 4)->click(); // changed before DONE: only the last choice counts
     option(wrong)->click();
     selectDone()->click();
-    QCOMPARE(quiz().correctHolder.at(0), QStringLiteral("Wrong"));
-    QCOMPARE(quiz().answerChosen.at(0), choice(wrong)->text());
+    QCOMPARE(session().state().verdicts.at(0), QStringLiteral("Wrong"));
+    QCOMPARE(session().state().chosenAnswers.at(0), choice(wrong)->text());
     QVERIFY(label(QStringLiteral("Label14"))->isVisible());
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("0/1"));
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("0 %"));
@@ -437,7 +437,7 @@ void TestMainWindow::doneMarksRightAnswer()
     answerCurrent(false);
     startNext()->click();
     answerCurrent(true);
-    QCOMPARE(quiz().correctHolder.items(), (QStringList{"Correct", "Wrong", "Correct"}));
+    QCOMPARE(session().state().verdicts.items(), (QStringList{"Correct", "Wrong", "Correct"}));
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("2/3"));
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("66.66 %"));
     QCOMPARE(background(option(optionWith(QStringLiteral("A3")))), colors::buttonFace());
@@ -492,14 +492,14 @@ void TestMainWindow::randomOrderShowsDrawnOrder()
     const QVector<QStringList> choicesBefore = [this] {
         QVector<QStringList> all;
         for (int q = 0; q < 8; ++q)
-            all << QStringList{quiz().selectionPosition[0].at(q), quiz().selectionPosition[1].at(q),
-                               quiz().selectionPosition[2].at(q), quiz().selectionPosition[3].at(q)};
+            all << QStringList{session().state().choices[0].at(q), session().state().choices[1].at(q),
+                               session().state().choices[2].at(q), session().state().choices[3].at(q)};
         return all;
     }();
     child<QRadioButton>(QStringLiteral("Option6"))->click();
     startNext()->click();
     for (int step = 0; step < 3; ++step) {
-        const int q = quiz().random.at(step).toInt() - 1;
+        const int q = session().state().drawnOrder.at(step).toInt() - 1;
         QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
         QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q%1").arg(q + 1));
         for (int j = 0; j < 4; ++j)
@@ -520,8 +520,8 @@ void TestMainWindow::finishingShowsReviewButtonsAndWritesResults()
         if (i < 5)
             startNext()->click();
     }
-    QCOMPARE(quiz().testfinished, 1);
-    QCOMPARE(quiz().currentquestion, 5);
+    QVERIFY(session().isFinished());
+    QCOMPARE(session().currentStep(), 5);
     QVERIFY(!startNext()->isVisible());
     QVERIFY(!selectDone()->isVisible());
     for (const char *name : {"Backward", "Forward", "CompleteButton"}) {
@@ -536,7 +536,7 @@ void TestMainWindow::finishingShowsReviewButtonsAndWritesResults()
              QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 20_PM_Results.csv"));
     QCOMPARE(QFileInfo(files.first()).path(),
              QDir(m_program->tree().tests()).filePath(QStringLiteral("Results")));
-    QCOMPARE(quiz().resultsfile, files.first());
+    QCOMPARE(session().resultsFile(), files.first());
 
     child<QPushButton>(QStringLiteral("CompleteButton"))->click();
     QTRY_COMPARE(m_env->quitStatuses, QList<int>{0});
@@ -566,8 +566,8 @@ void TestMainWindow::selfRunnerFinishesLargestTest()
     QTest::keyClicks(nameBox(), QStringLiteral("self runner"));
     loadTest(498);
     startNext()->click();
-    QCOMPARE(quiz().testfinished, 1);
-    QCOMPARE(quiz().correctcount, 498);
+    QVERIFY(session().isFinished());
+    QCOMPARE(session().correctCount(), 498);
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("100 %"));
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("498/498"));
     QCOMPARE(resultsFiles().size(), 1);
@@ -586,7 +586,7 @@ void TestMainWindow::selfRunnerNeedsExactName()
     QTest::keyClicks(nameBox(), name);
     loadTest(6);
     startNext()->click();
-    QCOMPARE(quiz().answerChosen.size(), 0);
+    QCOMPARE(session().state().chosenAnswers.size(), 0);
     QCOMPARE(selectDone()->text(), QStringLiteral("SELECT"));
 }
 
@@ -611,7 +611,7 @@ void TestMainWindow::trueFalseTestCanBeTakenToTheEnd()
         if (i < 5)
             startNext()->click();
     }
-    QCOMPARE(quiz().testfinished, 1);
+    QVERIFY(session().isFinished());
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("100 %"));
 }
 
@@ -626,20 +626,24 @@ void TestMainWindow::reviewWrapsBothWays()
         if (i < 5)
             startNext()->click();
     }
+    // Marked by the question shown at each step, not by the step's number.
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("100 %"));
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("6/6"));
+    QCOMPARE(session().state().verdicts.items(), QStringList(6, QStringLiteral("Correct")));
     auto *forward = child<QPushButton>(QStringLiteral("Forward"));
     auto *backward = child<QPushButton>(QStringLiteral("Backward"));
     forward->click();
-    QCOMPARE(quiz().currentquestion, 0);
+    QCOMPARE(session().currentStep(), 0);
     QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(),
-             QStringLiteral("Q%1").arg(quiz().random.at(0))); // the first question presented
+             QStringLiteral("Q%1").arg(session().state().drawnOrder.at(0))); // the first question presented
     backward->click();
-    QCOMPARE(quiz().currentquestion, 5);
+    QCOMPARE(session().currentStep(), 5);
     backward->click();
-    QCOMPARE(quiz().currentquestion, 4);
+    QCOMPARE(session().currentStep(), 4);
     for (int i = 0; i < 6; ++i)
         forward->click();
-    QCOMPARE(quiz().currentquestion, 4);
+    QCOMPARE(session().currentStep(), 4);
 }
 
 void TestMainWindow::reviewShowsMarking()
@@ -653,8 +657,8 @@ void TestMainWindow::reviewShowsMarking()
         answerCurrent(true);
     }
     child<QPushButton>(QStringLiteral("Forward"))->click();
-    const int correct = optionWith(quiz().correctAnswer.at(0));
-    const int chosen = optionWith(quiz().answerChosen.at(0));
+    const int correct = optionWith(session().state().correctAnswers.at(0));
+    const int chosen = optionWith(session().state().chosenAnswers.at(0));
     QVERIFY(correct != chosen);
     QVERIFY(option(chosen)->isChecked());
     QCOMPARE(textColor(choice(correct)), colors::green());
@@ -713,7 +717,7 @@ void TestMainWindow::answerFontAndAlignment()
     child<QPushButton>(QStringLiteral("QuestionFluidSmaller"))->click();
     action(QStringLiteral("mnuOpenTestItem"))->trigger();
     pick(QStringLiteral("sample.csv"));
-    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QTRY_VERIFY(session().isLoaded());
     QCOMPARE(choice(0)->font().pointSizeF(), 12.25);
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->font().pointSizeF(), 16.0);
     QCOMPARE(choice(0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -737,13 +741,13 @@ void TestMainWindow::delayStaysWithinOneToTen()
     QCOMPARE(label(QStringLiteral("Label9"))->text(), QStringLiteral("10"));
     QCOMPARE(timer3->interval(), 10000);
     decrease->click();
-    QCOMPARE(quiz().timedelay, 9);
+    QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
 
     // A changed delay carries over to the next test.
     action(QStringLiteral("mnuOpenTestItem"))->trigger();
     pick(QStringLiteral("sample.csv"));
-    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
-    QCOMPARE(quiz().timedelay, 9);
+    QTRY_VERIFY(session().isLoaded());
+    QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
     QCOMPARE(timer3->interval(), 9000);
 }
 
@@ -772,7 +776,7 @@ void TestMainWindow::hideControlsSurvivesNextLoad()
 
     action(QStringLiteral("mnuOpenTestItem"))->trigger();
     pick(QStringLiteral("sample.csv"));
-    QTRY_COMPARE(quiz().testloaded, QStringLiteral("DONE"));
+    QTRY_VERIFY(session().isLoaded());
     QCOMPARE(startNext()->text(), QStringLiteral("START"));
     for (const QString &name : twelve)
         QVERIFY2(!child<QWidget>(name)->isVisible(), qPrintable(name));
@@ -823,7 +827,7 @@ void TestMainWindow::saveDuringTestKeepsTestGoing()
     QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
     action(QStringLiteral("mnuSaveTest"))->trigger();
     QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
-    QCOMPARE(quiz().currentquestion, 4);
+    QCOMPARE(session().currentStep(), 4);
     QCOMPARE(startNext()->text(), QStringLiteral("NEXT"));
     const QStringList files = resultsFiles();
     QCOMPARE(files.size(), 1);
@@ -861,14 +865,14 @@ void TestMainWindow::resultsFallBackWhenFolderUnwritable()
     QTest::keyClicks(nameBox(), QStringLiteral("self runner"));
     loadTest(6);
     startNext()->click();
-    QCOMPARE(quiz().testfinished, 1);
+    QVERIFY(session().isFinished());
     const QStringList files = resultsFiles();
     QCOMPARE(files.size(), 1);
     QCOMPARE(QFileInfo(files.first()).path(), m_program->tree().results());
     QCOMPARE(m_env->messages.size(), 1);
     QVERIFY(m_env->messages.first().second.contains(QDir::toNativeSeparators(m_program->tree().results())));
     child<QPushButton>(QStringLiteral("Forward"))->click(); // review goes on
-    QCOMPARE(quiz().currentquestion, 0);
+    QCOMPARE(session().currentStep(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -38,7 +38,7 @@ QuizState loaded(const QVector<Question> &questions, quint64 seed)
 QStringList choicesOf(const QuizState &quiz, int question)
 {
     QStringList choices;
-    for (const TextList &position : quiz.selectionPosition)
+    for (const TextList &position : quiz.choices)
         choices << position.at(question);
     return choices;
 }
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void textListReadsPastEndAsEmpty();
     void storeKeepsAtMost498_data();
     void storeKeepsAtMost498();
-    void orderIsPermutationAndData1CountsUp();
+    void orderIsPermutationAndNumbersCountUp();
     void seededLoadsRepeatAndDiffer();
     void choicesHoldOwnAnswerOnceAndDistinctOthers_data();
     void choicesHoldOwnAnswerOnceAndDistinctOthers();
@@ -95,13 +95,13 @@ void TestQuiz::storeKeepsAtMost498()
     QFETCH(int, kept);
     QuizState quiz;
     QCOMPARE(storeQuestions(quiz, numberedQuestions(records)), kept);
-    QCOMPARE(quiz.firstquestion, 0);
-    QCOMPARE(quiz.lastquestion, kept - 1);
-    QCOMPARE(quiz.data4.at(kept - 1), QStringLiteral("A%1").arg(kept));
-    QCOMPARE(quiz.data4.at(kept), QString());
+    QCOMPARE(quiz.firstQuestion, 0);
+    QCOMPARE(quiz.lastQuestion, kept - 1);
+    QCOMPARE(quiz.answers.at(kept - 1), QStringLiteral("A%1").arg(kept));
+    QCOMPARE(quiz.answers.at(kept), QString());
 }
 
-void TestQuiz::orderIsPermutationAndData1CountsUp()
+void TestQuiz::orderIsPermutationAndNumbersCountUp()
 {
     QVector<Question> questions = numberedQuestions(40);
     for (Question &question : questions)
@@ -109,9 +109,9 @@ void TestQuiz::orderIsPermutationAndData1CountsUp()
     const QuizState quiz = loaded(questions, 7);
     QSet<QString> seen;
     for (int i = 0; i < 40; ++i) {
-        QCOMPARE(quiz.data1.at(i), QString::number(i + 1));
-        QCOMPARE(quiz.temp.at(i), QString());
-        seen.insert(quiz.random.at(i));
+        QCOMPARE(quiz.numbers.at(i), QString::number(i + 1));
+        QCOMPARE(quiz.unplaced.at(i), QString());
+        seen.insert(quiz.drawnOrder.at(i));
     }
     QCOMPARE(seen.size(), 40);
     for (int n = 1; n <= 40; ++n)
@@ -124,9 +124,9 @@ void TestQuiz::seededLoadsRepeatAndDiffer()
     const QuizState a = loaded(questions, 1);
     const QuizState b = loaded(questions, 1);
     const QuizState c = loaded(questions, 2);
-    QCOMPARE(a.random.items(), b.random.items());
-    QCOMPARE(a.selectionPosition[0].items(), b.selectionPosition[0].items());
-    QVERIFY(a.random.items() != c.random.items());
+    QCOMPARE(a.drawnOrder.items(), b.drawnOrder.items());
+    QCOMPARE(a.choices[0].items(), b.choices[0].items());
+    QVERIFY(a.drawnOrder.items() != c.drawnOrder.items());
 }
 
 void TestQuiz::choicesHoldOwnAnswerOnceAndDistinctOthers_data()
@@ -143,7 +143,7 @@ void TestQuiz::choicesHoldOwnAnswerOnceAndDistinctOthers()
     QFETCH(QStringList, answers);
     for (quint64 seed = 0; seed < 200; ++seed) {
         const QuizState quiz = loaded(questionsWithAnswers(answers), seed);
-        for (int i = 0; i <= quiz.lastquestion; ++i) {
+        for (int i = 0; i <= quiz.lastQuestion; ++i) {
             const QStringList choices = choicesOf(quiz, i);
             QCOMPARE(choices.count(answers.at(i)), 1);
             QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 4);
@@ -206,7 +206,7 @@ void TestQuiz::tooFewDifferentAnswersNeverHang()
     QSet<int> correctPositions;
     for (quint64 seed = 0; seed < 100; ++seed) {
         const QuizState quiz = loaded(questionsWithAnswers(answers), seed);
-        for (int i = 0; i <= quiz.lastquestion; ++i) {
+        for (int i = 0; i <= quiz.lastQuestion; ++i) {
             const QStringList choices = choicesOf(quiz, i);
             QCOMPARE(quiz.choicesOf(i), offered);
             const QStringList filled = choices.mid(0, offered);
@@ -225,7 +225,7 @@ void TestQuiz::questionAtStepFollowsOrder()
     const QuizState quiz = loaded(numberedQuestions(10), 3);
     for (int step = 0; step < 10; ++step) {
         QCOMPARE(questionAtStep(quiz, step, true), step);
-        QCOMPARE(questionAtStep(quiz, step, false), quiz.random.at(step).toInt() - 1);
+        QCOMPARE(questionAtStep(quiz, step, false), quiz.drawnOrder.at(step).toInt() - 1);
     }
 }
 
@@ -259,7 +259,7 @@ void TestQuiz::benchmarkLargestTest()
     QBENCHMARK
     {
         const QuizState quiz = loaded(questions, seed++);
-        QCOMPARE(quiz.lastquestion, MaximumQuestions - 1);
+        QCOMPARE(quiz.lastQuestion, MaximumQuestions - 1);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "environment/foldertree.h"
-#include "quiz/quizstate.h"
-#include "quiz/scoring.h"
+#include "quiz/quizsession.h"
 #include "results/resultsfile.h"
 
 #include "filesizelimit.h"
@@ -28,17 +27,16 @@ QuizState loadedQuiz(const QString &stationary, const QVector<Row> &rows)
 {
     QuizState quiz;
     for (int q = 0; q < rows.size(); ++q) {
-        quiz.data1.set(q, QString::number(q + 1));
-        quiz.data2.set(q, stationary);
-        quiz.data3.set(q, rows.at(q).fluid);
-        quiz.data4.set(q, rows.at(q).answer);
+        quiz.numbers.set(q, QString::number(q + 1));
+        quiz.stationaryParts.set(q, stationary);
+        quiz.fluidParts.set(q, rows.at(q).fluid);
+        quiz.answers.set(q, rows.at(q).answer);
         for (int c = 0; c < 4; ++c)
-            quiz.selectionPosition[c].set(q, rows.at(q).choices[c]);
-        quiz.random.set(q, QString::number(q + 1));
+            quiz.choices[c].set(q, rows.at(q).choices[c]);
+        quiz.drawnOrder.set(q, QString::number(q + 1));
     }
-    quiz.testloaded = QStringLiteral("DONE");
-    quiz.firstquestion = 0;
-    quiz.lastquestion = static_cast<int>(rows.size()) - 1;
+    quiz.firstQuestion = 0;
+    quiz.lastQuestion = static_cast<int>(rows.size()) - 1;
     return quiz;
 }
 
@@ -55,36 +53,31 @@ QuizState numberedQuiz(int n)
     return loadedQuiz(QStringLiteral("Stationary : "), rows);
 }
 
-// Shows step p, confirms the choice and marks it, as the question flow does.
-void answerStep(QuizState &quiz, int p, int question, const QString &chosen)
+// A session that has loaded the test, ready for its first step.
+QuizSession prepared(const QuizState &quiz, const QString &title, Order order = Order::InOrder)
 {
-    quiz.testQuestionStationary.set(p, quiz.data2.at(question));
-    quiz.testQuestionFluid.set(p, quiz.data3.at(question));
-    quiz.correctAnswer.set(p, quiz.data4.at(question));
-    for (int c = 0; c < 4; ++c)
-        quiz.testPosition[c].set(p, quiz.selectionPosition[c].at(question));
-    quiz.answerChosen.set(p, chosen);
-    const bool right = chosen == quiz.data4.at(question);
-    quiz.correctHolder.set(p, right ? QStringLiteral("Correct") : QStringLiteral("Wrong"));
-    if (right)
-        ++quiz.correctcount;
-    quiz.percentscore = percentScore(quiz.correctcount, p + 1);
-    quiz.currentquestion = p;
+    QuizSession session;
+    session.loadPrepared(quiz, title, QString());
+    session.setOrder(order);
+    return session;
 }
 
-// The block as the main window gathers it.
-ResultsBlock blockFor(const QuizState &quiz, bool finished, bool inOrder, const QString &typedName,
-                      const QString &title, const QString &countText, const QDateTime &when)
+// Takes the next steps as a student does, choosing the choice that shows each given text.
+void answerSteps(QuizSession &session, const QStringList &chosenTexts)
 {
-    ResultsBlock block;
-    block.finished = finished;
-    block.countText = countText;
-    block.scoreText = scoreText(quiz.percentscore);
-    block.cleanedName = cleanStudentName(typedName);
-    block.stamp = makeStamp(dateTimeText(when));
-    block.title = title;
-    block.records = resultsRecords(quiz, finished, inOrder);
-    return block;
+    for (const QString &text : chosenTexts) {
+        const PresentedStep step = session.present();
+        const auto found = std::find(step.choices.begin(), step.choices.end(), shownText(text));
+        QVERIFY2(found != step.choices.end(), qPrintable(text));
+        QVERIFY(session.choose(static_cast<int>(found - step.choices.begin())));
+        session.submit();
+    }
+}
+
+ResultsBlock blockFor(const QuizSession &session, bool finished, const QString &typedName,
+                      const QString &countText, const QDateTime &when)
+{
+    return session.resultsBlock(finished, typedName, makeStamp(dateTimeText(when)), countText);
 }
 
 QByteArray contentsOf(const QString &path)
@@ -101,23 +94,23 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-QuizState stateCapitals()
+QuizSession stateCapitals()
 {
     const QString m = QStringLiteral("Montgomery"), j = QStringLiteral("Juneau"),
                   p = QStringLiteral("Phoenix"), l = QStringLiteral("Little Rock"),
                   s = QStringLiteral("Sacramento"), d = QStringLiteral("Denver"),
                   h = QStringLiteral("Hartford");
-    QuizState quiz =
+    QuizSession session = prepared(
         loadedQuiz(QStringLiteral("The Capital of : "), {{QStringLiteral("Alabama"), m, {j, m, d, p}},
                                                          {QStringLiteral("Alaska"), j, {j, h, s, l}},
                                                          {QStringLiteral("Arizona"), p, {d, m, j, p}},
                                                          {QStringLiteral("Arkansas"), l, {l, p, h, d}},
                                                          {QStringLiteral("California"), s, {m, s, l, j}},
                                                          {QStringLiteral("Colorado"), d, {h, p, d, s}},
-                                                         {QStringLiteral("Connecticut"), h, {s, j, m, h}}});
-    for (int step = 0; step < 7; ++step)
-        answerStep(quiz, step, step, step == 3 ? h : quiz.data4.at(step));
-    return quiz;
+                                                         {QStringLiteral("Connecticut"), h, {s, j, m, h}}}),
+        QStringLiteral("State Capitals"));
+    answerSteps(session, {m, j, p, h, s, d, h});
+    return session;
 }
 
 const QByteArray stateCapitalsRecords = "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
@@ -299,9 +292,9 @@ void TestResults::writesWorkedExample()
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure().ok);
 
-    const QuizState quiz = stateCapitals();
-    const ResultsBlock block = blockFor(quiz, finished, true, QStringLiteral("Team: Blue?"),
-                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const QuizSession session = stateCapitals();
+    const ResultsBlock block =
+        blockFor(session, finished, QStringLiteral("Team: Blue?"), QStringLiteral("7"), env.clock);
     QCOMPARE(block.cleanedName, QStringLiteral("Team Blue"));
     QCOMPARE(resultsFileName(block), fileName);
 
@@ -316,8 +309,8 @@ void TestResults::writesWorkedExample()
 void TestResults::leavesTwoUnderscoresForNameOfRemovedCharacters()
 {
     TestEnvironment env;
-    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("?:*"),
-                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsBlock block =
+        blockFor(stateCapitals(), true, QStringLiteral("?:*"), QStringLiteral("7"), env.clock);
     QCOMPARE(resultsFileName(block),
              QStringLiteral("State Capitals__85.71 percent_10-26-2007_10 15 20_PM_Results.csv"));
     QVERIFY(formatResultsBlock(block).startsWith(
@@ -342,10 +335,12 @@ void TestResults::writesScoreInHeaderAndFileName()
     QFETCH(QString, score);
 
     TestEnvironment env;
-    QuizState quiz = numberedQuiz(8);
-    quiz.percentscore = percentScore(correct, answered);
-    const ResultsBlock block = blockFor(quiz, true, true, QStringLiteral("Ann"), QStringLiteral("Sums"),
-                                        QStringLiteral("8"), env.clock);
+    QuizSession session = prepared(numberedQuiz(8), QStringLiteral("Sums"));
+    QStringList chosen;
+    for (int i = 1; i <= answered; ++i)
+        chosen << QStringLiteral("A%1").arg(i <= correct ? i : i % 8 + 1);
+    answerSteps(session, chosen);
+    const ResultsBlock block = blockFor(session, true, QStringLiteral("Ann"), QStringLiteral("8"), env.clock);
     QCOMPARE(resultsFileName(block),
              QStringLiteral("Sums_Ann_%1 percent_10-26-2007_10 15 20_PM_Results.csv").arg(score));
     QCOMPARE(formatResultsBlock(block).section(QStringLiteral("\r\n"), 0, 0),
@@ -367,15 +362,17 @@ void TestResults::numbersRandomOrderByStep()
     const QStringList drawn = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("1"),
                                QStringLiteral("4"), QStringLiteral("2")};
     for (int p = 0; p < drawn.size(); ++p)
-        quiz.random.set(p, drawn.at(p));
+        quiz.drawnOrder.set(p, drawn.at(p));
+    QuizSession session = prepared(quiz, QStringLiteral("Sums"), Order::Random);
     if (finished) {
-        for (int p = 0; p < drawn.size(); ++p) {
-            const int q = drawn.at(p).toInt() - 1;
-            answerStep(quiz, p, q, quiz.data4.at(q));
-        }
+        QStringList chosen;
+        for (const QString &number : drawn)
+            chosen << QStringLiteral("A") + number;
+        answerSteps(session, chosen);
+        QVERIFY(session.isFinished());
     }
 
-    const QVector<ResultsRecord> records = resultsRecords(quiz, finished, false);
+    const QVector<ResultsRecord> records = session.resultsRecords(finished);
     QCOMPARE(records.size(), 5);
     for (int p = 0; p < drawn.size(); ++p) {
         const int q = drawn.at(p).toInt() - 1;
@@ -383,20 +380,23 @@ void TestResults::numbersRandomOrderByStep()
         QCOMPARE(records.at(p)[3], QStringLiteral("Q%1").arg(q + 1));
         QCOMPARE(records.at(p)[4], QStringLiteral("A%1").arg(q + 1));
         for (int c = 0; c < 4; ++c)
-            QCOMPARE(records.at(p)[6 + c], quiz.selectionPosition[c].at(q));
+            QCOMPARE(records.at(p)[6 + c], quiz.choices[c].at(q));
     }
     // The same test in file order writes the first question first.
-    if (!finished)
-        QCOMPARE(resultsRecords(quiz, false, true).at(0)[3], QStringLiteral("Q1"));
+    if (!finished) {
+        session.setOrder(Order::InOrder);
+        QCOMPARE(session.resultsRecords(false).at(0)[3], QStringLiteral("Q1"));
+    }
 }
 
 void TestResults::leavesBodyEmptyForStepWithoutDrawnQuestion()
 {
     QuizState quiz = numberedQuiz(3);
-    quiz.random.clear();
-    quiz.random.set(0, QStringLiteral("2"));
-    quiz.random.set(1, QStringLiteral("x"));
-    const QVector<ResultsRecord> records = resultsRecords(quiz, false, false);
+    quiz.drawnOrder.clear();
+    quiz.drawnOrder.set(0, QStringLiteral("2"));
+    quiz.drawnOrder.set(1, QStringLiteral("x"));
+    const QVector<ResultsRecord> records =
+        prepared(quiz, QStringLiteral("Sums"), Order::Random).resultsRecords(false);
     QCOMPARE(records.size(), 3);
     QCOMPARE(records.at(0)[3], QStringLiteral("Q2"));
     for (int p = 1; p < 3; ++p) {
@@ -408,12 +408,11 @@ void TestResults::leavesBodyEmptyForStepWithoutDrawnQuestion()
 
 void TestResults::writesUnansweredQuestionsOfUnfinishedTestInFull()
 {
-    QuizState quiz = numberedQuiz(10);
-    answerStep(quiz, 0, 0, QStringLiteral("A1"));
-    answerStep(quiz, 1, 1, QStringLiteral("A5"));
-    answerStep(quiz, 2, 2, QStringLiteral("A3"));
+    const QuizState quiz = numberedQuiz(10);
+    QuizSession session = prepared(quiz, QStringLiteral("Sums"));
+    answerSteps(session, {QStringLiteral("A1"), QStringLiteral("A5"), QStringLiteral("A3")});
 
-    const QVector<ResultsRecord> records = resultsRecords(quiz, false, true);
+    const QVector<ResultsRecord> records = session.resultsRecords(false);
     QCOMPARE(records.size(), 10);
     QCOMPARE(records.at(0)[1], QStringLiteral("Correct"));
     QCOMPARE(records.at(1)[1], QStringLiteral("Wrong"));
@@ -428,7 +427,7 @@ void TestResults::writesUnansweredQuestionsOfUnfinishedTestInFull()
         QCOMPARE(record[4], QStringLiteral("A%1").arg(p + 1));
         for (int c = 0; c < 4; ++c) {
             QVERIFY(!record[6 + c].isEmpty());
-            QCOMPARE(record[6 + c], quiz.selectionPosition[c].at(p));
+            QCOMPARE(record[6 + c], quiz.choices[c].at(p));
         }
     }
 }
@@ -453,9 +452,8 @@ void TestResults::writesOneEmptyRecordBeforeAnyTest()
     QFETCH(QString, header);
 
     TestEnvironment env;
-    const QuizState quiz; // as at program start
-    const ResultsBlock block =
-        blockFor(quiz, finished, true, QStringLiteral("Ann"), QString(), QString(), env.clock);
+    const QuizSession session; // as at program start
+    const ResultsBlock block = blockFor(session, finished, QStringLiteral("Ann"), QString(), env.clock);
     QCOMPARE(resultsFileName(block), fileName);
     QCOMPARE(formatResultsBlock(block),
              header + QStringLiteral("Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
@@ -478,9 +476,11 @@ void TestResults::quotesOnlyFieldsThatNeedIt_data()
                                   << QStringLiteral(
                                          "1,Correct,Capital : ,Q1,\"The \"\"Big\"\" Apple\","
                                          "\"The \"\"Big\"\" Apple\",\"The \"\"Big\"\" Apple\",x,y,z");
+    // The chosen answer and the choices are written as the student saw them, with
+    // the box's line ends; the correct answer as the test gives it.
     QTest::addRow("line break") << QStringLiteral("a\r\nb")
                                 << QStringLiteral(
-                                       "1,Correct,Capital : ,Q1,\"a\r\nb\",\"a\r\nb\",\"a\r\nb\",x,y,z");
+                                       "1,Correct,Capital : ,Q1,\"a\r\nb\",\"a\nb\",\"a\nb\",x,y,z");
 }
 
 void TestResults::quotesOnlyFieldsThatNeedIt()
@@ -488,13 +488,15 @@ void TestResults::quotesOnlyFieldsThatNeedIt()
     QFETCH(QString, answer);
     QFETCH(QString, line);
 
-    QuizState quiz = loadedQuiz(QStringLiteral("Capital : "),
-                                {{QStringLiteral("Q1"),
-                                  answer,
-                                  {answer, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}}});
-    answerStep(quiz, 0, 0, answer);
-    ResultsBlock block = blockFor(quiz, true, true, QStringLiteral("Ann"), QStringLiteral("Cities"),
-                                  QStringLiteral("1"), QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20)));
+    QuizSession session =
+        prepared(loadedQuiz(QStringLiteral("Capital : "),
+                            {{QStringLiteral("Q1"),
+                              answer,
+                              {answer, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}}}),
+                 QStringLiteral("Cities"));
+    answerSteps(session, {answer});
+    ResultsBlock block = blockFor(session, true, QStringLiteral("Ann"), QStringLiteral("1"),
+                                  QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20)));
     const QString text = formatResultsBlock(block);
     const QString recordStart = QStringLiteral("Choice 4\r\n");
     const qsizetype start = text.indexOf(recordStart) + recordStart.size();
@@ -529,8 +531,8 @@ void TestResults::keepsFileInsideResultsWhateverTheTitle()
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure().ok);
-    const ResultsBlock block =
-        blockFor(numberedQuiz(6), true, true, QStringLiteral("Ann"), title, QStringLiteral("6"), env.clock);
+    const ResultsBlock block = blockFor(prepared(numberedQuiz(6), title), true, QStringLiteral("Ann"),
+                                        QStringLiteral("6"), env.clock);
     const QString fileName = fileTitle + QStringLiteral("_Ann_ percent_10-26-2007_10 15 20_PM_Results.csv");
     QCOMPARE(resultsFileName(block), fileName);
 
@@ -550,8 +552,8 @@ void TestResults::appendsSecondBlockToSameFile()
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure().ok);
-    const ResultsBlock block = blockFor(stateCapitals(), false, true, QStringLiteral("Team Blue"),
-                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsBlock block =
+        blockFor(stateCapitals(), false, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
     const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
     const ResultsWriteOutcome second = appendResultsBlock(block, tree.tests(), tree.results());
     QCOMPARE(first.where, ResultsWriteOutcome::Where::Primary);
@@ -567,8 +569,8 @@ void TestResults::writesWindows1252WhenBlockFits()
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure().ok);
-    const ResultsBlock block = blockFor(numberedQuiz(6), true, true, QStringLiteral("José"),
-                                        QStringLiteral("Café €"), QStringLiteral("6"), env.clock);
+    const ResultsBlock block = blockFor(prepared(numberedQuiz(6), QStringLiteral("Café €")), true,
+                                        QStringLiteral("José"), QStringLiteral("6"), env.clock);
     const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
     QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
     QCOMPARE(QFileInfo(outcome.path).fileName(),
@@ -582,8 +584,8 @@ void TestResults::writesUtf8WithBomWhenBlockNeedsIt()
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure().ok);
-    const ResultsBlock block = blockFor(numberedQuiz(6), true, true, QStringLiteral("José"),
-                                        QStringLiteral("Ωmega"), QStringLiteral("6"), env.clock);
+    const ResultsBlock block = blockFor(prepared(numberedQuiz(6), QStringLiteral("Ωmega")), true,
+                                        QStringLiteral("José"), QStringLiteral("6"), env.clock);
     const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
     QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
     QCOMPARE(contentsOf(outcome.path), "\xEF\xBB\xBF" + formatResultsBlock(block).toUtf8());
@@ -595,13 +597,13 @@ void TestResults::goesOnInUtf8AfterBom()
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure().ok);
     QuizState greek = numberedQuiz(6);
-    greek.data4.set(0, QStringLiteral("Ω"));
+    greek.answers.set(0, QStringLiteral("Ω"));
     QuizState french = numberedQuiz(6);
-    french.data4.set(0, QStringLiteral("é"));
-    const ResultsBlock first = blockFor(greek, false, true, QStringLiteral("Ann"), QStringLiteral("Letters"),
-                                        QStringLiteral("6"), env.clock);
-    const ResultsBlock second = blockFor(french, false, true, QStringLiteral("Ann"),
-                                         QStringLiteral("Letters"), QStringLiteral("6"), env.clock);
+    french.answers.set(0, QStringLiteral("é"));
+    const ResultsBlock first = blockFor(prepared(greek, QStringLiteral("Letters")), false,
+                                        QStringLiteral("Ann"), QStringLiteral("6"), env.clock);
+    const ResultsBlock second = blockFor(prepared(french, QStringLiteral("Letters")), false,
+                                         QStringLiteral("Ann"), QStringLiteral("6"), env.clock);
     const QString path = appendResultsBlock(first, tree.tests(), tree.results()).path;
     QCOMPARE(appendResultsBlock(second, tree.tests(), tree.results()).path, path);
     QCOMPARE(contentsOf(path),
@@ -618,8 +620,8 @@ void TestResults::fallsBackWhenResultsFolderCannotBeCreated()
     const QString inTheWay = QDir(chooserFolder).filePath(QStringLiteral("Results"));
     QVERIFY(writeBytes(inTheWay, "not a folder"));
 
-    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("Team Blue"),
-                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsBlock block =
+        blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
     const ResultsWriteOutcome outcome = appendResultsBlock(block, chooserFolder, tree.results());
     QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Fallback);
     QCOMPARE(outcome.path, QDir(tree.results()).filePath(resultsFileName(block)));
@@ -638,8 +640,8 @@ void TestResults::reportsWhenNeitherPlaceTakesBlock()
     QVERIFY(writeBytes(QDir(tree.tests()).filePath(QStringLiteral("Results")), "in the way"));
     QVERIFY(writeBytes(tree.results(), "in the way too"));
 
-    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("Team Blue"),
-                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsBlock block =
+        blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
     const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
     QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Nowhere);
     QVERIFY(outcome.path.isEmpty());
@@ -653,8 +655,8 @@ void TestResults::takesBackPartialBlockAndFallsBack()
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure().ok);
-    const ResultsBlock block = blockFor(stateCapitals(), true, true, QStringLiteral("Team Blue"),
-                                        QStringLiteral("State Capitals"), QStringLiteral("7"), env.clock);
+    const ResultsBlock block =
+        blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
     const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
     QCOMPARE(first.where, ResultsWriteOutcome::Where::Primary);
     const QByteArray before = contentsOf(first.path);

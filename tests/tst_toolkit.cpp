@@ -1,3 +1,4 @@
+#include "quiz/quizsession.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 #include "toolkit/keypress.h"
@@ -24,6 +25,8 @@ class TestToolkit : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void multiLineBoxShowsWhatSessionRecords_data();
+    void multiLineBoxShowsWhatSessionRecords();
     void textSetByCodeRunsChangeHandling();
     void keyHandlingSeesTextBeforeKey_data();
     void keyHandlingSeesTextBeforeKey();
@@ -331,6 +334,26 @@ void TestToolkit::colorsReadBack()
     option.setEnabled(false);
     QCOMPARE(option.grab().toImage().pixelColor(50, 15), colors::red());
     QCOMPARE(twipsRect(240, 3840, 1215, 3255), QRect(16, 256, 81, 217));
+}
+
+void TestToolkit::multiLineBoxShowsWhatSessionRecords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("plain") << QStringLiteral("Boston, MA");
+    QTest::addRow("CR LF") << QStringLiteral("a\r\nb");
+    QTest::addRow("lone CR and LF") << QStringLiteral("a\rb\nc\r");
+    QTest::addRow("no-break space") << QStringLiteral("a\u00a0b");
+    QTest::addRow("separators") << QStringLiteral("a\u2028b\u2029c");
+    QTest::addRow("tab and markup") << QStringLiteral("<b>x</b>\ty");
+}
+
+void TestToolkit::multiLineBoxShowsWhatSessionRecords()
+{
+    // The session records the texts of a step as the boxes show them.
+    QFETCH(QString, text);
+    MultiLineBox box;
+    box.setText(text);
+    QCOMPARE(box.text(), quorbel::shownText(text));
 }
 
 QTEST_MAIN(TestToolkit)

@@ -13,11 +13,38 @@
 
 namespace quorbel {
 
+namespace {
+void bringForward(QWidget *window)
+{
+    window->setEnabled(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
 Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoot)
 {
-    m_chooser.setFactory([this] { return new LoadTestFile(*this); });
-    m_creator.setFactory([this] { return new TestCreator(*this); });
-    m_combiner.setFactory([this] { return new CombineTests(*this); });
+    m_chooser.setFactory([this] {
+        auto *chooser = new LoadTestFile(m_tree);
+        QObject::connect(chooser, &LoadTestFile::testPicked,
+                         [this](const QString &folder, const QString &fileName) {
+                             if (m_mainWindow)
+                                 m_mainWindow->onTestPicked(folder, fileName);
+                         });
+        return chooser;
+    });
+    m_creator.setFactory([this] {
+        auto *creator = new TestCreator(m_env, m_tree);
+        QObject::connect(creator, &TestCreator::combineTestsRequested, [this] { showCombiner(); });
+        QObject::connect(creator, &TestCreator::readMeRequested, [this, creator] { openReadMe(creator); });
+        QObject::connect(creator, &TestCreator::aboutRequested, [this] { showAbout(); });
+        QObject::connect(creator, &TestCreator::hideAboutRequested, [this] { hideAbout(); });
+        // A new creator starts from its reset, which hides the about box.
+        hideAbout();
+        return creator;
+    });
+    m_combiner.setFactory([this] { return new CombineTests(m_env, m_tree); });
     m_about.setFactory([this] {
         auto *about = new AboutBox();
         about->setWebsite(readMeUrl().toString());
@@ -56,20 +83,21 @@ bool Program::start()
                 .arg(folders.failedFolder, folders.reason));
         return false;
     }
-    m_mainWindow = std::make_unique<QuorbelWindow>(*this);
+    // Results go below the chooser's current folder, which is the Tests folder
+    // until the student picks another (the chooser is built when first asked).
+    m_mainWindow =
+        std::make_unique<QuorbelWindow>(m_env, m_tree, [this] { return m_chooser.get()->currentFolder(); });
+    QuorbelWindow *main = m_mainWindow.get();
+    QObject::connect(main, &QuorbelWindow::takeTestRequested, [this] { bringForward(m_chooser.get()); });
+    QObject::connect(main, &QuorbelWindow::makeTestRequested, [this] { showCreator(); });
+    QObject::connect(main, &QuorbelWindow::combineTestsRequested, [this] { showCombiner(); });
+    QObject::connect(main, &QuorbelWindow::readMeRequested, [this, main] { openReadMe(main); });
+    QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
+    QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });
+    QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
     m_mainWindow->showCentred();
     return true;
 }
-
-namespace {
-void bringForward(QWidget *window)
-{
-    window->setEnabled(true);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-} // namespace
 
 void Program::showCreator()
 {

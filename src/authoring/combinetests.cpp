@@ -1,8 +1,9 @@
 #include "authoring/combinetests.h"
 
-#include "app/program.h"
 #include "combine/combine.h"
 #include "combine/testname.h"
+#include "environment/environment.h"
+#include "environment/foldertree.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 
@@ -70,9 +71,9 @@ void fitOnOneLine(QLabel *label, double smallestPointSize)
 }
 } // namespace
 
-CombineTests::CombineTests(Program &program, QWidget *parent)
+CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_program(program)
+      m_env(env), m_tree(tree)
 {
     setObjectName(QStringLiteral("CombineTests"));
     setWindowTitle(QStringLiteral("Combine Tests"));
@@ -85,10 +86,10 @@ CombineTests::CombineTests(Program &program, QWidget *parent)
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("New Test Name"), twipsRect(120, 0, 5055, 375),
               heading);
     // The folder is named as it really is on this machine, not by its old drive letter.
-    QLabel *label4 = makeLabel(
-        this, QStringLiteral("Label4"),
-        QStringLiteral("( saved in \"%1\" folder )").arg(QDir::toNativeSeparators(program.tree().newTest())),
-        twipsRect(120, 360, 5055, 375), note);
+    QLabel *label4 =
+        makeLabel(this, QStringLiteral("Label4"),
+                  QStringLiteral("( saved in \"%1\" folder )").arg(QDir::toNativeSeparators(tree.newTest())),
+                  twipsRect(120, 360, 5055, 375), note);
     fitOnOneLine(label4, 6);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"),
               twipsRect(120, 720, 5055, 375), note);
@@ -108,27 +109,27 @@ CombineTests::CombineTests(Program &program, QWidget *parent)
     m_testsAdded->setFont(sansFont(9.75));
     m_testsAdded->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    const QString driveRoot = program.tree().driveRoot();
-    m_drive1 = new DriveList(driveRoot, this);
-    m_drive1->setObjectName(QStringLiteral("Drive1"));
-    m_drive1->setGeometry(twipsRect(120, 3600, 5055, 360));
-    m_dir1 = new FolderList(driveRoot, this);
-    m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_dir1->setGeometry(twipsRect(120, 3960, 5055, 1440));
+    const QString driveRoot = tree.driveRoot();
+    m_drives = new DriveList(driveRoot, this);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setGeometry(twipsRect(120, 3600, 5055, 360));
+    m_folders = new FolderList(driveRoot, this);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setGeometry(twipsRect(120, 3960, 5055, 1440));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
               twipsRect(120, 5520, 5055, 375), heading, Qt::AlignCenter);
-    m_file1 = new FileList(QStringLiteral("*.csv"), this);
-    m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setGeometry(twipsRect(120, 5880, 5055, 1530));
-    m_file1->setFont(sansFont(9.75));
-    for (QWidget *list :
-         {static_cast<QWidget *>(m_drive1), static_cast<QWidget *>(m_dir1), static_cast<QWidget *>(m_file1)})
+    m_files = new FileList(QStringLiteral("*.csv"), this);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setGeometry(twipsRect(120, 5880, 5055, 1530));
+    m_files->setFont(sansFont(9.75));
+    for (QWidget *list : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_folders),
+                          static_cast<QWidget *>(m_files)})
         setBackground(list, colors::buttonFace());
 
     connect(m_testName, &QLineEdit::textChanged, this, &CombineTests::onTestNameChanged);
-    followDrives(m_drive1, m_dir1);
-    connect(m_dir1, &FolderList::pathChanged, m_file1, &FileList::setPath);
-    connect(m_file1, &FileList::filePicked, this, &CombineTests::onFilePicked);
+    followDrives(m_drives, m_folders);
+    connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
+    connect(m_files, &FileList::filePicked, this, &CombineTests::onFilePicked);
     connect(m_removeSelected, &QPushButton::clicked, this, &CombineTests::onRemoveSelected);
     connect(m_doneButton, &QPushButton::clicked, this, &CombineTests::onDoneButton);
 
@@ -141,8 +142,8 @@ CombineTests::CombineTests(Program &program, QWidget *parent)
     m_plaincolor = colors::buttonFace();
     setBackground(m_doneButton, m_plaincolor);
     setBackground(m_testName, colors::green());
-    m_dir1->setPath(program.tree().root());
-    m_file1->setPath(m_dir1->path());
+    m_folders->setPath(tree.root());
+    m_files->setPath(m_folders->path());
     m_combineready = False;
 }
 
@@ -168,7 +169,7 @@ void CombineTests::onTestNameChanged()
 
 void CombineTests::onFilePicked(const QString &fileName)
 {
-    const QString path = QDir(m_file1->path()).filePath(fileName);
+    const QString path = QDir(m_files->path()).filePath(fileName);
     // Results files and anything else that is not a test are passed over in silence.
     if (checkBeginRecord(path) == ReadStatus::Ok) {
         m_testsAdded->addItem(QDir::toNativeSeparators(path));
@@ -219,7 +220,7 @@ void CombineTests::onDoneButton()
         m_removeSelected->setText(QStringLiteral("Remove Selected"));
         m_combinedone = 0;
         m_testcount = 0;
-        m_dir1->setPath(m_program.tree().root());
+        m_folders->setPath(m_tree.root());
         setEnabled(false);
         hide();
         return;
@@ -246,7 +247,7 @@ void CombineTests::combine()
     setBackground(m_testName, m_plaincolor);
     const QString name = cleanTestName(m_testName->text());
     m_testName->setText(name);
-    const QString path = QDir(m_program.tree().newTest()).filePath(name + QStringLiteral(".csv"));
+    const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
     const WriteResult written = writeTestFile(path, name, numberedForWriting(m_newData));
     if (!written.ok) {
         // The list and the name stay, so the user can put the cause right and combine again;
@@ -255,10 +256,10 @@ void CombineTests::combine()
         QString text =
             QStringLiteral("%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and can "
                            "be written to, or try another test name, then press Start Combine again.")
-                .arg(written.error, QDir::toNativeSeparators(m_program.tree().newTest()));
+                .arg(written.error, QDir::toNativeSeparators(m_tree.newTest()));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
-        m_program.env().showMessage(QStringLiteral("Combined test not saved"), text);
+        m_env.showMessage(QStringLiteral("Combined test not saved"), text);
         return;
     }
 
@@ -267,7 +268,7 @@ void CombineTests::combine()
     m_combinedone = 1;
     m_removeSelected->setText(QStringLiteral("Another?"));
     if (!unreadNote.isEmpty()) {
-        m_program.env().showMessage(
+        m_env.showMessage(
             QStringLiteral("Some tests left out"),
             QStringLiteral("The combined test was saved as \"%1\" with %2 questions.\n\n%3")
                 .arg(QDir::toNativeSeparators(path), QString::number(m_questiontotal), unreadNote));

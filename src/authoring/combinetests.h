@@ -16,8 +16,9 @@ namespace quorbel {
 
 class DriveList;
 class FileList;
+class Environment;
 class FolderList;
-class Program;
+class FolderTree;
 
 // Merges picked tests into one new test in the NewTest folder: every question of
 // every listed test, in list order, numbered afresh from 1.
@@ -25,7 +26,7 @@ class CombineTests : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CombineTests(Program &program, QWidget *parent = nullptr);
+    CombineTests(const Environment &env, const FolderTree &tree, QWidget *parent = nullptr);
 
     int testcount() const { return m_testcount; }
     int questiontotal() const { return m_questiontotal; }
@@ -34,9 +35,9 @@ public:
     // The questions gathered so far, in their final order (numbers not yet given).
     const QVector<Question> &combinedQuestions() const { return m_newData; }
 
-    DriveList *driveList() const { return m_drive1; }
-    FolderList *folderList() const { return m_dir1; }
-    FileList *fileList() const { return m_file1; }
+    DriveList *driveList() const { return m_drives; }
+    FolderList *folderList() const { return m_folders; }
+    FileList *fileList() const { return m_files; }
 
 private:
     void updateDoneButton();
@@ -47,7 +48,8 @@ private:
     void combine();
     void emptyCollection();
 
-    Program &m_program;
+    const Environment &m_env;
+    const FolderTree &m_tree;
     int m_testcount = 0;
     int m_questiontotal = 0;
     int m_combinedone = 0;
@@ -60,9 +62,9 @@ private:
     QPushButton *m_removeSelected = nullptr;
     QPushButton *m_doneButton = nullptr;
     QListWidget *m_testsAdded = nullptr;
-    DriveList *m_drive1 = nullptr;
-    FolderList *m_dir1 = nullptr;
-    FileList *m_file1 = nullptr;
+    DriveList *m_drives = nullptr;
+    FolderList *m_folders = nullptr;
+    FileList *m_files = nullptr;
 };
 
 } // namespace quorbel

@@ -1,9 +1,9 @@
 #include "authoring/testcreator.h"
 
-#include "about/aboutbox.h"
-#include "app/program.h"
 #include "combine/combine.h"
 #include "combine/testname.h"
+#include "environment/environment.h"
+#include "environment/foldertree.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/keypress.h"
@@ -49,11 +49,11 @@ void showFirstEntryOf(QListWidget *list, const QString &text)
 }
 } // namespace
 
-TestCreator::TestCreator(Program &program, QWidget *parent)
+TestCreator::TestCreator(const Environment &env, const FolderTree &tree, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      m_program(program)
+      m_env(env), m_tree(tree)
 {
     setObjectName(QStringLiteral("TestCreator"));
     setWindowTitle(QStringLiteral("Test Creator for Quorbel"));
@@ -85,8 +85,7 @@ void TestCreator::buildControls()
               twipsRect(1320, 480, 9135, 375), label);
     // The folder is named as it really is on this machine, not by its old drive letter.
     makeLabel(w, QStringLiteral("Label12"),
-              QStringLiteral("( saved in \"%1\" folder  )")
-                  .arg(QDir::toNativeSeparators(m_program.tree().newTest())),
+              QStringLiteral("( saved in \"%1\" folder  )").arg(QDir::toNativeSeparators(m_tree.newTest())),
               twipsRect(1320, 840, 9135, 690), label);
     makeLabel(w, QStringLiteral("Label7"),
               QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "),
@@ -101,11 +100,11 @@ void TestCreator::buildControls()
               twipsRect(5880, 2520, 4575, 375), label);
     makeLabel(w, QStringLiteral("Label4"), QStringLiteral("(Alabama)"), twipsRect(5880, 2880, 4575, 375),
               label);
-    m_check1 = new QCheckBox(QStringLiteral("Check to Re-Use"), w);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setGeometry(twipsRect(3600, 2880, 2055, 255));
-    m_check1->setFont(comicFont(9.75));
-    m_check1->setChecked(true);
+    m_reuseStationary = new QCheckBox(QStringLiteral("Check to Re-Use"), w);
+    m_reuseStationary->setObjectName(QStringLiteral("Check1"));
+    m_reuseStationary->setGeometry(twipsRect(3600, 2880, 2055, 255));
+    m_reuseStationary->setFont(comicFont(9.75));
+    m_reuseStationary->setChecked(true);
 
     makeLabel(w, QStringLiteral("Label17"), QStringLiteral("a.)"), twipsRect(240, 2880, 855, 375), label);
     m_questionNumber = makeLabel(w, QStringLiteral("QuestionNumber"), QStringLiteral("1"),
@@ -132,7 +131,7 @@ void TestCreator::buildControls()
     for (int i = 0; i < 4; ++i) {
         makeLabel(w, QStringLiteral("Label%1").arg(13 + i), letters[i], twipsRect(120, listTops[i], 375, 375),
                   label, centred);
-        m_data[i] =
+        m_entryLists[i] =
             makeOneLineList(w, QStringLiteral("Data%1").arg(i + 1), twipsRect(480, listTops[i], 6135, 405));
     }
 
@@ -141,12 +140,12 @@ void TestCreator::buildControls()
     m_done =
         makeButton(w, QStringLiteral("Done"), QStringLiteral("DONE"), twipsRect(6840, 7440, 3615, 855), box);
 
-    m_ole1 = new QToolButton(w);
-    m_ole1->setObjectName(QStringLiteral("OLE1"));
-    m_ole1->setGeometry(twipsRect(9840, 360, 495, 495));
-    m_ole1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    m_ole1->setAutoRaise(true);
-    m_ole1->setToolTip(QStringLiteral("Read Me"));
+    m_readMe = new QToolButton(w);
+    m_readMe->setObjectName(QStringLiteral("OLE1"));
+    m_readMe->setGeometry(twipsRect(9840, 360, 495, 495));
+    m_readMe->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_readMe->setAutoRaise(true);
+    m_readMe->setToolTip(QStringLiteral("Read Me"));
 
     QWidget::setTabOrder(m_testName, m_questionStationary);
     QWidget::setTabOrder(m_questionStationary, m_questionFluid);
@@ -154,7 +153,7 @@ void TestCreator::buildControls()
     QWidget::setTabOrder(m_answer, m_nextQuestion);
     QWidget::setTabOrder(m_nextQuestion, m_done);
 
-    connect(m_ole1, &QToolButton::clicked, this, [this] { m_program.openReadMe(this); });
+    connect(m_readMe, &QToolButton::clicked, this, [this] { Q_EMIT readMeRequested(); });
     connect(m_nextQuestion, &QPushButton::clicked, this, &TestCreator::storeQuestion);
     connect(m_done, &QPushButton::clicked, this, &TestCreator::writeTest);
     connect(m_questionFluid, &MultiLineBox::textChanged, this, &TestCreator::onFluidChanged);
@@ -173,15 +172,15 @@ void TestCreator::buildMenu()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
     addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"),
-            [this] { m_program.showCombiner(); });
+            [this] { Q_EMIT combineTestsRequested(); });
     addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeCreator(); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelpItem"));
     addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
-            [this] { m_program.openReadMe(this); });
+            [this] { Q_EMIT readMeRequested(); });
     addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"),
-            [this] { m_program.showAbout(); });
+            [this] { Q_EMIT aboutRequested(); });
 }
 
 void TestCreator::load()
@@ -193,12 +192,12 @@ void TestCreator::load()
     m_questionStationary->setText(QString());
     m_questionFluid->setText(QString());
     m_answer->setText(QString());
-    for (QListWidget *list : m_data)
+    for (QListWidget *list : m_entryLists)
         list->clear();
-    m_program.hideAbout();
+    Q_EMIT hideAboutRequested();
     m_done->setEnabled(false);
     m_nextQuestion->setEnabled(false);
-    m_questioncount = 0;
+    m_questionCount = 0;
     m_questionNumber->setText(QStringLiteral("1"));
 }
 
@@ -270,14 +269,14 @@ void TestCreator::storeQuestion()
     const QString values[4] = {m_questionNumber->text(), m_questionStationary->text(),
                                m_questionFluid->text(), m_answer->text()};
     for (int i = 0; i < 4; ++i) {
-        m_data[i]->addItem(values[i]);
-        showFirstEntryOf(m_data[i], values[i]);
+        m_entryLists[i]->addItem(values[i]);
+        showFirstEntryOf(m_entryLists[i], values[i]);
     }
-    ++m_questioncount;
-    m_questionNumber->setText(QString::number(m_questioncount + 1));
+    ++m_questionCount;
+    m_questionNumber->setText(QString::number(m_questionCount + 1));
     m_questionFluid->setText(QString());
     m_answer->setText(QString());
-    if (m_check1->isChecked()) {
+    if (m_reuseStationary->isChecked()) {
         moveFocusTo(m_questionFluid);
     } else {
         m_questionStationary->setText(QString());
@@ -296,27 +295,27 @@ void TestCreator::writeTest()
     m_testName->setText(name);
 
     QVector<Question> questions;
-    questions.reserve(m_questioncount);
-    for (int row = 0; row < m_questioncount; ++row) {
+    questions.reserve(m_questionCount);
+    for (int row = 0; row < m_questionCount; ++row) {
         QString fields[4];
         for (int i = 0; i < 4; ++i) {
-            QListWidgetItem *item = m_data[i]->item(row);
+            QListWidgetItem *item = m_entryLists[i]->item(row);
             item->setText(withSingleQuotes(item->text()));
             fields[i] = item->text();
         }
         questions.append({fields[0], fields[1], fields[2], fields[3]});
     }
 
-    const QString path = QDir(m_program.tree().newTest()).filePath(name + QStringLiteral(".csv"));
+    const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
     const WriteResult written = writeTestFile(path, name, questions);
     if (!written.ok) {
         // Everything typed stays, so the teacher can put the cause right and press DONE again.
-        m_program.env().showMessage(
+        m_env.showMessage(
             QStringLiteral("Test not saved"),
             QStringLiteral(
                 "%1\n\nYour questions are still in the Test Creator. Make sure the folder \"%2\" exists "
                 "and can be written to, or try another test name, then press DONE again.")
-                .arg(written.error, QDir::toNativeSeparators(m_program.tree().newTest())));
+                .arg(written.error, QDir::toNativeSeparators(m_tree.newTest())));
         return;
     }
     closeCreator();

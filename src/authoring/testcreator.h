@@ -12,8 +12,9 @@ class QToolButton;
 
 namespace quorbel {
 
+class Environment;
+class FolderTree;
 class MultiLineBox;
-class Program;
 
 // The window in which a new test is written one question at a time. The questions
 // wait in four one-line lists until DONE writes them all into the NewTest folder.
@@ -21,14 +22,20 @@ class TestCreator : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TestCreator(Program &program, QWidget *parent = nullptr);
+    TestCreator(const Environment &env, const FolderTree &tree, QWidget *parent = nullptr);
 
-    int questioncount() const { return m_questioncount; }
+    int questionCount() const { return m_questionCount; }
 
     // The reset: empty boxes and lists, no question stored, both buttons disabled.
     void load();
     // Discards the entries and hides the window; nothing is written.
     void closeCreator();
+
+Q_SIGNALS:
+    void combineTestsRequested();
+    void readMeRequested();
+    void aboutRequested();
+    void hideAboutRequested();
 
 private:
     void buildControls();
@@ -43,19 +50,20 @@ private:
     void onFluidChanged();
     void onAnswerChanged();
 
-    Program &m_program;
-    int m_questioncount = 0;
+    const Environment &m_env;
+    const FolderTree &m_tree;
+    int m_questionCount = 0;
 
     QLineEdit *m_testName = nullptr;
     MultiLineBox *m_questionStationary = nullptr;
     MultiLineBox *m_questionFluid = nullptr;
     MultiLineBox *m_answer = nullptr;
-    QCheckBox *m_check1 = nullptr;
+    QCheckBox *m_reuseStationary = nullptr;
     QLabel *m_questionNumber = nullptr;
     QPushButton *m_nextQuestion = nullptr;
     QPushButton *m_done = nullptr;
-    QListWidget *m_data[4] = {};
-    QToolButton *m_ole1 = nullptr;
+    QListWidget *m_entryLists[4] = {}; // number, stationary, fluid and answer of each stored question
+    QToolButton *m_readMe = nullptr;
 };
 
 } // namespace quorbel

@@ -10,36 +10,39 @@ namespace quorbel {
 class DriveList;
 class FileList;
 class FolderList;
-class Program;
+class FolderTree;
 
 // The test file chooser: drive, folder and "*.csv" file lists. A click on a test
-// file hands it to the main window; a click on anything else does nothing.
+// file hides the chooser and announces the pick; a click on anything else does nothing.
 class LoadTestFile : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LoadTestFile(Program &program, QWidget *parent = nullptr);
+    explicit LoadTestFile(const FolderTree &tree, QWidget *parent = nullptr);
 
     // The start folder followed by a separator.
-    QString testlocation() const { return m_testlocation; }
+    QString startFolder() const { return m_startFolder; }
     QString currentFolder() const;
     QString selectedFileName() const;
 
-    DriveList *driveList() const { return m_drive1; }
-    FolderList *folderList() const { return m_dir1; }
-    FileList *fileList() const { return m_file1; }
+    DriveList *driveList() const { return m_drives; }
+    FolderList *folderList() const { return m_folders; }
+    FileList *fileList() const { return m_files; }
+
+Q_SIGNALS:
+    // A test file was picked: the folder it is in and its name.
+    void testPicked(const QString &folder, const QString &fileName);
 
 private:
     void onFilePicked(const QString &fileName);
     void blink();
 
-    Program &m_program;
-    QString m_testlocation;
-    QLabel *m_label3 = nullptr;
-    DriveList *m_drive1 = nullptr;
-    FolderList *m_dir1 = nullptr;
-    FileList *m_file1 = nullptr;
-    QTimer *m_timer1 = nullptr;
+    QString m_startFolder;
+    QLabel *m_warning = nullptr;
+    DriveList *m_drives = nullptr;
+    FolderList *m_folders = nullptr;
+    FileList *m_files = nullptr;
+    QTimer *m_blinkTimer = nullptr;
 };
 
 } // namespace quorbel

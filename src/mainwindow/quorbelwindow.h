@@ -1,14 +1,14 @@
 #pragma once
 
-#include "quiz/quizstate.h"
-#include "quiz/randomsource.h"
+#include "environment/environment.h"
+#include "environment/foldertree.h"
+#include "quiz/quizsession.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <optional>
+#include <functional>
 
-class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -16,41 +16,53 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class QToolButton;
 
 namespace quorbel {
 
 class MultiLineBox;
 class OptionGroup;
-class Program;
 
-// The main window, where a student takes a test. It owns the quiz state for the
-// whole run of the program.
+// The main window, where a student takes a test. The quiz session beneath it
+// decides; the window forwards the student's clicks and keys to it and shows
+// what it says.
 class QuorbelWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit QuorbelWindow(Program &program);
+    // resultsFolder names the folder whose "Results" folder receives results blocks:
+    // the chooser's current folder.
+    QuorbelWindow(const Environment &env, const FolderTree &tree, std::function<QString()> resultsFolder);
     ~QuorbelWindow() override;
 
     void showCentred();
 
-    // The start-up routine and the reset before a further test is loaded.
-    void load();
-    // Reads the test picked in the chooser into the quiz state.
-    void loadTest();
+    // The start-up state, and the reset before a further test is loaded.
+    void reset();
     // Shows START once a name, an order and a loaded test are there.
     void checkReady();
-    // Clears the question display and ends the program 100 ms later.
+    // Clears the question display and asks for the end of the program 100 ms later.
     void closeProgram();
     // Appends a results block: a completed test, or a snapshot of an unfinished one.
     void writeResultsFile(bool finished);
-    void showReviewQuestion();
 
-    const QuizState &quiz() const { return m_quiz; }
-    QuizState &quiz() { return m_quiz; }
-    QTimer *timer4() const { return m_timer4; }
-    // Empty until the first test of the run has been loaded.
-    QString questionNumberCaption() const;
+    const QuizSession &session() const { return m_session; }
+    QTimer *loadTimer() const { return m_loadTimer; }
+    int delaySeconds() const { return m_delaySeconds; }
+
+public Q_SLOTS:
+    // A test picked in the chooser. The first one of the run loads at once; a later
+    // one resets the window now and loads on the load timer's tick.
+    void onTestPicked(const QString &folder, const QString &fileName);
+
+Q_SIGNALS:
+    void takeTestRequested();
+    void makeTestRequested();
+    void combineTestsRequested();
+    void readMeRequested();
+    void aboutRequested();
+    void hideAboutRequested();
+    void endRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,7 +70,9 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void connectControls();
 
+    void loadPendingTest();
     void onNameChanged();
     void onOrderChosen(int index);
     void updateClock();
@@ -68,80 +82,79 @@ private:
     void onSelectDone();
     void onAdvance();
     void answerAutomatically();
-    void onBackward();
-    void onForward();
+    void showReview(const ReviewStep &review);
     void onTakeTest();
-    void resizeQuestionBox(MultiLineBox *box, int step);
+    void resizeBox(MultiLineBox *box, int step);
     void resizeAnswerBoxes(int step);
     void alignAnswers(Qt::Alignment alignment);
     void changeDelay(int step);
     void onHideControls();
-
-    bool inOrder() const;
-    bool isSelfRunner() const;
     void setAdjustmentsEnabled(bool enabled);
     QList<QWidget *> hideableControls() const;
-    void refuseTest(const QString &message);
+    QList<QPushButton *> questionSizeButtons() const;
 
-    Program &m_program;
-    QuizState m_quiz;
+    const Environment &m_env;
+    const FolderTree &m_tree;
+    std::function<QString()> m_resultsFolder;
+    QuizSession m_session;
+    QString m_pendingTestPath;
     bool m_answeringAutomatically = false;
-    // Seeded once per loaded test; the order and the choices draw from the same sequence.
-    std::optional<RandomSource> m_random;
+    int m_delaySeconds = 3;
     QColor m_startBackColor;
 
     QWidget *m_central = nullptr;
-    QLabel *m_label1 = nullptr;
-    QLabel *m_of = nullptr;
-    QLabel *m_totalNumber = nullptr;
-    QLabel *m_label14 = nullptr;
-    QLabel *m_answersCorrect = nullptr;
-    QLabel *m_label2 = nullptr;
-    QLineEdit *m_name = nullptr;
-    QGroupBox *m_frame2 = nullptr;
-    QRadioButton *m_option5 = nullptr;
-    QRadioButton *m_option6 = nullptr;
+    QLabel *m_clock = nullptr;
+    QLabel *m_questionsCaption = nullptr;
+    QLabel *m_totalCount = nullptr;
+    QLabel *m_correctCaption = nullptr;
+    QLabel *m_correctTally = nullptr;
+    QLabel *m_nameCaption = nullptr;
+    QLineEdit *m_nameBox = nullptr;
+    QGroupBox *m_orderFrame = nullptr;
+    QRadioButton *m_inOrderOption = nullptr;
+    QRadioButton *m_randomOption = nullptr;
     OptionGroup *m_orderGroup = nullptr;
-    QLabel *m_label3 = nullptr;
-    QLabel *m_label4 = nullptr;
-    QLabel *m_label13 = nullptr;
-    QLabel *m_label5 = nullptr;
-    QLabel *m_label20 = nullptr;
+    QLabel *m_inOrderCaption = nullptr;
+    QLabel *m_randomCaption = nullptr;
+    QLabel *m_scorePercent = nullptr;
+    QLabel *m_testTitle = nullptr;
+    QLabel *m_sizeNote = nullptr;
     QLabel *m_totalQuestions = nullptr;
-    QLabel *m_label6 = nullptr;
-    QLabel *m_label7 = nullptr;
-    QLabel *m_label8 = nullptr;
+    QLabel *m_nameStep = nullptr;
+    QLabel *m_loadStep = nullptr;
+    QLabel *m_orderStep = nullptr;
     QLabel *m_questionNumber = nullptr;
-    MultiLineBox *m_text4 = nullptr;
-    MultiLineBox *m_text3 = nullptr;
-    QPushButton *m_questionStationaryBigger = nullptr;
-    QPushButton *m_questionStationarySmaller = nullptr;
-    QPushButton *m_questionFluidBigger = nullptr;
-    QPushButton *m_questionFluidSmaller = nullptr;
-    QGroupBox *m_frame1 = nullptr;
+    MultiLineBox *m_stationaryBox = nullptr;
+    MultiLineBox *m_fluidBox = nullptr;
+    QPushButton *m_stationaryBigger = nullptr;
+    QPushButton *m_stationarySmaller = nullptr;
+    QPushButton *m_fluidBigger = nullptr;
+    QPushButton *m_fluidSmaller = nullptr;
+    QGroupBox *m_answerFrame = nullptr;
     QPushButton *m_answerBigger = nullptr;
     QPushButton *m_leftJustify = nullptr;
     QPushButton *m_centerJustify = nullptr;
     QPushButton *m_rightJustify = nullptr;
-    QCheckBox *m_check1 = nullptr;
-    std::array<QRadioButton *, 4> m_option1{};
+    QCheckBox *m_hideControls = nullptr;
+    std::array<QRadioButton *, 4> m_answerOptions{};
     OptionGroup *m_answerGroup = nullptr;
-    std::array<MultiLineBox *, 4> m_text2{};
+    std::array<MultiLineBox *, 4> m_answerBoxes{};
     QPushButton *m_answerSmaller = nullptr;
-    QPushButton *m_completeButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
     QPushButton *m_startNext = nullptr;
     QPushButton *m_selectDone = nullptr;
     QPushButton *m_backward = nullptr;
     QPushButton *m_forward = nullptr;
-    QPushButton *m_decreaseTimeDelay = nullptr;
-    QLabel *m_label9 = nullptr;
-    QPushButton *m_increaseTimeDelay = nullptr;
-    QPushButton *m_generateSelections = nullptr;
+    QPushButton *m_decreaseDelay = nullptr;
+    QLabel *m_delayCaption = nullptr;
+    QPushButton *m_increaseDelay = nullptr;
+    QPushButton *m_redrawChoices = nullptr;
+    QToolButton *m_readMe = nullptr;
 
-    QTimer *m_timer1 = nullptr;
-    QTimer *m_timer2 = nullptr;
-    QTimer *m_timer3 = nullptr;
-    QTimer *m_timer4 = nullptr;
+    QTimer *m_closeTimer = nullptr;   // ends the program a moment after closing
+    QTimer *m_clockTimer = nullptr;   // refreshes the clock every minute
+    QTimer *m_advanceTimer = nullptr; // moves on after the delay once an answer is marked
+    QTimer *m_loadTimer = nullptr;    // loads a later test after the reset
 };
 
 } // namespace quorbel

@@ -4,12 +4,12 @@ namespace quorbel {
 
 void QuizState::clearLists()
 {
-    for (TextList *list : {&data1, &data2, &data3, &data4, &temp, &random, &testQuestionStationary,
-                           &testQuestionFluid, &correctAnswer, &answerChosen, &correctHolder})
+    for (TextList *list : {&numbers, &stationaryParts, &fluidParts, &answers, &unplaced, &drawnOrder,
+                           &shownStationary, &shownFluid, &correctAnswers, &chosenAnswers, &verdicts})
         list->clear();
-    for (auto &list : selectionPosition)
+    for (auto &list : choices)
         list.clear();
-    for (auto &list : testPosition)
+    for (auto &list : shownChoices)
         list.clear();
     choiceCount.clear();
 }

@@ -9,11 +9,11 @@ namespace quorbel {
 constexpr int MaximumQuestions = 498;
 constexpr int MinimumQuestions = 6;
 
-// Puts the first MaximumQuestions questions into data1..data4 in file order and
-// sets firstquestion, lastquestion and linecount. Returns how many were stored.
+// Puts the first MaximumQuestions questions into the lists by question in file
+// order and sets firstQuestion, lastQuestion and questionCount. Returns how many were stored.
 int storeQuestions(QuizState &quiz, const QVector<Question> &questions);
 
-// Numbers data1 "1".."N" and draws the Random order into quiz.random: every number
+// Numbers the In Order list "1".."N" and draws the Random order into quiz.drawnOrder: every number
 // goes to a free slot chosen with equal chance among all slots, retrying on taken ones.
 void drawOrder(QuizState &quiz, RandomSource &random);
 

@@ -218,51 +218,6 @@ QString clockCaption(const QString &dateTimeText)
     return dateTimeText.left(length - 6) + dateTimeText.right(3);
 }
 
-QVector<ResultsRecord> resultsRecords(const QuizState &quiz, bool finished, bool inOrder)
-{
-    QVector<ResultsRecord> records;
-
-    // Before any test is loaded there are no steps, yet a block still shows the one
-    // empty question record that a results reader expects between titles and "EOR".
-    if (quiz.lastquestion < quiz.firstquestion) {
-        ResultsRecord empty;
-        empty[0] = QString::number(quiz.firstquestion + 1);
-        records.append(empty);
-        return records;
-    }
-
-    records.reserve(quiz.lastquestion - quiz.firstquestion + 1);
-    for (int p = quiz.firstquestion; p <= quiz.lastquestion; ++p) {
-        ResultsRecord record;
-        record[0] = QString::number(p + 1);
-        record[1] = quiz.correctHolder.at(p);
-        record[5] = quiz.answerChosen.at(p);
-        if (finished) {
-            record[2] = quiz.testQuestionStationary.at(p);
-            record[3] = quiz.testQuestionFluid.at(p);
-            record[4] = quiz.correctAnswer.at(p);
-            for (int c = 0; c < 4; ++c)
-                record[6 + c] = quiz.testPosition[c].at(p);
-        } else {
-            int q = p;
-            if (!inOrder) {
-                bool isNumber = false;
-                const int drawn = quiz.random.at(p).toInt(&isNumber);
-                // A step without a drawn question reads as an index before the start:
-                // every list yields empty text there.
-                q = isNumber ? drawn - 1 : -1;
-            }
-            record[2] = quiz.data2.at(q);
-            record[3] = quiz.data3.at(q);
-            record[4] = quiz.data4.at(q);
-            for (int c = 0; c < 4; ++c)
-                record[6 + c] = quiz.selectionPosition[c].at(q);
-        }
-        records.append(record);
-    }
-    return records;
-}
-
 QString resultsFileName(const ResultsBlock &block)
 {
     QString name;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "quiz/quizstate.h"
-
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -26,7 +24,7 @@ QString clockCaption(const QString &dateTimeText);
 
 using ResultsRecord = std::array<QString, 10>;
 
-// Everything one results block holds, gathered from the window and the quiz state.
+// Everything one results block holds; the quiz session gathers it.
 struct ResultsBlock
 {
     bool finished = true; // a completed test, or a snapshot of an unfinished one
@@ -37,14 +35,6 @@ struct ResultsBlock
     QString title; // the test title, unchanged
     QVector<ResultsRecord> records;
 };
-
-// The question records of a block, one per step from firstquestion to lastquestion.
-// A completed test takes the texts recorded at each step; an unfinished one takes
-// them from the test itself in the order of presentation (inOrder, or the drawn
-// order in quiz.random; a step whose drawn entry is no number gets an empty body).
-// "Result" and "Answer Chosen" always come from the step. Before any test is loaded
-// the block holds one record: "1" and nine empty fields.
-QVector<ResultsRecord> resultsRecords(const QuizState &quiz, bool finished, bool inOrder);
 
 // "<title>_<name>_<score> percent_<stamp>_Results.csv", prefixed "Not Finished_" for
 // an unfinished test. The title loses the characters a file name may not hold (and

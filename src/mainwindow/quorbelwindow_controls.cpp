@@ -1,0 +1,332 @@
+#include "mainwindow/quorbelwindow.h"
+
+#include "toolkit/controls.h"
+#include "toolkit/keypress.h"
+#include "toolkit/multilinebox.h"
+#include "toolkit/optiongroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+// The controls of the main window and their object names, in one place: each
+// control is made with the name that tests and the read-me page know it by.
+
+namespace quorbel {
+
+namespace {
+using Widgets = std::initializer_list<QWidget *>;
+
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QRect &place, const QFont &font)
+{
+    auto *option = new QRadioButton(parent);
+    option->setObjectName(name);
+    option->setGeometry(place);
+    option->setFont(font);
+    return option;
+}
+} // namespace
+
+void QuorbelWindow::buildControls()
+{
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("QuorbelClientArea"));
+    m_central->setFixedSize(twips(11595), twips(7845));
+    setCentralWidget(m_central);
+    QWidget *w = m_central;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const QFont windowFont = comicFont(9.75);
+
+    m_clock = makeLabel(w, QStringLiteral("Label1"), QString(), twipsRect(120, 120, 2895, 495), comicFont(12),
+                        centred);
+    m_clock->setFrameShape(QFrame::Box);
+    m_questionsCaption = makeLabel(w, QStringLiteral("of"), QStringLiteral("Questions:"),
+                                   twipsRect(3120, 120, 975, 375), windowFont);
+    m_totalCount = makeLabel(w, QStringLiteral("TotalNumber"), QString(), twipsRect(4200, 120, 735, 375),
+                             comicFont(12), right);
+    m_correctCaption = makeLabel(w, QStringLiteral("Label14"), QStringLiteral("Correct:"),
+                                 twipsRect(3120, 480, 855, 255), windowFont);
+    m_correctTally = makeLabel(w, QStringLiteral("AnswersCorrect"), QString(), twipsRect(4080, 480, 855, 255),
+                               windowFont, right);
+    m_nameCaption = makeLabel(w, QStringLiteral("Label2"), QStringLiteral("Name"),
+                              twipsRect(6720, 240, 735, 375), comicFont(12), right);
+    m_nameBox = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12),
+                             Qt::AlignCenter);
+    setBackground(m_nameBox, colors::green());
+
+    m_orderFrame = new QGroupBox(w);
+    m_orderFrame->setObjectName(QStringLiteral("Frame2"));
+    m_orderFrame->setGeometry(twipsRect(5040, -120, 1575, 855));
+    m_orderFrame->setFont(comicFont(14.25));
+    m_inOrderOption =
+        makeOption(m_orderFrame, QStringLiteral("Option5"), twipsRect(240, 240, 255, 315), comicFont(14.25));
+    m_randomOption =
+        makeOption(m_orderFrame, QStringLiteral("Option6"), twipsRect(240, 480, 255, 315), comicFont(14.25));
+    m_orderGroup = new OptionGroup(this);
+    m_orderGroup->add(m_inOrderOption);
+    m_orderGroup->add(m_randomOption);
+    m_orderGroup->setSelectedSilently(0);
+    m_inOrderCaption = makeLabel(m_orderFrame, QStringLiteral("Label3"), QStringLiteral("In Order"),
+                                 twipsRect(600, 240, 855, 255), windowFont);
+    m_randomCaption = makeLabel(m_orderFrame, QStringLiteral("Label4"), QStringLiteral("Random"),
+                                twipsRect(600, 480, 855, 255), windowFont);
+    setBackground(m_inOrderCaption, colors::green());
+    setBackground(m_randomCaption, colors::green());
+
+    m_scorePercent = makeLabel(w, QStringLiteral("Label13"), QString(), twipsRect(120, 960, 1935, 615),
+                               comicFont(21.75), centred);
+    m_testTitle = makeLabel(w, QStringLiteral("Label5"), QString(), twipsRect(1920, 960, 9375, 735),
+                            comicFont(20.25, true, true), centred);
+    m_sizeNote = makeLabel(w, QStringLiteral("Label20"),
+                           QStringLiteral("Note - minimum 6 questions, maximum 300 questions (may vary)."),
+                           twipsRect(1680, 1080, 8415, 375), comicFont(12));
+    m_totalQuestions = makeLabel(w, QStringLiteral("TotalQuestions"), QString(),
+                                 twipsRect(8280, 1440, 615, 255), windowFont, centred);
+    m_nameStep = makeLabel(w, QStringLiteral("Label6"), QStringLiteral("Step 1.  Enter Name of Student."),
+                           twipsRect(1680, 1680, 6255, 375), comicFont(12));
+    m_loadStep = makeLabel(
+        w, QStringLiteral("Label7"),
+        QStringLiteral("Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)"),
+        twipsRect(1680, 2040, 9615, 375), comicFont(12));
+    m_orderStep =
+        makeLabel(w, QStringLiteral("Label8"), QStringLiteral("Step 3.  Choose 'In Order' or 'Random'."),
+                  twipsRect(1680, 2400, 6255, 375), comicFont(12));
+    m_questionNumber = makeLabel(w, QStringLiteral("QuestionNumber"), QString(),
+                                 twipsRect(0, 2040, 1695, 735), comicFont(27.75), centred);
+
+    m_stationaryBox = makeMultiLineBox(w, QStringLiteral("Text4"), twipsRect(1920, 2040, 4455, 880),
+                                       comicFont(18), centred, false);
+    setBackground(m_stationaryBox, colors::buttonFace());
+    m_fluidBox = makeMultiLineBox(w, QStringLiteral("Text3"), twipsRect(6720, 2040, 4575, 880), comicFont(18),
+                                  centred, false);
+    m_stationaryBigger = makeButton(w, QStringLiteral("QuestionStationaryBigger"), QStringLiteral("+"),
+                                    twipsRect(1680, 2040, 255, 430), comicFont(14.25));
+    m_stationarySmaller = makeButton(w, QStringLiteral("QuestionStationarySmaller"), QStringLiteral("-"),
+                                     twipsRect(1680, 2490, 255, 430), comicFont(14.25));
+    m_fluidBigger = makeButton(w, QStringLiteral("QuestionFluidBigger"), QStringLiteral("+"),
+                               twipsRect(6480, 2040, 255, 430), comicFont(14.25));
+    m_fluidSmaller = makeButton(w, QStringLiteral("QuestionFluidSmaller"), QStringLiteral("-"),
+                                twipsRect(6480, 2490, 255, 430), comicFont(14.25));
+
+    m_answerFrame = new QGroupBox(w);
+    m_answerFrame->setObjectName(QStringLiteral("Frame1"));
+    m_answerFrame->setGeometry(twipsRect(1680, 2880, 9735, 4935));
+    m_answerFrame->setFont(comicFont(14.25));
+    QWidget *f = m_answerFrame;
+    m_answerBigger = makeButton(f, QStringLiteral("AnswerBigger"), QStringLiteral("+"),
+                                twipsRect(1440, 240, 255, 315), comicFont(14.25));
+    m_leftJustify = makeButton(f, QStringLiteral("LeftJustify"), QStringLiteral("<-"),
+                               twipsRect(2040, 240, 615, 315), comicFont(14.25));
+    m_centerJustify = makeButton(f, QStringLiteral("CenterJustify"), QStringLiteral("--"),
+                                 twipsRect(2640, 240, 615, 315), comicFont(14.25));
+    m_rightJustify = makeButton(f, QStringLiteral("RightJustify"), QStringLiteral("->"),
+                                twipsRect(3240, 240, 615, 315), comicFont(14.25));
+    m_hideControls = new QCheckBox(QStringLiteral("Check to hide form controls."), f);
+    m_hideControls->setObjectName(QStringLiteral("Check1"));
+    m_hideControls->setGeometry(twipsRect(5760, 240, 3375, 315));
+    m_hideControls->setFont(windowFont);
+    m_answerGroup = new OptionGroup(this);
+    const int answerTops[4] = {600, 1680, 2760, 3840};
+    const int optionTops[4] = {720, 1800, 2880, 3960};
+    for (int i = 0; i < 4; ++i) {
+        m_answerOptions[i] = makeOption(f, QStringLiteral("Option1(%1)").arg(i),
+                                        twipsRect(240, optionTops[i], 8535, 795), comicFont(14.25));
+        m_answerGroup->add(m_answerOptions[i]);
+        // Sits over its option, which stays visible to its left and around it.
+        m_answerBoxes[i] =
+            makeMultiLineBox(f, QStringLiteral("Text2(%1)").arg(i), twipsRect(720, answerTops[i], 8895, 975),
+                             comicFont(14.25), Qt::AlignLeft, true);
+    }
+    m_answerSmaller = makeButton(w, QStringLiteral("AnswerSmaller"), QStringLiteral("-"),
+                                 twipsRect(2880, 3120, 255, 315), comicFont(14.25));
+
+    m_closeButton = makeButton(w, QStringLiteral("CompleteButton"), QStringLiteral("Close"),
+                               twipsRect(240, 3600, 1215, 375), comicFont(12));
+    m_startNext = makeButton(w, QStringLiteral("StartNext"), QString(), twipsRect(240, 3840, 1215, 3255),
+                             comicFont(14.25));
+    m_selectDone = makeButton(w, QStringLiteral("SelectDone"), QString(), twipsRect(240, 3840, 1215, 3255),
+                              comicFont(14.25));
+    m_backward = makeButton(w, QStringLiteral("Backward"), QStringLiteral("<"),
+                            twipsRect(240, 3840, 615, 3225), comicFont(18));
+    m_forward = makeButton(w, QStringLiteral("Forward"), QStringLiteral(">"), twipsRect(840, 3840, 615, 3225),
+                           comicFont(18));
+    m_decreaseDelay = makeButton(w, QStringLiteral("DecreaseTimeDelay"), QStringLiteral("-"),
+                                 twipsRect(240, 7320, 255, 430), comicFont(14.25));
+    m_decreaseDelay->setToolTip(QStringLiteral("Decrease Time Delay"));
+    m_delayCaption = makeLabel(w, QStringLiteral("Label9"), QStringLiteral("3"),
+                               twipsRect(480, 7320, 735, 495), comicFont(14.25), centred);
+    m_increaseDelay = makeButton(w, QStringLiteral("IncreaseTimeDelay"), QStringLiteral("+"),
+                                 twipsRect(1200, 7320, 255, 430), comicFont(14.25));
+    m_increaseDelay->setToolTip(QStringLiteral("Increase Time Delay"));
+
+    // Never shown: its click builds the answer choices of the loaded test.
+    m_redrawChoices =
+        makeButton(w, QStringLiteral("GenerateSelections"), QStringLiteral("New"), QRect(), font());
+    m_redrawChoices->hide();
+    connect(m_redrawChoices, &QPushButton::clicked, this, [this] { m_session.redrawChoices(); });
+
+    m_readMe = new QToolButton(w);
+    m_readMe->setObjectName(QStringLiteral("OLE1"));
+    m_readMe->setGeometry(twipsRect(9840, 1560, 495, 495));
+    m_readMe->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_readMe->setAutoRaise(true);
+    m_readMe->setToolTip(QStringLiteral("Read Me"));
+
+    // The buttons in the answer row stand above the frame they overlap, and
+    // "Close" above the review buttons whose top it covers.
+    m_answerSmaller->raise();
+    m_closeButton->raise();
+
+    m_closeTimer = makeTimer(this, QStringLiteral("Timer1"), 100, true);
+    m_clockTimer = makeTimer(this, QStringLiteral("Timer2"), 60000);
+    m_advanceTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
+    m_loadTimer = makeTimer(this, QStringLiteral("Timer4"), 100);
+
+    // The answer options wait for the first START: before it there is no question to answer.
+    for (QRadioButton *option : m_answerOptions)
+        option->setEnabled(false);
+}
+
+void QuorbelWindow::connectControls()
+{
+    connect(m_readMe, &QToolButton::clicked, this, &QuorbelWindow::readMeRequested);
+    connect(m_nameBox, &QLineEdit::textChanged, this, &QuorbelWindow::onNameChanged);
+    connect(m_orderGroup, &OptionGroup::clicked, this, &QuorbelWindow::onOrderChosen);
+    connect(m_closeButton, &QPushButton::clicked, this, &QuorbelWindow::closeProgram);
+    connect(m_startNext, &QPushButton::clicked, this, &QuorbelWindow::onStartNext);
+    connect(m_selectDone, &QPushButton::clicked, this, &QuorbelWindow::onSelectDone);
+    connect(m_answerGroup, &OptionGroup::clicked, this, &QuorbelWindow::onOptionChosen);
+    for (QRadioButton *option : m_answerOptions)
+        KeyPressHandler::install(option, [this](int key) {
+            if (key != KeyEnter)
+                return false;
+            moveFocusTo(m_selectDone);
+            return true;
+        });
+    connect(m_backward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewBack()); });
+    connect(m_forward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewForward()); });
+    connect(m_stationaryBigger, &QPushButton::clicked, this, [this] { resizeBox(m_stationaryBox, +1); });
+    connect(m_stationarySmaller, &QPushButton::clicked, this, [this] { resizeBox(m_stationaryBox, -1); });
+    connect(m_fluidBigger, &QPushButton::clicked, this, [this] { resizeBox(m_fluidBox, +1); });
+    connect(m_fluidSmaller, &QPushButton::clicked, this, [this] { resizeBox(m_fluidBox, -1); });
+    connect(m_answerBigger, &QPushButton::clicked, this, [this] { resizeAnswerBoxes(+1); });
+    connect(m_answerSmaller, &QPushButton::clicked, this, [this] { resizeAnswerBoxes(-1); });
+    connect(m_leftJustify, &QPushButton::clicked, this, [this] { alignAnswers(Qt::AlignLeft); });
+    connect(m_centerJustify, &QPushButton::clicked, this, [this] { alignAnswers(Qt::AlignHCenter); });
+    connect(m_rightJustify, &QPushButton::clicked, this, [this] { alignAnswers(Qt::AlignRight); });
+    connect(m_decreaseDelay, &QPushButton::clicked, this, [this] { changeDelay(-1); });
+    connect(m_increaseDelay, &QPushButton::clicked, this, [this] { changeDelay(+1); });
+    connect(m_hideControls, &QCheckBox::clicked, this, &QuorbelWindow::onHideControls);
+
+    connect(m_closeTimer, &QTimer::timeout, this, &QuorbelWindow::endRequested);
+    connect(m_clockTimer, &QTimer::timeout, this, &QuorbelWindow::updateClock);
+    connect(m_advanceTimer, &QTimer::timeout, this, &QuorbelWindow::onAdvance);
+    connect(m_loadTimer, &QTimer::timeout, this, [this] {
+        m_loadTimer->stop();
+        loadPendingTest();
+    });
+}
+
+void QuorbelWindow::buildMenu()
+{
+    auto addItem = [this](QMenu *menu, const QString &name, const QString &text, auto handler) {
+        connect(addMenuItem(menu, name, text), &QAction::triggered, this, handler);
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFileMenu"));
+    addItem(file, QStringLiteral("mnuOpenTestItem"), QStringLiteral("Take &Test"), [this] { onTakeTest(); });
+    addItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"),
+            [this] { Q_EMIT makeTestRequested(); });
+    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"),
+            [this] { Q_EMIT combineTestsRequested(); });
+    addItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"),
+            [this] { writeResultsFile(false); });
+    // Kept for the layout teachers know; an unfinished test is never read back.
+    addItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"), [] {});
+    addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeProgram(); });
+
+    QAction *minimize = menuBar()->addAction(QStringLiteral("Mi&nimize"));
+    minimize->setObjectName(QStringLiteral("mnuMinimize"));
+    connect(minimize, &QAction::triggered, this, &QWidget::showMinimized);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelpItem"));
+    addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
+            [this] { Q_EMIT readMeRequested(); });
+    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"),
+            [this] { Q_EMIT aboutRequested(); });
+}
+
+// The start-up state of the controls, which every further test starts from again.
+QList<QPushButton *> QuorbelWindow::questionSizeButtons() const
+{
+    return {m_stationaryBigger, m_stationarySmaller, m_fluidBigger, m_fluidSmaller};
+}
+
+void QuorbelWindow::reset()
+{
+    m_tree.ensure();
+    m_hideControls->setEnabled(false);
+    m_delayCaption->setEnabled(false);
+    m_startNext->setText(QString());
+    m_session.reset();
+    m_fluidBox->setText(QString());
+    m_stationaryBox->setText(QString());
+    for (QPushButton *button : {m_closeButton, m_forward, m_backward}) {
+        button->hide();
+        button->setEnabled(false);
+    }
+    Q_EMIT hideAboutRequested();
+    m_fluidBox->setReadOnly(true);
+    m_stationaryBox->setReadOnly(true);
+    for (MultiLineBox *box : m_answerBoxes) {
+        box->setReadOnly(true);
+        box->setText(QString());
+    }
+    m_answerFrame->setEnabled(false);
+    m_orderFrame->setEnabled(true);
+    m_selectDone->setEnabled(false);
+    m_selectDone->hide();
+    m_startNext->show();
+    m_startBackColor = background(m_startNext);
+    m_correctTally->clear();
+    m_totalQuestions->clear();
+    m_scorePercent->clear();
+    for (QWidget *shown : Widgets{m_nameStep, m_loadStep, m_orderStep, m_sizeNote})
+        shown->show();
+    for (QWidget *hidden :
+         Widgets{m_delayCaption, m_scorePercent, m_correctCaption, m_testTitle, m_questionNumber,
+                 m_stationaryBox, m_fluidBox, m_totalCount, m_questionsCaption})
+        hidden->hide();
+    m_clockTimer->start();
+    for (MultiLineBox *box : {m_fluidBox, m_stationaryBox}) {
+        QFont font = box->font();
+        font.setFamily(QStringLiteral("Comic Sans MS"));
+        font.setBold(true);
+        box->setFont(font);
+    }
+    m_startNext->setEnabled(false);
+    m_fluidBox->setEnabled(false);
+    for (QPushButton *button : questionSizeButtons()) {
+        button->setEnabled(false);
+        button->hide();
+    }
+    for (QPushButton *button : {m_answerBigger, m_answerSmaller, m_rightJustify, m_centerJustify,
+                                m_leftJustify, m_increaseDelay, m_decreaseDelay})
+        button->setEnabled(false);
+    for (QRadioButton *option : m_answerOptions)
+        setBackground(option, colors::buttonFace());
+    setTextColor(m_questionNumber, colors::buttonText());
+    m_closeTimer->stop();
+    updateClock();
+}
+
+} // namespace quorbel

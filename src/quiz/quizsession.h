@@ -1,0 +1,158 @@
+#pragma once
+
+#include "quiz/quizstate.h"
+#include "quiz/randomsource.h"
+#include "results/resultsfile.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace quorbel {
+
+enum class Order { InOrder, Random };
+
+// What a step of the test puts before the student.
+struct PresentedStep
+{
+    int step = 0; // zero-based; the caption shows step + 1
+    QString stationary;
+    QString fluid;
+    std::array<QString, 4> choices;
+    int offered = 4; // the first `offered` choices can be picked, the others stay empty
+};
+
+// What a confirmed choice shows.
+struct Marking
+{
+    int correctOption = 3; // the choice holding the question's own answer
+    int chosenOption = 0;
+    // Counted as right: the chosen choice is the correct one.
+    bool right = false;
+    // The chosen text equals the answer recorded for the step; when two questions
+    // share a fluid part that is the later question's answer, so it can differ from right.
+    bool matchesRecordedAnswer = false;
+    bool finished = false; // this was the last step
+};
+
+// What a step shows when the finished test is reviewed.
+struct ReviewStep
+{
+    int step = 0;
+    QString stationary;
+    QString fluid;
+    std::array<QString, 4> choices;
+    std::array<bool, 4> isCorrect{}; // choices whose text is the recorded correct answer
+    int chosenOption = -1;           // the choice whose text was chosen, or -1
+    // Right or wrong for the question number's colour; none leaves the colour as it was.
+    std::optional<bool> right;
+};
+
+struct LoadOutcome
+{
+    bool ok = false;
+    QString error; // for the student when the test is refused
+};
+
+// One student's run through tests: the loaded test, its order and choices, the
+// marking of every step, review, and the results block. It knows no window; the
+// main window renders what it says, and a test program can take a whole test with it.
+class QuizSession
+{
+public:
+    // Reads a test file and draws its order and choices from a generator seeded with seed.
+    // A file that is not a test, or has fewer than MinimumQuestions questions, is refused
+    // and leaves the session as it was.
+    // The seed is asked for only once the file has been accepted.
+    LoadOutcome load(const QString &path, const std::function<quint64()> &seed);
+    // Takes a test whose order and choices are already drawn.
+    void loadPrepared(const QuizState &state, const QString &title, const QString &path);
+    // The reset before a further test: no test, no marks, no lists. The running score
+    // and the step stay until the next test replaces them.
+    void reset();
+    // Draws the choices of every question again from the same generator.
+    void redrawChoices();
+
+    bool isLoaded() const { return m_loaded; }
+    QString testPath() const { return m_testPath; }
+    QString title() const { return m_title; }
+    int questionTotal() const { return m_state.lastQuestion + 1; }
+    const QuizState &state() const { return m_state; }
+
+    void setOrder(Order order);
+    Order order() const { return m_order; }
+    bool orderChosen() const { return m_orderChosen; }
+
+    void setStudentName(const QString &name) { m_studentName = name; }
+    QString studentName() const { return m_studentName; }
+    // The name "self runner", exactly, answers every question correctly by itself.
+    bool isSelfRunner() const;
+    // A name, an order and a loaded test: the test can start.
+    bool canStart() const;
+
+    // The current step, recorded as presented.
+    PresentedStep present();
+    // The choice the student made at the current step; ignored once the test is finished.
+    bool choose(int option);
+    int chosenOption() const { return m_chosenOption; }
+    // Marks the chosen option and moves on to the next step.
+    Marking submit();
+    // The option the self runner picks at the current step: one holding the recorded
+    // correct answer that can be picked; none when there is no such option.
+    std::optional<int> automaticChoice() const;
+
+    int currentStep() const { return m_step; }
+    bool isFinished() const { return m_finished; }
+    int correctCount() const { return m_correctCount; }
+    int answeredCount() const { return m_answered; }
+    std::optional<double> score() const { return m_score; }
+    // "2/3": right answers of answered ones.
+    QString tallyText() const;
+    // "66.66 %".
+    QString scoreCaption() const;
+
+    // Review of a finished test, wrapping at both ends.
+    ReviewStep reviewForward();
+    ReviewStep reviewBack();
+    ReviewStep reviewStep() const;
+
+    // The block the results file receives: a completed test, or a snapshot of an
+    // unfinished one. countText is the question count as the window shows it.
+    ResultsBlock resultsBlock(bool finished, const QString &typedName, const QString &stamp,
+                              const QString &countText) const;
+    QVector<ResultsRecord> resultsRecords(bool finished) const;
+
+    // Where the last block went; empty until one was saved.
+    QString resultsFile() const { return m_resultsFile; }
+    void setResultsFile(const QString &path) { m_resultsFile = path; }
+
+private:
+    int questionAt(int step) const;
+    bool inOrder() const { return m_order == Order::InOrder; }
+
+    QuizState m_state;
+    // Seeded once per loaded test; the order and the choices draw from the same sequence.
+    std::optional<RandomSource> m_random;
+    bool m_loaded = false;
+    QString m_testPath;
+    QString m_title;
+    Order m_order = Order::InOrder;
+    bool m_orderChosen = true;
+    QString m_studentName;
+    int m_step = 0;
+    int m_chosenOption = 0;
+    int m_correctCount = 0;
+    int m_answered = 0;
+    bool m_finished = false;
+    std::optional<double> m_score; // none until the first answer of the run is marked
+    QString m_resultsFile;
+};
+
+// Text as a multi-line box shows it: each line end (CR LF, CR, LF and the Unicode
+// separators) becomes LF and a no-break space a plain space. The records keep what
+// the student saw, so they go through this.
+QString shownText(const QString &text);
+
+} // namespace quorbel

@@ -1,0 +1,279 @@
+#include "quiz/quizsession.h"
+#include "quiz/testloader.h"
+#include "testfile/testfile.h"
+
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace quorbel;
+
+namespace {
+
+QVector<Question> numberedQuestions(int count)
+{
+    QVector<Question> questions;
+    for (int i = 1; i <= count; ++i)
+        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
+                          QStringLiteral("A%1").arg(i)});
+    return questions;
+}
+
+// A session that has loaded a test file of the given questions.
+void loadSession(QuizSession &session, const QTemporaryDir &dir, const QVector<Question> &questions)
+{
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeTestFile(path, QStringLiteral("Sample"), questions).ok);
+    quint64 seed = 7;
+    QVERIFY(session.load(path, [&seed] { return seed++; }).ok);
+}
+
+int optionHolding(const PresentedStep &step, const QString &text)
+{
+    const auto found = std::find(step.choices.begin(), step.choices.end(), text);
+    return found == step.choices.end() ? -1 : static_cast<int>(found - step.choices.begin());
+}
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void takesWholeTestWithoutWindows();
+    void marksByQuestionInEitherOrder_data();
+    void marksByQuestionInEitherOrder();
+    void sharedFluidPartRecordsLaterAnswer();
+    void emptySlotsCannotBePicked();
+    void reviewWrapsAndShowsMarking();
+    void refusesShortTestWithoutDrawing();
+    void resetKeepsScoreUntilNextAnswer();
+    void shownTextFollowsLineEnds_data();
+    void shownTextFollowsLineEnds();
+};
+
+void TestSession::takesWholeTestWithoutWindows()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    loadSession(session, dir, numberedQuestions(8));
+    session.setStudentName(QStringLiteral("self runner"));
+    session.setOrder(Order::Random);
+    QVERIFY(session.isSelfRunner());
+    QVERIFY(session.canStart());
+    int steps = 0;
+    while (!session.isFinished()) {
+        session.present();
+        const std::optional<int> option = session.automaticChoice();
+        QVERIFY(option);
+        QVERIFY(session.choose(*option));
+        const Marking marking = session.submit();
+        QVERIFY(marking.right);
+        QVERIFY(marking.matchesRecordedAnswer);
+        QCOMPARE(marking.finished, ++steps == 8);
+    }
+    QCOMPARE(session.correctCount(), 8);
+    QCOMPARE(session.tallyText(), QStringLiteral("8/8"));
+    QCOMPARE(session.scoreCaption(), QStringLiteral("100 %"));
+    QCOMPARE(session.currentStep(), 7);
+    QVERIFY(!session.choose(0)); // a finished test takes no more choices
+
+    const ResultsBlock block = session.resultsBlock(true, QStringLiteral("self runner"),
+                                                    QStringLiteral("stamp"), QStringLiteral("8"));
+    const QString text = formatResultsBlock(block);
+    QVERIFY(text.startsWith(QStringLiteral("BOR,100 %,self runner,stamp,Sample\r\n")));
+    QCOMPARE(block.records.size(), 8);
+    for (int step = 0; step < 8; ++step) {
+        const int q = session.state().drawnOrder.at(step).toInt() - 1;
+        QCOMPARE(block.records.at(step)[1], QStringLiteral("Correct"));
+        QCOMPARE(block.records.at(step)[3], QStringLiteral("Q%1").arg(q + 1));
+        QCOMPARE(block.records.at(step)[5], QStringLiteral("A%1").arg(q + 1));
+    }
+}
+
+void TestSession::marksByQuestionInEitherOrder_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QList<bool>>("rights");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("tally");
+    const QList<bool> allRight{true, true, true, true, true, true};
+    const QList<bool> oneWrong{true, false, true, true, true, true};
+    QTest::addRow("in order, all right") << false << allRight << "100 %"
+                                         << "6/6";
+    QTest::addRow("random, all right") << true << allRight << "100 %"
+                                       << "6/6";
+    QTest::addRow("random, one wrong") << true << oneWrong << "83.33 %"
+                                       << "5/6";
+    QTest::addRow("random, two of three") << true << QList<bool>{true, false, true} << "66.66 %"
+                                          << "2/3";
+    QTest::addRow("in order, none right") << false << QList<bool>{false, false} << "0 %"
+                                          << "0/2";
+}
+
+void TestSession::marksByQuestionInEitherOrder()
+{
+    QFETCH(bool, random);
+    QFETCH(QList<bool>, rights);
+    QFETCH(QString, score);
+    QFETCH(QString, tally);
+    QTemporaryDir dir;
+    QuizSession session;
+    loadSession(session, dir, numberedQuestions(6));
+    session.setOrder(random ? Order::Random : Order::InOrder);
+    QStringList verdicts;
+    for (int step = 0; step < rights.size(); ++step) {
+        const PresentedStep shown = session.present();
+        QCOMPARE(shown.step, step);
+        const int q = (random ? session.state().drawnOrder : session.state().numbers).at(step).toInt() - 1;
+        QCOMPARE(shown.fluid, QStringLiteral("Q%1").arg(q + 1));
+        const int correct = optionHolding(shown, QStringLiteral("A%1").arg(q + 1));
+        QVERIFY(correct >= 0);
+        const int chosen = rights.at(step) ? correct : (correct + 1) % 4;
+        session.choose(chosen);
+        const Marking marking = session.submit();
+        QCOMPARE(marking.correctOption, correct);
+        QCOMPARE(marking.chosenOption, chosen);
+        QCOMPARE(marking.right, rights.at(step));
+        QCOMPARE(marking.matchesRecordedAnswer, rights.at(step));
+        QCOMPARE(session.state().chosenAnswers.at(step), shown.choices[chosen]);
+        verdicts << (rights.at(step) ? QStringLiteral("Correct") : QStringLiteral("Wrong"));
+    }
+    QCOMPARE(session.state().verdicts.items(), verdicts);
+    QCOMPARE(session.scoreCaption(), score);
+    QCOMPARE(session.tallyText(), tally);
+    QCOMPARE(session.isFinished(), rights.size() == 6);
+}
+
+void TestSession::sharedFluidPartRecordsLaterAnswer()
+{
+    // Questions 2 and 5 ask the same; the answer recorded for both is question 5's.
+    QVector<Question> questions = numberedQuestions(6);
+    questions[1].fluid = QStringLiteral("Same");
+    questions[4].fluid = QStringLiteral("Same");
+    QTemporaryDir dir;
+    QuizSession session;
+    loadSession(session, dir, questions);
+    session.setStudentName(QStringLiteral("Ann"));
+    QList<Marking> markings;
+    for (int step = 0; step < 6; ++step) {
+        const PresentedStep shown = session.present();
+        session.choose(optionHolding(shown, QStringLiteral("A%1").arg(step + 1)));
+        markings << session.submit();
+    }
+    QCOMPARE(session.state().correctAnswers.at(1), QStringLiteral("A5"));
+    QCOMPARE(session.state().correctAnswers.at(4), QStringLiteral("A5"));
+    QCOMPARE(session.state().correctAnswers.at(0), QStringLiteral("A1"));
+    // Its own answer still counts as right, but does not match the recorded one.
+    QVERIFY(markings.at(1).right);
+    QVERIFY(!markings.at(1).matchesRecordedAnswer);
+    QVERIFY(markings.at(4).matchesRecordedAnswer);
+    QCOMPARE(session.scoreCaption(), QStringLiteral("100 %"));
+    const QVector<ResultsRecord> records = session.resultsRecords(true);
+    QCOMPARE(records.at(1)[4], QStringLiteral("A5"));
+    QCOMPARE(records.at(1)[5], QStringLiteral("A2"));
+    QCOMPARE(records.at(1)[1], QStringLiteral("Correct"));
+}
+
+void TestSession::emptySlotsCannotBePicked()
+{
+    QVector<Question> questions = numberedQuestions(6);
+    for (int i = 0; i < 6; ++i)
+        questions[i].answer = i % 2 ? QStringLiteral("False") : QStringLiteral("True");
+    QTemporaryDir dir;
+    QuizSession session;
+    loadSession(session, dir, questions);
+    for (int step = 0; step < 6; ++step) {
+        const PresentedStep shown = session.present();
+        QCOMPARE(shown.offered, 2);
+        QCOMPARE(shown.choices[2], QString());
+        QCOMPARE(shown.choices[3], QString());
+        const std::optional<int> option = session.automaticChoice();
+        QVERIFY(option && *option < 2);
+        session.choose(*option);
+        QVERIFY(session.submit().right);
+    }
+    QVERIFY(session.isFinished());
+}
+
+void TestSession::reviewWrapsAndShowsMarking()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    loadSession(session, dir, numberedQuestions(6));
+    for (int step = 0; step < 6; ++step) {
+        const PresentedStep shown = session.present();
+        const int correct = optionHolding(shown, QStringLiteral("A%1").arg(step + 1));
+        session.choose(step == 0 ? (correct + 1) % 4 : correct);
+        session.submit();
+    }
+    ReviewStep review = session.reviewForward(); // from the last step round to the first
+    QCOMPARE(review.step, 0);
+    QCOMPARE(review.fluid, QStringLiteral("Q1"));
+    const int correct = static_cast<int>(std::find(review.choices.begin(), review.choices.end(), "A1") -
+                                         review.choices.begin());
+    QVERIFY(correct < 4);
+    QCOMPARE(review.isCorrect[correct], true);
+    QCOMPARE(std::count(review.isCorrect.begin(), review.isCorrect.end(), true), 1);
+    QCOMPARE(review.chosenOption, (correct + 1) % 4);
+    QCOMPARE(review.right, std::optional<bool>(false));
+    review = session.reviewBack();
+    QCOMPARE(review.step, 5);
+    QCOMPARE(review.right, std::optional<bool>(true));
+    QCOMPARE(review.choices[review.chosenOption], QStringLiteral("A6"));
+    QCOMPARE(session.reviewBack().step, 4);
+}
+
+void TestSession::refusesShortTestWithoutDrawing()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("five.csv"));
+    QVERIFY(writeTestFile(path, QStringLiteral("Five"), numberedQuestions(5)).ok);
+    QuizSession session;
+    int seedsAsked = 0;
+    const LoadOutcome outcome = session.load(path, [&seedsAsked] { return quint64(++seedsAsked); });
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.error.contains(QStringLiteral("at least 6 questions")), qPrintable(outcome.error));
+    QCOMPARE(seedsAsked, 0);
+    QVERIFY(!session.isLoaded());
+    QCOMPARE(session.title(), QString());
+}
+
+void TestSession::resetKeepsScoreUntilNextAnswer()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    loadSession(session, dir, numberedQuestions(6));
+    const PresentedStep shown = session.present();
+    session.choose(optionHolding(shown, QStringLiteral("A1")));
+    session.submit();
+    session.reset();
+    QVERIFY(!session.isLoaded());
+    QCOMPARE(session.correctCount(), 0);
+    QCOMPARE(session.state().verdicts.size(), 0);
+    QCOMPARE(session.scoreCaption(), QStringLiteral("100 %")); // until the next answer is marked
+}
+
+void TestSession::shownTextFollowsLineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("plain") << QStringLiteral("Boston") << QStringLiteral("Boston");
+    QTest::addRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("a\nb");
+    QTest::addRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("a\nb");
+    QTest::addRow("no-break space") << QStringLiteral("a\u00a0b") << QStringLiteral("a b");
+    QTest::addRow("separators") << QStringLiteral("a\u2028b\u2029c") << QStringLiteral("a\nb\nc");
+}
+
+void TestSession::shownTextFollowsLineEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(shownText(text), shown);
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
