@@ -33,25 +33,25 @@ AboutBox::AboutBox(QWidget *parent)
               "Welcome to Quorbel! If you find it useful, please consider supporting its development."),
           twipsRect(360, 1320, 5055, 735));
     label(QStringLiteral("Email"), QStringLiteral("Website:"), twipsRect(120, 2280, 1575, 375));
-    m_text1 =
+    m_websiteBox =
         makeLineEdit(this, QStringLiteral("Text1"), twipsRect(1800, 2280, 3975, 375), font, Qt::AlignCenter);
-    m_text1->setReadOnly(true);
-    setTextColor(m_text1, colors::black());
+    m_websiteBox->setReadOnly(true);
+    setTextColor(m_websiteBox, colors::black());
     label(QStringLiteral("Thanks"), QStringLiteral("Thank you in advance for any support you can give."),
           twipsRect(120, 2880, 5535, 375));
 }
 
 void AboutBox::setWebsite(const QString &address)
 {
-    m_text1->setText(address);
-    m_text1->setToolTip(address);
+    m_websiteBox->setText(address);
+    m_websiteBox->setToolTip(address);
     // A long address shows its beginning, where the reader starts.
-    m_text1->setCursorPosition(0);
+    m_websiteBox->setCursorPosition(0);
 }
 
 QString AboutBox::website() const
 {
-    return m_text1->text();
+    return m_websiteBox->text();
 }
 
 } // namespace quorbel

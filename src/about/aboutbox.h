@@ -19,7 +19,7 @@ public:
     QString website() const;
 
 private:
-    QLineEdit *m_text1 = nullptr;
+    QLineEdit *m_websiteBox = nullptr;
 };
 
 } // namespace quorbel
