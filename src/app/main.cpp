@@ -6,6 +6,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORBEL_APP_ID));
     quorbel::Program program(quorbel::realEnvironment());
     if (!program.start())
         return program.exitStatus();
