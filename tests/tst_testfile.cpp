@@ -105,6 +105,7 @@ private slots:
 
     void readTestFile_data();
     void readTestFile();
+    void readDetails();
     void refusedFiles_data();
     void refusedFiles();
     void fifoIsRefusedWithoutWaiting();
@@ -279,15 +280,40 @@ void TestFileTest::recordReader_data()
         << QStringLiteral("1,a,b\n\r2,d,e,f")
         << QStringList{QStringLiteral("1|a|b|"), QStringLiteral("2|d|e|f")};
     QTest::addRow("text after the closing quote dropped")
-        << QStringLiteral("\"ab\"cd,\"e\" ,\"f\"\"g\",h\r\n") << QStringList{QStringLiteral("ab|e|f|h")};
+        << QStringLiteral("\"ab\"cd,\"e\" ,\"f\"g,h\r\n") << QStringList{QStringLiteral("ab|e|f|h")};
+    QTest::addRow("doubled quote inside quotes is one quote")
+        << QStringLiteral("\"say \"\"hi\"\" twice\",\"5\"\" floppy\",\"\"\"\",\"\"\"g\"\"\"x\r\n")
+        << QStringList{QStringLiteral("say \"hi\" twice|5\" floppy|\"|\"g\"")};
+    QTest::addRow("doubled quote then a comma stays in the field")
+        << QStringLiteral("\"Quotes, \"\"Sayings\"\" & Co.\",b,c,d\r\n2,e,f,g\r\n")
+        << QStringList{QStringLiteral("Quotes, \"Sayings\" & Co.|b|c|d"), QStringLiteral("2|e|f|g")};
+    QTest::addRow("rest of the line after four fields ignored")
+        << QStringLiteral("1,a,b,c,,\r\n2,d,e,f,check spelling!,\"x,\r\ny\"\r\n3,g,h,i,\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f"), QStringLiteral("3|g|h|i")};
+    QTest::addRow("empty rows skipped")
+        << QStringLiteral("1,a,b,c\r\n,,,\r\n\"\",\"\",\"\",\"\"\r\n,,,,,\r\n2,d,e,f\r\n,,,\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")};
+    QTest::addRow("a blank first line is read as it stands")
+        << QStringLiteral("\r\nBOT,T,Q,A\r\n") << QStringList{QStringLiteral("|BOT|T|Q")};
+    QTest::addRow("semicolons after BOT")
+        << QStringLiteral("\"BOT\";\"T, with a comma\";\"Question\";\"Answer\"\r\n1;a,b;\"c;d\";e;\r\n")
+        << QStringList{QStringLiteral("BOT|T, with a comma|Question|Answer"), QStringLiteral("1|a,b|c;d|e")};
+    QTest::addRow("tabs after BOT") << QStringLiteral("BOT\tT\tQuestion\tAnswer\r\n1\ta, b; c\t\"x\"\ty\r\n")
+                                    << QStringList{QStringLiteral("BOT|T|Question|Answer"),
+                                                   QStringLiteral("1|a, b; c|x|y")};
+    QTest::addRow("semicolons without BOT are text")
+        << QStringLiteral("1;a;b;c\r\n") << QStringList{QStringLiteral("1;a;b;c|||")};
     QTest::addRow("open quote runs to the end")
         << QStringLiteral("\"1\",\"a,b\r\nc") << QStringList{QStringLiteral("1|a,b\r\nc||")};
     QTest::addRow("short record at the end") << QStringLiteral("1,a") << QStringList{QStringLiteral("1|a||")};
     QTest::addRow("blank lines at the end give no record")
         << QStringLiteral("1,a,b,c\r\n\r\n\r\n") << QStringList{QStringLiteral("1|a|b|c")};
-    QTest::addRow("blank line inside is an empty field")
-        << QStringLiteral("1,a,b,c\r\n\r\n2,d,e\r\n")
-        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("|2|d|e")};
+    QTest::addRow("blank lines between records skipped")
+        << QStringLiteral("1,a,b,c\r\n\r\n\n2,d,e\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|")};
+    QTest::addRow("blank line inside a record is its empty field")
+        << QStringLiteral("1,a,b\r\n\r\n2,d,e,f\r\n")
+        << QStringList{QStringLiteral("1|a|b|"), QStringLiteral("2|d|e|f")};
     QTest::addRow("nothing") << QString() << QStringList();
     QTest::addRow("only a quote") << QStringLiteral("\"") << QStringList{QStringLiteral("|||")};
 }
@@ -410,6 +436,20 @@ void TestFileTest::readTestFile_data()
                                     << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
                                     << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")}
                                     << true;
+    QTest::addRow("semicolon-separated")
+        << QByteArray("\"BOT\";\"Prices, in \x80\";\"Question\";\"Answer\"\r\n\"1\";\"Cost of : "
+                      "\";\"tea\";\"2,50\"\r\n"
+                      "\"EOT\";;;\r\n")
+        << QStringLiteral("Prices, in \u20AC") << QStringList{QStringLiteral("1|Cost of : |tea|2,50")}
+        << true;
+    QTest::addRow("spreadsheet padding, a note, empty rows and doubled quotes")
+        << QByteArray("BOT,\"Quotes, \"\"Sayings\"\" & Co.\",Question,Answer,\r\n1,Who said : "
+                      ",\"\"\"Hi\"\"\",Ann,check!\r\n"
+                      ",,,,\r\n\r\n2,Size : ,\"5\"\" floppy\",disk,\r\nEOT,,,,\r\n")
+        << QStringLiteral("Quotes, \"Sayings\" & Co.")
+        << QStringList{QStringLiteral("1|Who said : |\"Hi\"|Ann"),
+                       QStringLiteral("2|Size : |5\" floppy|disk")}
+        << true;
     QTest::addRow("utf8 without mark")
         << fixture("testfile_utf8.csv") << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
         << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")} << true;
@@ -433,6 +473,57 @@ void TestFileTest::readTestFile()
     QCOMPARE(rows(contents.questions), questions);
     QCOMPARE(contents.endRecordFound, endRecordFound);
     QCOMPARE(checkBeginRecord(path), ReadStatus::Ok);
+}
+
+void TestFileTest::readDetails()
+{
+    const QByteArray bytes("\"BOT\";\"Caf\xC3\xA9 quotes\";\"Question\";\"Answer\";\r\n" // 1
+                           "\"1\";\"say \"\"hi\"\"\";\"x\";\"a\";\r\n"                   // 2
+                           "\r\n"                                                        // 3
+                           ";;;;\r\n"                                                    // 4
+                           "\"2\";\"b\";\"c\"\r\n"                                       // 5
+                           "\"d\";note;\"more\"\r\n"                                     // 6
+                           "\"3\";\"e\";\"f\";\"EOT\"\r\n"                               // 7
+                           "\"4\";\"g\";\"h\";\"i\"\r\n"                                 // 8
+                           "\"EOT\";;;\r\n");                                            // 9
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("details.csv"));
+    QVERIFY(writeBytes(path, bytes));
+
+    ReadDetails details;
+    const TestFileContents contents = quorbel::readTestFile(path, &details);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(rows(contents.questions),
+             (QStringList{QStringLiteral("1|say \"hi\"|x|a"), QStringLiteral("2|b|c|d")}));
+    QVERIFY(details.encoding == TextEncoding::Utf8);
+    QCOMPARE(details.separator, QChar(u';'));
+    QCOMPARE(details.questionLines, (QVector<int>{2, 5}));
+    QCOMPARE(details.endLine, 7);
+    QCOMPARE(details.endRecord[3], QStringLiteral("EOT"));
+    QCOMPARE(details.recordsAfterEnd, 2);
+
+    QStringList repairs;
+    for (const RepairLine &repair : details.repairs)
+        repairs << QStringLiteral("%1 %2 %3")
+                       .arg(repair.line)
+                       .arg(static_cast<int>(repair.kind))
+                       .arg(repair.text);
+    repairs.sort();
+    const auto expected = [](int line, Repair kind, const QString &text = QString()) {
+        return QStringLiteral("%1 %2 %3").arg(line).arg(static_cast<int>(kind)).arg(text);
+    };
+    QStringList expectedRepairs{
+        expected(1, Repair::EmptyColumns), expected(2, Repair::DoubledQuote),
+        expected(2, Repair::EmptyColumns), expected(3, Repair::BlankLine),
+        expected(4, Repair::EmptyRecord),  expected(4, Repair::EmptyColumns),
+        expected(5, Repair::SplitRecord),  expected(6, Repair::ExtraColumns, QStringLiteral("note"))};
+    expectedRepairs.sort();
+    QCOMPARE(repairs, expectedRepairs);
+
+    // The loader's read, without details, gives the same test.
+    const TestFileContents plain = quorbel::readTestFile(path);
+    QVERIFY(plain.questions == contents.questions);
+    QCOMPARE(plain.title, contents.title);
 }
 
 void TestFileTest::refusedFiles_data()
