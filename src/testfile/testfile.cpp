@@ -402,6 +402,8 @@ TestFileContents readTestFile(const QString &path, ReadDetails *details)
     }
 
     Record record = reader.next();
+    if (details)
+        details->firstRecord = record;
     if (!isBeginRecord(record)) {
         contents.status = ReadStatus::NotATest;
         contents.error = notATestError(path);

@@ -153,6 +153,7 @@ struct ReadDetails
 {
     TextEncoding encoding = TextEncoding::Windows1252;
     QChar separator = u',';
+    Record firstRecord;         // the record the file begins with, test or not
     QVector<int> questionLines;  // 1-based line where each question's record begins
     int endLine = 0;             // line of the record that ended the test; 0 when none did
     Record endRecord;            // that record
