@@ -106,6 +106,8 @@ private slots:
     void readTestFile_data();
     void readTestFile();
     void readDetails();
+    void spreadsheetExports_data();
+    void spreadsheetExports();
     void refusedFiles_data();
     void refusedFiles();
     void fifoIsRefusedWithoutWaiting();
@@ -524,6 +526,77 @@ void TestFileTest::readDetails()
     const TestFileContents plain = quorbel::readTestFile(path);
     QVERIFY(plain.questions == contents.questions);
     QCOMPARE(plain.title, contents.title);
+}
+
+void TestFileTest::spreadsheetExports_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("windows1252");
+
+    const QString folder = QStringLiteral(QUORBEL_TEST_DATA "/spreadsheet/");
+    const struct
+    {
+        const char *flavour;
+        char16_t separator;
+        bool windows1252;
+    } flavours[] = {
+        {"comma-utf8", u',', false},  {"comma-utf8-quoteall", u',', false},
+        {"comma-cp1252", u',', true}, {"semicolon-cp1252-quoteall", u';', true},
+        {"tab-utf8", u'\t', false},
+    };
+    for (const char *name : {"quotes", "capitals"}) {
+        for (const auto &flavour : flavours) {
+            const QString base = folder + QLatin1String(name);
+            QTest::addRow("%s %s", name, flavour.flavour)
+                << base + QStringLiteral(".typed.txt")
+                << base + u'.' + QLatin1String(flavour.flavour) + QStringLiteral(".csv")
+                << QChar(flavour.separator) << flavour.windows1252;
+        }
+    }
+}
+
+void TestFileTest::spreadsheetExports()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, csv);
+    QFETCH(QChar, separator);
+    QFETCH(bool, windows1252);
+
+    // What was typed: the begin row gives the title, the question rows up to the
+    // end row give the questions; empty rows and column E hold nothing for the test.
+    QFile typedFile(typed);
+    QVERIFY(typedFile.open(QIODevice::ReadOnly));
+    QString title;
+    QStringList expected;
+    const QStringList lines = QString::fromUtf8(typedFile.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        QStringList cells = line.split(u'\t');
+        for (QString &cell : cells)
+            cell.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        while (cells.size() < 4)
+            cells << QString();
+        if (cells[0] == QLatin1String("BOT"))
+            title = cells[1];
+        else if (cells[0] == QLatin1String("EOT"))
+            break;
+        else
+            expected << cells.mid(0, 4).join(u'|');
+    }
+    QVERIFY(!expected.isEmpty());
+
+    ReadDetails details;
+    const TestFileContents contents = quorbel::readTestFile(csv, &details);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(contents.title, title);
+    QCOMPARE(rows(contents.questions), expected);
+    QVERIFY(contents.endRecordFound);
+    QCOMPARE(details.separator, separator);
+    QCOMPARE(details.encoding == TextEncoding::Windows1252, windows1252);
+    QCOMPARE(checkBeginRecord(csv), ReadStatus::Ok);
 }
 
 void TestFileTest::refusedFiles_data()
