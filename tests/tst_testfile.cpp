@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace quorbel;
 
@@ -124,6 +127,8 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void writeIntoMissingFolderFails();
+    void writeRefusesWhatIsNotAFile_data();
+    void writeRefusesWhatIsNotAFile();
 };
 
 void TestFileTest::decodeText_data()
@@ -654,8 +659,12 @@ void TestFileTest::refusedFiles()
         QVERIFY(writeBytes(path, bytes));
     }
     if (name == QLatin1String("locked.csv")) {
+#ifdef Q_OS_UNIX
         if (geteuid() == 0)
             QSKIP("file permissions do not hold back the superuser");
+#else
+        QSKIP("taking away the right to read needs access lists here");
+#endif
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
@@ -669,12 +678,16 @@ void TestFileTest::refusedFiles()
 
 void TestFileTest::fifoIsRefusedWithoutWaiting()
 {
+#ifdef Q_OS_UNIX
     // Opening a pipe for reading waits for a writer that never comes.
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("pipe.csv"));
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QCOMPARE(checkBeginRecord(path), ReadStatus::CannotOpen);
     QCOMPARE(quorbel::readTestFile(path).status, ReadStatus::CannotOpen);
+#else
+    QSKIP("named pipes in a folder are a Unix matter");
+#endif
 }
 
 void TestFileTest::beginCheckReadsOnlyTheStart_data()
@@ -838,13 +851,14 @@ void TestFileTest::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<int>("size");
 
-    // Smaller than QFileDevice's write buffer, so only the flush meets the limit.
+    // Below and above QFileDevice's write buffer, should the writer ever buffer again.
     QTest::addRow("fails on flush") << 10000;
     QTest::addRow("fails on write") << 1024 * 1024;
 }
 
 void TestFileTest::failedWriteKeepsOldFile()
 {
+#ifdef Q_OS_UNIX
     QFETCH(int, size);
 
     TestEnvironment environment;
@@ -861,11 +875,65 @@ void TestFileTest::failedWriteKeepsOldFile()
     }
 
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.startsWith(
-                 QStringLiteral("\u201C%1\u201D cannot be written: ").arg(QDir::toNativeSeparators(path))),
-             qPrintable(result.error));
+    // The system's own reason, not "Unknown error".
+    QCOMPARE(result.error, QStringLiteral("\u201C%1\u201D cannot be written: %2.")
+                               .arg(QDir::toNativeSeparators(path), qt_error_string(EFBIG)));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("Old.csv")});
+#else
+    QSKIP("a file-size limit is a Unix matter");
+#endif
+}
+
+void TestFileTest::writeRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    const QString notAFile =
+        QStringLiteral("something other than an ordinary file (a device or a pipe) is in the way.");
+    QTest::addRow("folder") << QStringLiteral("folder")
+                            << QStringLiteral("a folder of that name is in the way.");
+#ifdef Q_OS_UNIX
+    // A link to a pipe of our own stands for a link to a device: should the check
+    // ever fail under the superuser, no real device gets replaced.
+    QTest::addRow("link to a pipe") << QStringLiteral("pipe link") << notAFile;
+    QTest::addRow("named pipe") << QStringLiteral("fifo") << notAFile;
+#endif
+}
+
+void TestFileTest::writeRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    TestEnvironment environment;
+    const QString folder = environment.dir.path();
+    const QString path = QDir(folder).filePath(QStringLiteral("Caps.csv"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("Caps.csv")));
+    } else {
+#ifdef Q_OS_UNIX
+        const bool linked = kind == QLatin1String("pipe link");
+        const QString pipe = linked ? QDir(folder).filePath(QStringLiteral("pipe")) : path;
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (linked)
+            QVERIFY(QFile::link(pipe, path));
+#endif
+    }
+    const QStringList before = entriesOf(folder);
+
+    const WriteResult result = writeTestFile(path, QStringLiteral("Caps"), {});
+    QVERIFY(!result.ok);
+    QCOMPARE(
+        result.error,
+        QStringLiteral("\u201C%1\u201D cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
+    // What was there is there still, unchanged, and nothing was left beside it.
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+    QCOMPARE(after.isSymLink(), kind == QLatin1String("pipe link"));
+    QVERIFY(!after.isFile());
+    QCOMPARE(entriesOf(folder), before);
 }
 
 void TestFileTest::writeIntoMissingFolderFails()

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace quorbel {
@@ -445,15 +446,43 @@ WriteResult writeTestFile(const QString &path, const QString &title, const QVect
 
 WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes)
 {
+    // Only an ordinary file is ever replaced. Through a link to a device, or in
+    // place of a folder or a pipe, a save would turn that into a file or write into
+    // something that is no test at all.
+    const QFileInfo target(path);
+    if (target.exists() && target.isDir())
+        return {false, writeError(path, QStringLiteral("a folder of that name is in the way"))};
+    if (target.exists() && !target.isFile())
+        return {false,
+                writeError(path, QStringLiteral("something other than an ordinary file (a device or a pipe) "
+                                                "is in the way"))};
+
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that each write reaches the system at once and its failure
+    // comes back here with the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, writeError(path, file.errorString())};
 
     // QSaveFile's commit() alone has been seen to succeed after a short write or a
     // failed flush and to leave a cut-short file in place of the old one, so each
     // step is checked here and the temporary file dropped at the first failure.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
+    // A short write is tried again for the rest: the system then says why it stopped
+    // ("File too large", "No space left on device"), where Qt reports none.
+    qint64 written = 0;
+    QString reason;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        const int systemError = errno;
+        if (count <= 0) {
+            reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
+            break;
+        }
+        written += count;
+    }
+    if (reason.isEmpty() && !file.flush())
+        reason = file.errorString();
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         file.commit(); // after cancelWriting() this only removes the temporary file
         return {false, writeError(path, reason)};
