@@ -153,7 +153,7 @@ struct ReadDetails
 {
     TextEncoding encoding = TextEncoding::Windows1252;
     QChar separator = u',';
-    Record firstRecord;         // the record the file begins with, test or not
+    Record firstRecord;          // the record the file begins with, test or not
     QVector<int> questionLines;  // 1-based line where each question's record begins
     int endLine = 0;             // line of the record that ended the test; 0 when none did
     Record endRecord;            // that record
@@ -179,8 +179,10 @@ QByteArray formatTestFile(const QString &title, const QVector<Question> &questio
 // Writes a test file, replacing any file of that name only once the new one is whole.
 WriteResult writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions);
 
-// Replaces the file at path with bytes atomically. Every write and the flush are
-// checked; on any failure the old file stays as it was and no temporary file is left.
+// Replaces the file at path with bytes atomically. Only an ordinary file, or
+// nothing, is replaced: a folder, a device or a pipe at path (or behind a link
+// there) is refused. Every write is checked; on any failure the old file stays as
+// it was, no temporary file is left, and the error carries the system's reason.
 WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace quorbel
