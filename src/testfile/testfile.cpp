@@ -418,7 +418,8 @@ TestFileContents readTestFile(const QString &path, ReadDetails *details)
     while (!isEndRecord(record) && !reader.atEnd()) {
         record = reader.next();
         if (!isEndRecord(record)) {
-            contents.questions.append({record[0], record[1], record[2], record[3]});
+            contents.questions.append(
+                {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])});
             if (details)
                 questionOffsets.append(reader.recordOffset());
         }
