@@ -1,3 +1,4 @@
+#include "app/process.h"
 #include "app/program.h"
 #include "app/realenvironment.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    quorbel::prepareProcess();
     QApplication app(argc, argv);
     quorbel::Program program(quorbel::realEnvironment());
     if (!program.start())
