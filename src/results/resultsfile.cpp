@@ -181,7 +181,17 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
         }
     }
 
-    const bool existed = QFileInfo::exists(result.path);
+    // Only an ordinary file is appended to: through a link to a device the block
+    // would seem saved and be gone, and a folder cannot take it.
+    const QFileInfo target(result.path);
+    if (target.isDir() || (target.exists() && !target.isFile()) || (target.isSymLink() && !target.exists())) {
+        result.reason =
+            QStringLiteral("the file %1 could not be written: %2")
+                .arg(nativePath(result.path), target.isDir() ? QStringLiteral("it is a folder")
+                                                             : QStringLiteral("it is not an ordinary file"));
+        return result;
+    }
+    const bool existed = target.exists();
     const bool oldHasBom = existed && startsWithUtf8Bom(result.path);
 
     QFile file(result.path);
