@@ -558,6 +558,9 @@ void TestResults::keepsFileInsideResultsWhateverTheTitle_data()
                               << QStringLiteral("\"a\\b/c:d*e?f\"\"g<h>i|j\"");
     QTest::addRow("tab") << QStringLiteral("Two\tParts") << QStringLiteral("TwoParts")
                          << QStringLiteral("Two\tParts");
+    // Found by fuzzing: a name that begins with a byte-order mark.
+    QTest::addRow("byte-order mark first")
+        << QStringLiteral("\uFEFFMark") << QStringLiteral("\uFEFFMark") << QStringLiteral("\uFEFFMark");
 }
 
 void TestResults::keepsFileInsideResultsWhateverTheTitle()

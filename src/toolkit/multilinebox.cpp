@@ -14,12 +14,16 @@ qsizetype shownLength(const QString &text, qsizetype limit)
 {
     if (text.size() <= limit)
         return text.size();
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-    boundaries.setPosition(limit);
+    // Characters are short: the few code units before the cut decide where it may
+    // fall, and looking only at them keeps the cost independent of the text's length.
+    constexpr qsizetype context = 32;
+    const QString window = text.mid(limit - context, context + 1);
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, window);
+    boundaries.setPosition(context);
     if (boundaries.isAtBoundary())
         return limit;
     const qsizetype before = boundaries.toPreviousBoundary();
-    return before > 0 ? before : limit;
+    return before > 0 ? limit - context + before : limit;
 }
 
 bool hasRunLongerThan(const QString &text, qsizetype limit)

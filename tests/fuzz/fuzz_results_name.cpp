@@ -37,7 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(QFile::encodeName(name).size() <= quorbel::maxFileNameLength);
     FUZZ_CHECK(name.size() <= quorbel::maxFileNameLength);
     FUZZ_CHECK(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0)));
-    FUZZ_CHECK(QString::fromUtf8(name.toUtf8()) == name); // no broken surrogate pair
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // No surrogate pair broken by shortening.
+        if (name.at(i).isHighSurrogate())
+            FUZZ_CHECK(i + 1 < name.size() && name.at(++i).isLowSurrogate());
+        else
+            FUZZ_CHECK(!name.at(i).isLowSurrogate());
+    }
     FUZZ_CHECK(name.endsWith(QStringLiteral(" percent_") + block.stamp + QStringLiteral("_Results.csv")));
     FUZZ_CHECK(name.startsWith(QStringLiteral("Not Finished_")) == !finished ||
                block.title.startsWith(QStringLiteral("Not Finished_")));
