@@ -9,6 +9,7 @@
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 
+#include "guitest.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -74,25 +75,20 @@ bool showActive(QWidget *window)
     return QTest::qWaitForWindowActive(window);
 }
 
-QAction *actionOf(const QWidget *window, const QString &name)
-{
-    return window->findChild<QAction *>(name);
-}
-
 struct Creator
 {
     explicit Creator(TestCreator *w)
-        : window(w), testName(w->findChild<QLineEdit *>(QStringLiteral("TestName"))),
-          stationary(w->findChild<MultiLineBox *>(QStringLiteral("QuestionStationary"))),
-          fluid(w->findChild<MultiLineBox *>(QStringLiteral("QuestionFluid"))),
-          answer(w->findChild<MultiLineBox *>(QStringLiteral("Answer"))),
-          check1(w->findChild<QCheckBox *>(QStringLiteral("Check1"))),
-          questionNumber(w->findChild<QLabel *>(QStringLiteral("QuestionNumber"))),
-          next(w->findChild<QPushButton *>(QStringLiteral("NextQuestion"))),
-          done(w->findChild<QPushButton *>(QStringLiteral("Done")))
+        : window(w), testName(test::control<QLineEdit>(w, QStringLiteral("TestName"))),
+          stationary(test::control<MultiLineBox>(w, QStringLiteral("QuestionStationary"))),
+          fluid(test::control<MultiLineBox>(w, QStringLiteral("QuestionFluid"))),
+          answer(test::control<MultiLineBox>(w, QStringLiteral("Answer"))),
+          check1(test::control<QCheckBox>(w, QStringLiteral("Check1"))),
+          questionNumber(test::control<QLabel>(w, QStringLiteral("QuestionNumber"))),
+          next(test::control<QPushButton>(w, QStringLiteral("NextQuestion"))),
+          done(test::control<QPushButton>(w, QStringLiteral("Done")))
     {
         for (int i = 0; i < 4; ++i)
-            data[i] = w->findChild<QListWidget *>(QStringLiteral("Data%1").arg(i + 1));
+            data[i] = test::control<QListWidget>(w, QStringLiteral("Data%1").arg(i + 1));
     }
 
     bool complete() const
@@ -101,7 +97,7 @@ struct Creator
                done && data[0] && data[1] && data[2] && data[3];
     }
 
-    MultiLineBox *box(const QString &name) const { return window->findChild<MultiLineBox *>(name); }
+    MultiLineBox *box(const QString &name) const { return test::control<MultiLineBox>(window, name); }
 
     // Types a whole question as a teacher does, ending with a click on Next.
     void typeQuestion(const QString &fluidText, const QString &answerText) const
@@ -126,14 +122,14 @@ struct Creator
 struct Combiner
 {
     explicit Combiner(CombineTests *w)
-        : window(w), testName(w->findChild<QLineEdit *>(QStringLiteral("TestName"))),
-          totalQuestions(w->findChild<QLabel *>(QStringLiteral("TotalQuestions"))),
-          removeSelected(w->findChild<QPushButton *>(QStringLiteral("RemoveSelected"))),
-          doneButton(w->findChild<QPushButton *>(QStringLiteral("DoneButton"))),
-          testsAdded(w->findChild<QListWidget *>(QStringLiteral("TestsAdded"))),
-          drive1(w->findChild<DriveList *>(QStringLiteral("Drive1"))),
-          dir1(w->findChild<FolderList *>(QStringLiteral("Dir1"))),
-          file1(w->findChild<FileList *>(QStringLiteral("File1")))
+        : window(w), testName(test::control<QLineEdit>(w, QStringLiteral("TestName"))),
+          totalQuestions(test::control<QLabel>(w, QStringLiteral("TotalQuestions"))),
+          removeSelected(test::control<QPushButton>(w, QStringLiteral("RemoveSelected"))),
+          doneButton(test::control<QPushButton>(w, QStringLiteral("DoneButton"))),
+          testsAdded(test::control<QListWidget>(w, QStringLiteral("TestsAdded"))),
+          drive1(test::control<DriveList>(w, QStringLiteral("Drive1"))),
+          dir1(test::control<FolderList>(w, QStringLiteral("Dir1"))),
+          file1(test::control<FileList>(w, QStringLiteral("File1")))
     {
     }
 
@@ -357,7 +353,7 @@ void TestAuthoring::creatorStartsReset()
     QVERIFY(c.testName->font().bold());
 
     const auto labelText = [&](const char *name) {
-        const QLabel *label = c.window->findChild<QLabel *>(QString::fromLatin1(name));
+        const QLabel *label = test::control<QLabel>(c.window, QString::fromLatin1(name));
         return label ? label->text() : QStringLiteral("<missing>");
     };
     QCOMPARE(labelText("Label7"), QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "));
@@ -373,11 +369,10 @@ void TestAuthoring::creatorStartsReset()
     const QStringList captions{QStringLiteral("&Combine Tests"), QStringLiteral("E&xit"),
                                QStringLiteral("&Read Me"), QStringLiteral("A&bout")};
     for (int i = 0; i < menuItems.size(); ++i) {
-        const QAction *action = actionOf(c.window, menuItems.at(i));
-        QVERIFY2(action, qPrintable(menuItems.at(i)));
+        const QAction *action = test::control<QAction>(c.window, menuItems.at(i));
         QCOMPARE(action->text(), captions.at(i));
     }
-    QVERIFY(c.window->findChild<QToolButton *>(QStringLiteral("OLE1")));
+    QVERIFY(test::control<QToolButton>(c.window, QStringLiteral("OLE1")));
 }
 
 void TestAuthoring::creatorWritesMyCapitalsByteForByte()
@@ -551,14 +546,14 @@ void TestAuthoring::creatorEnterMovesOnWithoutLineBreak()
     QVERIFY(showActive(c.window));
     QTest::keyClicks(c.stationary, stationaryBefore);
 
-    QWidget *target = c.window->findChild<QWidget *>(box);
-    QVERIFY(target);
+    QWidget *target = test::control<QWidget>(c.window, box);
+    QWidget *expectedFocus = test::control<QWidget>(c.window, focusAfter);
     QVERIFY(moveFocusTo(target));
     QTest::keyClicks(target, QStringLiteral("abc"));
     QTest::keyClick(target, Qt::Key_Return);
     QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
 
-    QTRY_COMPARE(QApplication::focusWidget(), c.window->findChild<QWidget *>(focusAfter));
+    QTRY_COMPARE(QApplication::focusWidget(), expectedFocus);
     const QString text = target == c.testName ? c.testName->text() : c.box(box)->text();
     QCOMPARE(text, box == QLatin1String("QuestionStationary") ? stationaryBefore + QStringLiteral("abc")
                                                               : QStringLiteral("abc"));
@@ -686,7 +681,7 @@ void TestAuthoring::creatorLeavesWithoutWriting()
         QVERIFY(c.window->close());
         QTRY_VERIFY(first.isNull());
     } else {
-        actionOf(c.window, QStringLiteral("mnuExitItem"))->trigger();
+        QVERIFY(test::triggerAction(c.window, QStringLiteral("mnuExitItem")));
         QVERIFY(!c.window->isVisible());
     }
     QVERIFY(filesIn(m_program->tree().newTest()).isEmpty());
@@ -769,7 +764,7 @@ void TestAuthoring::creatorCombineCommandOpensCombiner()
     QTest::keyClicks(c.testName, QStringLiteral("Kept"));
     m_program->combiner().get()->setEnabled(false);
 
-    actionOf(c.window, QStringLiteral("mnuCombineTestsItem"))->trigger();
+    QVERIFY(test::triggerAction(c.window, QStringLiteral("mnuCombineTestsItem")));
 
     QVERIFY(m_program->combiner().existing()->isVisible());
     QVERIFY(m_program->combiner().existing()->isEnabled());
@@ -793,11 +788,11 @@ void TestAuthoring::combinerStartsInTestFolder()
     QCOMPARE(c.removeSelected->text(), QStringLiteral("Remove Selected"));
     QVERIFY(c.totalQuestions->text().isEmpty());
     QCOMPARE(c.window->combineready(), QStringLiteral("FALSE"));
-    const QLabel *label4 = c.window->findChild<QLabel *>(QStringLiteral("Label4"));
+    const QLabel *label4 = test::control<QLabel>(c.window, QStringLiteral("Label4"));
     QVERIFY(label4);
     QCOMPARE(label4->text(),
              QStringLiteral("( saved in \"%1\" folder )").arg(native(m_program->tree().newTest())));
-    const QLabel *label7 = c.window->findChild<QLabel *>(QStringLiteral("Label7"));
+    const QLabel *label7 = test::control<QLabel>(c.window, QStringLiteral("Label7"));
     QVERIFY(label7);
     QCOMPARE(label7->text(), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"));
 
@@ -992,9 +987,7 @@ void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
 
     QVERIFY(!c.window->isVisible());
     QVERIFY(!c.window->isEnabled());
-    QAction *combine = actionOf(m_program->mainWindow(), QStringLiteral("mnuCombineTestsItem"));
-    QVERIFY(combine);
-    combine->trigger();
+    QVERIFY(test::triggerAction(m_program->mainWindow(), QStringLiteral("mnuCombineTestsItem")));
     QCOMPARE(m_program->combiner().existing(), c.window);
     QVERIFY(c.window->isVisible());
     QVERIFY(c.window->isEnabled());

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
+#include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
@@ -75,20 +76,21 @@ private Q_SLOTS:
     void resultsFallBackWhenFolderUnwritable();
 
 private:
-    template <class T> T *child(const QString &name) const
+    QuorbelWindow *window() const { return m_program->mainWindow(); }
+    template <class T>
+    T *child(const QString &name, const char *file = __builtin_FILE(), int line = __builtin_LINE()) const
     {
-        T *found = m_program->mainWindow()->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::control<T>(window(), name, file, line);
     }
     QLineEdit *nameBox() const { return child<QLineEdit>(QStringLiteral("Text1(0)")); }
     QPushButton *startNext() const { return child<QPushButton>(QStringLiteral("StartNext")); }
     QPushButton *selectDone() const { return child<QPushButton>(QStringLiteral("SelectDone")); }
     QRadioButton *option(int i) const { return child<QRadioButton>(QStringLiteral("Option1(%1)").arg(i)); }
     MultiLineBox *choice(int i) const { return child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(i)); }
-    QLabel *label(const QString &name) const { return child<QLabel>(name); }
-    QAction *action(const QString &name) const { return m_program->mainWindow()->findChild<QAction *>(name); }
+    QLabel *label(const QString &name, const char *file = __builtin_FILE(), int line = __builtin_LINE()) const
+    {
+        return child<QLabel>(name, file, line);
+    }
     const QuizSession &session() const { return m_program->mainWindow()->session(); }
 
     QString writeTest(const QString &fileName, const QString &title,
@@ -133,7 +135,7 @@ void TestMainWindow::pick(const QString &fileName)
 void TestMainWindow::loadTest(int count, const QString &fileName)
 {
     writeTest(fileName, count);
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(fileName);
     QTRY_VERIFY(session().isLoaded());
 }
@@ -237,8 +239,7 @@ void TestMainWindow::menuHasEveryItem()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QAction *item = action(name);
-    QVERIFY(item);
+    QAction *item = child<QAction>(name);
     QCOMPARE(item->text(), text);
     QVERIFY(item->isEnabled());
 }
@@ -308,7 +309,7 @@ void TestMainWindow::clockDropsSeconds()
 void TestMainWindow::exitQuitsAfterTimer1()
 {
     loadTest(6);
-    action(QStringLiteral("mnuExitItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuExitItem")));
     QVERIFY(m_env->quitStatuses.isEmpty()); // not at once: Timer1 ends it
     QVERIFY(child<QTimer>(QStringLiteral("Timer1"))->isActive());
     QCOMPARE(child<QTimer>(QStringLiteral("Timer1"))->interval(), 100);
@@ -330,7 +331,7 @@ void TestMainWindow::takeTestDisablesStartAndSelect()
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     QVERIFY(startNext()->isEnabled());
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     QVERIFY(!startNext()->isEnabled());
     QVERIFY(!selectDone()->isEnabled());
     LoadTestFile *chooser = m_program->chooser().existing();
@@ -347,7 +348,7 @@ void TestMainWindow::titleShownAsPlainText()
         questions.append({QString::number(i), QStringLiteral("<i>s</i>"), QStringLiteral("f%1").arg(i),
                           QStringLiteral("<b>a%1</b>").arg(i)});
     writeTest(QStringLiteral("markup.csv"), QStringLiteral("<b>x</b>, <img src=y>"), questions);
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("markup.csv"));
     QLabel *title = label(QStringLiteral("Label5"));
     QCOMPARE(title->text(), QStringLiteral("<b>x</b>, <img src=y>"));
@@ -362,7 +363,7 @@ void TestMainWindow::resumeDoesNothing()
 {
     loadTest(6);
     const QString before = session().state().drawnOrder.items().join(QLatin1Char(','));
-    action(QStringLiteral("mnuResumeTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuResumeTest")));
     QCOMPARE(session().state().drawnOrder.items().join(QLatin1Char(',')), before);
     QVERIFY(session().isLoaded());
     QVERIFY(resultsFiles().isEmpty());
@@ -599,7 +600,7 @@ void TestMainWindow::trueFalseTestCanBeTakenToTheEnd()
                           i % 2 ? QStringLiteral("True") : QStringLiteral("False")});
     writeTest(QStringLiteral("tf.csv"), QStringLiteral("TF"), questions);
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("tf.csv"));
     startNext()->click();
     for (int i = 0; i < 6; ++i) {
@@ -715,7 +716,7 @@ void TestMainWindow::answerFontAndAlignment()
 
     // Sizes, alignment and the hidden state survive the reset before the next test.
     child<QPushButton>(QStringLiteral("QuestionFluidSmaller"))->click();
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("sample.csv"));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(choice(0)->font().pointSizeF(), 12.25);
@@ -744,7 +745,7 @@ void TestMainWindow::delayStaysWithinOneToTen()
     QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
 
     // A changed delay carries over to the next test.
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("sample.csv"));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
@@ -774,7 +775,7 @@ void TestMainWindow::hideControlsSurvivesNextLoad()
         QVERIFY2(!child<QWidget>(name)->isVisible(), qPrintable(name));
     QVERIFY(check->isVisible());
 
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("sample.csv"));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(startNext()->text(), QStringLiteral("START"));
@@ -799,7 +800,7 @@ void TestMainWindow::adjustmentsDisabledBeforeStart()
 
 void TestMainWindow::saveBeforeAnyTestWritesOneEmptyRecord()
 {
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
     const QStringList files = resultsFiles();
     QCOMPARE(files.size(), 1);
     QCOMPARE(QFileInfo(files.first()).fileName(),
@@ -825,7 +826,7 @@ void TestMainWindow::saveDuringTestKeepsTestGoing()
     }
     answerCurrent(true);
     QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
     QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
     QCOMPARE(session().currentStep(), 4);
     QCOMPARE(startNext()->text(), QStringLiteral("NEXT"));
@@ -849,7 +850,7 @@ void TestMainWindow::saveCleansNameInBox()
 {
     QTest::keyClicks(nameBox(), QStringLiteral("Team: Blue?"));
     loadTest(6);
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
     QCOMPARE(nameBox()->text(), QStringLiteral("Team Blue"));
     QVERIFY(QFileInfo(resultsFiles().value(0))
                 .fileName()
