@@ -64,6 +64,7 @@ private Q_SLOTS:
     void reviewWrapsBothWays();
     void reviewShowsMarking();
 
+    void fontStepsStopAtLimits_data();
     void fontStepsStopAtLimits();
     void answerFontAndAlignment();
     void delayStaysWithinOneToTen();
@@ -675,27 +676,68 @@ void TestMainWindow::reviewShowsMarking()
     QCOMPARE(textColor(label(QStringLiteral("QuestionNumber"))), colors::green());
 }
 
+void TestMainWindow::fontStepsStopAtLimits_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("smaller");
+    QTest::addColumn<QString>("bigger");
+    QTest::addColumn<double>("startSize");
+    QTest::addColumn<QList<double>>("smallerSteps");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<QStringList>("untouched");
+    const QList<double> fromEighteen{16, 14, 12, 10, 8, 6, 6};
+    QTest::addRow("stationary part") << QStringList{"Text4"} << "QuestionStationarySmaller"
+                                     << "QuestionStationaryBigger" << 18.0 << fromEighteen << 50.0
+                                     << QStringList{"Text3", "Text2(0)"};
+    QTest::addRow("fluid part") << QStringList{"Text3"} << "QuestionFluidSmaller"
+                                << "QuestionFluidBigger" << 18.0 << fromEighteen << 50.0
+                                << QStringList{"Text4", "Text2(0)"};
+    QTest::addRow("answers") << QStringList{"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)"} << "AnswerSmaller"
+                             << "AnswerBigger" << 14.25
+                             << QList<double>{12.25, 10.25, 8.25, 6.25, 6.25, 6.25, 6.25} << 50.25
+                             << QStringList{"Text4", "Text3"};
+}
+
 void TestMainWindow::fontStepsStopAtLimits()
 {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, smaller);
+    QFETCH(QString, bigger);
+    QFETCH(double, startSize);
+    QFETCH(QList<double>, smallerSteps);
+    QFETCH(double, largest);
+    QFETCH(QStringList, untouched);
+
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     startNext()->click();
-    auto *smaller = child<QPushButton>(QStringLiteral("QuestionStationarySmaller"));
-    auto *bigger = child<QPushButton>(QStringLiteral("QuestionStationaryBigger"));
-    auto *stationary = child<MultiLineBox>(QStringLiteral("Text4"));
-    auto *fluid = child<MultiLineBox>(QStringLiteral("Text3"));
+    auto *smallerButton = child<QPushButton>(smaller);
+    auto *biggerButton = child<QPushButton>(bigger);
+    const auto sizesOf = [this](const QStringList &names) {
+        QList<double> sizes;
+        for (const QString &name : names)
+            sizes << child<MultiLineBox>(name)->font().pointSizeF();
+        return sizes;
+    };
+    const QList<double> untouchedSizes = sizesOf(untouched);
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), startSize));
+
+    biggerButton->click();
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), startSize + 2));
+    smallerButton->click();
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), startSize));
+
     QList<double> sizes;
-    for (int i = 0; i < 7; ++i) {
-        smaller->click();
-        sizes << stationary->font().pointSizeF();
+    for (int i = 0; i < smallerSteps.size(); ++i) {
+        smallerButton->click();
+        sizes << sizesOf(boxes).first();
+        QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), sizes.last()));
     }
-    QCOMPARE(sizes, (QList<double>{16, 14, 12, 10, 8, 6, 6}));
-    QCOMPARE(fluid->font().pointSizeF(), 18.0);
+    QCOMPARE(sizes, smallerSteps);
     for (int i = 0; i < 30; ++i)
-        bigger->click();
-    QCOMPARE(stationary->font().pointSizeF(), 50.0);
-    child<QPushButton>(QStringLiteral("QuestionFluidBigger"))->click();
-    QCOMPARE(fluid->font().pointSizeF(), 20.0);
+        biggerButton->click();
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), largest));
+    QCOMPARE(sizesOf(untouched), untouchedSizes);
 }
 
 void TestMainWindow::answerFontAndAlignment()
