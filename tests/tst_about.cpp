@@ -107,12 +107,12 @@ void TestAbout::aboutShowsReadMeAddress()
     Program program(te.env);
     QVERIFY(program.start());
     const AboutBox *about = program.about().get();
-    const QLineEdit *text1 = test::control<QLineEdit>(about, QStringLiteral("Text1"));
-    QVERIFY(text1->isReadOnly());
-    QCOMPARE(text1->geometry(), twipsRect(1800, 2280, 3975, 375));
-    QCOMPARE(text1->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(text1->text(), QUrl::fromLocalFile(te.env.readMePath).toString());
-    QCOMPARE(about->website(), text1->text());
+    const QLineEdit *websiteBox = test::control<QLineEdit>(about, QStringLiteral("Text1"));
+    QVERIFY(websiteBox->isReadOnly());
+    QCOMPARE(websiteBox->geometry(), twipsRect(1800, 2280, 3975, 375));
+    QCOMPARE(websiteBox->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(websiteBox->text(), QUrl::fromLocalFile(te.env.readMePath).toString());
+    QCOMPARE(about->website(), websiteBox->text());
 }
 
 void TestAbout::bothWindowsShowTheOneNonModalBox()
@@ -205,8 +205,8 @@ void TestAbout::readMeOpensInstalledPage()
                                                      : static_cast<QWidget *>(program.creator().get());
     owner->show();
     if (icon) {
-        QToolButton *ole1 = test::control<QToolButton>(owner, QStringLiteral("OLE1"));
-        ole1->click();
+        QToolButton *readMeIcon = test::control<QToolButton>(owner, QStringLiteral("OLE1"));
+        readMeIcon->click();
     } else {
         QAction *readMe = test::control<QAction>(owner, QStringLiteral("mnuReadmeItem"));
         QCOMPARE(readMe->text(), QStringLiteral("&Read Me"));

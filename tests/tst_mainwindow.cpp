@@ -40,7 +40,7 @@ private Q_SLOTS:
     void nameTypedAfterLoadShowsStart();
     void randomClearsInOrder();
     void clockDropsSeconds();
-    void exitQuitsAfterTimer1();
+    void exitQuitsAfterCloseTimer();
     void closeRequestRunsCloseProgram();
     void takeTestDisablesStartAndSelect();
     void titleShownAsPlainText();
@@ -307,7 +307,7 @@ void TestMainWindow::clockDropsSeconds()
     QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/27/2007 3:45 AM"));
 }
 
-void TestMainWindow::exitQuitsAfterTimer1()
+void TestMainWindow::exitQuitsAfterCloseTimer()
 {
     loadTest(6);
     QVERIFY(test::triggerAction(window(), QStringLiteral("mnuExitItem")));
@@ -772,17 +772,17 @@ void TestMainWindow::delayStaysWithinOneToTen()
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     startNext()->click();
-    auto *timer3 = child<QTimer>(QStringLiteral("Timer3"));
+    auto *advanceTimer = child<QTimer>(QStringLiteral("Timer3"));
     auto *decrease = child<QPushButton>(QStringLiteral("DecreaseTimeDelay"));
     auto *increase = child<QPushButton>(QStringLiteral("IncreaseTimeDelay"));
     for (int i = 0; i < 3; ++i)
         decrease->click();
     QCOMPARE(label(QStringLiteral("Label9"))->text(), QStringLiteral("1"));
-    QCOMPARE(timer3->interval(), 1000);
+    QCOMPARE(advanceTimer->interval(), 1000);
     for (int i = 0; i < 12; ++i)
         increase->click();
     QCOMPARE(label(QStringLiteral("Label9"))->text(), QStringLiteral("10"));
-    QCOMPARE(timer3->interval(), 10000);
+    QCOMPARE(advanceTimer->interval(), 10000);
     decrease->click();
     QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
 
@@ -791,7 +791,7 @@ void TestMainWindow::delayStaysWithinOneToTen()
     pick(QStringLiteral("sample.csv"));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
-    QCOMPARE(timer3->interval(), 9000);
+    QCOMPARE(advanceTimer->interval(), 9000);
 }
 
 void TestMainWindow::hideControlsSurvivesNextLoad()
