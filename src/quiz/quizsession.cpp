@@ -64,7 +64,7 @@ LoadOutcome QuizSession::load(const QString &path, const std::function<quint64()
     storeQuestions(m_state, contents.questions);
     m_random.emplace(seed());
     drawOrder(m_state, *m_random);
-    generateSelections(m_state, *m_random);
+    buildChoices(m_state, *m_random);
     m_step = 0;
     m_loaded = true;
     outcome.ok = true;
@@ -93,7 +93,7 @@ void QuizSession::reset()
 void QuizSession::redrawChoices()
 {
     if (m_random)
-        generateSelections(m_state, *m_random);
+        buildChoices(m_state, *m_random);
 }
 
 void QuizSession::setOrder(Order order)
@@ -114,7 +114,7 @@ bool QuizSession::canStart() const
 
 int QuizSession::questionAt(int step) const
 {
-    return questionAtStep(m_state, step, inOrder());
+    return questionIndexAt(m_state, step, inOrder());
 }
 
 PresentedStep QuizSession::present()
@@ -274,7 +274,7 @@ QVector<ResultsRecord> QuizSession::resultsRecords(bool finished) const
             // An unfinished one takes them from the test in the order of presentation;
             // a step without a drawn question reads as an index before the start,
             // where every list yields empty text.
-            const int q = inOrder() ? p : questionAtStep(quiz, p, false);
+            const int q = inOrder() ? p : questionIndexAt(quiz, p, false);
             record[2] = quiz.stationaryParts.at(q);
             record[3] = quiz.fluidParts.at(q);
             record[4] = quiz.answers.at(q);

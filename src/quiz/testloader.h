@@ -21,9 +21,9 @@ void drawOrder(QuizState &quiz, RandomSource &random);
 // and, elsewhere, different non-empty answers of the test. When the test holds too
 // few different answers to fill four choices, the unfilled ones stay empty at the
 // end and quiz.choiceCount says how many are offered; nothing ever draws forever.
-void generateSelections(QuizState &quiz, RandomSource &random);
+void buildChoices(QuizState &quiz, RandomSource &random);
 
 // The question index shown at a step, in file order or in the drawn order; -1 when unknown.
-int questionAtStep(const QuizState &quiz, int step, bool inOrder);
+int questionIndexAt(const QuizState &quiz, int step, bool inOrder);
 
 } // namespace quorbel
