@@ -171,7 +171,7 @@ void ClassResultsWindow::buildControls()
     m_attemptsView->setModel(m_attemptsFilter);
     m_attemptsView->setSortingEnabled(true);
     m_attemptsView->sortByColumn(AttemptsModel::DateTime, Qt::AscendingOrder);
-    const int attemptWidths[] = {170, 230, 160, 70, 70, 60, 65, 80, 120};
+    const int attemptWidths[] = {150, 200, 150, 70, 70, 60, 65, 80, 100};
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
         m_attemptsView->setColumnWidth(c, attemptWidths[c]);
     m_attemptsView->horizontalHeader()->setStretchLastSection(true);
@@ -358,7 +358,8 @@ void ClassResultsWindow::refreshScores()
         const int count = summary.bins[static_cast<size_t>(b)];
         *set << count;
         highest = std::max(highest, count);
-        bins << (b == 9 ? QStringLiteral("90-100") : QStringLiteral("%1-%2").arg(b * 10).arg(b * 10 + 9));
+        // Bars are named by where they start: the charts stand side by side and "10-19" would not fit.
+        bins << QString::number(b * 10);
     }
     auto *series = new QBarSeries;
     series->append(set);
@@ -366,7 +367,7 @@ void ClassResultsWindow::refreshScores()
     chart->addSeries(series);
     auto *xAxis = new QBarCategoryAxis;
     xAxis->append(bins);
-    xAxis->setTitleText(QStringLiteral("Score %"));
+    xAxis->setTitleText(QStringLiteral("Score % (each bar 10 wide; the last takes 100)"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     series->attachAxis(xAxis);
     auto *yAxis = new QValueAxis;
