@@ -4,6 +4,7 @@
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
+#include "classresultswindow/classresultswindow.h"
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
 
@@ -46,6 +47,11 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
         return creator;
     });
     m_combiner.setFactory([this] { return new CombineTests(m_env, m_tree); });
+    m_classResults.setFactory([this] {
+        auto *window = new ClassResultsWindow({m_tree.tests(), m_tree.results()});
+        window->startLoading();
+        return window;
+    });
     m_about.setFactory([this] {
         auto *about = new AboutBox();
         about->setWebsite(readMeUrl().toString());
@@ -95,6 +101,7 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::takeTestRequested, [this] { bringForward(m_chooser.get()); });
     QObject::connect(main, &QuorbelWindow::makeTestRequested, [this] { showCreator(); });
     QObject::connect(main, &QuorbelWindow::combineTestsRequested, [this] { showCombiner(); });
+    QObject::connect(main, &QuorbelWindow::classResultsRequested, [this] { showClassResults(); });
     QObject::connect(main, &QuorbelWindow::readMeRequested, [this, main] { openReadMe(main); });
     QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });
@@ -111,6 +118,11 @@ void Program::showCreator()
 void Program::showCombiner()
 {
     bringForward(m_combiner.get());
+}
+
+void Program::showClassResults()
+{
+    bringForward(m_classResults.get());
 }
 
 void Program::showAbout()

@@ -17,6 +17,7 @@ class LoadTestFile;
 class TestCreator;
 class CombineTests;
 class AboutBox;
+class ClassResultsWindow;
 
 // One run of the program: its environment, its folder tree and its windows.
 // main() and the tests start the program the same way, through start().
@@ -42,11 +43,15 @@ public:
     SingleInstance<TestCreator> &creator() { return m_creator; }
     SingleInstance<CombineTests> &combiner() { return m_combiner; }
     SingleInstance<AboutBox> &about() { return m_about; }
+    SingleInstance<ClassResultsWindow> &classResults() { return m_classResults; }
 
     // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
     void showCreator();
     void showCombiner();
     void showAbout();
+    // Built on first use, it starts reading the tests folder (with its Results folders)
+    // and the tree's Results folder at once.
+    void showClassResults();
     // Hides the about box if it exists; never builds it.
     void hideAbout();
 
@@ -70,6 +75,7 @@ private:
     SingleInstance<TestCreator> m_creator;
     SingleInstance<CombineTests> m_combiner;
     SingleInstance<AboutBox> m_about;
+    SingleInstance<ClassResultsWindow> m_classResults;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 

@@ -59,6 +59,7 @@ Q_SIGNALS:
     void takeTestRequested();
     void makeTestRequested();
     void combineTestsRequested();
+    void classResultsRequested();
     void readMeRequested();
     void aboutRequested();
     void hideAboutRequested();

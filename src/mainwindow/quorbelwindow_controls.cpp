@@ -251,6 +251,8 @@ void QuorbelWindow::buildMenu()
             [this] { writeResultsFile(false); });
     // Kept for the layout teachers know; an unfinished test is never read back.
     addItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"), [] {});
+    addItem(file, QStringLiteral("mnuClassResults"), QStringLiteral("Class &Results..."),
+            [this] { Q_EMIT classResultsRequested(); });
     addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeProgram(); });
 
     QAction *minimize = menuBar()->addAction(QStringLiteral("Mi&nimize"));
