@@ -7,6 +7,7 @@
 #include "classresultswindow/classresultswindow.h"
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
+#include "readme/readmewindow.h"
 
 #include <QApplication>
 #include <QFont>
@@ -39,7 +40,7 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
     m_creator.setFactory([this] {
         auto *creator = new TestCreator(m_env, m_tree);
         QObject::connect(creator, &TestCreator::combineTestsRequested, [this] { showCombiner(); });
-        QObject::connect(creator, &TestCreator::readMeRequested, [this, creator] { openReadMe(creator); });
+        QObject::connect(creator, &TestCreator::readMeRequested, [this] { openReadMe(); });
         QObject::connect(creator, &TestCreator::aboutRequested, [this] { showAbout(); });
         QObject::connect(creator, &TestCreator::hideAboutRequested, [this] { hideAbout(); });
         // A new creator starts from its reset, which hides the about box.
@@ -52,6 +53,7 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
         window->startLoading();
         return window;
     });
+    m_readMe.setFactory([] { return new ReadMeWindow(); });
     m_about.setFactory([this] {
         auto *about = new AboutBox();
         about->setWebsite(readMeUrl().toString());
@@ -102,7 +104,7 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::makeTestRequested, [this] { showCreator(); });
     QObject::connect(main, &QuorbelWindow::combineTestsRequested, [this] { showCombiner(); });
     QObject::connect(main, &QuorbelWindow::classResultsRequested, [this] { showClassResults(); });
-    QObject::connect(main, &QuorbelWindow::readMeRequested, [this, main] { openReadMe(main); });
+    QObject::connect(main, &QuorbelWindow::readMeRequested, [this] { openReadMe(); });
     QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });
     QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
@@ -142,10 +144,13 @@ QUrl Program::readMeUrl() const
     return QUrl::fromLocalFile(m_env.readMePath);
 }
 
-void Program::openReadMe(QWidget *owner)
+void Program::openReadMe()
 {
-    Q_UNUSED(owner)
-    m_env.openUrl(readMeUrl());
+    if (m_env.openUrl(readMeUrl()))
+        return;
+    ReadMeWindow *window = m_readMe.get();
+    window->showPage(m_env.readMePath);
+    bringForward(window);
 }
 
 void Program::endProgram()

@@ -18,6 +18,7 @@ class TestCreator;
 class CombineTests;
 class AboutBox;
 class ClassResultsWindow;
+class ReadMeWindow;
 
 // One run of the program: its environment, its folder tree and its windows.
 // main() and the tests start the program the same way, through start().
@@ -44,6 +45,7 @@ public:
     SingleInstance<CombineTests> &combiner() { return m_combiner; }
     SingleInstance<AboutBox> &about() { return m_about; }
     SingleInstance<ClassResultsWindow> &classResults() { return m_classResults; }
+    SingleInstance<ReadMeWindow> &readMe() { return m_readMe; }
 
     // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
     void showCreator();
@@ -57,8 +59,9 @@ public:
 
     // The installed read-me page as a file address.
     QUrl readMeUrl() const;
-    // Asks the desktop to open the read-me page; a failure goes unreported.
-    void openReadMe(QWidget *owner);
+    // Asks the desktop to open the read-me page; when it cannot, the program shows
+    // the page in a window of its own.
+    void openReadMe();
 
     // Ends the run at once: every window closes and the environment's quit runs.
     void endProgram();
@@ -76,6 +79,7 @@ private:
     SingleInstance<CombineTests> m_combiner;
     SingleInstance<AboutBox> m_about;
     SingleInstance<ClassResultsWindow> m_classResults;
+    SingleInstance<ReadMeWindow> m_readMe;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 

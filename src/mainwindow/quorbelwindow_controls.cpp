@@ -52,6 +52,7 @@ void QuorbelWindow::buildControls()
                                    twipsRect(3120, 120, 975, 375), windowFont);
     m_totalCount = makeLabel(w, QStringLiteral("TotalNumber"), QString(), twipsRect(4200, 120, 735, 375),
                              comicFont(12), right);
+    alignBaselineWith(m_questionsCaption, m_totalCount);
     m_correctCaption = makeLabel(w, QStringLiteral("Label14"), QStringLiteral("Correct:"),
                                  twipsRect(3120, 480, 855, 255), windowFont);
     m_correctTally = makeLabel(w, QStringLiteral("AnswersCorrect"), QString(), twipsRect(4080, 480, 855, 255),
