@@ -264,14 +264,16 @@ int main(int argc, char *argv[])
                             QStringLiteral("scores")};
     QComboBox *testFilter = find<QComboBox>(results, QStringLiteral("TestFilter"));
     for (int i = 0; i < views.size(); ++i) {
-        // Every attempt, then the questions and scores of one test the class took.
-        if (i == 1)
-            testFilter->setCurrentIndex(testFilter->findText(QStringLiteral("State Capitals")));
+        // Every attempt, the questions of one test the class took, every score and one student's.
+        testFilter->setCurrentIndex(i == 1 ? testFilter->findText(QStringLiteral("State Capitals")) : 0);
+        if (i == 2) {
+            QComboBox *studentChoice = find<QComboBox>(results, QStringLiteral("StudentChoice"));
+            studentChoice->setCurrentIndex(studentChoice->findText(QStringLiteral("Bob")));
+        }
         tabs->setCurrentIndex(i);
         save(results, QStringLiteral("classresults-") + views[i]);
     }
     tabs->setCurrentIndex(0);
-    testFilter->setCurrentIndex(0);
     QTableView *attempts = find<QTableView>(results, QStringLiteral("AttemptsView"));
     QDialog *answers = results->showAttemptAnswers(attempts->model()->index(1, 0));
     if (!answers)
