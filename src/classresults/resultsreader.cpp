@@ -1,0 +1,543 @@
+#include "classresults/resultsreader.h"
+
+#include "quiz/scoring.h"
+#include "testfile/textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <deque>
+#include <optional>
+
+namespace quorbel {
+
+namespace {
+
+const QString kColumnTitles[10] = {QStringLiteral("Question #"),     QStringLiteral("Result"),
+                                   QStringLiteral("Stationary"),     QStringLiteral("Question"),
+                                   QStringLiteral("Correct Answer"), QStringLiteral("Answer Chosen"),
+                                   QStringLiteral("Choice 1"),       QStringLiteral("Choice 2"),
+                                   QStringLiteral("Choice 3"),       QStringLiteral("Choice 4")};
+
+struct RawRecord
+{
+    int line = 0;
+    QStringList fields;
+    bool isBlank() const { return fields.size() == 1 && fields.front().isEmpty(); }
+};
+
+// Splits text into records. A field that begins with a double quote runs to the
+// closing quote, with doubled quotes standing for one and line breaks kept, as the
+// results writer quotes; any other field runs to the next comma or line end, as
+// older files have them. Each character is looked at a bounded number of times.
+class RecordTokenizer
+{
+public:
+    explicit RecordTokenizer(const QString &text) : m_text(text) {}
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    RawRecord next()
+    {
+        RawRecord record;
+        record.line = m_line;
+        for (;;) {
+            record.fields.append(readField());
+            if (m_pos >= m_text.size())
+                return record;
+            const QChar c = m_text.at(m_pos);
+            if (c == u',') {
+                ++m_pos;
+                continue;
+            }
+            // A line end: CR LF, a lone CR or a lone LF.
+            ++m_pos;
+            if (c == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
+                ++m_pos;
+            ++m_line;
+            return record;
+        }
+    }
+
+private:
+    QString readField()
+    {
+        if (m_pos < m_text.size() && m_text.at(m_pos) == u'"' && !m_quotesExhausted) {
+            std::optional<QString> quoted = readQuoted();
+            if (quoted)
+                return *quoted;
+        }
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text.at(m_pos);
+            if (c == u',' || c == u'\r' || c == u'\n')
+                break;
+            ++m_pos;
+        }
+        return m_text.mid(start, m_pos - start);
+    }
+
+    // The quoted field from m_pos, or nothing when no closing quote follows. Then
+    // no quote after this point can close a field either, so later opening quotes
+    // are read as plain characters and the text is never searched to its end twice.
+    std::optional<QString> readQuoted()
+    {
+        QString field;
+        qsizetype from = m_pos + 1;
+        for (;;) {
+            const qsizetype quote = m_text.indexOf(u'"', from);
+            if (quote < 0) {
+                m_quotesExhausted = true;
+                return std::nullopt;
+            }
+            field.append(QStringView(m_text).mid(from, quote - from));
+            if (quote + 1 < m_text.size() && m_text.at(quote + 1) == u'"') {
+                field.append(u'"');
+                from = quote + 2;
+                continue;
+            }
+            countLines(m_pos, quote);
+            m_pos = quote + 1;
+            break;
+        }
+        // Whatever stands between the closing quote and the next separator is dropped.
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text.at(m_pos);
+            if (c == u',' || c == u'\r' || c == u'\n')
+                break;
+            ++m_pos;
+        }
+        return field;
+    }
+
+    void countLines(qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to; ++i) {
+            const QChar c = m_text.at(i);
+            if (c == u'\n' || (c == u'\r' && (i + 1 >= to || m_text.at(i + 1) != u'\n')))
+                ++m_line;
+        }
+    }
+
+    const QString &m_text;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+    bool m_quotesExhausted = false;
+};
+
+bool isColumnTitles(const RawRecord &record)
+{
+    return record.fields.size() >= 2 && record.fields.at(0) == kColumnTitles[0] &&
+           record.fields.at(1) == kColumnTitles[1];
+}
+
+bool isEndOfBlock(const RawRecord &record)
+{
+    return record.fields.front() == QLatin1String("EOR");
+}
+
+bool isDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool looksLikeStamp(const QString &text)
+{
+    return stampDateTime(text).isValid();
+}
+
+QString quotedText(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+// Reads the block's header into attempt; the reason it cannot when it cannot.
+QString readHeader(const RawRecord &header, Attempt &attempt)
+{
+    const QStringList &f = header.fields;
+    const QString &first = f.front();
+    if (first == QLatin1String("BOR")) {
+        attempt.finished = true;
+    } else if (first.isEmpty() || isDigits(first)) {
+        attempt.finished = false;
+        attempt.countText = first;
+    } else {
+        return QStringLiteral("its header begins with %1, which is neither BOR nor a question count")
+            .arg(quotedText(first));
+    }
+    if (f.size() < 5)
+        return QStringLiteral("its header has %1 of its 5 fields").arg(f.size());
+
+    QString score = f.at(1);
+    if (score.endsWith(QLatin1String(" %")))
+        score.chop(2);
+    attempt.scoreText = score;
+    bool isNumber = false;
+    const double value = score.toDouble(&isNumber);
+    attempt.score = isNumber && value >= 0 && value <= 100 ? value : -1;
+
+    if (f.size() == 5) {
+        attempt.name = f.at(2);
+        attempt.stamp = f.at(3);
+        attempt.title = f.at(4);
+    } else {
+        // An older file wrote names and titles bare, so a comma in either split it.
+        // The stamp never holds a comma: what stands before it is the name, what
+        // follows it the title.
+        qsizetype stampAt = -1;
+        for (qsizetype i = 3; i < f.size(); ++i) {
+            if (looksLikeStamp(f.at(i))) {
+                stampAt = i;
+                break;
+            }
+        }
+        if (stampAt < 0) {
+            stampAt = 3;
+            attempt.damage.append(QStringLiteral("line %1: the header has %2 fields instead of 5 and no "
+                                                 "date in it; the name and title may be cut short")
+                                      .arg(header.line)
+                                      .arg(f.size()));
+        } else {
+            attempt.damage.append(QStringLiteral("line %1: the header has %2 fields instead of 5, as older "
+                                                 "files have when a name or title holds a comma; "
+                                                 "they were joined back")
+                                      .arg(header.line)
+                                      .arg(f.size()));
+        }
+        attempt.name = f.mid(2, stampAt - 2).join(u',');
+        attempt.stamp = f.at(stampAt);
+        attempt.title = f.mid(stampAt + 1).join(u',');
+    }
+    attempt.when = stampDateTime(attempt.stamp);
+    return QString();
+}
+
+bool fitsTogether(const std::array<QString, 8> &texts, const QString &result)
+{
+    const QString &correct = texts[2];
+    const QString &chosen = texts[3];
+    // The split must agree with the record's own result.
+    if (result.isEmpty() ? !chosen.isEmpty() : (chosen == correct) != (result == QLatin1String("Correct")))
+        return false;
+    bool correctFound = false;
+    bool chosenFound = chosen.isEmpty();
+    for (int i = 4; i < 8; ++i) {
+        correctFound = correctFound || texts[i] == correct;
+        chosenFound = chosenFound || texts[i] == chosen;
+        for (int j = i + 1; j < 8; ++j) {
+            if (texts[i] == texts[j])
+                return false;
+        }
+    }
+    return correctFound && chosenFound;
+}
+
+// The eight texts of a question record whose bare commas split it into more
+// fields. Every way of joining the pieces back is tried (few: commas in answers
+// are rare) until the correct and the chosen answer are among four different
+// choices and agree with the result; failing that, the extra pieces go to the last choice.
+std::array<QString, 8> joinPieces(const QStringList &pieces, const QString &result, bool &fitted)
+{
+    const int n = static_cast<int>(pieces.size());
+    std::array<QString, 8> best;
+    std::array<int, 9> cut{}; // slot k takes pieces cut[k] .. cut[k+1]-1
+    const auto build = [&pieces, &cut]() {
+        std::array<QString, 8> texts;
+        for (int k = 0; k < 8; ++k)
+            texts[static_cast<size_t>(k)] = pieces.mid(cut[k], cut[k + 1] - cut[k]).join(u',');
+        return texts;
+    };
+    for (int k = 0; k < 8; ++k)
+        cut[k] = k;
+    cut[8] = n;
+    best = build();
+    fitted = false;
+    constexpr int maxExtra = 4;
+    if (n - 8 > maxExtra)
+        return best;
+    // Enumerates the cut points 1..7 as increasing sequences within 1..n-1.
+    for (;;) {
+        const std::array<QString, 8> texts = build();
+        if (fitsTogether(texts, result)) {
+            fitted = true;
+            return texts;
+        }
+        int k = 7;
+        while (k >= 1 && cut[k] == n - 8 + k)
+            --k;
+        if (k < 1)
+            break;
+        ++cut[k];
+        for (int j = k + 1; j <= 7; ++j)
+            cut[j] = cut[j - 1] + 1;
+    }
+    return best;
+}
+
+// Reads one question record; the reason the block cannot be used when it cannot.
+QString readQuestion(const RawRecord &record, Attempt &attempt)
+{
+    const QStringList &f = record.fields;
+    if (f.size() < 10)
+        return QStringLiteral("line %1: a question record has %2 of its 10 fields")
+            .arg(record.line)
+            .arg(f.size());
+    if (!isDigits(f.at(0)))
+        return QStringLiteral("line %1: the question number %2 is not a number")
+            .arg(record.line)
+            .arg(quotedText(f.at(0)));
+    const QString &result = f.at(1);
+    if (!result.isEmpty() && result != QLatin1String("Correct") && result != QLatin1String("Wrong"))
+        return QStringLiteral("line %1: the result %2 is neither Correct nor Wrong")
+            .arg(record.line)
+            .arg(quotedText(result));
+
+    AnsweredQuestion question;
+    question.number = f.at(0);
+    question.result = result;
+    std::array<QString, 8> texts;
+    if (f.size() == 10) {
+        for (int i = 0; i < 8; ++i)
+            texts[static_cast<size_t>(i)] = f.at(i + 2);
+    } else {
+        bool fitted = false;
+        texts = joinPieces(f.mid(2), result, fitted);
+        attempt.damage.append(
+            fitted ? QStringLiteral("line %1: the record has %2 fields instead of 10, as older files have "
+                                    "when a text holds a comma; they were joined back where the answers fit")
+                         .arg(record.line)
+                         .arg(f.size())
+                   : QStringLiteral("line %1: the record has %2 fields instead of 10 and the texts could "
+                                    "not be told apart")
+                         .arg(record.line)
+                         .arg(f.size()));
+    }
+    question.stationary = texts[0];
+    question.fluid = texts[1];
+    question.correct = texts[2];
+    question.chosen = texts[3];
+    for (int i = 0; i < 4; ++i)
+        question.choices[static_cast<size_t>(i)] = texts[static_cast<size_t>(4 + i)];
+    attempt.questions.append(question);
+    return QString();
+}
+
+// Compares the block with itself: results against answers, the score against results.
+void checkAttempt(Attempt &attempt)
+{
+    int marked = 0;
+    int right = 0;
+    for (const AnsweredQuestion &q : attempt.questions) {
+        if (!q.marked()) {
+            if (attempt.finished)
+                attempt.disagreements.append(
+                    QStringLiteral("question %1 of a finished test has no result").arg(q.number));
+            else if (!q.chosen.isEmpty())
+                attempt.disagreements.append(
+                    QStringLiteral("question %1 has an answer chosen but no result").arg(q.number));
+            continue;
+        }
+        ++marked;
+        const bool same = q.chosen == q.correct;
+        if (q.isRight()) {
+            ++right;
+            if (!same)
+                attempt.disagreements.append(
+                    QStringLiteral("question %1 is marked Correct, but the answer chosen %2 is not the "
+                                   "correct answer %3")
+                        .arg(q.number, quotedText(q.chosen), quotedText(q.correct)));
+        } else if (same) {
+            attempt.disagreements.append(
+                QStringLiteral("question %1 is marked Wrong, but the answer chosen is the correct answer %2")
+                    .arg(q.number, quotedText(q.correct)));
+        }
+    }
+
+    // Before the first answer a snapshot carries whatever score stood last, even
+    // one from another test, so there is nothing to check it against.
+    if (attempt.finished || marked > 0) {
+        const double expected = percentScore(right, marked);
+        if (attempt.score < 0) {
+            attempt.disagreements.append(
+                QStringLiteral("the header score %1 is not a percentage").arg(quotedText(attempt.scoreText)));
+        } else if (std::abs(attempt.score - expected) > 0.0051) {
+            attempt.disagreements.append(
+                QStringLiteral("the header score %1 % does not match the records: %2 of %3 correct is %4 %")
+                    .arg(attempt.scoreText)
+                    .arg(right)
+                    .arg(marked)
+                    .arg(scoreText(expected)));
+        }
+    }
+    if (!attempt.finished && !attempt.countText.isEmpty() &&
+        attempt.countText.toInt() != attempt.questions.size())
+        attempt.disagreements.append(QStringLiteral("the header counts %1 questions, but the block has %2")
+                                         .arg(attempt.countText)
+                                         .arg(attempt.questions.size()));
+}
+
+} // namespace
+
+int Attempt::answeredCount() const
+{
+    int count = 0;
+    for (const AnsweredQuestion &q : questions)
+        count += q.marked() ? 1 : 0;
+    return count;
+}
+
+int Attempt::correctCount() const
+{
+    int count = 0;
+    for (const AnsweredQuestion &q : questions)
+        count += q.isRight() ? 1 : 0;
+    return count;
+}
+
+QString Attempt::flagText() const
+{
+    return (damage + disagreements).join(u'\n');
+}
+
+QDateTime stampDateTime(const QString &stamp)
+{
+    // The writer fixes the C locale's forms: "10-26-2007_10 15 20_PM".
+    return QLocale::c().toDateTime(stamp, QStringLiteral("M-d-yyyy_h mm ss_AP"));
+}
+
+ResultsFileContents readResultsText(const QString &text, const QString &fileName)
+{
+    ResultsFileContents contents;
+    RecordTokenizer tokenizer(text);
+
+    // Two records of look-ahead: a header is known by the column titles after it.
+    std::deque<RawRecord> ahead;
+    const auto peek = [&](size_t index) -> const RawRecord * {
+        while (ahead.size() <= index && !tokenizer.atEnd()) {
+            RawRecord r = tokenizer.next();
+            if (!r.isBlank())
+                ahead.push_back(std::move(r));
+        }
+        return index < ahead.size() ? &ahead[index] : nullptr;
+    };
+    const auto take = [&ahead]() {
+        RawRecord r = std::move(ahead.front());
+        ahead.pop_front();
+        return r;
+    };
+    const auto problem = [&contents, &fileName](int line, const QString &reason) {
+        contents.problems.append({fileName, line, reason});
+    };
+    const auto startsBlock = [&peek](size_t index) {
+        const RawRecord *record = peek(index);
+        const RawRecord *after = peek(index + 1);
+        return record && after && !isColumnTitles(*record) && isColumnTitles(*after);
+    };
+
+    int blocksSeen = 0;
+    int strayFrom = 0; // first line of a run of records that belong to no block
+    const auto endStray = [&]() {
+        if (strayFrom > 0 && blocksSeen > 0)
+            problem(strayFrom, QStringLiteral("lines from %1 on belong to no results block and were skipped")
+                                   .arg(strayFrom));
+        strayFrom = 0;
+    };
+
+    while (peek(0)) {
+        if (!startsBlock(0)) {
+            const RawRecord stray = take();
+            if (strayFrom == 0)
+                strayFrom = stray.line;
+            continue;
+        }
+        endStray();
+        ++blocksSeen;
+        const RawRecord header = take();
+        take(); // the column titles
+
+        Attempt attempt;
+        attempt.file = fileName;
+        attempt.line = header.line;
+        QString reason = readHeader(header, attempt);
+        bool ended = false;
+        for (;;) {
+            const RawRecord *body = peek(0);
+            // A header followed by column titles starts the next block: this one was cut short.
+            if (!body || isColumnTitles(*body) || startsBlock(0))
+                break;
+            if (isEndOfBlock(*body)) {
+                take();
+                ended = true;
+                break;
+            }
+            const RawRecord current = take();
+            if (reason.isEmpty())
+                reason = readQuestion(current, attempt);
+        }
+        if (!ended && reason.isEmpty())
+            reason = QStringLiteral("the block is cut short: it has no EOR record");
+        if (!reason.isEmpty()) {
+            problem(
+                attempt.line,
+                QStringLiteral("the results block at line %1 was skipped: %2").arg(attempt.line).arg(reason));
+            continue;
+        }
+        if (attempt.questions.isEmpty()) {
+            problem(attempt.line, QStringLiteral("the results block at line %1 was skipped: it has no "
+                                                 "question records")
+                                      .arg(attempt.line));
+            continue;
+        }
+        checkAttempt(attempt);
+        contents.attempts.append(std::move(attempt));
+    }
+    endStray();
+
+    if (blocksSeen == 0) {
+        contents.problems.clear();
+        problem(0, QStringLiteral("%1 is not a results file: no record is followed by the column titles "
+                                  "\"Question #,Result,...\"")
+                       .arg(QDir::toNativeSeparators(fileName)));
+    }
+    return contents;
+}
+
+ResultsFileContents readResultsFile(const QString &path)
+{
+    ResultsFileContents contents;
+    const auto fail = [&contents, &path](const QString &reason) {
+        contents.problems.append({path, 0, reason});
+        return contents;
+    };
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(QStringLiteral("%1 cannot be read: it is not an ordinary file").arg(shown));
+    if (info.size() > maxResultsFileBytes)
+        return fail(QStringLiteral("%1 was not read: at %2 MB it is far larger than any results file")
+                        .arg(shown)
+                        .arg(info.size() / (1024 * 1024)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1 cannot be opened: %2").arg(shown, file.errorString()));
+    const QByteArray bytes = file.read(maxResultsFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("%1 cannot be read: %2").arg(shown, file.errorString()));
+    if (bytes.size() > maxResultsFileBytes)
+        return fail(
+            QStringLiteral("%1 was not read: it grew beyond any results file while being read").arg(shown));
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("%1 is not a results file: it is empty").arg(shown));
+    return readResultsText(decodeText(bytes), path);
+}
+
+} // namespace quorbel

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+namespace quorbel {
+
+// One question record of a results block as the student saw and answered it.
+struct AnsweredQuestion
+{
+    QString number;     // "Question #": the step + 1, as written
+    QString result;     // "Correct", "Wrong" or empty (not yet marked)
+    QString stationary; // stationary part
+    QString fluid;      // fluid part
+    QString correct;    // "Correct Answer"
+    QString chosen;     // "Answer Chosen"; empty when not yet marked
+    std::array<QString, 4> choices;
+
+    bool marked() const { return !result.isEmpty(); }
+    bool isRight() const { return result == QLatin1String("Correct"); }
+};
+
+// One results block: one attempt at a test, finished or saved unfinished.
+struct Attempt
+{
+    QString file;         // the results file it came from
+    int line = 0;         // 1-based line of its header record
+    bool finished = true; // "BOR" header, or a snapshot whose header begins with the question count
+    QString countText;    // header field 1 of an unfinished block
+    QString scoreText;    // header field 2 without " %"
+    double score = -1;    // the header's score, or -1 when it holds no number
+    QString name;
+    QString stamp;
+    QDateTime when; // read from the stamp; invalid when the stamp is not in the usual form
+    QString title;
+    QVector<AnsweredQuestion> questions;
+
+    // Problems met while reading that the reader worked round (an older file whose
+    // commas split fields). The texts may then be cut in the wrong places.
+    QStringList damage;
+    // Places where the block disagrees with itself: the header score against the
+    // records, or a "Result" against the answers. Such a block may have been edited.
+    QStringList disagreements;
+
+    bool flagged() const { return !damage.isEmpty() || !disagreements.isEmpty(); }
+    int answeredCount() const;
+    int correctCount() const;
+    // Every reason for the flag, one per line; empty when the block is sound.
+    QString flagText() const;
+};
+
+// A block, or a whole file, that could not be read, and why.
+struct ReadProblem
+{
+    QString file;
+    int line = 0; // 1-based; 0 for the whole file
+    QString reason;
+};
+
+struct ResultsFileContents
+{
+    QVector<Attempt> attempts;
+    QVector<ReadProblem> problems;
+};
+
+// Results files are a few kilobytes; a file far beyond any class's results is
+// refused rather than read into memory.
+inline constexpr qint64 maxResultsFileBytes = 64 * 1024 * 1024;
+
+// Reads every block of decoded results text. Blocks that cannot be read are
+// skipped with a reason and the others still load. Runs in time linear in the text.
+ResultsFileContents readResultsText(const QString &text, const QString &fileName);
+
+// Reads a results file with the decoding of test files (Windows-1252, or UTF-8
+// with a byte-order mark or when valid). Never throws; problems come back as reasons.
+ResultsFileContents readResultsFile(const QString &path);
+
+// Reads "10-26-2007_10 15 20_PM" back into a date and time; invalid when it cannot.
+QDateTime stampDateTime(const QString &stamp);
+
+} // namespace quorbel

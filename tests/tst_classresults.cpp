@@ -1,0 +1,759 @@
+#include "classresults/classexport.h"
+#include "classresults/classmodels.h"
+#include "classresults/classstats.h"
+#include "classresults/resultsloader.h"
+#include "classresults/resultsreader.h"
+#include "quiz/scoring.h"
+#include "results/resultsfile.h"
+#include "testfile/textcodec.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace quorbel;
+
+namespace {
+
+const QString classFolder = QStringLiteral(QUORBEL_TEST_DATA "/classresults/class");
+const QString capitals = QStringLiteral("State Capitals");
+const QString tables = QStringLiteral("Times Tables, Part 1");
+
+// A block of n questions "Q<i>" with answers "A<i>"; marks[i] is 'R' (right),
+// 'W' (wrong, chose the next answer) or '-' (not marked yet).
+ResultsBlock sampleBlock(const QString &name, const QString &title, const QString &marks,
+                         bool finished = true)
+{
+    ResultsBlock block;
+    block.finished = finished;
+    block.cleanedName = name;
+    block.title = title;
+    block.stamp = makeStamp(QStringLiteral("10/26/2007 10:15:20 PM"));
+    const int n = static_cast<int>(marks.size());
+    block.countText = QString::number(n);
+    int right = 0;
+    int marked = 0;
+    const auto answer = [n](int k) { return QStringLiteral("A%1").arg(k % n + 1); };
+    for (int i = 0; i < n; ++i) {
+        ResultsRecord r;
+        r[0] = QString::number(i + 1);
+        r[2] = QStringLiteral("Stationary : ");
+        r[3] = QStringLiteral("Q%1").arg(i + 1);
+        r[4] = answer(i);
+        for (int c = 0; c < 4; ++c)
+            r[6 + static_cast<size_t>(c)] = answer(i + c);
+        if (marks.at(i) == u'R') {
+            r[1] = QStringLiteral("Correct");
+            r[5] = answer(i);
+            ++right;
+        } else if (marks.at(i) == u'W') {
+            r[1] = QStringLiteral("Wrong");
+            r[5] = answer(i + 1);
+        }
+        if (marks.at(i) != u'-')
+            ++marked;
+        block.records.append(r);
+    }
+    block.scoreText = scoreText(percentScore(right, marked));
+    return block;
+}
+
+QByteArray blockBytes(const ResultsBlock &block)
+{
+    return encodeText(formatResultsBlock(block));
+}
+
+QByteArray lines(const QStringList &records)
+{
+    return toWindows1252(records.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+const QString titlesLine = QStringLiteral(
+    "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,Choice 4");
+
+ResultsFileContents readBytes(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x_Results.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    return readResultsFile(path);
+}
+
+ResultsCollection loadClass(const QString &sub = QString())
+{
+    return loadResults({sub.isEmpty() ? classFolder : QDir(classFolder).filePath(sub)});
+}
+
+// An RFC 4180 reader written apart from the program's own, to read exports back.
+QVector<QStringList> parseCsv(const QString &text)
+{
+    QVector<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"' && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == u',') {
+            row.append(field);
+            field.clear();
+            fieldStarted = false;
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            row.append(field);
+            rows.append(row);
+            row.clear();
+            field.clear();
+            fieldStarted = false;
+            ++i;
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (fieldStarted || !row.isEmpty()) {
+        row.append(field);
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestClassResults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readerOnFiles_data();
+    void readerOnFiles();
+    void olderFileWithCommasIsJoinedBack();
+    void blockCutShortLeavesTheOthers();
+    void handEditedBlockIsFlagged();
+    void hugeAndBrokenTextStaysLinear();
+    void fixturesAreTheWritersOwn();
+    void questionStatisticsByHand_data();
+    void questionStatisticsByHand();
+    void discriminationNeedsThreeFinished();
+    void scoreSummaryOfClass();
+    void historyMatchesNamesLoosely();
+    void attemptsFilterAndSort();
+    void loadsFolderTreeOnce();
+    void loaderRunsAndCancels();
+    void csvExportReadsBack();
+    void csvExportUsesEncodingRules();
+    void runReportExitsAndWrites_data();
+    void runReportExitsAndWrites();
+};
+
+void TestClassResults::readerOnFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<QString>("problem"); // part of the one reason expected; empty: none
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<bool>("flagged");
+
+    QTest::newRow("finished") << blockBytes(sampleBlock(QStringLiteral("Team Blue"), capitals,
+                                                        QStringLiteral("RRWRRR")))
+                              << 1 << QString() << QStringLiteral("Team Blue") << capitals << true << 6
+                              << false;
+    QTest::newRow("unfinished") << blockBytes(sampleBlock(QStringLiteral("Gita"), capitals,
+                                                          QStringLiteral("RW----"), false))
+                                << 1 << QString() << QStringLiteral("Gita") << capitals << false << 2
+                                << false;
+
+    ResultsBlock quotedBlock = sampleBlock(QStringLiteral("O'Neil, Pat"), QStringLiteral("Capitals, West"),
+                                           QStringLiteral("RRRRRW"));
+    quotedBlock.records[0][3] = QStringLiteral("He said \"hi\",\r\nthen left");
+    QTest::newRow("quoted") << blockBytes(quotedBlock) << 1 << QString() << QStringLiteral("O'Neil, Pat")
+                            << QStringLiteral("Capitals, West") << true << 6 << false;
+
+    QTest::newRow("old unquoted with commas")
+        << lines({QStringLiteral("BOR,100 %,Lee, Ann,3-5-2024_2 00 00_PM,Sums, Part 2"), titlesLine,
+                  QStringLiteral("1,Correct,What is ,2 x 500,1,000,1,000,10,1,000,20,30"),
+                  QStringLiteral("EOR")})
+        << 1 << QString() << QStringLiteral("Lee, Ann") << QStringLiteral("Sums, Part 2") << true << 1
+        << true;
+
+    QTest::newRow("cut short")
+        << blockBytes(sampleBlock(QStringLiteral("Eve"), capitals, QStringLiteral("RRRRRR"))).chopped(5) << 0
+        << QStringLiteral("no EOR") << QString() << QString() << true << 0 << false;
+
+    ResultsBlock accented =
+        sampleBlock(QStringLiteral("Zoë Müller"), QStringLiteral("Géographie"), QStringLiteral("RRRRRR"));
+    QTest::newRow("Windows-1252") << toWindows1252(formatResultsBlock(accented)) << 1 << QString()
+                                  << QStringLiteral("Zoë Müller") << QStringLiteral("Géographie") << true << 6
+                                  << false;
+    ResultsBlock greek = sampleBlock(QStringLiteral("Ζωή"), capitals, QStringLiteral("RRRRRR"));
+    QTest::newRow("UTF-8 with mark") << blockBytes(greek) << 1 << QString() << QStringLiteral("Ζωή")
+                                     << capitals << true << 6 << false;
+    QTest::newRow("UTF-8 without mark") << formatResultsBlock(greek).toUtf8() << 1 << QString()
+                                        << QStringLiteral("Ζωή") << capitals << true << 6 << false;
+
+    QTest::newRow("a test file") << lines({QStringLiteral("\"BOT\",\"Capitals\",\"Question\",\"Answer\""),
+                                           QStringLiteral(
+                                               "\"1\",\"The Capital of : \",\"Alabama\",\"Montgomery\""),
+                                           QStringLiteral("\"EOT\",\"\",\"\",\"\"")})
+                                 << 0 << QStringLiteral("is not a results file") << QString() << QString()
+                                 << true << 0 << false;
+    QTest::newRow("empty") << QByteArray() << 0 << QStringLiteral("it is empty") << QString() << QString()
+                           << true << 0 << false;
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe,,\x00\r\n\x7f", 10) << 0
+                            << QStringLiteral("is not a results file") << QString() << QString() << true << 0
+                            << false;
+
+    QTest::newRow("result word edited")
+        << lines({QStringLiteral("BOR,100 %,Eve,3-5-2024_2 00 00_PM,Sums"), titlesLine,
+                  QStringLiteral("1,Right,S,Q1,A1,A1,A1,A2,A3,A4"), QStringLiteral("EOR")})
+        << 0 << QStringLiteral("neither Correct nor Wrong") << QString() << QString() << true << 0 << false;
+    QTest::newRow("record cut") << lines({QStringLiteral("BOR,100 %,Eve,3-5-2024_2 00 00_PM,Sums"),
+                                          titlesLine, QStringLiteral("1,Correct,S,Q1,A1,A1,A1"),
+                                          QStringLiteral("EOR")})
+                                << 0 << QStringLiteral("7 of its 10 fields") << QString() << QString() << true
+                                << 0 << false;
+    QTest::newRow("header edited") << lines({QStringLiteral("Result of,100 %,Eve,3-5-2024_2 00 00_PM,Sums"),
+                                             titlesLine, QStringLiteral("1,Correct,S,Q1,A1,A1,A1,A2,A3,A4"),
+                                             QStringLiteral("EOR")})
+                                   << 0 << QStringLiteral("neither BOR nor a question count") << QString()
+                                   << QString() << true << 0 << false;
+    QTest::newRow("Wrong made Correct")
+        << lines({QStringLiteral("BOR,0 %,Eve,3-5-2024_2 00 00_PM,Sums"), titlesLine,
+                  QStringLiteral("1,Correct,S,Q1,A1,A2,A1,A2,A3,A4"), QStringLiteral("EOR")})
+        << 1 << QString() << QStringLiteral("Eve") << QStringLiteral("Sums") << true << 1 << true;
+}
+
+void TestClassResults::readerOnFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, attempts);
+    QFETCH(QString, problem);
+
+    const ResultsFileContents contents = readBytes(bytes);
+    QCOMPARE(contents.attempts.size(), attempts);
+    if (problem.isEmpty()) {
+        QVERIFY2(contents.problems.isEmpty(), qPrintable(contents.problems.value(0).reason));
+    } else {
+        QCOMPARE(contents.problems.size(), 1);
+        QVERIFY2(contents.problems.front().reason.contains(problem),
+                 qPrintable(contents.problems.front().reason));
+    }
+    if (attempts == 0)
+        return;
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(bool, finished);
+    QFETCH(int, answered);
+    QFETCH(bool, flagged);
+    const Attempt &a = contents.attempts.front();
+    QCOMPARE(a.name, name);
+    QCOMPARE(a.title, title);
+    QCOMPARE(a.finished, finished);
+    QCOMPARE(a.answeredCount(), answered);
+    QCOMPARE(a.flagged(), flagged);
+    QVERIFY(a.when.isValid());
+}
+
+void TestClassResults::olderFileWithCommasIsJoinedBack()
+{
+    const ResultsFileContents contents =
+        readResultsFile(classFolder + QStringLiteral("/Results/Times Tables, Part 1_Cho, Min_66.66 percent_"
+                                                     "3-5-2024_2 00 00_PM_Results.csv"));
+    QCOMPARE(contents.attempts.size(), 1);
+    const Attempt &a = contents.attempts.front();
+    QCOMPARE(a.name, QStringLiteral("Cho, Min"));
+    QCOMPARE(a.title, tables);
+    QCOMPARE(a.when, QDateTime(QDate(2024, 3, 5), QTime(14, 0, 0)));
+    QCOMPARE(a.questions.size(), 6);
+    const AnsweredQuestion &first = a.questions.front();
+    QCOMPARE(first.fluid, QStringLiteral("10 x 100"));
+    QCOMPARE(first.correct, QStringLiteral("1,000"));
+    QCOMPARE(first.chosen, QStringLiteral("1,000"));
+    QCOMPARE(first.choices, (std::array<QString, 4>{QStringLiteral("1,000"), QStringLiteral("200"),
+                                                    QStringLiteral("30"), QStringLiteral("4,000")}));
+    const AnsweredQuestion &fifth = a.questions.at(4);
+    QCOMPARE(fifth.correct, QStringLiteral("50"));
+    QCOMPARE(fifth.chosen, QStringLiteral("1,000"));
+    // The header and all six records had fields split; once joined back the block agrees with itself.
+    QCOMPARE(a.damage.size(), 7);
+    QVERIFY2(a.disagreements.isEmpty(), qPrintable(a.flagText()));
+    QCOMPARE(a.correctCount(), 4);
+}
+
+void TestClassResults::blockCutShortLeavesTheOthers()
+{
+    const QByteArray whole =
+        blockBytes(sampleBlock(QStringLiteral("Ann"), capitals, QStringLiteral("RRRRRR")));
+    const QByteArray cut = blockBytes(sampleBlock(QStringLiteral("Ben"), capitals, QStringLiteral("RWRRRR")))
+                               .chopped(QByteArray("EOR\r\n").size());
+    const QByteArray bad = lines({QStringLiteral("BOR,100 %,Cy,3-5-2024_2 00 00_PM,Sums"), titlesLine,
+                                  QStringLiteral("x,Correct,S,Q1,A1,A1,A1,A2,A3,A4"), QStringLiteral("EOR")});
+    const QByteArray unfinished =
+        blockBytes(sampleBlock(QStringLiteral("Dee"), capitals, QStringLiteral("RR----"), false));
+    const ResultsFileContents contents =
+        readBytes(whole + cut + bad + QByteArray("stray line\r\n") + unfinished + cut);
+    QCOMPARE(contents.attempts.size(), 2);
+    QCOMPARE(contents.attempts.at(0).name, QStringLiteral("Ann"));
+    QCOMPARE(contents.attempts.at(1).name, QStringLiteral("Dee"));
+    QCOMPARE(contents.attempts.at(1).line, 23);
+    QStringList reasons;
+    for (const ReadProblem &p : contents.problems)
+        reasons << QStringLiteral("%1: %2").arg(p.line).arg(p.reason);
+    QCOMPARE(reasons.size(), 4);
+    QVERIFY2(reasons.at(0).startsWith(QStringLiteral("10: ")) &&
+                 reasons.at(0).contains(QStringLiteral("no EOR")),
+             qPrintable(reasons.join(u'\n')));
+    QVERIFY2(reasons.at(1).startsWith(QStringLiteral("18: ")) &&
+                 reasons.at(1).contains(QStringLiteral("not a number")),
+             qPrintable(reasons.join(u'\n')));
+    QVERIFY2(reasons.at(2).startsWith(QStringLiteral("22: ")) &&
+                 reasons.at(2).contains(QStringLiteral("no results block")),
+             qPrintable(reasons.join(u'\n')));
+    QVERIFY2(reasons.at(3).startsWith(QStringLiteral("32: ")) &&
+                 reasons.at(3).contains(QStringLiteral("no EOR")),
+             qPrintable(reasons.join(u'\n')));
+}
+
+void TestClassResults::handEditedBlockIsFlagged()
+{
+    const ResultsFileContents contents = readResultsFile(
+        classFolder +
+        QStringLiteral("/Results/Times Tables, Part 1_Dana_33.33 percent_3-4-2024_1 31 00_PM_Results.csv"));
+    QCOMPARE(contents.attempts.size(), 1);
+    const Attempt &a = contents.attempts.front();
+    QVERIFY(a.damage.isEmpty());
+    QCOMPARE(a.disagreements.size(), 2);
+    QVERIFY2(a.disagreements.at(0).contains(QStringLiteral("question 2 is marked Correct")),
+             qPrintable(a.flagText()));
+    QVERIFY2(a.disagreements.at(1).contains(QStringLiteral("3 of 6 correct is 50 %")),
+             qPrintable(a.flagText()));
+    QCOMPARE(AttemptsModel::cellText(a, AttemptsModel::Flag), QStringLiteral("Disagrees"));
+}
+
+void TestClassResults::hugeAndBrokenTextStaysLinear()
+{
+    // Thousands of blocks, an opening quote that never closes near the start and a
+    // line of a million commas: each block still loads, and the call comes back.
+    // (Speed itself is measured by the benchmark.)
+    QByteArray bytes = blockBytes(sampleBlock(QStringLiteral("First"), capitals, QStringLiteral("RRRRRR")));
+    bytes += "BOR,100 %,\"Open,3-5-2024_2 00 00_PM,Sums\r\n";
+    bytes += QByteArray(1000000, ',') + "\r\n";
+    const QByteArray block = blockBytes(
+        sampleBlock(QStringLiteral("Many"), capitals, QStringLiteral("RWRWRRRRRRWWRRRRRRRRRRRRRRRRRR")));
+    const int copies = 4000;
+    for (int i = 0; i < copies; ++i)
+        bytes += block;
+    QVERIFY(bytes.size() > 5 * 1024 * 1024);
+    const ResultsFileContents contents = readBytes(bytes);
+    QCOMPARE(contents.attempts.size(), copies + 1);
+    QCOMPARE(contents.attempts.back().name, QStringLiteral("Many"));
+    QCOMPARE(contents.attempts.back().correctCount(), 26);
+    QCOMPARE(contents.problems.size(), 1);
+    QVERIFY(contents.problems.front().reason.contains(QStringLiteral("lines from 10 on")));
+}
+
+void TestClassResults::fixturesAreTheWritersOwn()
+{
+    // The class fixtures were written by formatResultsBlock; reading and writing
+    // them again must give the same bytes, so the reader takes in all the writer says.
+    int files = 0;
+    QDirIterator it(classFolder + QStringLiteral("/Tests"), {QStringLiteral("*Results.csv")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const ResultsFileContents contents = readResultsFile(path);
+        QCOMPARE(contents.attempts.size(), 1);
+        const Attempt &a = contents.attempts.front();
+        QVERIFY2(!a.flagged(), qPrintable(a.flagText()));
+        ResultsBlock block;
+        block.finished = a.finished;
+        block.countText = a.countText;
+        block.scoreText = a.scoreText;
+        block.cleanedName = a.name;
+        block.stamp = a.stamp;
+        block.title = a.title;
+        for (const AnsweredQuestion &q : a.questions)
+            block.records.append({q.number, q.result, q.stationary, q.fluid, q.correct, q.chosen,
+                                  q.choices[0], q.choices[1], q.choices[2], q.choices[3]});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(blockBytes(block), file.readAll());
+        QCOMPARE(QFileInfo(path).fileName(), resultsFileName(block));
+        ++files;
+    }
+    QCOMPARE(files, 10);
+}
+
+void TestClassResults::questionStatisticsByHand_data()
+{
+    // The class of "State Capitals" (six questions, tests/data/classresults/class/Tests/Results),
+    // 1 = right, 0 = wrong, in file order of the questions:
+    //
+    //            Alabama Alaska Arizona Colorado Arkansas California  score
+    //   Alice       1      1       1       1        1         1       100
+    //   Bob         1      1       1       0        1         1       83.33
+    //   Carla       1      0       0       1        1         1       66.66
+    //   Dev         1      0       1       0        1         0       50
+    //   Erin        1      0       0       0        1         0       33.33
+    //   Femi        0      0       0       0        1         0       16.66
+    //   Gita        1      0       -       -        -         -       unfinished
+    //
+    // Six finished attempts: thirds of floor(6/3) = 2; top Alice, Bob; bottom Erin, Femi.
+    // Reached counts Gita's two marked answers too.
+    //   Alabama:    reached 7, right 6 -> 85.7 %; top 2/2 = 100, bottom 1/2 = 50 -> 50
+    //   Alaska:     reached 7, right 2 -> 28.6 %; top 100, bottom 0 -> 100;
+    //               wrong: Phoenix (Carla, Dev, Femi) 3, Denver (Erin, Gita) 2
+    //   Arizona:    reached 6, right 3 -> 50 %;   top 100, bottom 0 -> 100; wrong: Denver 2, Sacramento 1
+    //   Colorado:   reached 6, right 2 -> 33.3 %; top 1/2 = 50, bottom 0 -> 50;
+    //               wrong: Juneau (Bob, Femi) 2, Montgomery (Dev, Erin) 2 -> the first by name, Juneau
+    //   Arkansas:   reached 6, right 6 -> 100 %;  top 100, bottom 100 -> 0; no wrong answer
+    //   California: reached 6, right 3 -> 50 %;   top 100, bottom 0 -> 100; wrong: Phoenix 2, Little Rock 1
+    // Hardest first: Alaska, Colorado, Arizona and California (50 %, by text), Alabama, Arkansas.
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QString>("fluid");
+    QTest::addColumn<QString>("correct");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<double>("discrimination");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<int>("wrongCount");
+
+    QTest::newRow("Alaska") << 0 << "Alaska"
+                            << "Juneau" << 7 << 2 << 100.0 << "Phoenix" << 3;
+    QTest::newRow("Colorado") << 1 << "Colorado"
+                              << "Denver" << 6 << 2 << 50.0 << "Juneau" << 2;
+    QTest::newRow("Arizona") << 2 << "Arizona"
+                             << "Phoenix" << 6 << 3 << 100.0 << "Denver" << 2;
+    QTest::newRow("California") << 3 << "California"
+                                << "Sacramento" << 6 << 3 << 100.0 << "Phoenix" << 2;
+    QTest::newRow("Alabama") << 4 << "Alabama"
+                             << "Montgomery" << 7 << 6 << 50.0 << "Juneau" << 1;
+    QTest::newRow("Arkansas") << 5 << "Arkansas"
+                              << "Little Rock" << 6 << 6 << 0.0 << "" << 0;
+}
+
+void TestClassResults::questionStatisticsByHand()
+{
+    QFETCH(int, rank);
+    QFETCH(QString, fluid);
+    QFETCH(QString, correct);
+    QFETCH(int, reached);
+    QFETCH(int, right);
+    QFETCH(double, discrimination);
+    QFETCH(QString, wrong);
+    QFETCH(int, wrongCount);
+
+    const ResultsCollection collection = loadClass();
+    const QVector<QuestionStats> stats = questionStats(collection.attempts, capitals);
+    QCOMPARE(stats.size(), 6);
+    const QuestionStats &s = stats.at(rank);
+    QCOMPARE(s.title, capitals);
+    QCOMPARE(s.stationary, QStringLiteral("The Capital of : "));
+    QCOMPARE(s.fluid, fluid);
+    QCOMPARE(s.correct, correct);
+    QCOMPARE(s.reached, reached);
+    QCOMPARE(s.rightCount, right);
+    QCOMPARE(s.facility, 100.0 * right / reached);
+    QCOMPARE(s.discrimination, discrimination);
+    QCOMPARE(s.commonWrongAnswer, wrong);
+    QCOMPARE(s.commonWrongCount, wrongCount);
+}
+
+void TestClassResults::discriminationNeedsThreeFinished()
+{
+    QVector<Attempt> attempts;
+    const QStringList marks = {QStringLiteral("RRRRRR"), QStringLiteral("RWWWWW"), QStringLiteral("WW----")};
+    for (int i = 0; i < marks.size(); ++i) {
+        const ResultsFileContents c =
+            readBytes(blockBytes(sampleBlock(QStringLiteral("S%1").arg(i), capitals, marks.at(i), i < 2)));
+        attempts += c.attempts;
+    }
+    QCOMPARE(attempts.size(), 3);
+    const QVector<QuestionStats> stats = questionStats(attempts);
+    QCOMPARE(stats.size(), 6);
+    for (const QuestionStats &s : stats)
+        QVERIFY(std::isnan(s.discrimination));
+    QCOMPARE(stats.front().fluid, QStringLiteral("Q2")); // 0 of 3 right
+    QCOMPARE(stats.front().reached, 3);
+    QCOMPARE(percentText(stats.front().discrimination), QStringLiteral("-"));
+}
+
+void TestClassResults::scoreSummaryOfClass()
+{
+    const ResultsCollection collection = loadClass();
+    // Finished: 100, 83.33, 66.66, 50, 33.33, 16.66; Gita's snapshot does not count.
+    const ScoreSummary s = scoreSummary(collection.attempts, capitals);
+    QCOMPARE(s.count, 6);
+    QCOMPARE(s.bins, (std::array<int, 10>{0, 1, 0, 1, 0, 1, 1, 0, 1, 1}));
+    QCOMPARE(s.mean, 349.98 / 6);
+    QCOMPARE(s.median, (66.66 + 50) / 2);
+    QCOMPARE(s.minimum, 16.66);
+    QCOMPARE(s.maximum, 100.0);
+    QCOMPARE(scoreBin(0), 0);
+    QCOMPARE(scoreBin(9.99), 0);
+    QCOMPARE(scoreBin(10), 1);
+    QCOMPARE(scoreBin(90), 9);
+    QCOMPARE(scoreBin(100), 9);
+    QCOMPARE(scoreSummary(collection.attempts, QStringLiteral("No such test")).count, 0);
+}
+
+void TestClassResults::historyMatchesNamesLoosely()
+{
+    const ResultsCollection collection = loadClass();
+    const QVector<HistoryPoint> history = studentHistory(collection.attempts, QStringLiteral("  ANN LEE "));
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history.at(0).score, 83.33);
+    QCOMPARE(history.at(0).when, QDateTime(QDate(2024, 3, 4), QTime(13, 15)));
+    QCOMPARE(history.at(1).score, 100.0);
+    QCOMPARE(studentHistory(collection.attempts, QStringLiteral("Bob")).size(), 2);
+    QCOMPARE(studentHistory(collection.attempts, QStringLiteral("Bob"), capitals).size(), 1);
+    QCOMPARE(studentNames(collection.attempts).filter(QStringLiteral("ann lee"), Qt::CaseInsensitive),
+             QStringList{QStringLiteral("Ann Lee")});
+    QCOMPARE(testTitles(collection.attempts), (QStringList{capitals, tables}));
+}
+
+void TestClassResults::attemptsFilterAndSort()
+{
+    const ResultsCollection collection = loadClass();
+    AttemptsModel model;
+    model.setAttempts(collection.attempts);
+    AttemptsFilter filter;
+    filter.setSourceModel(&model);
+    QCOMPARE(filter.rowCount(), 13);
+
+    filter.setTestTitle(tables);
+    QCOMPARE(filter.rowCount(), 6);
+    filter.setNameFilter(QStringLiteral("  ann LEE "));
+    QCOMPARE(filter.rowCount(), 2);
+    filter.setTestTitle(QString());
+    filter.setNameFilter(QStringLiteral("bob"));
+    QCOMPARE(filter.rowCount(), 2);
+    filter.setNameFilter(QString());
+
+    filter.sort(AttemptsModel::Score, Qt::DescendingOrder);
+    const auto cell = [&filter](int row, int column) { return filter.index(row, column).data().toString(); };
+    QCOMPARE(cell(0, AttemptsModel::Score), QStringLiteral("100"));
+    // 83.33 sorts above 66.66 as a number; as text "100" would fall below "83.33".
+    QCOMPARE(cell(2, AttemptsModel::Score), QStringLiteral("83.33"));
+    QCOMPARE(cell(12, AttemptsModel::Score), QStringLiteral("16.66"));
+    filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
+    QCOMPARE(cell(0, AttemptsModel::Student), QStringLiteral("Alice"));
+    QCOMPARE(cell(12, AttemptsModel::Student), QStringLiteral("ann lee "));
+}
+
+void TestClassResults::loadsFolderTreeOnce()
+{
+    // The tests folder holds its Results folders; naming one of them again, or a
+    // link to it, reads nothing twice.
+    const QString results = classFolder + QStringLiteral("/Tests/Results");
+    const QStringList files = findResultsFiles({classFolder + QStringLiteral("/Tests"), results,
+                                                classFolder + QStringLiteral("/Results"),
+                                                classFolder + QStringLiteral("/missing")});
+    QCOMPARE(files.size(), 14);
+    const ResultsCollection collection = loadClass();
+    QCOMPARE(collection.filesRead, 14);
+    QCOMPARE(collection.attempts.size(), 13);
+    // The test file among them and Eve's cut-short first block.
+    QCOMPARE(collection.problems.size(), 2);
+}
+
+void TestClassResults::loaderRunsAndCancels()
+{
+    ResultsLoader loader;
+    QSignalSpy finished(&loader, &ResultsLoader::finished);
+    QSignalSpy progress(&loader, &ResultsLoader::progress);
+    loader.start({classFolder});
+    QVERIFY(loader.isRunning());
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!loader.isRunning());
+    const auto collection = finished.front().at(0).value<ResultsCollection>();
+    QCOMPARE(collection.attempts.size(), 13);
+    QCOMPARE(finished.front().at(1).toBool(), false);
+    QCOMPARE(progress.size(), 14);
+    QCOMPARE(progress.back().at(0).toInt(), 14);
+
+    // Cancelled before its thread gets going, a load still reports once, as cancelled.
+    finished.clear();
+    loader.start({classFolder});
+    loader.cancel();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.front().at(1).toBool(), true);
+    QVERIFY(finished.front().at(0).value<ResultsCollection>().attempts.size() < 13);
+
+    // A second start drops the first load's result.
+    finished.clear();
+    loader.start({classFolder + QStringLiteral("/Results")});
+    loader.start({classFolder + QStringLiteral("/Tests")});
+    QVERIFY(finished.wait(5000));
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.front().at(0).value<ResultsCollection>().attempts.size(), 10);
+}
+
+void TestClassResults::csvExportReadsBack()
+{
+    const ResultsCollection collection = loadClass();
+    QTemporaryDir dir;
+    const QString attemptsPath = dir.filePath(QStringLiteral("attempts.csv"));
+    QVERIFY(saveTextFile(attemptsPath, attemptsCsv(collection.attempts)).ok);
+    QFile file(attemptsPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // The reader ends rows only at CR LF; a bare line break belongs to a quoted field.
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QVector<QStringList> rows = parseCsv(decodeText(bytes));
+    QCOMPARE(rows.size(), 14);
+    QCOMPARE(rows.front().at(0), QStringLiteral("Student"));
+    for (int r = 1; r < rows.size(); ++r) {
+        const Attempt &a = collection.attempts.at(r - 1);
+        QCOMPARE(rows.at(r).size(), AttemptsModel::ColumnCount + 2);
+        QCOMPARE(rows.at(r).at(AttemptsModel::Student), a.name); // "ann lee " keeps its blank
+        QCOMPARE(rows.at(r).at(AttemptsModel::Test), a.title);   // a comma in "Times Tables, Part 1"
+        QCOMPARE(rows.at(r).at(AttemptsModel::Score), a.scoreText);
+        QCOMPARE(rows.at(r).at(AttemptsModel::ColumnCount), a.flagText()); // line breaks and quotes
+    }
+
+    const QVector<QuestionStats> stats = questionStats(collection.attempts, capitals);
+    const QString questionsPath = dir.filePath(QStringLiteral("questions.csv"));
+    QVERIFY(saveTextFile(questionsPath, questionsCsv(stats)).ok);
+    QFile questions(questionsPath);
+    QVERIFY(questions.open(QIODevice::ReadOnly));
+    const QVector<QStringList> qrows = parseCsv(decodeText(questions.readAll()));
+    QCOMPARE(qrows.size(), 7);
+    QCOMPARE(qrows.at(1),
+             (QStringList{capitals, QStringLiteral("The Capital of : Alaska"), QStringLiteral("Juneau"),
+                          QStringLiteral("7"), QStringLiteral("28.6"), QStringLiteral("100.0"),
+                          QStringLiteral("Phoenix"), QStringLiteral("3")}));
+}
+
+void TestClassResults::csvExportUsesEncodingRules()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.csv"));
+    const auto bytesOf = [&path](const QString &name) {
+        const ResultsFileContents c =
+            readBytes(blockBytes(sampleBlock(name, capitals, QStringLiteral("RRRRRR"))));
+        if (!saveTextFile(path, attemptsCsv(c.attempts)).ok)
+            return QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray western = bytesOf(QStringLiteral("Zoë"));
+    QVERIFY(!western.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(western.contains("\r\nZo\xEB,"));
+    const QByteArray greek = bytesOf(QStringLiteral("Ζωή"));
+    QVERIFY(greek.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(decodeText(greek).contains(QStringLiteral("\r\nΖωή,")));
+
+    // A failed save says why and leaves the old file whole.
+    const QString blocked = dir.filePath(QStringLiteral("folder.csv"));
+    QVERIFY(QDir().mkdir(blocked));
+    const WriteResult failed = saveTextFile(blocked, QStringLiteral("x"));
+    QVERIFY(!failed.ok);
+    QVERIFY(!failed.error.isEmpty());
+}
+
+void TestClassResults::runReportExitsAndWrites_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("expected"); // in the report
+    QTest::addColumn<QString>("error");        // in the errors
+
+    const QString rowAlice = QStringLiteral("Alice,State Capitals,2024-03-02 09:00:05,6,6,6,100,Finished,");
+    const QString rowDana = QStringLiteral("Dana,\"Times Tables, Part 1\",2024-03-04 13:31:00,6,6,3,33.33");
+    QTest::newRow("csv") << classFolder << QString() << QStringLiteral("csv") << false << 0
+                         << QStringList{rowAlice, rowDana, QStringLiteral("\r\n\r\nTest,Question,")}
+                         << QStringLiteral("is not a results file");
+    QTest::newRow("csv of one test to a file")
+        << classFolder << capitals << QString() << true << 0
+        << QStringList{rowAlice,
+                       QStringLiteral("State Capitals,The Capital of : Alaska,Juneau,7,28.6,100.0,Phoenix,3")}
+        << QStringLiteral("no EOR");
+    QTest::newRow("html") << classFolder << tables << QStringLiteral("HTML") << false << 0
+                          << QStringList{QStringLiteral("<h1>Class results: Times Tables, Part 1</h1>"),
+                                         QStringLiteral("<td>Cho, Min</td>"),
+                                         QStringLiteral("<td>Disagrees</td>")}
+                          << QString();
+    QTest::newRow("html to a file") << classFolder << tables << QStringLiteral("html") << true << 0
+                                    << QStringList{QStringLiteral("charset=\"windows-1252\""),
+                                                   QStringLiteral("Finished attempts: 6; mean 61.1 %")}
+                                    << QString();
+    QTest::newRow("bad format") << classFolder << QString() << QStringLiteral("pdf") << false << 2
+                                << QStringList() << QStringLiteral("use csv or html");
+    QTest::newRow("no folder") << QString() << QString() << QString() << false << 2 << QStringList()
+                               << QStringLiteral("No folder");
+    QTest::newRow("missing folder") << classFolder + QStringLiteral("/missing") << QString() << QString()
+                                    << false << 2 << QStringList() << QStringLiteral("is not a folder");
+    QTest::newRow("no results files")
+        << QStringLiteral(QUORBEL_TEST_DATA) + QStringLiteral("/classresults/class/Tests/Maths") << capitals
+        << QString() << false << 1 << QStringList()
+        << QStringLiteral("No attempt at the test \"State Capitals\"");
+    QTest::newRow("empty folder") << QStringLiteral("<empty>") << QString() << QString() << false << 1
+                                  << QStringList() << QStringLiteral("No results files were found");
+}
+
+void TestClassResults::runReportExitsAndWrites()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, test);
+    QFETCH(QString, format);
+    QFETCH(bool, toFile);
+    QFETCH(int, status);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    if (folder == QLatin1String("<empty>"))
+        folder = dir.path();
+    const QString outFile = toFile ? dir.filePath(QStringLiteral("report.out")) : QString();
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    QCOMPARE(runReport(folder, test, format, outFile, out, err), status);
+    err.flush();
+    if (!error.isEmpty())
+        QVERIFY2(errText.contains(error), qPrintable(errText));
+    QString report = outText;
+    if (toFile) {
+        QVERIFY(outText.isEmpty());
+        QFile file(outFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        report = decodeText(file.readAll());
+    }
+    if (status != 0)
+        QVERIFY(report.isEmpty());
+    for (const QString &part : expected)
+        QVERIFY2(report.contains(part), qPrintable(part + QStringLiteral("\n---\n") + report.left(3000)));
+}
+
+QTEST_GUILESS_MAIN(TestClassResults)
+#include "tst_classresults.moc"
