@@ -19,6 +19,7 @@ private Q_SLOTS:
     void folderThatCannotBeCreatedStopsStartup_data();
     void folderThatCannotBeCreatedStopsStartup();
     void startShowsMainWindow();
+    void firstStartCopiesSamplesOnlyOnce();
 };
 
 void TestApp::firstStartCreatesTreeInOrder()
@@ -96,6 +97,30 @@ void TestApp::startShowsMainWindow()
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorbel"));
     QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(te.messages.isEmpty());
+}
+
+void TestApp::firstStartCopiesSamplesOnlyOnce()
+{
+    TestEnvironment te;
+    te.env.sampleTestsFolder = QStringLiteral(QUORBEL_SAMPLE_TESTS);
+    const QStringList samples =
+        QDir(te.env.sampleTestsFolder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    QVERIFY(!samples.isEmpty());
+    const FolderTree tree(te.driveRoot());
+    {
+        Program first(te.env);
+        QVERIFY(first.start());
+    }
+    QCOMPARE(QDir(tree.tests()).entryList(QDir::Files, QDir::Name), samples);
+
+    // A sample the user deleted stays deleted: the folder is theirs now.
+    QVERIFY(QFile::remove(QDir(tree.tests()).filePath(samples.first())));
+    {
+        Program second(te.env);
+        QVERIFY(second.start());
+    }
+    QCOMPARE(QDir(tree.tests()).entryList(QDir::Files, QDir::Name), samples.mid(1));
     QVERIFY(te.messages.isEmpty());
 }
 

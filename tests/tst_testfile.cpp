@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace quorbel;
 
@@ -105,6 +108,9 @@ private slots:
 
     void readTestFile_data();
     void readTestFile();
+    void readDetails();
+    void spreadsheetExports_data();
+    void spreadsheetExports();
     void refusedFiles_data();
     void refusedFiles();
     void fifoIsRefusedWithoutWaiting();
@@ -121,6 +127,8 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void writeIntoMissingFolderFails();
+    void writeRefusesWhatIsNotAFile_data();
+    void writeRefusesWhatIsNotAFile();
 };
 
 void TestFileTest::decodeText_data()
@@ -279,15 +287,40 @@ void TestFileTest::recordReader_data()
         << QStringLiteral("1,a,b\n\r2,d,e,f")
         << QStringList{QStringLiteral("1|a|b|"), QStringLiteral("2|d|e|f")};
     QTest::addRow("text after the closing quote dropped")
-        << QStringLiteral("\"ab\"cd,\"e\" ,\"f\"\"g\",h\r\n") << QStringList{QStringLiteral("ab|e|f|h")};
+        << QStringLiteral("\"ab\"cd,\"e\" ,\"f\"g,h\r\n") << QStringList{QStringLiteral("ab|e|f|h")};
+    QTest::addRow("doubled quote inside quotes is one quote")
+        << QStringLiteral("\"say \"\"hi\"\" twice\",\"5\"\" floppy\",\"\"\"\",\"\"\"g\"\"\"x\r\n")
+        << QStringList{QStringLiteral("say \"hi\" twice|5\" floppy|\"|\"g\"")};
+    QTest::addRow("doubled quote then a comma stays in the field")
+        << QStringLiteral("\"Quotes, \"\"Sayings\"\" & Co.\",b,c,d\r\n2,e,f,g\r\n")
+        << QStringList{QStringLiteral("Quotes, \"Sayings\" & Co.|b|c|d"), QStringLiteral("2|e|f|g")};
+    QTest::addRow("rest of the line after four fields ignored")
+        << QStringLiteral("1,a,b,c,,\r\n2,d,e,f,check spelling!,\"x,\r\ny\"\r\n3,g,h,i,\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f"), QStringLiteral("3|g|h|i")};
+    QTest::addRow("empty rows skipped")
+        << QStringLiteral("1,a,b,c\r\n,,,\r\n\"\",\"\",\"\",\"\"\r\n,,,,,\r\n2,d,e,f\r\n,,,\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|f")};
+    QTest::addRow("a blank first line is read as it stands")
+        << QStringLiteral("\r\nBOT,T,Q,A\r\n") << QStringList{QStringLiteral("|BOT|T|Q")};
+    QTest::addRow("semicolons after BOT")
+        << QStringLiteral("\"BOT\";\"T, with a comma\";\"Question\";\"Answer\"\r\n1;a,b;\"c;d\";e;\r\n")
+        << QStringList{QStringLiteral("BOT|T, with a comma|Question|Answer"), QStringLiteral("1|a,b|c;d|e")};
+    QTest::addRow("tabs after BOT") << QStringLiteral("BOT\tT\tQuestion\tAnswer\r\n1\ta, b; c\t\"x\"\ty\r\n")
+                                    << QStringList{QStringLiteral("BOT|T|Question|Answer"),
+                                                   QStringLiteral("1|a, b; c|x|y")};
+    QTest::addRow("semicolons without BOT are text")
+        << QStringLiteral("1;a;b;c\r\n") << QStringList{QStringLiteral("1;a;b;c|||")};
     QTest::addRow("open quote runs to the end")
         << QStringLiteral("\"1\",\"a,b\r\nc") << QStringList{QStringLiteral("1|a,b\r\nc||")};
     QTest::addRow("short record at the end") << QStringLiteral("1,a") << QStringList{QStringLiteral("1|a||")};
     QTest::addRow("blank lines at the end give no record")
         << QStringLiteral("1,a,b,c\r\n\r\n\r\n") << QStringList{QStringLiteral("1|a|b|c")};
-    QTest::addRow("blank line inside is an empty field")
-        << QStringLiteral("1,a,b,c\r\n\r\n2,d,e\r\n")
-        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("|2|d|e")};
+    QTest::addRow("blank lines between records skipped")
+        << QStringLiteral("1,a,b,c\r\n\r\n\n2,d,e\r\n")
+        << QStringList{QStringLiteral("1|a|b|c"), QStringLiteral("2|d|e|")};
+    QTest::addRow("blank line inside a record is its empty field")
+        << QStringLiteral("1,a,b\r\n\r\n2,d,e,f\r\n")
+        << QStringList{QStringLiteral("1|a|b|"), QStringLiteral("2|d|e|f")};
     QTest::addRow("nothing") << QString() << QStringList();
     QTest::addRow("only a quote") << QStringLiteral("\"") << QStringList{QStringLiteral("|||")};
 }
@@ -410,6 +443,20 @@ void TestFileTest::readTestFile_data()
                                     << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
                                     << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")}
                                     << true;
+    QTest::addRow("semicolon-separated")
+        << QByteArray("\"BOT\";\"Prices, in \x80\";\"Question\";\"Answer\"\r\n\"1\";\"Cost of : "
+                      "\";\"tea\";\"2,50\"\r\n"
+                      "\"EOT\";;;\r\n")
+        << QStringLiteral("Prices, in \u20AC") << QStringList{QStringLiteral("1|Cost of : |tea|2,50")}
+        << true;
+    QTest::addRow("spreadsheet padding, a note, empty rows and doubled quotes")
+        << QByteArray("BOT,\"Quotes, \"\"Sayings\"\" & Co.\",Question,Answer,\r\n1,Who said : "
+                      ",\"\"\"Hi\"\"\",Ann,check!\r\n"
+                      ",,,,\r\n\r\n2,Size : ,\"5\"\" floppy\",disk,\r\nEOT,,,,\r\n")
+        << QStringLiteral("Quotes, \"Sayings\" & Co.")
+        << QStringList{QStringLiteral("1|Who said : |\"Hi\"|Ann"),
+                       QStringLiteral("2|Size : |5\" floppy|disk")}
+        << true;
     QTest::addRow("utf8 without mark")
         << fixture("testfile_utf8.csv") << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
         << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")} << true;
@@ -433,6 +480,128 @@ void TestFileTest::readTestFile()
     QCOMPARE(rows(contents.questions), questions);
     QCOMPARE(contents.endRecordFound, endRecordFound);
     QCOMPARE(checkBeginRecord(path), ReadStatus::Ok);
+}
+
+void TestFileTest::readDetails()
+{
+    const QByteArray bytes("\"BOT\";\"Caf\xC3\xA9 quotes\";\"Question\";\"Answer\";\r\n" // 1
+                           "\"1\";\"say \"\"hi\"\"\";\"x\";\"a\";\r\n"                   // 2
+                           "\r\n"                                                        // 3
+                           ";;;;\r\n"                                                    // 4
+                           "\"2\";\"b\";\"c\"\r\n"                                       // 5
+                           "\"d\";note;\"more\"\r\n"                                     // 6
+                           "\"3\";\"e\";\"f\";\"EOT\"\r\n"                               // 7
+                           "\"4\";\"g\";\"h\";\"i\"\r\n"                                 // 8
+                           "\"EOT\";;;\r\n");                                            // 9
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("details.csv"));
+    QVERIFY(writeBytes(path, bytes));
+
+    ReadDetails details;
+    const TestFileContents contents = quorbel::readTestFile(path, &details);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(rows(contents.questions),
+             (QStringList{QStringLiteral("1|say \"hi\"|x|a"), QStringLiteral("2|b|c|d")}));
+    QVERIFY(details.encoding == TextEncoding::Utf8);
+    QCOMPARE(details.separator, QChar(u';'));
+    QCOMPARE(details.questionLines, (QVector<int>{2, 5}));
+    QCOMPARE(details.endLine, 7);
+    QCOMPARE(details.endRecord[3], QStringLiteral("EOT"));
+    QCOMPARE(details.recordsAfterEnd, 2);
+
+    QStringList repairs;
+    for (const RepairLine &repair : details.repairs)
+        repairs << QStringLiteral("%1 %2 %3")
+                       .arg(repair.line)
+                       .arg(static_cast<int>(repair.kind))
+                       .arg(repair.text);
+    repairs.sort();
+    const auto expected = [](int line, Repair kind, const QString &text = QString()) {
+        return QStringLiteral("%1 %2 %3").arg(line).arg(static_cast<int>(kind)).arg(text);
+    };
+    QStringList expectedRepairs{
+        expected(1, Repair::EmptyColumns), expected(2, Repair::DoubledQuote),
+        expected(2, Repair::EmptyColumns), expected(3, Repair::BlankLine),
+        expected(4, Repair::EmptyRecord),  expected(4, Repair::EmptyColumns),
+        expected(5, Repair::SplitRecord),  expected(6, Repair::ExtraColumns, QStringLiteral("note"))};
+    expectedRepairs.sort();
+    QCOMPARE(repairs, expectedRepairs);
+
+    // The loader's read, without details, gives the same test.
+    const TestFileContents plain = quorbel::readTestFile(path);
+    QVERIFY(plain.questions == contents.questions);
+    QCOMPARE(plain.title, contents.title);
+}
+
+void TestFileTest::spreadsheetExports_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("windows1252");
+
+    const QString folder = QStringLiteral(QUORBEL_TEST_DATA "/spreadsheet/");
+    const struct
+    {
+        const char *flavour;
+        char16_t separator;
+        bool windows1252;
+    } flavours[] = {
+        {"comma-utf8", u',', false},  {"comma-utf8-quoteall", u',', false},
+        {"comma-cp1252", u',', true}, {"semicolon-cp1252-quoteall", u';', true},
+        {"tab-utf8", u'\t', false},
+    };
+    for (const char *name : {"quotes", "capitals"}) {
+        for (const auto &flavour : flavours) {
+            const QString base = folder + QLatin1String(name);
+            QTest::addRow("%s %s", name, flavour.flavour)
+                << base + QStringLiteral(".typed.txt")
+                << base + u'.' + QLatin1String(flavour.flavour) + QStringLiteral(".csv")
+                << QChar(flavour.separator) << flavour.windows1252;
+        }
+    }
+}
+
+void TestFileTest::spreadsheetExports()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, csv);
+    QFETCH(QChar, separator);
+    QFETCH(bool, windows1252);
+
+    // What was typed: the begin row gives the title, the question rows up to the
+    // end row give the questions; empty rows and column E hold nothing for the test.
+    QFile typedFile(typed);
+    QVERIFY(typedFile.open(QIODevice::ReadOnly));
+    QString title;
+    QStringList expected;
+    const QStringList lines = QString::fromUtf8(typedFile.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        QStringList cells = line.split(u'\t');
+        for (QString &cell : cells)
+            cell.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        while (cells.size() < 4)
+            cells << QString();
+        if (cells[0] == QLatin1String("BOT"))
+            title = cells[1];
+        else if (cells[0] == QLatin1String("EOT"))
+            break;
+        else
+            expected << cells.mid(0, 4).join(u'|');
+    }
+    QVERIFY(!expected.isEmpty());
+
+    ReadDetails details;
+    const TestFileContents contents = quorbel::readTestFile(csv, &details);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(contents.title, title);
+    QCOMPARE(rows(contents.questions), expected);
+    QVERIFY(contents.endRecordFound);
+    QCOMPARE(details.separator, separator);
+    QCOMPARE(details.encoding == TextEncoding::Windows1252, windows1252);
+    QCOMPARE(checkBeginRecord(csv), ReadStatus::Ok);
 }
 
 void TestFileTest::refusedFiles_data()
@@ -490,8 +659,12 @@ void TestFileTest::refusedFiles()
         QVERIFY(writeBytes(path, bytes));
     }
     if (name == QLatin1String("locked.csv")) {
+#ifdef Q_OS_UNIX
         if (geteuid() == 0)
             QSKIP("file permissions do not hold back the superuser");
+#else
+        QSKIP("taking away the right to read needs access lists here");
+#endif
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
@@ -505,12 +678,16 @@ void TestFileTest::refusedFiles()
 
 void TestFileTest::fifoIsRefusedWithoutWaiting()
 {
+#ifdef Q_OS_UNIX
     // Opening a pipe for reading waits for a writer that never comes.
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("pipe.csv"));
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QCOMPARE(checkBeginRecord(path), ReadStatus::CannotOpen);
     QCOMPARE(quorbel::readTestFile(path).status, ReadStatus::CannotOpen);
+#else
+    QSKIP("named pipes in a folder are a Unix matter");
+#endif
 }
 
 void TestFileTest::beginCheckReadsOnlyTheStart_data()
@@ -674,13 +851,14 @@ void TestFileTest::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<int>("size");
 
-    // Smaller than QFileDevice's write buffer, so only the flush meets the limit.
+    // Below and above QFileDevice's write buffer, should the writer ever buffer again.
     QTest::addRow("fails on flush") << 10000;
     QTest::addRow("fails on write") << 1024 * 1024;
 }
 
 void TestFileTest::failedWriteKeepsOldFile()
 {
+#ifdef Q_OS_UNIX
     QFETCH(int, size);
 
     TestEnvironment environment;
@@ -697,11 +875,65 @@ void TestFileTest::failedWriteKeepsOldFile()
     }
 
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.startsWith(
-                 QStringLiteral("\u201C%1\u201D cannot be written: ").arg(QDir::toNativeSeparators(path))),
-             qPrintable(result.error));
+    // The system's own reason, not "Unknown error".
+    QCOMPARE(result.error, QStringLiteral("\u201C%1\u201D cannot be written: %2.")
+                               .arg(QDir::toNativeSeparators(path), qt_error_string(EFBIG)));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("Old.csv")});
+#else
+    QSKIP("a file-size limit is a Unix matter");
+#endif
+}
+
+void TestFileTest::writeRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    const QString notAFile =
+        QStringLiteral("something other than an ordinary file (a device or a pipe) is in the way.");
+    QTest::addRow("folder") << QStringLiteral("folder")
+                            << QStringLiteral("a folder of that name is in the way.");
+#ifdef Q_OS_UNIX
+    // A link to a pipe of our own stands for a link to a device: should the check
+    // ever fail under the superuser, no real device gets replaced.
+    QTest::addRow("link to a pipe") << QStringLiteral("pipe link") << notAFile;
+    QTest::addRow("named pipe") << QStringLiteral("fifo") << notAFile;
+#endif
+}
+
+void TestFileTest::writeRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    TestEnvironment environment;
+    const QString folder = environment.dir.path();
+    const QString path = QDir(folder).filePath(QStringLiteral("Caps.csv"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("Caps.csv")));
+    } else {
+#ifdef Q_OS_UNIX
+        const bool linked = kind == QLatin1String("pipe link");
+        const QString pipe = linked ? QDir(folder).filePath(QStringLiteral("pipe")) : path;
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (linked)
+            QVERIFY(QFile::link(pipe, path));
+#endif
+    }
+    const QStringList before = entriesOf(folder);
+
+    const WriteResult result = writeTestFile(path, QStringLiteral("Caps"), {});
+    QVERIFY(!result.ok);
+    QCOMPARE(
+        result.error,
+        QStringLiteral("\u201C%1\u201D cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
+    // What was there is there still, unchanged, and nothing was left beside it.
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+    QCOMPARE(after.isSymLink(), kind == QLatin1String("pipe link"));
+    QVERIFY(!after.isFile());
+    QCOMPARE(entriesOf(folder), before);
 }
 
 void TestFileTest::writeIntoMissingFolderFails()

@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/program.h"
 #include "app/realenvironment.h"
 
@@ -5,7 +6,12 @@
 
 int main(int argc, char *argv[])
 {
+    // Checking tests, help and the version need no window and no display.
+    if (const std::optional<int> status = quorbel::handleCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORBEL_APP_ID));
     quorbel::Program program(quorbel::realEnvironment());
     if (!program.start())
         return program.exitStatus();

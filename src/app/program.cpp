@@ -4,6 +4,7 @@
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
+#include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
 
 #include <QApplication>
@@ -83,6 +84,9 @@ bool Program::start()
                 .arg(folders.failedFolder, folders.reason));
         return false;
     }
+    // Samples only make a first start less empty; without them the program runs all the same.
+    for (const QString &failure : provideSampleTests(m_tree, folders, m_env.sampleTestsFolder).failures)
+        qWarning("Sample test not copied: %s", qUtf8Printable(failure));
     // Results go below the chooser's current folder, which is the Tests folder
     // until the student picks another (the chooser is built when first asked).
     m_mainWindow =

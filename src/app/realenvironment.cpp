@@ -1,5 +1,7 @@
 #include "app/realenvironment.h"
 
+#include "environment/datafiles.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -23,7 +25,13 @@ Environment realEnvironment()
 #else
     env.driveRoot = QDir::homePath();
 #endif
-    env.readMePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("readme.html"));
+    // Beside the program in the build folder, in the shared data folder once installed.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList folders = dataFolders(programFolder, QStringLiteral(QUORBEL_DATA_FROM_PROGRAM));
+    env.readMePath = findDataFile(folders, QStringLiteral("readme.html"));
+    if (env.readMePath.isEmpty())
+        env.readMePath = QDir(programFolder).filePath(QStringLiteral("readme.html"));
+    env.sampleTestsFolder = findDataFile(folders, QStringLiteral("samples"));
     env.now = [] { return QDateTime::currentDateTime(); };
     env.seed = [] {
         return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) ^

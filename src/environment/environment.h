@@ -17,6 +17,8 @@ struct Environment
     QString driveRoot;
     // The installed read-me page, opened by "Read Me".
     QString readMePath;
+    // The sample tests copied into a tests folder the program has just created; empty for none.
+    QString sampleTestsFolder;
 
     std::function<QDateTime()> now;
     // A fresh seed for every test loaded; the real one comes from the clock.

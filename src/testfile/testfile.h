@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testfile/textcodec.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -16,29 +18,82 @@ bool isBeginRecord(const Record &record);
 // A record ends a test when any of its fields is exactly "EOT".
 bool isEndRecord(const Record &record);
 
-// Yields records of four fields from decoded text. Commas and line ends both end
-// a field, so a record may stand over several lines. A field that begins with a
-// double quote runs to the next double quote (line breaks included); an unquoted
-// field is its text up to the next comma or line end, unchanged. Text between a
+// What the record reader mended or passed over on the way, so that a checker can
+// tell the teacher without reading the file a second time.
+enum class Repair {
+    DoubledQuote, // "" inside a quoted field, read as one double quote
+    EmptyColumns, // empty fields after the fourth on a line, ignored
+    ExtraColumns, // text after the fourth field on a line, ignored
+    BlankLine,    // a line with nothing on it between records, skipped
+    EmptyRecord,  // a record of four empty fields (an empty spreadsheet row), skipped
+    SplitRecord,  // a record whose fields stand on more than one line
+};
+
+struct RepairNote
+{
+    Repair kind;
+    qsizetype offset; // where in the text the mended part begins
+    QString text;     // the ignored text of ExtraColumns; empty otherwise
+};
+
+// Yields records of four fields from decoded text. A record normally stands on
+// one line; one that is short on its line continues on the next, so a record may
+// stand over several lines. Once a record has its four fields the rest of its
+// line is ignored, which passes over a spreadsheet's padding and notes in further
+// columns. The field separator is the character after the first record's "BOT"
+// when that is a semicolon or a tab, and a comma otherwise.
+//
+// A field that begins with a double quote runs to the next lone double quote
+// (line breaks included); "" inside it is one double quote. An unquoted field is
+// its text up to the next separator or line end, unchanged. Text between a
 // closing quote and the next separator is dropped; a quote left open runs to the
 // end of the text. CR LF, a lone CR and a lone LF are each one line end.
+//
+// After the first record, blank lines and records whose four fields are all
+// empty are skipped. The first record is read where the text begins, so a file
+// whose first line is blank does not begin with "BOT".
 class RecordReader
 {
 public:
     explicit RecordReader(QString text);
 
-    // True when nothing but line ends is left to read, so that blank lines at the
-    // end of a file without an end record give no empty question.
+    // True when no record is left: nothing but line ends, blank lines or empty
+    // records, so that the end of a file without an end record gives no empty question.
     bool atEnd() const;
     // The next record; fields beyond the end of the text are empty.
     Record next();
 
+    QChar separator() const { return m_separator; }
+    // Where in the text the record last returned by next() began.
+    qsizetype recordOffset() const { return m_recordOffset; }
+    // The text the reader works on, for turning offsets into line numbers.
+    const QString &text() const { return m_text; }
+    // When set, every mend and every skipped part is noted there, up to the
+    // records already returned and one further record read ahead.
+    void setRepairLog(QVector<RepairNote> *log) { m_log = log; }
+
 private:
-    QString readField();
+    enum class FieldEnd { Separator, LineEnd, TextEnd };
+
+    Record readRecord();
+    void readAhead();
+    FieldEnd readField(QString &field, const QString &previous = QString());
+    FieldEnd skipSeparator();
+    void skipRestOfLine();
+    void note(Repair kind, qsizetype offset, const QString &text = QString());
 
     QString m_text;
+    const char16_t *m_data = nullptr;
     qsizetype m_pos = 0;
     qsizetype m_contentEnd = 0; // just after the last character that is not a line end
+    char16_t m_separator = u',';
+    bool m_started = false;
+    bool m_hasPending = false;
+    Record m_pending;
+    Record m_previous; // the record read last, whose texts the next one often repeats
+    qsizetype m_pendingOffset = 0;
+    qsizetype m_recordOffset = 0;
+    QVector<RepairNote> *m_log = nullptr;
 };
 
 struct Question
@@ -54,6 +109,13 @@ struct Question
                answer == other.answer;
     }
 };
+
+} // namespace quorbel
+
+// A question moves as its bytes, which makes a growing list of them cheap.
+Q_DECLARE_TYPEINFO(quorbel::Question, Q_RELOCATABLE_TYPE);
+
+namespace quorbel {
 
 enum class ReadStatus {
     Ok,
@@ -79,9 +141,30 @@ inline constexpr qint64 maxTestFileBytes = 16 * 1024 * 1024;
 // Reads only as much as the first record needs: the check of the chooser and the combiner.
 ReadStatus checkBeginRecord(const QString &path);
 
+struct RepairLine
+{
+    Repair kind;
+    int line;     // 1-based line of the file where the mended part begins
+    QString text; // the ignored text of ExtraColumns; empty otherwise
+};
+
+// How a test file was read, for the checker: everything the loader does not need.
+struct ReadDetails
+{
+    TextEncoding encoding = TextEncoding::Windows1252;
+    QChar separator = u',';
+    Record firstRecord;          // the record the file begins with, test or not
+    QVector<int> questionLines;  // 1-based line where each question's record begins
+    int endLine = 0;             // line of the record that ended the test; 0 when none did
+    Record endRecord;            // that record
+    int recordsAfterEnd = 0;     // records after it, which no reader looks at
+    QVector<RepairLine> repairs; // up to the record that ended the test
+};
+
 // Reads a whole test file. Never throws and never ends the program; a file that
-// is not a test comes back with a status other than Ok and a reason.
-TestFileContents readTestFile(const QString &path);
+// is not a test comes back with a status other than Ok and a reason. With details,
+// also tells how the file was read (at some cost in time).
+TestFileContents readTestFile(const QString &path, ReadDetails *details = nullptr);
 
 struct WriteResult
 {
@@ -96,8 +179,10 @@ QByteArray formatTestFile(const QString &title, const QVector<Question> &questio
 // Writes a test file, replacing any file of that name only once the new one is whole.
 WriteResult writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions);
 
-// Replaces the file at path with bytes atomically. Every write and the flush are
-// checked; on any failure the old file stays as it was and no temporary file is left.
+// Replaces the file at path with bytes atomically. Only an ordinary file, or
+// nothing, is replaced: a folder, a device or a pipe at path (or behind a link
+// there) is refused. Every write is checked; on any failure the old file stays as
+// it was, no temporary file is left, and the error carries the system's reason.
 WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace quorbel

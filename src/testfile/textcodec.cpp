@@ -56,13 +56,22 @@ QString fromUtf8(QByteArrayView bytes)
 
 } // namespace
 
-QString decodeText(const QByteArray &bytes)
+QString decodeText(const QByteArray &bytes, TextEncoding *encoding)
 {
-    if (bytes.startsWith(kBom))
-        return fromUtf8(QByteArrayView(bytes).sliced(3));
-    if (isValidUtf8(bytes))
-        return fromUtf8(bytes);
-    return fromWindows1252(bytes);
+    TextEncoding found = TextEncoding::Windows1252;
+    QString text;
+    if (bytes.startsWith(kBom)) {
+        found = TextEncoding::Utf8WithMark;
+        text = fromUtf8(QByteArrayView(bytes).sliced(3));
+    } else if (isValidUtf8(bytes)) {
+        found = TextEncoding::Utf8;
+        text = fromUtf8(bytes);
+    } else {
+        text = fromWindows1252(bytes);
+    }
+    if (encoding)
+        *encoding = found;
+    return text;
 }
 
 bool fitsWindows1252(const QString &text)

@@ -5,10 +5,16 @@
 
 namespace quorbel {
 
+enum class TextEncoding {
+    Windows1252,
+    Utf8,         // valid UTF-8 throughout, no byte-order mark
+    Utf8WithMark, // begins with the UTF-8 byte-order mark
+};
+
 // Text files are Windows-1252 unless the bytes carry a UTF-8 byte-order mark or
 // are valid UTF-8 throughout. The mark is not part of the text. Every byte
 // sequence decodes; Windows-1252 has a character for every byte.
-QString decodeText(const QByteArray &bytes);
+QString decodeText(const QByteArray &bytes, TextEncoding *encoding = nullptr);
 
 // True when every character has a Windows-1252 byte.
 bool fitsWindows1252(const QString &text);

@@ -1,5 +1,8 @@
 #include "testfile/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace quorbel {
 
 namespace {
@@ -14,8 +17,19 @@ Utf8Scan scanUtf8(QByteArrayView bytes)
 {
     const qsizetype size = bytes.size();
     qsizetype i = 0;
+    const char *data = bytes.data();
     while (i < size) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
+        // Most of a test is ASCII: eight bytes at a time while none has its top bit set.
+        while (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            if (word & 0x8080808080808080u)
+                break;
+            i += 8;
+        }
+        if (i >= size)
+            break;
+        const auto lead = static_cast<unsigned char>(data[i]);
         if (lead < 0x80) {
             ++i;
             continue;

@@ -1,0 +1,156 @@
+#include "app/commandline.h"
+
+#include "checker/checker.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace quorbel {
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+// One thing the program can do without its window. A further command is one more
+// entry in commands(): its option, and what it does with the parsed arguments.
+struct Command
+{
+    QCommandLineOption option;
+    int (*run)(const QCommandLineParser &parser, QTextStream &out, QTextStream &err);
+};
+
+int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        err << "quorbel: --check needs at least one test file.\n";
+        return kBadArguments;
+    }
+    bool allTests = true;
+    for (const QString &file : files) {
+        const CheckReport report = checkTestFile(file);
+        allTests = allTests && report.isTest && !report.hasErrors();
+        for (const Finding &finding : report.findings) {
+            out << file;
+            if (finding.line > 0)
+                out << ':' << finding.line;
+            out << ": " << severityName(finding.severity) << ": " << finding.message << '\n';
+        }
+    }
+    return allTests ? 0 : 1;
+}
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> list{
+        {QCommandLineOption(QStringList{QStringLiteral("check")},
+                            QStringLiteral("Check the test files given and print, one line each, what a "
+                                           "teacher should know about them. Exit status 1 when a file is no "
+                                           "test or has errors.")),
+         &checkFiles},
+    };
+    return list;
+}
+
+// Options that the window toolkit reads itself (-style fusion, -platform offscreen):
+// left to it, so that they still start the window.
+const QStringList kToolkitValueOptions{
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),      QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("title"),
+};
+const QStringList kToolkitFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i > 0 && argument.startsWith(u'-')) {
+            QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+            const bool joinedValue = name.contains(u'=');
+            name = name.section(u'=', 0, 0);
+            if (kToolkitFlags.contains(name))
+                continue;
+            if (kToolkitValueOptions.contains(name) || name.startsWith(QLatin1String("qmljsdebugger"))) {
+                if (!joinedValue && kToolkitValueOptions.contains(name))
+                    ++i; // its value
+                continue;
+            }
+        }
+        kept << argument;
+    }
+    return kept;
+}
+
+} // namespace
+
+std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const QStringList ours = withoutToolkitOptions(arguments);
+    if (ours.size() <= 1)
+        return std::nullopt;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Quorbel: write multiple-choice tests and take them. Without options it opens its window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const Command &command : commands())
+        parser.addOption(command.option);
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Test files, for --check."),
+                                 QStringLiteral("[FILE...]"));
+
+    const auto badArguments = [&err](const QString &why) {
+        err << "quorbel: " << why << "\nTry \u201Cquorbel --help\u201D.\n";
+        return kBadArguments;
+    };
+    if (!parser.parse(ours))
+        return badArguments(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << "quorbel " << QStringLiteral(QUORBEL_VERSION) << '\n';
+        return 0;
+    }
+    const Command *chosen = nullptr;
+    for (const Command &command : commands()) {
+        if (!parser.isSet(command.option))
+            continue;
+        if (chosen)
+            return badArguments(QStringLiteral("give one command at a time."));
+        chosen = &command;
+    }
+    if (!chosen)
+        return badArguments(QStringLiteral("files are read only with a command such as --check."));
+    return chosen->run(parser, out, err);
+}
+
+std::optional<int> handleCommandLine(int argc, char *argv[])
+{
+    QStringList local;
+    for (int i = 0; i < argc; ++i)
+        local << QString::fromLocal8Bit(argv[i]);
+    if (withoutToolkitOptions(local).size() <= 1)
+        return std::nullopt;
+    // QCoreApplication reads the arguments as the system gives them (wide on
+    // Windows) and needs no display.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runCommandLine(QCoreApplication::arguments(), out, err);
+}
+
+} // namespace quorbel

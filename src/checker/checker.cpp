@@ -1,0 +1,341 @@
+#include "checker/checker.h"
+
+#include "quiz/testloader.h"
+#include "testfile/textcodec.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace quorbel {
+
+namespace {
+
+QString quotedText(const QString &text)
+{
+    return QStringLiteral("\u201C%1\u201D").arg(text);
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252 text");
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8 text");
+    case TextEncoding::Utf8WithMark:
+        return QStringLiteral("UTF-8 text with a byte-order mark");
+    }
+    return QString();
+}
+
+QString separatorName(QChar separator)
+{
+    if (separator == u';')
+        return QStringLiteral("semicolons");
+    if (separator == u'\t')
+        return QStringLiteral("tabs");
+    return QStringLiteral("commas");
+}
+
+// "the row after it is", "the 3 rows after it are".
+QString rowsAfter(int count)
+{
+    return count == 1 ? QStringLiteral("the row after it is")
+                      : QStringLiteral("the %1 rows after it are").arg(count);
+}
+
+// "line 4", "lines 4 and 9", "lines 4, 9, 12 and 3 more".
+QString lineList(const QVector<int> &lines)
+{
+    constexpr int shown = 3;
+    if (lines.size() == 1)
+        return QStringLiteral("line %1").arg(lines.first());
+    QStringList numbers;
+    for (int i = 0; i < std::min<int>(shown, lines.size()); ++i)
+        numbers << QString::number(lines[i]);
+    if (lines.size() > shown)
+        return QStringLiteral("lines %1 and %2 more")
+            .arg(numbers.join(QStringLiteral(", ")))
+            .arg(lines.size() - shown);
+    const QString last = numbers.takeLast();
+    return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+const char *const kFieldNames[] = {"question number", "stationary part", "fluid part", "answer"};
+
+// The checks that need only the questions, shared by a file and by a test about to be written.
+class QuestionChecks
+{
+public:
+    QuestionChecks(const QVector<Question> &questions, const QVector<int> &lines, CheckReport &report)
+        : m_questions(questions), m_lines(lines), m_report(report)
+    {
+    }
+
+    void run()
+    {
+        const int count = static_cast<int>(m_questions.size());
+        const int loaded = std::min(count, MaximumQuestions);
+        if (count > MaximumQuestions) {
+            add(MaximumQuestions, Severity::Warning,
+                QStringLiteral(
+                    "Question %1 and the %2 after it are ignored: a test holds at most %3 questions.")
+                    .arg(MaximumQuestions + 1)
+                    .arg(count - MaximumQuestions - 1)
+                    .arg(MaximumQuestions));
+        }
+        if (count < MinimumQuestions) {
+            add(-1, Severity::Error,
+                QStringLiteral("The test has %1 question%2; a test needs at least %3.")
+                    .arg(count)
+                    .arg(count == 1 ? QString() : QStringLiteral("s"))
+                    .arg(MinimumQuestions));
+        }
+
+        QSet<QString> answers;
+        QHash<QString, int> firstWithAnswer;
+        QHash<QString, int> firstWithFluid;
+        QString outside;
+        int outsideAt = -1;
+        for (int i = 0; i < loaded; ++i) {
+            const Question &q = m_questions[i];
+            const QString number = QString::number(i + 1);
+            if (q.answer.isEmpty()) {
+                add(i, Severity::Warning,
+                    QStringLiteral("Question %1 has no answer: its right choice is empty.").arg(number));
+            } else {
+                answers.insert(q.answer);
+                const auto earlier = firstWithAnswer.constFind(q.answer);
+                if (earlier != firstWithAnswer.cend()) {
+                    add(i, Severity::Warning,
+                        QStringLiteral("Question %1 has the same answer %2 as question %3.")
+                            .arg(number, quotedText(q.answer))
+                            .arg(*earlier + 1));
+                } else {
+                    firstWithAnswer.insert(q.answer, i);
+                }
+            }
+            if (!q.fluid.isEmpty()) {
+                const auto earlier = firstWithFluid.constFind(q.fluid);
+                if (earlier != firstWithFluid.cend()) {
+                    add(i, Severity::Warning,
+                        QStringLiteral("Question %1 has the same fluid part %2 as question %3; the results "
+                                       "record the answer of the last of them for both.")
+                            .arg(number, quotedText(q.fluid))
+                            .arg(*earlier + 1));
+                } else {
+                    firstWithFluid.insert(q.fluid, i);
+                }
+            }
+            for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
+                for (const QChar c : *field) {
+                    if (!fitsWindows1252(QString(c)) && !outside.contains(c)) {
+                        outside += c;
+                        if (outsideAt < 0)
+                            outsideAt = i;
+                    }
+                }
+            }
+        }
+        if (count >= MinimumQuestions && answers.size() < 4) {
+            add(-1, Severity::Error,
+                QStringLiteral("The test has only %1 different answer%2; each question offers four "
+                               "choices, so at least 4 different answers are needed or choices stay empty.")
+                    .arg(answers.size())
+                    .arg(answers.size() == 1 ? QString() : QStringLiteral("s")));
+        }
+        if (outsideAt >= 0) {
+            add(outsideAt, Severity::Warning,
+                QStringLiteral("%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, "
+                               "which some programs show garbled.")
+                    .arg(quotedText(outside.left(20))));
+        }
+    }
+
+private:
+    // index is the question's; -1 for the whole test.
+    void add(int index, Severity severity, const QString &message)
+    {
+        const int line = index >= 0 && index < m_lines.size() ? m_lines[index] : 0;
+        m_report.findings.append({line, severity, message});
+    }
+
+    const QVector<Question> &m_questions;
+    const QVector<int> &m_lines;
+    CheckReport &m_report;
+};
+
+void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
+{
+    struct Kind
+    {
+        Repair repair;
+        Severity severity;
+        const char *sentence; // %1 names the lines
+    };
+    static const Kind kinds[] = {
+        {Repair::SplitRecord, Severity::Warning,
+         "A question stands over more than one line on %1: a row with fewer than four cells takes the "
+         "missing ones from the next line."},
+        {Repair::ExtraColumns, Severity::Warning, "Text after the fourth column is ignored on %1%2."},
+        {Repair::DoubledQuote, Severity::Note, "Doubled double quotes (\"\") were read as one on %1."},
+        {Repair::EmptyColumns, Severity::Note, "Empty cells after the fourth column were ignored on %1."},
+        {Repair::EmptyRecord, Severity::Note, "Empty rows were skipped on %1."},
+        {Repair::BlankLine, Severity::Note, "Blank lines were skipped on %1."},
+    };
+    for (const Kind &kind : kinds) {
+        QVector<int> lines;
+        QString firstText;
+        for (const RepairLine &repair : repairs) {
+            if (repair.kind != kind.repair)
+                continue;
+            if (lines.isEmpty())
+                firstText = repair.text;
+            if (lines.isEmpty() || lines.last() != repair.line)
+                lines.append(repair.line);
+        }
+        if (lines.isEmpty())
+            continue;
+        QString message = QString::fromUtf8(kind.sentence).arg(lineList(lines));
+        if (kind.repair == Repair::ExtraColumns)
+            message = message.arg(QStringLiteral(", first %1").arg(quotedText(firstText.left(40))));
+        report.findings.append({lines.first(), kind.severity, message});
+    }
+}
+
+void sortFindings(CheckReport &report)
+{
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.line < b.line; });
+}
+
+} // namespace
+
+bool CheckReport::hasErrors() const
+{
+    return std::any_of(findings.cbegin(), findings.cend(),
+                       [](const Finding &f) { return f.severity == Severity::Error; });
+}
+
+QString severityName(Severity severity)
+{
+    switch (severity) {
+    case Severity::Note:
+        return QStringLiteral("note");
+    case Severity::Warning:
+        return QStringLiteral("warning");
+    case Severity::Error:
+        return QStringLiteral("error");
+    }
+    return QString();
+}
+
+CheckReport checkTestFile(const QString &path)
+{
+    CheckReport report;
+    ReadDetails details;
+    const TestFileContents contents = readTestFile(path, &details);
+    if (contents.status != ReadStatus::Ok) {
+        const int line = contents.status == ReadStatus::NotATest ? 1 : 0;
+        report.findings.append({line, Severity::Error, contents.error});
+        const QString first = details.firstRecord[0];
+        if (contents.status == ReadStatus::NotATest && first != QLatin1String("BOT") &&
+            first.trimmed().compare(QLatin1String("BOT"), Qt::CaseInsensitive) == 0) {
+            report.findings.append({1, Severity::Error,
+                                    QStringLiteral("Its first cell is %1; a test begins with exactly BOT, in "
+                                                   "capitals and without blanks.")
+                                        .arg(quotedText(first))});
+        }
+        return report;
+    }
+
+    report.isTest = true;
+    report.title = contents.title;
+    report.questionCount = static_cast<int>(contents.questions.size());
+    report.encoding = details.encoding;
+    report.separator = details.separator;
+    report.findings.append({1, Severity::Note,
+                            QStringLiteral("A test titled %1 with %2 question%3, read as %4; its fields are "
+                                           "separated by %5.")
+                                .arg(quotedText(contents.title))
+                                .arg(report.questionCount)
+                                .arg(report.questionCount == 1 ? QString() : QStringLiteral("s"))
+                                .arg(encodingName(details.encoding), separatorName(details.separator))});
+
+    QuestionChecks(contents.questions, details.questionLines, report).run();
+    addRepairs(details.repairs, report);
+
+    if (!contents.endRecordFound) {
+        report.findings.append(
+            {0, Severity::Warning,
+             QStringLiteral("The file has no end record (EOT in the first column); the test "
+                            "runs to the end of the file.")});
+    } else if (details.endRecord[0] != QLatin1String("EOT")) {
+        // An "EOT" typed into a question's cells ends the test there without a word.
+        int field = 1;
+        while (field < 4 && details.endRecord[field] != QLatin1String("EOT"))
+            ++field;
+        const int after = details.recordsAfterEnd;
+        QString message;
+        if (details.endLine == 1 && contents.questions.isEmpty()) {
+            message =
+                QStringLiteral("%1 is exactly \u201CEOT\u201D, which ends the test before its first "
+                               "question%2.")
+                    .arg(field == 1 ? QStringLiteral("The title") : QStringLiteral("A cell of the first row"),
+                         after > 0 ? QStringLiteral(": ") + rowsAfter(after) + QStringLiteral(" not read")
+                                   : QString());
+        } else {
+            message =
+                QStringLiteral("The %1 is exactly \u201CEOT\u201D, which ends the test here: this question "
+                               "%2 not read.")
+                    .arg(QString::fromLatin1(kFieldNames[field]),
+                         after > 0 ? QStringLiteral("and ") + rowsAfter(after) : QStringLiteral("is"));
+        }
+        report.findings.append({details.endLine, Severity::Error, message});
+    } else if (details.recordsAfterEnd > 0) {
+        report.findings.append({details.endLine, Severity::Warning,
+                                QStringLiteral("The test ends here, at EOT; %1 not read.")
+                                    .arg(rowsAfter(details.recordsAfterEnd))});
+    }
+    sortFindings(report);
+    return report;
+}
+
+CheckReport checkQuestions(const QString &title, const QVector<Question> &questions)
+{
+    CheckReport report;
+    report.isTest = true;
+    report.title = title;
+    report.questionCount = static_cast<int>(questions.size());
+    if (title == QLatin1String("EOT")) {
+        report.findings.append(
+            {0, Severity::Error,
+             QStringLiteral("The title is exactly \u201CEOT\u201D, which would end the test "
+                            "before its first question.")});
+    }
+    for (int i = 0; i < questions.size(); ++i) {
+        const Question &q = questions[i];
+        const QString *fields[] = {&q.number, &q.stationary, &q.fluid, &q.answer};
+        for (int field = 0; field < 4; ++field) {
+            if (*fields[field] == QLatin1String("EOT")) {
+                report.findings.append(
+                    {0, Severity::Error,
+                     QStringLiteral("The %1 of question %2 is exactly \u201CEOT\u201D, which would end the "
+                                    "test there.")
+                         .arg(QString::fromLatin1(kFieldNames[field]))
+                         .arg(i + 1)});
+            }
+        }
+    }
+    QuestionChecks(questions, {}, report).run();
+    if (!fitsWindows1252(title)) {
+        report.findings.append(
+            {0, Severity::Warning,
+             QStringLiteral("The title cannot be saved in Windows-1252, so the test is saved as UTF-8.")});
+    }
+    return report;
+}
+
+} // namespace quorbel

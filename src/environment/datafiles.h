@@ -1,0 +1,31 @@
+#pragma once
+
+#include "environment/foldertree.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quorbel {
+
+// The folders that may hold the read-me page and the sample tests, most likely first:
+// beside the program (the build folder), and the shared data folder of an installation,
+// relative to the program so that an installation can be moved as a whole.
+QStringList dataFolders(const QString &programFolder, const QString &installedDataFromProgram);
+
+// The path of name in the first of folders that has it; empty when none has it.
+QString findDataFile(const QStringList &folders, const QString &name);
+
+struct SampleCopyResult
+{
+    QStringList copied;   // paths of the tests written
+    QStringList failures; // one line per sample that could not be copied, with the reason
+};
+
+// Gives a new user something to take: copies every test (*.csv) of samplesFolder into the
+// tests folder, but only when this start has just created that folder. A tests folder that
+// was there before belongs to the user and is never touched. A failure leaves the copies
+// that did work and is only reported back; the program runs without samples.
+SampleCopyResult provideSampleTests(const FolderTree &tree, const FolderTree::EnsureResult &ensured,
+                                    const QString &samplesFolder);
+
+} // namespace quorbel

@@ -1,0 +1,311 @@
+#include "testenvironment.h"
+
+#include "app/commandline.h"
+#include "checker/checker.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace quorbel;
+
+namespace {
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(QUORBEL_TEST_DATA "/checker/") + name;
+}
+
+// Findings as "line severity: message", so that a failed comparison shows them whole.
+QStringList described(const CheckReport &report)
+{
+    QStringList lines;
+    for (const Finding &finding : report.findings)
+        lines << QStringLiteral("%1 %2: %3")
+                     .arg(finding.line)
+                     .arg(severityName(finding.severity), finding.message);
+    return lines;
+}
+
+// Each expected entry is "line severity: start of the message".
+void compareFindings(const QStringList &actual, const QStringList &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(actual[i].startsWith(expected[i]),
+                 qPrintable(actual[i] + QStringLiteral("\n  expected: ") + expected[i]));
+}
+
+struct CommandRun
+{
+    std::optional<int> status;
+    QString out;
+    QString err;
+};
+
+CommandRun run(const QStringList &arguments)
+{
+    CommandRun result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.status = runCommandLine(QStringList{QStringLiteral("quorbel")} + arguments, out, err);
+    out.flush();
+    err.flush();
+    return result;
+}
+
+} // namespace
+
+class CheckerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkTestFile_data();
+    void checkTestFile();
+    void pastTheLimit();
+    void checkQuestions_data();
+    void checkQuestions();
+    void commandLine_data();
+    void commandLine();
+    void commandLineOutput();
+};
+
+void CheckerTest::checkTestFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("isTest");
+    QTest::addColumn<QStringList>("findings");
+
+    QTest::addRow("clean test")
+        << QStringLiteral("good.csv") << true
+        << QStringList{
+               QStringLiteral("1 note: A test titled \u201CCapitals\u201D with 6 questions, read as UTF-8 "
+                              "text; its fields are separated by commas.")};
+    QTest::addRow("too few questions")
+        << QStringLiteral("few.csv") << true
+        << QStringList{QStringLiteral("0 error: The test has 3 questions; a test needs at least 6."),
+                       QStringLiteral("1 note: A test titled \u201CFew\u201D with 3 questions")};
+    QTest::addRow("EOT as an answer")
+        << QStringLiteral("eot_answer.csv") << true
+        << QStringList{
+               QStringLiteral("0 error: The test has 4 questions"), QStringLiteral("1 note: "),
+               QStringLiteral("6 error: The answer is exactly \u201CEOT\u201D, which ends the test here: "
+                              "this question and the 3 rows after it are not read.")};
+    QTest::addRow("two different answers")
+        << QStringLiteral("true_false.csv") << true
+        << QStringList{
+               QStringLiteral("0 error: The test has only 2 different answers;"),
+               QStringLiteral("1 note: "),
+               QStringLiteral("4 warning: Question 3 has the same answer \u201CTrue\u201D as question 1."),
+               QStringLiteral("5 warning: Question 4 has the same answer \u201CFalse\u201D as question 2."),
+               QStringLiteral("6 warning: Question 5 has the same answer \u201CTrue\u201D"),
+               QStringLiteral("7 warning: Question 6 has the same answer \u201CFalse\u201D"),
+               QStringLiteral("8 warning: Question 7 has the same answer \u201CTrue\u201D")};
+    QTest::addRow("repeated fluid part, empty and repeated answers")
+        << QStringLiteral("repeats.csv") << true
+        << QStringList{
+               QStringLiteral("1 note: "),
+               QStringLiteral("4 warning: Question 3 has the same fluid part \u201CAlabama\u201D as "
+                              "question 1; the results record the answer of the last"),
+               QStringLiteral("5 warning: Question 4 has no answer"),
+               QStringLiteral("6 warning: Question 5 has the same answer \u201CJuneau\u201D as question 2.")};
+    QTest::addRow("outside Windows-1252")
+        << QStringLiteral("greek.csv") << true
+        << QStringList{
+               QStringLiteral("1 note: A test titled \u201CGreek\u201D with 6 questions, read as UTF-8 "
+                              "text with a byte-order mark; its fields are separated by commas."),
+               QStringLiteral(
+                   "2 warning: \u201C\u03B1\u03B2\u03B3\u03B4\u03A9\u03C0\u201D cannot be saved in "
+                   "Windows-1252")};
+    QTest::addRow("EOT as the title")
+        << QStringLiteral("eot_title.csv") << true
+        << QStringList{
+               QStringLiteral("0 error: The test has 0 questions"), QStringLiteral("1 note: "),
+               QStringLiteral("1 error: The title is exactly \u201CEOT\u201D, which ends the test before "
+                              "its first question: the 7 rows after it are not read.")};
+    QTest::addRow("no end record") << QStringLiteral("no_end.csv") << true
+                                   << QStringList{QStringLiteral("0 warning: The file has no end record"),
+                                                  QStringLiteral("1 note: ")};
+    QTest::addRow("rows after the end record")
+        << QStringLiteral("after_end.csv") << true
+        << QStringList{
+               QStringLiteral("1 note: "),
+               QStringLiteral("8 warning: The test ends here, at EOT; the row after it is not read.")};
+    QTest::addRow("spreadsheet export")
+        << QStringLiteral("spreadsheet.csv") << true
+        << QStringList{
+               QStringLiteral(
+                   "1 note: A test titled \u201CQuotes\u201D with 6 questions, read as UTF-8 text; its "
+                   "fields are separated by semicolons."),
+               QStringLiteral(
+                   "1 note: Empty cells after the fourth column were ignored on lines 1, 3, 4 and 4 more."),
+               QStringLiteral(
+                   "2 warning: Text after the fourth column is ignored on line 2, first \u201Ccheck "
+                   "spelling!\u201D."),
+               QStringLiteral("2 note: Doubled double quotes (\"\") were read as one on line 2."),
+               QStringLiteral("4 note: Empty rows were skipped on line 4."),
+               QStringLiteral("5 note: Blank lines were skipped on line 5."),
+               QStringLiteral("6 warning: A question stands over more than one line on line 6")};
+    QTest::addRow("bot in lower case")
+        << QStringLiteral("lower_bot.csv") << false
+        << QStringList{
+               QStringLiteral("1 error: \u201C"),
+               QStringLiteral("1 error: Its first cell is \u201Cbot\u201D; a test begins with exactly BOT")};
+    QTest::addRow("missing file") << QStringLiteral("missing.csv") << false
+                                  << QStringList{QStringLiteral("0 error: \u201C")};
+}
+
+void CheckerTest::checkTestFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, isTest);
+    QFETCH(QStringList, findings);
+
+    const CheckReport report = quorbel::checkTestFile(dataFile(file));
+    QCOMPARE(report.isTest, isTest);
+    compareFindings(described(report), findings);
+    QCOMPARE(report.hasErrors(), std::any_of(findings.cbegin(), findings.cend(), [](const QString &f) {
+                 return f.contains(QLatin1String(" error: "));
+             }));
+}
+
+void CheckerTest::pastTheLimit()
+{
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Long.csv"));
+    writeSampleTest(path, QStringLiteral("Long"), 500);
+
+    const CheckReport report = quorbel::checkTestFile(path);
+    QCOMPARE(report.questionCount, 500);
+    compareFindings(
+        described(report),
+        {QStringLiteral("1 note: A test titled \u201CLong\u201D with 500 questions"),
+         QStringLiteral("500 warning: Question 499 and the 1 after it are ignored: a test holds at "
+                        "most 498 questions.")});
+    QVERIFY(!report.hasErrors());
+}
+
+void CheckerTest::checkQuestions_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("findings");
+
+    const QStringList six{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                          QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
+    QTest::addRow("six different answers") << QStringLiteral("T") << six << QStringList();
+    QStringList withEot = six;
+    withEot[2] = QStringLiteral("EOT");
+    QTest::addRow("EOT as an answer")
+        << QStringLiteral("T") << withEot
+        << QStringList{QStringLiteral("0 error: The answer of question 3 is exactly \u201CEOT\u201D, which "
+                                      "would end the test there.")};
+    QTest::addRow("EOT with other letter cases is text")
+        << QStringLiteral("T")
+        << QStringList{QStringLiteral("eot"), QStringLiteral("EOT "), QStringLiteral("Eot"),
+                       QStringLiteral("d"),   QStringLiteral("e"),    QStringLiteral("f")}
+        << QStringList();
+    QTest::addRow("EOT as the title")
+        << QStringLiteral("EOT") << six
+        << QStringList{QStringLiteral("0 error: The title is exactly \u201CEOT\u201D")};
+    QTest::addRow("few") << QStringLiteral("T") << six.mid(0, 2)
+                         << QStringList{QStringLiteral(
+                                "0 error: The test has 2 questions; a test needs at least 6.")};
+    QTest::addRow("title outside Windows-1252")
+        << QStringLiteral("\u03A9 test") << six
+        << QStringList{QStringLiteral("0 warning: The title cannot be saved in Windows-1252")};
+}
+
+void CheckerTest::checkQuestions()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, findings);
+
+    QVector<Question> questions;
+    for (int i = 0; i < answers.size(); ++i)
+        questions.append(
+            {QString::number(i + 1), QStringLiteral("Letter : "), QStringLiteral("L%1").arg(i), answers[i]});
+    const CheckReport report = quorbel::checkQuestions(title, questions);
+    compareFindings(described(report), findings);
+}
+
+void CheckerTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status"); // -1: the window starts
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString good = dataFile(QStringLiteral("good.csv"));
+    const QString few = dataFile(QStringLiteral("few.csv"));
+    const QString spreadsheet = dataFile(QStringLiteral("spreadsheet.csv"));
+    QTest::addRow("no arguments") << QStringList() << -1 << QString() << QString();
+    QTest::addRow("toolkit options only")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                       QStringLiteral("--platform=offscreen"), QStringLiteral("-reverse")}
+        << -1 << QString() << QString();
+    QTest::addRow("a test") << QStringList{QStringLiteral("--check"), good} << 0
+                            << good + QStringLiteral(":1: note: ") << QString();
+    QTest::addRow("warnings alone") << QStringList{QStringLiteral("--check"), spreadsheet} << 0
+                                    << spreadsheet + QStringLiteral(":2: warning: ") << QString();
+    QTest::addRow("one file with errors")
+        << QStringList{QStringLiteral("--check"), good, few} << 1
+        << few + QStringLiteral(": error: The test has 3 questions") << QString();
+    QTest::addRow("files before the option")
+        << QStringList{few, QStringLiteral("--check")} << 1 << few + QStringLiteral(": error: ") << QString();
+    QTest::addRow("missing file") << QStringList{QStringLiteral("--check"), QStringLiteral("nowhere.csv")}
+                                  << 1 << QStringLiteral("nowhere.csv: error: ") << QString();
+    QTest::addRow("not a test") << QStringList{QStringLiteral("--check"),
+                                               dataFile(QStringLiteral("lower_bot.csv"))}
+                                << 1 << QStringLiteral(":1: error: ") << QString();
+    QTest::addRow("no files") << QStringList{QStringLiteral("--check")} << 2 << QString()
+                              << QStringLiteral("quorbel: --check needs at least one test file.");
+    QTest::addRow("unknown option") << QStringList{QStringLiteral("--chek"), good} << 2 << QString()
+                                    << QStringLiteral("quorbel: Unknown option 'chek'.");
+    QTest::addRow("files without a command") << QStringList{good} << 2 << QString()
+                                             << QStringLiteral("quorbel: files are read only with a command");
+    QTest::addRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--check")
+                          << QString();
+    QTest::addRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("quorbel 1.0")
+                             << QString();
+}
+
+void CheckerTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const CommandRun result = run(arguments);
+    QCOMPARE(result.status.value_or(-1), status);
+    QVERIFY2(result.out.contains(out), qPrintable(result.out));
+    QVERIFY2(result.err.contains(err), qPrintable(result.err));
+    if (out.isEmpty())
+        QCOMPARE(result.out, QString());
+    if (err.isEmpty())
+        QCOMPARE(result.err, QString());
+}
+
+void CheckerTest::commandLineOutput()
+{
+    // One line per finding, file-wide ones without a line number, in the order of the lines.
+    const QString file = dataFile(QStringLiteral("eot_answer.csv"));
+    const CommandRun result = run({QStringLiteral("--check"), file});
+    QCOMPARE(result.status.value_or(-1), 1);
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(
+        lines,
+        (QStringList{
+            file + QStringLiteral(": error: The test has 4 questions; a test needs at least 6."),
+            file + QStringLiteral(
+                       ":1: note: A test titled \u201CCapitals\u201D with 4 questions, read as UTF-8 text; "
+                       "its fields are separated by commas."),
+            file + QStringLiteral(
+                       ":6: error: The answer is exactly \u201CEOT\u201D, which ends the test here: this "
+                       "question and the 3 rows after it are not read.")}));
+}
+
+QTEST_GUILESS_MAIN(CheckerTest)
+#include "tst_checker.moc"
