@@ -31,9 +31,9 @@ ResumeTest::ResumeTest(QWidget *parent)
                              QStringLiteral("Progress")});
     m_list->setAccessibleName(QStringLiteral("Saved tests"));
     m_list->header()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, twips(3000));
-    m_list->setColumnWidth(1, twips(1800));
-    m_list->setColumnWidth(2, twips(2200));
+    m_list->setColumnWidth(0, twips(2300));
+    m_list->setColumnWidth(1, twips(1500));
+    m_list->setColumnWidth(2, twips(2600));
 
     m_resume = makeButton(this, QStringLiteral("ResumeButton"), QStringLiteral("&Resume"),
                           twipsRect(7680, 4740, 1800, 495), comicFont(12));
