@@ -169,6 +169,7 @@ void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
     resumed.setStudentName(QStringLiteral("Ann"));
     resumed.resume(*restore.saved, entry.file);
     QCOMPARE(resumed.title(), QStringLiteral("Sample, one"));
+    QCOMPARE(resumed.order(), Order::InOrder); // the steps keep the order they were drawn in
     QCOMPARE(resumed.answeredCount(), answeredBeforeSave);
     QCOMPARE(resumed.currentStep(), answeredBeforeSave);
     QCOMPARE(resumed.correctCount(), first.correctCount());

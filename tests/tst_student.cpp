@@ -239,6 +239,9 @@ void TestStudent::resumeGoesOnAndFinishes()
         QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 21_PM_Results.csv")));
     QCOMPARE(resultsFiles().size(), 3);
     QCOMPARE(fileBytes(snapshot), snapshotBytes);
+    // The next test shows the order mode in force again.
+    loadTest(6, QStringLiteral("other.csv"));
+    QVERIFY(child<QRadioButton>(QStringLiteral("Option5"))->isChecked());
 }
 
 void TestStudent::refusedSnapshotChangesNothing()

@@ -74,6 +74,9 @@ void QuorbelWindow::loadPendingTest()
         m_env.showMessage(QStringLiteral("Take Test"), outcome.error);
         return;
     }
+    // After a resumed test showed no order option, the mode in force shows again.
+    if (m_orderGroup->selected() < 0)
+        m_orderGroup->setSelectedSilently(m_session.order() == Order::InOrder ? 0 : 1);
     showLoadedTest();
 }
 
@@ -161,6 +164,8 @@ void QuorbelWindow::onRetakeWrong()
     m_loadTimer->stop();
     m_session.retakeWrong([this] { return m_env.seed(); });
     resetControls();
+    if (m_orderGroup->selected() < 0)
+        m_orderGroup->setSelectedSilently(m_session.order() == Order::InOrder ? 0 : 1);
     showLoadedTest();
     moveFocusTo(m_startNext);
 }

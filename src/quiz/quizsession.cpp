@@ -115,6 +115,10 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
 
     m_state = state;
     m_random.reset();
+    // The snapshot does not record the order mode; the steps are already in the
+    // order they were presented, which is what In Order now gives.
+    m_order = Order::InOrder;
+    m_orderChosen = true;
     m_title = saved.title;
     m_baseTitle = saved.title;
     m_answerPool = m_state.answers.items();

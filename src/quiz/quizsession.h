@@ -93,6 +93,7 @@ public:
     // Takes up a saved attempt where it stopped: its questions in the order they were
     // presented, with their choices, marks and score. A fully marked one is finished.
     // The steps must come checked (marked ones first, choices as the program draws them).
+    // The order mode becomes In Order: it is not saved, and the steps keep their order.
     void resume(const SavedTest &saved, const QString &path);
 
     // Questions answered wrong in the finished test; a retake of them can start.
