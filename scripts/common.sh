@@ -3,6 +3,11 @@ set -euo pipefail
 
 QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-comic-neue)
+# The fuzz targets need clang and its libFuzzer and sanitizer runtimes.
+QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The test command checks the formatting, runs the sanitizer build and the fuzzers,
+# and builds the benchmarks; the fault injection uses prlimit, setpriv and mount.
+QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 "${QUORBEL_FUZZ_PACKAGES[@]}")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -30,13 +35,15 @@ install_missing() {
     fi
 }
 
-# build_quorbel DIR WERROR [TARGET]: configures DIR and builds everything, or only TARGET.
+# build_quorbel DIR WERROR [TARGET [CMAKE ARGUMENTS...]]: configures DIR and builds
+# everything (TARGET empty or missing), or only TARGET.
 # The program and the tests build in folders of their own, so neither rebuilds the other's objects.
 build_quorbel() {
     local dir="$1"
     local werror="$2"
     local target=()
     [ -n "${3:-}" ] && target=(--target "$3")
-    cmake -S "$QUORBEL_SOURCE" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR="$werror" >/dev/null
+    shift $(($# < 3 ? $# : 3))
+    cmake -S "$QUORBEL_SOURCE" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR="$werror" "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)" "${target[@]}"
 }

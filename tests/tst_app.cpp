@@ -1,11 +1,18 @@
 #include "app/program.h"
 #include "environment/foldertree.h"
+#include "limitblock.h"
 #include "mainwindow/quorbelwindow.h"
 #include "testenvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace quorbel;
 
@@ -20,7 +27,43 @@ private Q_SLOTS:
     void folderThatCannotBeCreatedStopsStartup();
     void startShowsMainWindow();
     void firstStartCopiesSamplesOnlyOnce();
+    void fileSizeLimitIsAnOrdinaryFailedWrite_data();
+    void fileSizeLimitIsAnOrdinaryFailedWrite();
 };
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+#ifdef Q_OS_UNIX
+// Runs the write helper with files limited to limitBytes. The child starts with the
+// signal at its default, whatever this process does with it, so only the helper's
+// own start-up can keep it alive.
+void runUnderFileSizeLimit(QProcess &process, const QStringList &args, rlim_t limitBytes)
+{
+    process.setChildProcessModifier([limitBytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = limitBytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(QUORBEL_WRITE_HELPER), args);
+    process.waitForFinished(30000);
+}
+#endif
+
+} // namespace
 
 void TestApp::firstStartCreatesTreeInOrder()
 {
@@ -122,6 +165,61 @@ void TestApp::firstStartCopiesSamplesOnlyOnce()
     }
     QCOMPARE(QDir(tree.tests()).entryList(QDir::Files, QDir::Name), samples.mid(1));
     QVERIFY(te.messages.isEmpty());
+}
+
+void TestApp::fileSizeLimitIsAnOrdinaryFailedWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("results append") << "results";
+    QTest::addRow("test file") << "test";
+}
+
+// Under a file-size limit the program goes on: the write fails with the system's
+// reason, and what was on disk stays as it was. Without its start-up preparation
+// the same process is killed by the signal, which shows that the limit bites.
+void TestApp::fileSizeLimitIsAnOrdinaryFailedWrite()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    TestEnvironment te;
+    const FolderTree tree(te.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const QString resultsFolder = QDir(tree.tests()).filePath(QStringLiteral("Results"));
+    QVERIFY(QDir().mkdir(resultsFolder));
+
+    // An old file larger than the limit: not a byte more may be added to it.
+    const rlim_t limit = 100;
+    const QString target = kind == QStringLiteral("results")
+                               ? QDir(resultsFolder).filePath(resultsFileName(helperResultsBlock()))
+                               : QDir(tree.newTest()).filePath(QStringLiteral("Limits.csv"));
+    const QByteArray old = formatResultsBlock(helperResultsBlock()).toLatin1();
+    QVERIFY(old.size() > qsizetype(limit));
+    QVERIFY(writeBytes(target, old));
+    const QStringList args = kind == QStringLiteral("results")
+                                 ? QStringList{kind, tree.tests(), tree.results()}
+                                 : QStringList{kind, target};
+
+    QProcess unprepared;
+    runUnderFileSizeLimit(unprepared, QStringList{QStringLiteral("--unprepared")} + args, limit);
+    if (unprepared.exitStatus() != QProcess::CrashExit)
+        QSKIP("the file size limit does not end an unprepared process here");
+
+    QProcess prepared;
+    runUnderFileSizeLimit(prepared, args, limit);
+    QCOMPARE(prepared.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(prepared.exitCode(), 1);
+    const QString told = QString::fromLocal8Bit(prepared.readAllStandardOutput());
+    QVERIFY2(!told.trimmed().isEmpty(), "the failure is reported");
+    QVERIFY2(told.contains(QStringLiteral("File too large")), qPrintable(told));
+
+    QCOMPARE(contentsOf(target), old);
+    // Neither a half block in the fallback folder nor a temporary file is left.
+    QCOMPARE(QDir(tree.results()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(target).fileName()});
+#else
+    QSKIP("needs a per-process file size limit");
+#endif
 }
 
 QTEST_MAIN(TestApp)

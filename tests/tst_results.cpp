@@ -2,6 +2,8 @@
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
 
+#include "testfile/textcodec.h"
+
 #include "filesizelimit.h"
 #include "testenvironment.h"
 
@@ -171,7 +173,45 @@ private slots:
     void fallsBackWhenResultsFolderCannotBeCreated();
     void reportsWhenNeitherPlaceTakesBlock();
     void takesBackPartialBlockAndFallsBack();
+
+    void fitsLongNamesIntoFileNameLimit_data();
+    void fitsLongNamesIntoFileNameLimit();
+    void keepsApartLongTitlesThatDifferOnlyAtTheEnd();
+    void reportsSystemReasonForShortWrite_data();
+    void reportsSystemReasonForShortWrite();
 };
+
+namespace {
+
+// A block built directly, one answered question, for the file-name and write checks.
+ResultsBlock plainBlock(const QString &title, const QString &name, bool finished)
+{
+    ResultsBlock block;
+    block.finished = finished;
+    block.countText = QStringLiteral("1");
+    block.scoreText = QStringLiteral("100");
+    block.cleanedName = name;
+    block.stamp = QStringLiteral("10-26-2007_10 15 20_PM");
+    block.title = title;
+    ResultsRecord record;
+    record[0] = QStringLiteral("1");
+    record[1] = QStringLiteral("Correct");
+    record[3] = QStringLiteral("Alabama");
+    record[4] = record[5] = QStringLiteral("Montgomery");
+    block.records.append(record);
+    return block;
+}
+
+qsizetype fileSystemLength(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
+
+} // namespace
 
 void TestResults::cleansStudentName_data()
 {
@@ -520,6 +560,9 @@ void TestResults::keepsFileInsideResultsWhateverTheTitle_data()
                               << QStringLiteral("\"a\\b/c:d*e?f\"\"g<h>i|j\"");
     QTest::addRow("tab") << QStringLiteral("Two\tParts") << QStringLiteral("TwoParts")
                          << QStringLiteral("Two\tParts");
+    // Found by fuzzing: a name that begins with a byte-order mark.
+    QTest::addRow("byte-order mark first")
+        << QStringLiteral("\uFEFFMark") << QStringLiteral("\uFEFFMark") << QStringLiteral("\uFEFFMark");
 }
 
 void TestResults::keepsFileInsideResultsWhateverTheTitle()
@@ -674,6 +717,126 @@ void TestResults::takesBackPartialBlockAndFallsBack()
     QCOMPARE(second.path, QDir(tree.results()).filePath(resultsFileName(block)));
     QCOMPARE(contentsOf(second.path), before);
     QVERIFY2(second.message.contains(QDir::toNativeSeparators(second.path)), qPrintable(second.message));
+#else
+    QSKIP("needs a per-process file size limit");
+#endif
+}
+
+void TestResults::fitsLongNamesIntoFileNameLimit_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("finished");
+    const QString creatorTitle = QStringLiteral("Capitals ").repeated(22).left(197);
+    QTest::addRow("197 characters, finished") << creatorTitle << QStringLiteral("self runner") << true;
+    QTest::addRow("197 characters, unfinished") << creatorTitle << QStringLiteral("self runner") << false;
+    QTest::addRow("110 Cyrillic") << QStringLiteral("Столицы ").repeated(14).left(110)
+                                  << QStringLiteral("Аня") << true;
+    QTest::addRow("70 CJK") << QStringLiteral("首都測驗").repeated(18).left(70) << QStringLiteral("小明")
+                            << false;
+    QTest::addRow("surrogate pairs") << QStringLiteral("\U0001F600").repeated(80) << QStringLiteral("Ann")
+                                     << true;
+    QTest::addRow("combining marks") << QStringLiteral("e\u0301").repeated(150) << QStringLiteral("Ann")
+                                     << true;
+    QTest::addRow("long name as well")
+        << QStringLiteral("T").repeated(300) << QStringLiteral("N").repeated(300) << false;
+}
+
+// A name too long for the file system would make both the Results folder and the
+// fallback refuse the block; shortened, the block is saved and its header still
+// carries the full title and name.
+void TestResults::fitsLongNamesIntoFileNameLimit()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QFETCH(bool, finished);
+    const ResultsBlock block = plainBlock(title, name, finished);
+    const QString fileName = resultsFileName(block);
+
+    QVERIFY2(fileSystemLength(fileName) <= maxFileNameLength, qPrintable(fileName));
+    QVERIFY2(fileSystemLength(fileName) > maxFileNameLength - 8,
+             qPrintable(fileName)); // cut no more than needed
+    // Cut on character boundaries only: no broken surrogate pair, no mark without its letter.
+    QCOMPARE(QString::fromUtf8(fileName.toUtf8()), fileName);
+    QVERIFY(!fileName.startsWith(QStringLiteral("\u0301")));
+    QVERIFY(fileName.endsWith(QStringLiteral("_100 percent_10-26-2007_10 15 20_PM_Results.csv")));
+    QCOMPARE(fileName.startsWith(QStringLiteral("Not Finished_")), !finished);
+    const QString shown = finished ? fileName : fileName.mid(QStringLiteral("Not Finished_").size());
+    const qsizetype mark = shown.indexOf(u'~');
+    QVERIFY(mark >= 0);
+    QVERIFY(title.startsWith(shown.left(mark)));
+    QVERIFY(!shown.left(mark).endsWith(QStringLiteral("e")) || !title.contains(QStringLiteral("\u0301")));
+    const QString namePart = shown.mid(mark + 12).section(u'_', 0, 0);
+    QVERIFY(name.startsWith(namePart));
+
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
+    QVERIFY2(outcome.where == ResultsWriteOutcome::Where::Primary, qPrintable(outcome.message));
+    QCOMPARE(QFileInfo(outcome.path).fileName(), fileName);
+    const QString header = decodeText(contentsOf(outcome.path)).section(QStringLiteral("\r\n"), 0, 0);
+    QVERIFY(header.endsWith(u',' + name + QStringLiteral(",10-26-2007_10 15 20_PM,") + title));
+}
+
+void TestResults::keepsApartLongTitlesThatDifferOnlyAtTheEnd()
+{
+    const QString common = QStringLiteral("A").repeated(240);
+    const ResultsBlock first = plainBlock(common + QStringLiteral(" one"), QStringLiteral("Ann"), true);
+    const ResultsBlock second = plainBlock(common + QStringLiteral(" two"), QStringLiteral("Ann"), true);
+    QVERIFY(resultsFileName(first) != resultsFileName(second));
+    // The same block always goes to the same file, so a second attempt appends.
+    QCOMPARE(resultsFileName(first), resultsFileName(plainBlock(first.title, first.cleanedName, true)));
+
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const QString firstPath = appendResultsBlock(first, tree.tests(), tree.results()).path;
+    const QString secondPath = appendResultsBlock(second, tree.tests(), tree.results()).path;
+    QVERIFY(firstPath != secondPath);
+    QCOMPARE(contentsOf(firstPath), formatResultsBlock(first).toLatin1());
+    QCOMPARE(contentsOf(secondPath), formatResultsBlock(second).toLatin1());
+}
+
+void TestResults::reportsSystemReasonForShortWrite_data()
+{
+    QTest::addColumn<bool>("fallbackHasOldFile");
+    QTest::addRow("primary cut short") << false;
+    QTest::addRow("both cut short") << true;
+}
+
+// A write cut short by a size limit or a full disk is reported with the system's
+// reason; only part of the block reached the file, which is taken back.
+void TestResults::reportsSystemReasonForShortWrite()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, fallbackHasOldFile);
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsBlock block = plainBlock(QStringLiteral("Capitals"), QStringLiteral("Ann"), true);
+    const QByteArray old = formatResultsBlock(block).toLatin1();
+    const QString resultsFolder = QDir(tree.tests()).filePath(QStringLiteral("Results"));
+    QVERIFY(QDir().mkdir(resultsFolder));
+    const QString primaryPath = QDir(resultsFolder).filePath(resultsFileName(block));
+    const QString fallbackPath = QDir(tree.results()).filePath(resultsFileName(block));
+    QVERIFY(writeBytes(primaryPath, old));
+    if (fallbackHasOldFile)
+        QVERIFY(writeBytes(fallbackPath, old));
+
+    ResultsWriteOutcome outcome;
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(old.size() + 10));
+        if (!limit.ok())
+            QSKIP("the file size limit cannot be lowered here");
+        outcome = appendResultsBlock(block, tree.tests(), tree.results());
+    }
+    QCOMPARE(outcome.where,
+             fallbackHasOldFile ? ResultsWriteOutcome::Where::Nowhere : ResultsWriteOutcome::Where::Fallback);
+    QCOMPARE(outcome.message.count(QStringLiteral("File too large")), fallbackHasOldFile ? 2 : 1);
+    QVERIFY2(!outcome.message.contains(QStringLiteral("Unknown error")), qPrintable(outcome.message));
+    QCOMPARE(contentsOf(primaryPath), old);
+    QCOMPARE(contentsOf(fallbackPath), old);
 #else
     QSKIP("needs a per-process file size limit");
 #endif

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,6 +46,9 @@ private Q_SLOTS:
     void focusOnlyToShownEnabledControls();
     void labelsShowMarkupAsPlainText();
     void colorsReadBack();
+    void longTextShowsItsStartAndKeepsTheWhole_data();
+    void longTextShowsItsStartAndKeepsTheWhole();
+    void typingKeepsTheTextNotShown();
 };
 
 void TestToolkit::textSetByCodeRunsChangeHandling()
@@ -354,6 +359,69 @@ void TestToolkit::multiLineBoxShowsWhatSessionRecords()
     MultiLineBox box;
     box.setText(text);
     QCOMPARE(box.text(), quorbel::shownText(text));
+}
+
+void TestToolkit::longTextShowsItsStartAndKeepsTheWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inPart");
+    QTest::addColumn<bool>("wrappedAnywhere");
+    QString blankFree(1024 * 1024, u'x');
+    for (qsizetype i = 0; i < blankFree.size(); ++i)
+        blankFree[i] = QChar(char16_t(u'a' + i % 26));
+    QTest::addRow("ordinary") << QStringLiteral("The Capital of : Alabama") << false << false;
+    QTest::addRow("ordinary, long") << QStringLiteral("word ").repeated(3000) << false << false;
+    QTest::addRow("blank-free MiB") << blankFree << true << true;
+    QTest::addRow("MiB with blanks") << QStringLiteral("Montgomery ").repeated(100000) << true << false;
+    QTest::addRow("one long word") << QStringLiteral("x").repeated(MultiLineBox::longestWord + 1) << false
+                                   << true;
+    // A surrogate pair across the cut stays whole in what is shown.
+    QTest::addRow("pair at the cut") << QStringLiteral("a") + QStringLiteral("\U0001F600 ").repeated(20000)
+                                     << true << false;
+}
+
+// Qt would take minutes to lay out a blank-free megabyte; the box shows the start
+// of such a text and still hands back all of it.
+void TestToolkit::longTextShowsItsStartAndKeepsTheWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inPart);
+    QFETCH(bool, wrappedAnywhere);
+    MultiLineBox box;
+    box.resize(300, 60);
+    box.setTextAlignment(Qt::AlignHCenter);
+    box.show();
+    QSignalSpy changes(&box, &QTextEdit::textChanged);
+    box.setText(text);
+
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(box.text(), text);
+    QCOMPARE(box.isShownInPart(), inPart);
+    const QString shown = box.toPlainText();
+    QVERIFY(text.startsWith(shown));
+    QCOMPARE(shown.size() < text.size(), inPart);
+    QVERIFY(shown.size() <= MultiLineBox::shownCharacters);
+    QVERIFY(!shown.isEmpty() && !shown.back().isHighSurrogate());
+    QCOMPARE(box.document()->firstBlock().text().left(20), text.left(20));
+    QCOMPARE(box.wordWrapMode() == QTextOption::WrapAnywhere, wrappedAnywhere);
+    QCOMPARE(box.textAlignment(), Qt::AlignHCenter);
+
+    // The next text starts afresh: shown whole and wrapped as ordinary text is.
+    box.setText(QStringLiteral("Juneau"));
+    QCOMPARE(box.text(), QStringLiteral("Juneau"));
+    QVERIFY(!box.isShownInPart());
+    QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestToolkit::typingKeepsTheTextNotShown()
+{
+    const QString text = QStringLiteral("y").repeated(MultiLineBox::shownCharacters * 2);
+    MultiLineBox box;
+    box.show();
+    box.setText(text);
+    box.moveCursor(QTextCursor::Start);
+    QTest::keyClicks(&box, QStringLiteral("Z"));
+    QCOMPARE(box.text(), QStringLiteral("Z") + text);
 }
 
 QTEST_MAIN(TestToolkit)

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/process.h"
 #include "app/program.h"
 #include "app/realenvironment.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    quorbel::prepareProcess();
     // Checking tests, help and the version need no window and no display.
     if (const std::optional<int> status = quorbel::handleCommandLine(argc, argv))
         return *status;

@@ -1,6 +1,57 @@
 #include "combine/combine.h"
 
+#include "testfile/textcodec.h"
+#include "testfile/utf8.h"
+
 namespace quorbel {
+
+namespace {
+
+// What the texts add to the file in each of the two encodings the writer chooses from.
+struct EncodedLength
+{
+    qint64 characters = 0; // Windows-1252: one byte a character
+    qint64 utf8 = 0;
+    bool fitsWindows1252 = true;
+    // Whether every text's Windows-1252 bytes are also well-formed UTF-8. The texts
+    // are kept apart by ASCII quotes and commas, which no UTF-8 character spans, so
+    // this is the same as asking it of the whole file.
+    bool windows1252ReadsAsUtf8 = true;
+
+    void add(const QString &text)
+    {
+        characters += text.size();
+        bool ascii = true;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < 0x80) {
+                utf8 += 1;
+                continue;
+            }
+            ascii = false;
+            if (c < 0x800) {
+                utf8 += 2;
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                utf8 += 4;
+                ++i;
+            } else {
+                utf8 += 3;
+            }
+        }
+        if (ascii || !fitsWindows1252)
+            return;
+        fitsWindows1252 = quorbel::fitsWindows1252(text);
+        if (fitsWindows1252 && windows1252ReadsAsUtf8)
+            windows1252ReadsAsUtf8 = isValidUtf8(toWindows1252(text));
+    }
+    void addAscii(qint64 count)
+    {
+        characters += count;
+        utf8 += count;
+    }
+};
+
+} // namespace
 
 GatherStep appendQuestionsOf(const QString &path, QVector<Question> &collection)
 {
@@ -32,6 +83,43 @@ QVector<Question> numberedForWriting(const QVector<Question> &collection)
                          withSingleQuotes(question.fluid), withSingleQuotes(question.answer)});
     }
     return numbered;
+}
+
+qint64 combinedTestBytes(const QVector<Question> &collection, const QString &title)
+{
+    // Four quoted fields, three commas and CR LF make 13 characters besides the texts.
+    constexpr qint64 lineFrame = 13;
+    EncodedLength length;
+    length.add(title);
+    length.addAscii(lineFrame + 3 + 8 + 6); // BOT, Question, Answer
+    qint64 number = 0;
+    for (const Question &question : collection) {
+        length.addAscii(lineFrame + QString::number(++number).size());
+        // A double quote becomes a single one: the same length in either encoding.
+        length.add(question.stationary);
+        length.add(question.fluid);
+        length.add(question.answer);
+    }
+    length.addAscii(10); // "EOT",,, and CR LF
+
+    // Text that fits Windows-1252 goes out in it, unless its bytes would read back
+    // as UTF-8 (with nothing beyond ASCII both encodings are the same bytes).
+    const bool beyondAscii = length.characters != length.utf8;
+    if (length.fitsWindows1252 && !(beyondAscii && length.windows1252ReadsAsUtf8))
+        return length.characters;
+    return 3 + length.utf8; // the byte-order mark and UTF-8
+}
+
+std::optional<QString> refusalBeforeWriting(const QVector<Question> &collection, const QString &title)
+{
+    const qint64 bytes = combinedTestBytes(collection, title);
+    if (bytes <= maxTestFileBytes)
+        return std::nullopt;
+    constexpr double mebibyte = 1024.0 * 1024.0;
+    return QStringLiteral("The combined test is not written: at %1 MiB it would be larger than the %2 MiB "
+                          "a test may have, and could not be loaded. Combine fewer or smaller tests.")
+        .arg(bytes / mebibyte, 0, 'f', 1)
+        .arg(maxTestFileBytes / (1024 * 1024));
 }
 
 } // namespace quorbel

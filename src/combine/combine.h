@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace quorbel {
 
 // What reading one listed test added to a combined collection.
@@ -28,5 +30,16 @@ QString withSingleQuotes(QString text);
 // The collection as the combined test stores it: numbered 1, 2, 3, ... in order,
 // with every double quote in its texts turned into a single quote.
 QVector<Question> numberedForWriting(const QVector<Question> &collection);
+
+// The size in bytes of the test file that writing the collection, numbered for
+// writing, under title would make: exactly the size of formatTestFile's bytes,
+// counted without building them but in the rare text whose encoding only
+// building can tell.
+qint64 combinedTestBytes(const QVector<Question> &collection, const QString &title);
+
+// Why the collection must not be written as a test, for the user; nothing when it
+// may. A file the loader refuses (over maxTestFileBytes) would only look like a
+// combined test, so it is refused before anything is written.
+std::optional<QString> refusalBeforeWriting(const QVector<Question> &collection, const QString &title);
 
 } // namespace quorbel

@@ -2,11 +2,13 @@
 
 #include "testfile/textcodec.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace quorbel {
 
@@ -56,6 +58,39 @@ QString titleForFileName(const QString &title)
         }
     }
     return onlyDots ? QString() : piece;
+}
+
+// The length of a file name as the file system counts it against maxFileNameLength:
+// UTF-16 units on Windows, bytes of the local 8-bit encoding elsewhere.
+qsizetype fileNameLength(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
+
+// The longest start of text that takes at most budget in a file name, cut only
+// between whole characters (never inside a surrogate pair or before a combining mark).
+QString startThatFits(const QString &text, qsizetype budget)
+{
+    if (budget <= 0)
+        return QString();
+    if (fileNameLength(text) <= budget)
+        return text;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fits = 0;
+    qsizetype used = 0;
+    qsizetype start = 0;
+    for (qsizetype end = boundaries.toNextBoundary(); end > 0; end = boundaries.toNextBoundary()) {
+        used += fileNameLength(text.mid(start, end - start));
+        if (used > budget)
+            break;
+        fits = end;
+        start = end;
+    }
+    return text.left(fits);
 }
 
 QString csvField(const QString &field)
@@ -111,6 +146,21 @@ QByteArray bytesToAppend(const QString &text, qint64 oldSize, bool oldHasBom)
     return toWindows1252(text);
 }
 
+// Writes all of bytes. A write cut short (a size limit, a full disk) reports no
+// error of its own; writing the rest fails at once and so brings out the system's
+// reason, which is what the student needs to hear.
+bool writeAll(QFile &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 // One place to put the block. Whatever fails, the file is left as it was found.
 AttemptResult appendTo(const QString &folder, const QString &fileName, const QString &text,
                        bool createParents)
@@ -131,7 +181,17 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
         }
     }
 
-    const bool existed = QFileInfo::exists(result.path);
+    // Only an ordinary file is appended to: through a link to a device the block
+    // would seem saved and be gone, and a folder cannot take it.
+    const QFileInfo target(result.path);
+    if (target.isDir() || (target.exists() && !target.isFile()) || (target.isSymLink() && !target.exists())) {
+        result.reason =
+            QStringLiteral("the file %1 could not be written: %2")
+                .arg(nativePath(result.path), target.isDir() ? QStringLiteral("it is a folder")
+                                                             : QStringLiteral("it is not an ordinary file"));
+        return result;
+    }
+    const bool existed = target.exists();
     const bool oldHasBom = existed && startsWithUtf8Bom(result.path);
 
     QFile file(result.path);
@@ -146,8 +206,7 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
 
     // A buffered append can seem to succeed and fail only when flushed (a full disk,
     // a size limit), so both the write and the flush are checked.
-    const qint64 written = file.write(bytes);
-    bool ok = written == bytes.size() && file.flush();
+    bool ok = writeAll(file, bytes) && file.flush();
     if (ok) {
         file.close();
         ok = file.error() == QFileDevice::NoError;
@@ -220,13 +279,25 @@ QString clockCaption(const QString &dateTimeText)
 
 QString resultsFileName(const ResultsBlock &block)
 {
-    QString name;
-    if (!block.finished)
-        name = QStringLiteral("Not Finished_");
-    name += titleForFileName(block.title) + u'_' + fileNamePiece(block.cleanedName) + u'_' +
-            fileNamePiece(block.scoreText) + QStringLiteral(" percent_") + fileNamePiece(block.stamp) +
-            QStringLiteral("_Results.csv");
-    return name;
+    const QString prefix = block.finished ? QString() : QStringLiteral("Not Finished_");
+    const QString title = titleForFileName(block.title);
+    const QString name = fileNamePiece(block.cleanedName);
+    const QString ending = u'_' + fileNamePiece(block.scoreText) + QStringLiteral(" percent_") +
+                           fileNamePiece(block.stamp) + QStringLiteral("_Results.csv");
+    const QString full = prefix + title + u'_' + name + ending;
+    if (fileNameLength(full) <= maxFileNameLength)
+        return full;
+
+    // Too long for the file system: the title gives way first, then the name. A
+    // mark made from the whole name keeps apart blocks whose long titles or names
+    // differ only in the part cut off, so no block is ever added to another's file.
+    const QString mark =
+        u'~' + QString::fromLatin1(
+                   QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha1).toHex().left(10));
+    const qsizetype fixed = fileNameLength(prefix + mark + u'_' + ending);
+    const QString shortName = startThatFits(name, maxFileNameLength - fixed);
+    const QString shortTitle = startThatFits(title, maxFileNameLength - fixed - fileNameLength(shortName));
+    return prefix + shortTitle + mark + u'_' + shortName + ending;
 }
 
 QString formatResultsBlock(const ResultsBlock &block)

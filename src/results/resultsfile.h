@@ -36,10 +36,18 @@ struct ResultsBlock
     QVector<ResultsRecord> records;
 };
 
+// The longest file name the file systems the program runs on take: 255 bytes of the
+// local 8-bit encoding on Linux and most Unix file systems, 255 UTF-16 units on Windows.
+inline constexpr qsizetype maxFileNameLength = 255;
+
 // "<title>_<name>_<score> percent_<stamp>_Results.csv", prefixed "Not Finished_" for
 // an unfinished test. The title loses the characters a file name may not hold (and
 // control characters), and a title of only dots counts as empty, so the name never
 // leaves its folder. The block's title itself stays unchanged in the header.
+// A name longer than maxFileNameLength keeps its prefix, score, stamp and ending;
+// the title is shortened first and then the student name, each on a character
+// boundary, and "~" with ten hexadecimal digits taken from the full name follows
+// the title, so that two different long names never become the same short one.
 QString resultsFileName(const ResultsBlock &block);
 
 // The lines of the block, each ended by CR LF. Fields holding a comma, a double

@@ -1,19 +1,73 @@
 #include "toolkit/multilinebox.h"
 
+#include <QSignalBlocker>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
-#include <QTextOption>
 
 namespace quorbel {
 
-MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent)
+namespace {
+
+// Where to cut text so that at most limit characters are shown, never inside a
+// character (a surrogate pair, a letter and its marks).
+qsizetype shownLength(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    // Characters are short: the few code units before the cut decide where it may
+    // fall, and looking only at them keeps the cost independent of the text's length.
+    constexpr qsizetype context = 32;
+    const QString window = text.mid(limit - context, context + 1);
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, window);
+    boundaries.setPosition(context);
+    if (boundaries.isAtBoundary())
+        return limit;
+    const qsizetype before = boundaries.toPreviousBoundary();
+    return before > 0 ? limit - context + before : limit;
+}
+
+bool hasRunLongerThan(const QString &text, qsizetype limit)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > limit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent), m_ordinaryWrap(wordWrapMode())
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
 }
 
+QString MultiLineBox::text() const
+{
+    return toPlainText() + m_notShown;
+}
+
 void MultiLineBox::setText(const QString &text)
 {
-    setPlainText(text);
+    const qsizetype shown = shownLength(text, shownCharacters);
+    const QString shownText = text.left(shown);
+    // Set aside first: handlers of textChanged, run by setPlainText, read the whole text.
+    m_notShown = text.mid(shown);
+    const QTextOption::WrapMode wrap =
+        hasRunLongerThan(shownText, longestWord) ? QTextOption::WrapAnywhere : m_ordinaryWrap;
+    if (wrap != wordWrapMode()) {
+        // The old text would be laid out again under the new wrapping, which for a
+        // long run is the very cost avoided here; emptied quietly, there is nothing to lay out.
+        {
+            const QSignalBlocker quiet(this);
+            clear();
+        }
+        setWordWrapMode(wrap);
+    }
+    setPlainText(shownText);
 }
 
 void MultiLineBox::setTextAlignment(Qt::Alignment alignment)

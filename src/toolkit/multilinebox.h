@@ -1,23 +1,41 @@
 #pragma once
 
 #include <QTextEdit>
+#include <QTextOption>
 
 namespace quorbel {
 
 // A multi-line text box that holds plain text only: typed, pasted or set by code,
 // its content is never read as markup. Its alignment applies to the whole box.
+//
+// Qt lays out a long run of text without blanks in time that grows with the square
+// of its length (a blank-free megabyte takes minutes), and any test file may hold
+// such a field. So a box lays out at most shownCharacters of a text set by code and
+// keeps the rest aside, still part of text(); and a text with a run longer than
+// longestWord is wrapped anywhere, which Qt does in linear time. Ordinary texts,
+// shorter and with ordinary words, are shown exactly as they always were.
 class MultiLineBox : public QTextEdit
 {
     Q_OBJECT
 public:
+    static constexpr qsizetype shownCharacters = 16 * 1024;
+    static constexpr qsizetype longestWord = 200;
+
     explicit MultiLineBox(QWidget *parent = nullptr);
 
-    QString text() const { return toPlainText(); }
+    // The whole text: what the box shows (as typed over) and what it keeps aside.
+    QString text() const;
     // Runs the box's change handling (textChanged) as typing does.
     void setText(const QString &text);
+    // True when part of the text is kept aside rather than laid out.
+    bool isShownInPart() const { return !m_notShown.isEmpty(); }
 
     void setTextAlignment(Qt::Alignment alignment);
     Qt::Alignment textAlignment() const;
+
+private:
+    QString m_notShown;
+    QTextOption::WrapMode m_ordinaryWrap;
 };
 
 } // namespace quorbel
