@@ -5,6 +5,7 @@
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 
+#include "guitest.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -19,11 +20,6 @@
 using namespace quorbel;
 
 namespace {
-
-QAction *actionOf(const QWidget *window, const QString &name)
-{
-    return window ? window->findChild<QAction *>(name) : nullptr;
-}
 
 QString readMeSource()
 {
@@ -88,8 +84,7 @@ void TestAbout::aboutControls()
     QFETCH(QRect, place);
 
     AboutBox about;
-    const QLabel *label = about.findChild<QLabel *>(name);
-    QVERIFY(label);
+    const QLabel *label = test::control<QLabel>(&about, name);
     if (text.isEmpty())
         QVERIFY(!label->text().trimmed().isEmpty());
     else
@@ -112,13 +107,12 @@ void TestAbout::aboutShowsReadMeAddress()
     Program program(te.env);
     QVERIFY(program.start());
     const AboutBox *about = program.about().get();
-    const QLineEdit *text1 = about->findChild<QLineEdit *>(QStringLiteral("Text1"));
-    QVERIFY(text1);
-    QVERIFY(text1->isReadOnly());
-    QCOMPARE(text1->geometry(), twipsRect(1800, 2280, 3975, 375));
-    QCOMPARE(text1->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(text1->text(), QUrl::fromLocalFile(te.env.readMePath).toString());
-    QCOMPARE(about->website(), text1->text());
+    const QLineEdit *websiteBox = test::control<QLineEdit>(about, QStringLiteral("Text1"));
+    QVERIFY(websiteBox->isReadOnly());
+    QCOMPARE(websiteBox->geometry(), twipsRect(1800, 2280, 3975, 375));
+    QCOMPARE(websiteBox->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(websiteBox->text(), QUrl::fromLocalFile(te.env.readMePath).toString());
+    QCOMPARE(about->website(), websiteBox->text());
 }
 
 void TestAbout::bothWindowsShowTheOneNonModalBox()
@@ -130,7 +124,7 @@ void TestAbout::bothWindowsShowTheOneNonModalBox()
     TestCreator *creator = program.creator().get();
     creator->show();
 
-    actionOf(main, QStringLiteral("mnuAboutItem"))->trigger();
+    QVERIFY(test::triggerAction(main, QStringLiteral("mnuAboutItem")));
     AboutBox *about = program.about().existing();
     QVERIFY(about);
     QVERIFY(about->isVisible());
@@ -142,14 +136,14 @@ void TestAbout::bothWindowsShowTheOneNonModalBox()
     QVERIFY(creator->isEnabled());
 
     // Asked again, from the other window, the same box stays open.
-    actionOf(creator, QStringLiteral("mnuAboutItem"))->trigger();
+    QVERIFY(test::triggerAction(creator, QStringLiteral("mnuAboutItem")));
     QCOMPARE(program.about().existing(), about);
     QVERIFY(about->isVisible());
     QCOMPARE(QApplication::topLevelWidgets().count(about), 1);
 
     // The other windows go on working beside it.
-    QTest::keyClicks(creator->findChild<QLineEdit *>(QStringLiteral("TestName")), QStringLiteral("Beside"));
-    QCOMPARE(creator->findChild<QLineEdit *>(QStringLiteral("TestName"))->text(), QStringLiteral("Beside"));
+    QTest::keyClicks(test::control<QLineEdit>(creator, QStringLiteral("TestName")), QStringLiteral("Beside"));
+    QCOMPARE(test::control<QLineEdit>(creator, QStringLiteral("TestName"))->text(), QStringLiteral("Beside"));
     QVERIFY(about->isVisible());
 }
 
@@ -170,11 +164,11 @@ void TestAbout::resetsHideTheBox()
     QVERIFY(program.start());
     TestCreator *creator = program.creator().get();
     creator->show();
-    actionOf(creator, QStringLiteral("mnuAboutItem"))->trigger();
+    QVERIFY(test::triggerAction(creator, QStringLiteral("mnuAboutItem")));
     QVERIFY(program.about().existing()->isVisible());
 
     if (reset == QLatin1String("creator exit")) {
-        actionOf(creator, QStringLiteral("mnuExitItem"))->trigger();
+        QVERIFY(test::triggerAction(creator, QStringLiteral("mnuExitItem")));
     } else if (reset == QLatin1String("creator rebuilt")) {
         QPointer<TestCreator> closing = creator;
         QVERIFY(creator->close());
@@ -211,12 +205,10 @@ void TestAbout::readMeOpensInstalledPage()
                                                      : static_cast<QWidget *>(program.creator().get());
     owner->show();
     if (icon) {
-        QToolButton *ole1 = owner->findChild<QToolButton *>(QStringLiteral("OLE1"));
-        QVERIFY(ole1);
-        ole1->click();
+        QToolButton *readMeIcon = test::control<QToolButton>(owner, QStringLiteral("OLE1"));
+        readMeIcon->click();
     } else {
-        QAction *readMe = actionOf(owner, QStringLiteral("mnuReadmeItem"));
-        QVERIFY(readMe);
+        QAction *readMe = test::control<QAction>(owner, QStringLiteral("mnuReadmeItem"));
         QCOMPARE(readMe->text(), QStringLiteral("&Read Me"));
         readMe->trigger();
         readMe->trigger(); // every use asks again

@@ -9,6 +9,7 @@
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 
+#include "guitest.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -74,34 +75,29 @@ bool showActive(QWidget *window)
     return QTest::qWaitForWindowActive(window);
 }
 
-QAction *actionOf(const QWidget *window, const QString &name)
-{
-    return window->findChild<QAction *>(name);
-}
-
 struct Creator
 {
     explicit Creator(TestCreator *w)
-        : window(w), testName(w->findChild<QLineEdit *>(QStringLiteral("TestName"))),
-          stationary(w->findChild<MultiLineBox *>(QStringLiteral("QuestionStationary"))),
-          fluid(w->findChild<MultiLineBox *>(QStringLiteral("QuestionFluid"))),
-          answer(w->findChild<MultiLineBox *>(QStringLiteral("Answer"))),
-          check1(w->findChild<QCheckBox *>(QStringLiteral("Check1"))),
-          questionNumber(w->findChild<QLabel *>(QStringLiteral("QuestionNumber"))),
-          next(w->findChild<QPushButton *>(QStringLiteral("NextQuestion"))),
-          done(w->findChild<QPushButton *>(QStringLiteral("Done")))
+        : window(w), testName(test::control<QLineEdit>(w, QStringLiteral("TestName"))),
+          stationary(test::control<MultiLineBox>(w, QStringLiteral("QuestionStationary"))),
+          fluid(test::control<MultiLineBox>(w, QStringLiteral("QuestionFluid"))),
+          answer(test::control<MultiLineBox>(w, QStringLiteral("Answer"))),
+          reUseStationary(test::control<QCheckBox>(w, QStringLiteral("Check1"))),
+          questionNumber(test::control<QLabel>(w, QStringLiteral("QuestionNumber"))),
+          next(test::control<QPushButton>(w, QStringLiteral("NextQuestion"))),
+          done(test::control<QPushButton>(w, QStringLiteral("Done")))
     {
         for (int i = 0; i < 4; ++i)
-            data[i] = w->findChild<QListWidget *>(QStringLiteral("Data%1").arg(i + 1));
+            columns[i] = test::control<QListWidget>(w, QStringLiteral("Data%1").arg(i + 1));
     }
 
     bool complete() const
     {
-        return window && testName && stationary && fluid && answer && check1 && questionNumber && next &&
-               done && data[0] && data[1] && data[2] && data[3];
+        return window && testName && stationary && fluid && answer && reUseStationary && questionNumber &&
+               next && done && columns[0] && columns[1] && columns[2] && columns[3];
     }
 
-    MultiLineBox *box(const QString &name) const { return window->findChild<MultiLineBox *>(name); }
+    MultiLineBox *box(const QString &name) const { return test::control<MultiLineBox>(window, name); }
 
     // Types a whole question as a teacher does, ending with a click on Next.
     void typeQuestion(const QString &fluidText, const QString &answerText) const
@@ -116,42 +112,42 @@ struct Creator
     MultiLineBox *stationary;
     MultiLineBox *fluid;
     MultiLineBox *answer;
-    QCheckBox *check1;
+    QCheckBox *reUseStationary;
     QLabel *questionNumber;
     QPushButton *next;
     QPushButton *done;
-    QListWidget *data[4] = {};
+    QListWidget *columns[4] = {}; // number, stationary part, fluid part, answer
 };
 
 struct Combiner
 {
     explicit Combiner(CombineTests *w)
-        : window(w), testName(w->findChild<QLineEdit *>(QStringLiteral("TestName"))),
-          totalQuestions(w->findChild<QLabel *>(QStringLiteral("TotalQuestions"))),
-          removeSelected(w->findChild<QPushButton *>(QStringLiteral("RemoveSelected"))),
-          doneButton(w->findChild<QPushButton *>(QStringLiteral("DoneButton"))),
-          testsAdded(w->findChild<QListWidget *>(QStringLiteral("TestsAdded"))),
-          drive1(w->findChild<DriveList *>(QStringLiteral("Drive1"))),
-          dir1(w->findChild<FolderList *>(QStringLiteral("Dir1"))),
-          file1(w->findChild<FileList *>(QStringLiteral("File1")))
+        : window(w), testName(test::control<QLineEdit>(w, QStringLiteral("TestName"))),
+          totalQuestions(test::control<QLabel>(w, QStringLiteral("TotalQuestions"))),
+          removeSelected(test::control<QPushButton>(w, QStringLiteral("RemoveSelected"))),
+          doneButton(test::control<QPushButton>(w, QStringLiteral("DoneButton"))),
+          testsAdded(test::control<QListWidget>(w, QStringLiteral("TestsAdded"))),
+          drives(test::control<DriveList>(w, QStringLiteral("Drive1"))),
+          folders(test::control<FolderList>(w, QStringLiteral("Dir1"))),
+          files(test::control<FileList>(w, QStringLiteral("File1")))
     {
     }
 
     // Opens folder, types the new test's name and picks the files, as a teacher does.
-    bool collect(const QString &folder, const QString &name, const QStringList &files) const
+    bool collect(const QString &folder, const QString &name, const QStringList &picks) const
     {
-        if (!dir1->setPath(folder))
+        if (!folders->setPath(folder))
             return false;
         QTest::keyClicks(testName, name);
-        for (const QString &file : files)
-            file1->pick(file);
+        for (const QString &file : picks)
+            files->pick(file);
         return true;
     }
 
     bool complete() const
     {
-        return window && testName && totalQuestions && removeSelected && doneButton && testsAdded && drive1 &&
-               dir1 && file1;
+        return window && testName && totalQuestions && removeSelected && doneButton && testsAdded && drives &&
+               folders && files;
     }
 
     CombineTests *window;
@@ -160,9 +156,9 @@ struct Combiner
     QPushButton *removeSelected;
     QPushButton *doneButton;
     QListWidget *testsAdded;
-    DriveList *drive1;
-    FolderList *dir1;
-    FileList *file1;
+    DriveList *drives;
+    FolderList *folders;
+    FileList *files;
 };
 
 QString native(const QString &path)
@@ -343,21 +339,21 @@ void TestAuthoring::creatorStartsReset()
     QCOMPARE(c.window->centralWidget()->size(), twipsRect(0, 0, 10635, 8505).size());
     QCOMPARE(c.window->minimumSize(), c.window->maximumSize());
     QCOMPARE(c.questionNumber->text(), QStringLiteral("1"));
-    QVERIFY(c.check1->isChecked());
+    QVERIFY(c.reUseStationary->isChecked());
     QVERIFY(!c.next->isEnabled());
     QVERIFY(!c.done->isEnabled());
     QCOMPARE(c.next->text(), QStringLiteral("Next"));
     QCOMPARE(c.done->text(), QStringLiteral("DONE"));
     QCOMPARE(c.testName->geometry(), twipsRect(1320, 1920, 9135, 525));
     QCOMPARE(c.answer->geometry(), twipsRect(1320, 5040, 9135, 1035));
-    QCOMPARE(c.data[3]->geometry(), twipsRect(480, 7920, 6135, 405));
+    QCOMPARE(c.columns[3]->geometry(), twipsRect(480, 7920, 6135, 405));
     QCOMPARE(c.stationary->textAlignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(c.testName->font().family(), QStringLiteral("Comic Sans MS"));
     QCOMPARE(c.testName->font().pointSizeF(), 14.25);
     QVERIFY(c.testName->font().bold());
 
     const auto labelText = [&](const char *name) {
-        const QLabel *label = c.window->findChild<QLabel *>(QString::fromLatin1(name));
+        const QLabel *label = test::control<QLabel>(c.window, QString::fromLatin1(name));
         return label ? label->text() : QStringLiteral("<missing>");
     };
     QCOMPARE(labelText("Label7"), QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "));
@@ -373,11 +369,10 @@ void TestAuthoring::creatorStartsReset()
     const QStringList captions{QStringLiteral("&Combine Tests"), QStringLiteral("E&xit"),
                                QStringLiteral("&Read Me"), QStringLiteral("A&bout")};
     for (int i = 0; i < menuItems.size(); ++i) {
-        const QAction *action = actionOf(c.window, menuItems.at(i));
-        QVERIFY2(action, qPrintable(menuItems.at(i)));
+        const QAction *action = test::control<QAction>(c.window, menuItems.at(i));
         QCOMPARE(action->text(), captions.at(i));
     }
-    QVERIFY(c.window->findChild<QToolButton *>(QStringLiteral("OLE1")));
+    QVERIFY(test::control<QToolButton>(c.window, QStringLiteral("OLE1")));
 }
 
 void TestAuthoring::creatorWritesMyCapitalsByteForByte()
@@ -390,15 +385,15 @@ void TestAuthoring::creatorWritesMyCapitalsByteForByte()
     QTest::keyClicks(c.stationary, QStringLiteral("The Capital of : "));
     c.typeQuestion(QStringLiteral("Alabama"), QStringLiteral("Montgomery"));
     QCOMPARE(c.questionNumber->text(), QStringLiteral("2"));
-    QCOMPARE(shownEntry(c.data[0]), QStringLiteral("1"));
-    QCOMPARE(shownEntry(c.data[2]), QStringLiteral("Alabama"));
+    QCOMPARE(shownEntry(c.columns[0]), QStringLiteral("1"));
+    QCOMPARE(shownEntry(c.columns[2]), QStringLiteral("Alabama"));
     QTest::keyClicks(c.fluid, QStringLiteral("Alaska"));
     QTest::keyClick(c.fluid, Qt::Key_Return);
     QTest::keyClicks(c.answer, QStringLiteral("Juneau"));
     QTest::keyClick(c.answer, Qt::Key_Return);
-    QCOMPARE(shownEntry(c.data[0]), QStringLiteral("2"));
-    QCOMPARE(shownEntry(c.data[1]), QStringLiteral("The Capital of : "));
-    QCOMPARE(shownEntry(c.data[3]), QStringLiteral("Juneau"));
+    QCOMPARE(shownEntry(c.columns[0]), QStringLiteral("2"));
+    QCOMPARE(shownEntry(c.columns[1]), QStringLiteral("The Capital of : "));
+    QCOMPARE(shownEntry(c.columns[3]), QStringLiteral("Juneau"));
     QVERIFY(c.done->isEnabled());
 
     c.done->click();
@@ -412,7 +407,7 @@ void TestAuthoring::creatorWritesMyCapitalsByteForByte()
     QCOMPARE(c.questionNumber->text(), QStringLiteral("1"));
     QVERIFY(c.testName->text().isEmpty());
     QVERIFY(c.stationary->text().isEmpty());
-    QCOMPARE(c.data[0]->count(), 0);
+    QCOMPARE(c.columns[0]->count(), 0);
     QVERIFY(!c.done->isEnabled());
 }
 
@@ -503,7 +498,7 @@ void TestAuthoring::creatorReUseCheckBox()
     const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     QVERIFY(showActive(c.window));
-    c.check1->setChecked(reUse);
+    c.reUseStationary->setChecked(reUse);
 
     QTest::keyClicks(c.testName, QStringLiteral("Capitals"));
     QTest::keyClicks(c.stationary, QStringLiteral("The Capital of : "));
@@ -516,7 +511,7 @@ void TestAuthoring::creatorReUseCheckBox()
     QVERIFY(c.fluid->text().isEmpty());
     QVERIFY(c.answer->text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c.box(focusAfter)));
-    QCOMPARE(c.check1->isChecked(), reUse);
+    QCOMPARE(c.reUseStationary->isChecked(), reUse);
     QVERIFY(!c.next->isEnabled());
     QVERIFY(c.done->isEnabled());
 }
@@ -551,14 +546,14 @@ void TestAuthoring::creatorEnterMovesOnWithoutLineBreak()
     QVERIFY(showActive(c.window));
     QTest::keyClicks(c.stationary, stationaryBefore);
 
-    QWidget *target = c.window->findChild<QWidget *>(box);
-    QVERIFY(target);
+    QWidget *target = test::control<QWidget>(c.window, box);
+    QWidget *expectedFocus = test::control<QWidget>(c.window, focusAfter);
     QVERIFY(moveFocusTo(target));
     QTest::keyClicks(target, QStringLiteral("abc"));
     QTest::keyClick(target, Qt::Key_Return);
     QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
 
-    QTRY_COMPARE(QApplication::focusWidget(), c.window->findChild<QWidget *>(focusAfter));
+    QTRY_COMPARE(QApplication::focusWidget(), expectedFocus);
     const QString text = target == c.testName ? c.testName->text() : c.box(box)->text();
     QCOMPARE(text, box == QLatin1String("QuestionStationary") ? stationaryBefore + QStringLiteral("abc")
                                                               : QStringLiteral("abc"));
@@ -576,10 +571,10 @@ void TestAuthoring::creatorEnterInAnswerStoresWhileNextDisabled()
 
     QCOMPARE(c.window->questionCount(), 1);
     QCOMPARE(c.questionNumber->text(), QStringLiteral("2"));
-    QCOMPARE(entriesOf(c.data[0]), QStringList{QStringLiteral("1")});
-    QCOMPARE(entriesOf(c.data[1]), QStringList{QString()});
-    QCOMPARE(entriesOf(c.data[2]), QStringList{QStringLiteral("Alabama")});
-    QCOMPARE(entriesOf(c.data[3]), QStringList{QString()});
+    QCOMPARE(entriesOf(c.columns[0]), QStringList{QStringLiteral("1")});
+    QCOMPARE(entriesOf(c.columns[1]), QStringList{QString()});
+    QCOMPARE(entriesOf(c.columns[2]), QStringList{QStringLiteral("Alabama")});
+    QCOMPARE(entriesOf(c.columns[3]), QStringList{QString()});
     QVERIFY(c.answer->text().isEmpty());
     QVERIFY(c.done->isEnabled());
     QVERIFY(!c.next->isEnabled());
@@ -675,7 +670,7 @@ void TestAuthoring::creatorLeavesWithoutWriting()
     const Creator c(m_program->creator().get());
     QVERIFY(c.complete());
     c.window->show();
-    c.check1->setChecked(false);
+    c.reUseStationary->setChecked(false);
     QTest::keyClicks(c.testName, QStringLiteral("Unsaved"));
     QTest::keyClicks(c.stationary, QStringLiteral("s"));
     c.typeQuestion(QStringLiteral("f"), QStringLiteral("a"));
@@ -686,7 +681,7 @@ void TestAuthoring::creatorLeavesWithoutWriting()
         QVERIFY(c.window->close());
         QTRY_VERIFY(first.isNull());
     } else {
-        actionOf(c.window, QStringLiteral("mnuExitItem"))->trigger();
+        QVERIFY(test::triggerAction(c.window, QStringLiteral("mnuExitItem")));
         QVERIFY(!c.window->isVisible());
     }
     QVERIFY(filesIn(m_program->tree().newTest()).isEmpty());
@@ -697,11 +692,11 @@ void TestAuthoring::creatorLeavesWithoutWriting()
     QCOMPARE(reopened.questionNumber->text(), QStringLiteral("1"));
     QVERIFY(reopened.testName->text().isEmpty());
     QVERIFY(reopened.stationary->text().isEmpty());
-    QCOMPARE(reopened.data[0]->count(), 0);
-    QCOMPARE(reopened.data[3]->count(), 0);
+    QCOMPARE(reopened.columns[0]->count(), 0);
+    QCOMPARE(reopened.columns[3]->count(), 0);
     QVERIFY(!reopened.done->isEnabled());
     // Only the close box brings back the design's ticked check box.
-    QCOMPARE(reopened.check1->isChecked(), closeBox);
+    QCOMPARE(reopened.reUseStationary->isChecked(), closeBox);
 }
 
 void TestAuthoring::creatorWriteFailureKeepsEverything_data()
@@ -739,8 +734,8 @@ void TestAuthoring::creatorWriteFailureKeepsEverything()
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.testName->text(), QStringLiteral("Blocked"));
     QCOMPARE(c.window->questionCount(), 2);
-    QCOMPARE(entriesOf(c.data[2]), (QStringList{QStringLiteral("f1"), QStringLiteral("f2")}));
-    QCOMPARE(entriesOf(c.data[3]), (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
+    QCOMPARE(entriesOf(c.columns[2]), (QStringList{QStringLiteral("f1"), QStringLiteral("f2")}));
+    QCOMPARE(entriesOf(c.columns[3]), (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
     QCOMPARE(c.stationary->text(), QStringLiteral("s"));
     QCOMPARE(c.questionNumber->text(), QStringLiteral("3"));
     QVERIFY(c.done->isEnabled());
@@ -769,7 +764,7 @@ void TestAuthoring::creatorCombineCommandOpensCombiner()
     QTest::keyClicks(c.testName, QStringLiteral("Kept"));
     m_program->combiner().get()->setEnabled(false);
 
-    actionOf(c.window, QStringLiteral("mnuCombineTestsItem"))->trigger();
+    QVERIFY(test::triggerAction(c.window, QStringLiteral("mnuCombineTestsItem")));
 
     QVERIFY(m_program->combiner().existing()->isVisible());
     QVERIFY(m_program->combiner().existing()->isEnabled());
@@ -784,22 +779,20 @@ void TestAuthoring::combinerStartsInTestFolder()
 
     QCOMPARE(c.window->windowTitle(), QStringLiteral("Combine Tests"));
     QCOMPARE(c.window->size(), twipsRect(0, 0, 5310, 7560).size());
-    QCOMPARE(c.dir1->path(), QDir::cleanPath(m_program->tree().root()));
-    QCOMPARE(c.file1->path(), c.dir1->path());
+    QCOMPARE(c.folders->path(), QDir::cleanPath(m_program->tree().root()));
+    QCOMPARE(c.files->path(), c.folders->path());
     QVERIFY(c.testName->text().isEmpty());
     QCOMPARE(background(c.testName), colors::green());
     QVERIFY(c.doneButton->text().isEmpty());
     QCOMPARE(background(c.doneButton), colors::buttonFace());
     QCOMPARE(c.removeSelected->text(), QStringLiteral("Remove Selected"));
     QVERIFY(c.totalQuestions->text().isEmpty());
-    QCOMPARE(c.window->combineready(), QStringLiteral("FALSE"));
-    const QLabel *label4 = c.window->findChild<QLabel *>(QStringLiteral("Label4"));
-    QVERIFY(label4);
-    QCOMPARE(label4->text(),
+    QVERIFY(!c.window->readyToCombine());
+    const QLabel *savedInNote = test::control<QLabel>(c.window, QStringLiteral("Label4"));
+    QCOMPARE(savedInNote->text(),
              QStringLiteral("( saved in \"%1\" folder )").arg(native(m_program->tree().newTest())));
-    const QLabel *label7 = c.window->findChild<QLabel *>(QStringLiteral("Label7"));
-    QVERIFY(label7);
-    QCOMPARE(label7->text(), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"));
+    const QLabel *forbiddenNote = test::control<QLabel>(c.window, QStringLiteral("Label7"));
+    QCOMPARE(forbiddenNote->text(), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"));
 
     QTest::keyClicks(c.testName, QStringLiteral("x"));
     QCOMPARE(background(c.testName), colors::buttonFace());
@@ -813,18 +806,18 @@ void TestAuthoring::combinerListsOnlyTests()
                         tests + QStringLiteral("/Seven_Results.csv")));
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.dir1->setPath(tests));
-    QCOMPARE(c.file1->count(), 2);
+    QVERIFY(c.folders->setPath(tests));
+    QCOMPARE(c.files->count(), 2);
 
-    QVERIFY(c.file1->pick(QStringLiteral("Seven_Results.csv")));
+    QVERIFY(c.files->pick(QStringLiteral("Seven_Results.csv")));
     QCOMPARE(c.testsAdded->count(), 0);
-    QCOMPARE(c.window->testcount(), 0);
+    QCOMPARE(c.window->testsListed(), 0);
 
-    QVERIFY(c.file1->pick(QStringLiteral("Seven.csv")));
-    QVERIFY(c.file1->pick(QStringLiteral("Seven.csv")));
+    QVERIFY(c.files->pick(QStringLiteral("Seven.csv")));
+    QVERIFY(c.files->pick(QStringLiteral("Seven.csv")));
     const QString entry = native(QDir(tests).filePath(QStringLiteral("Seven.csv")));
     QCOMPARE(entriesOf(c.testsAdded), (QStringList{entry, entry}));
-    QCOMPARE(c.window->testcount(), 2);
+    QCOMPARE(c.window->testsListed(), 2);
     QVERIFY(m_te->messages.isEmpty());
 }
 
@@ -834,20 +827,19 @@ void TestAuthoring::combinerDoneButtonFollowsReadiness()
     QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.dir1->setPath(tests));
+    QVERIFY(c.folders->setPath(tests));
     const auto ready = [&c] {
         return c.doneButton->text() == QLatin1String("Start Combine") &&
-               background(c.doneButton) == colors::green() &&
-               c.window->combineready() == QLatin1String("TRUE");
+               background(c.doneButton) == colors::green() && c.window->readyToCombine();
     };
     const auto blank = [&c] {
         return c.doneButton->text().isEmpty() && background(c.doneButton) == colors::buttonFace() &&
-               c.window->combineready() == QLatin1String("FALSE");
+               !c.window->readyToCombine();
     };
 
     QTest::keyClicks(c.testName, QStringLiteral("Mix"));
     QVERIFY(blank());
-    c.file1->pick(QStringLiteral("Seven.csv"));
+    c.files->pick(QStringLiteral("Seven.csv"));
     QVERIFY(ready());
     c.testName->clear();
     QVERIFY(blank());
@@ -858,7 +850,7 @@ void TestAuthoring::combinerDoneButtonFollowsReadiness()
     QVERIFY(ready());
     c.testsAdded->setCurrentRow(0);
     c.removeSelected->click();
-    QCOMPARE(c.window->testcount(), 0);
+    QCOMPARE(c.window->testsListed(), 0);
     QVERIFY(blank());
 }
 
@@ -869,10 +861,10 @@ void TestAuthoring::combinerRemoveSelectedNeedsSelection()
     writeSampleTest(tests + QStringLiteral("/B.csv"), QStringLiteral("B"), 6);
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
-    QVERIFY(c.dir1->setPath(tests));
-    c.file1->pick(QStringLiteral("A.csv"));
-    c.file1->pick(QStringLiteral("B.csv"));
-    c.file1->pick(QStringLiteral("A.csv"));
+    QVERIFY(c.folders->setPath(tests));
+    c.files->pick(QStringLiteral("A.csv"));
+    c.files->pick(QStringLiteral("B.csv"));
+    c.files->pick(QStringLiteral("A.csv"));
 
     c.removeSelected->click();
     QCOMPARE(c.testsAdded->count(), 3);
@@ -881,7 +873,7 @@ void TestAuthoring::combinerRemoveSelectedNeedsSelection()
     c.removeSelected->click();
     const QString a = native(QDir(tests).filePath(QStringLiteral("A.csv")));
     QCOMPARE(entriesOf(c.testsAdded), (QStringList{a, a}));
-    QCOMPARE(c.window->testcount(), 2);
+    QCOMPARE(c.window->testsListed(), 2);
     // The removal leaves nothing selected, so a second click removes nothing more.
     c.removeSelected->click();
     QCOMPARE(c.testsAdded->count(), 2);
@@ -899,13 +891,13 @@ void TestAuthoring::combinerCombines41And10()
 
     c.doneButton->click();
 
-    QCOMPARE(c.window->questiontotal(), 51);
+    QCOMPARE(c.window->questionTotal(), 51);
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("51"));
     QCOMPARE(c.testName->text(), QStringLiteral("MyMix"));
     QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
     QCOMPARE(background(c.doneButton), colors::buttonFace());
     QCOMPARE(c.removeSelected->text(), QStringLiteral("Another?"));
-    QCOMPARE(c.window->combinedone(), 1);
+    QVERIFY(c.window->combined());
     QVERIFY(m_te->messages.isEmpty());
 
     const QString written = QDir(m_program->tree().newTest()).filePath(QStringLiteral("MyMix.csv"));
@@ -961,16 +953,16 @@ void TestAuthoring::combinerAnotherKeepsListsWhereTheyWere()
     QVERIFY(c.totalQuestions->text().isEmpty());
     QVERIFY(c.doneButton->text().isEmpty());
     QCOMPARE(c.removeSelected->text(), QStringLiteral("Remove Selected"));
-    QCOMPARE(c.window->combinedone(), 0);
-    QCOMPARE(c.window->testcount(), 0);
-    QCOMPARE(c.window->questiontotal(), 0);
-    QCOMPARE(c.dir1->path(), QDir::cleanPath(tests));
-    QCOMPARE(c.file1->path(), QDir::cleanPath(tests));
+    QVERIFY(!c.window->combined());
+    QCOMPARE(c.window->testsListed(), 0);
+    QCOMPARE(c.window->questionTotal(), 0);
+    QCOMPARE(c.folders->path(), QDir::cleanPath(tests));
+    QCOMPARE(c.files->path(), QDir::cleanPath(tests));
     QVERIFY(c.window->isVisible());
 
     // The next combination starts from nothing.
     QTest::keyClicks(c.testName, QStringLiteral("Second"));
-    c.file1->pick(QStringLiteral("Seven.csv"));
+    c.files->pick(QStringLiteral("Seven.csv"));
     c.doneButton->click();
     QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Second.csv")))
                  .questions.size(),
@@ -992,9 +984,7 @@ void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
 
     QVERIFY(!c.window->isVisible());
     QVERIFY(!c.window->isEnabled());
-    QAction *combine = actionOf(m_program->mainWindow(), QStringLiteral("mnuCombineTestsItem"));
-    QVERIFY(combine);
-    combine->trigger();
+    QVERIFY(test::triggerAction(m_program->mainWindow(), QStringLiteral("mnuCombineTestsItem")));
     QCOMPARE(m_program->combiner().existing(), c.window);
     QVERIFY(c.window->isVisible());
     QVERIFY(c.window->isEnabled());
@@ -1004,7 +994,7 @@ void TestAuthoring::combinerDoneHidesAndReopensWithLoad()
     QCOMPARE(background(c.testName), colors::buttonFace());
     QCOMPARE(c.testsAdded->count(), 0);
     QVERIFY(c.totalQuestions->text().isEmpty());
-    QCOMPARE(c.dir1->path(), QDir::cleanPath(m_program->tree().root()));
+    QCOMPARE(c.folders->path(), QDir::cleanPath(m_program->tree().root()));
 
     // "Load" does nothing until a name is typed and a test picked.
     c.doneButton->click();
@@ -1033,7 +1023,7 @@ void TestAuthoring::combinerTellsWhichListedTestCouldNotBeRead()
     QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Partial.csv")))
                  .questions.size(),
              10);
-    QCOMPARE(c.window->combinedone(), 1);
+    QVERIFY(c.window->combined());
 }
 
 void TestAuthoring::combinerWriteFailureKeepsEntries()
@@ -1054,9 +1044,9 @@ void TestAuthoring::combinerWriteFailureKeepsEntries()
              qPrintable(m_te->messages.first().second));
     QVERIFY(c.window->isVisible());
     QCOMPARE(c.testsAdded->count(), 2);
-    QCOMPARE(c.window->testcount(), 2);
+    QCOMPARE(c.window->testsListed(), 2);
     QCOMPARE(c.testName->text(), QStringLiteral("X"));
-    QCOMPARE(c.window->combinedone(), 0);
+    QVERIFY(!c.window->combined());
     QCOMPARE(c.doneButton->text(), QStringLiteral("Start Combine"));
     QVERIFY(QFileInfo(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv"))).isDir());
 
@@ -1076,23 +1066,23 @@ void TestAuthoring::combinerDriveChangeFallsBackToC()
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());
     const QString cRoot = QDir::cleanPath(m_te->driveRoot());
-    QVERIFY(c.dir1->setPath(m_program->tree().tests()));
+    QVERIFY(c.folders->setPath(m_program->tree().tests()));
 
     // A drive that cannot be read, as one without a medium.
-    c.drive1->addItem(QStringLiteral("z:"), QStringLiteral("/no/such/drive/here"));
-    c.drive1->setCurrentIndex(c.drive1->count() - 1);
-    QCOMPARE(c.drive1->currentIndex(), 0);
-    QCOMPARE(c.drive1->driveText(), QStringLiteral("c:"));
-    QCOMPARE(c.dir1->path(), cRoot);
-    QCOMPARE(c.file1->path(), cRoot);
+    c.drives->addItem(QStringLiteral("z:"), QStringLiteral("/no/such/drive/here"));
+    c.drives->setCurrentIndex(c.drives->count() - 1);
+    QCOMPARE(c.drives->currentIndex(), 0);
+    QCOMPARE(c.drives->driveText(), QStringLiteral("c:"));
+    QCOMPARE(c.folders->path(), cRoot);
+    QCOMPARE(c.files->path(), cRoot);
 
     // Picking drive c: always shows its root.
-    QVERIFY(c.dir1->setPath(m_program->tree().tests()));
-    c.drive1->addItem(QStringLiteral("y:"), m_program->tree().newTest());
-    c.drive1->setCurrentIndex(c.drive1->count() - 1);
-    QCOMPARE(c.dir1->path(), QDir::cleanPath(m_program->tree().newTest()));
-    c.drive1->setCurrentIndex(0);
-    QCOMPARE(c.dir1->path(), cRoot);
+    QVERIFY(c.folders->setPath(m_program->tree().tests()));
+    c.drives->addItem(QStringLiteral("y:"), m_program->tree().newTest());
+    c.drives->setCurrentIndex(c.drives->count() - 1);
+    QCOMPARE(c.folders->path(), QDir::cleanPath(m_program->tree().newTest()));
+    c.drives->setCurrentIndex(0);
+    QCOMPARE(c.folders->path(), cRoot);
 }
 
 QTEST_MAIN(TestAuthoring)

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
+#include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
@@ -68,8 +69,10 @@ void TestChooser::cleanup()
 
 LoadTestFile *TestChooser::openChooser()
 {
-    main()->findChild<QAction *>(QStringLiteral("mnuOpenTestItem"))->trigger();
-    LoadTestFile *chooser = m_program->chooser().existing();
+    // Without the menu item the test fails here and goes on with a chooser nobody opened.
+    const bool opened = test::triggerAction(main(), QStringLiteral("mnuOpenTestItem"));
+    QTest::qVerify(opened, "triggerAction(main(), \"mnuOpenTestItem\")", "", __FILE__, __LINE__);
+    LoadTestFile *chooser = m_program->chooser().get();
     chooser->fileList()->refresh();
     return chooser;
 }
@@ -100,8 +103,8 @@ void TestChooser::startsInTestsFolder()
     QCOMPARE(chooser->currentFolder(), testsFolder());
     QCOMPARE(chooser->startFolder(), QDir::toNativeSeparators(testsFolder() + QLatin1Char('/')));
     QCOMPARE(chooser->fileList()->pattern(), QStringLiteral("*.csv"));
-    QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QStringLiteral("IMPORTANT"));
-    QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(test::control<QLabel>(chooser, QStringLiteral("Label3"))->text(), QStringLiteral("IMPORTANT"));
+    QCOMPARE(test::control<QLabel>(chooser, QStringLiteral("Label2"))->text(),
              QStringLiteral("Any test currently in progress will be lost."));
 }
 
@@ -136,34 +139,35 @@ void TestChooser::firstPickLoadsAtOnce()
     QVERIFY(!chooser->isEnabled());
     QVERIFY(session().isLoaded()); // no timer in between
     QCOMPARE(session().testPath(), QDir(testsFolder()).filePath(QStringLiteral("six.csv")));
-    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
+    QCOMPARE(test::control<QLabel>(main(), QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
 }
 
 void TestChooser::laterPickResetsThenLoads()
 {
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("six.csv")), 6);
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("seven.csv")), 7, QStringLiteral("Seven"));
-    auto *name = main()->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
+    auto *name = test::control<QLineEdit>(main(), QStringLiteral("Text1(0)"));
     QTest::keyClicks(name, QStringLiteral("Ann"));
-    main()->findChild<QRadioButton *>(QStringLiteral("Option6"))->click();
+    test::control<QRadioButton>(main(), QStringLiteral("Option6"))->click();
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("six.csv")));
-    main()->findChild<QPushButton *>(QStringLiteral("StartNext"))->click();
-    main()->findChild<QPushButton *>(QStringLiteral("IncreaseTimeDelay"))->click();
+    test::control<QPushButton>(main(), QStringLiteral("StartNext"))->click();
+    test::control<QPushButton>(main(), QStringLiteral("IncreaseTimeDelay"))->click();
 
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("seven.csv")));
     // The reset runs inside the click; the loader follows on Timer4's tick.
     QVERIFY(!session().isLoaded());
     QVERIFY(main()->loadTimer()->isActive());
-    QVERIFY(main()->findChild<QLabel *>(QStringLiteral("Label6"))->isVisible());
+    QVERIFY(test::control<QLabel>(main(), QStringLiteral("Label6"))->isVisible());
     QTRY_VERIFY(session().isLoaded());
     QVERIFY(!main()->loadTimer()->isActive());
-    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), QStringLiteral("7"));
-    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Seven"));
+    QCOMPARE(test::control<QLabel>(main(), QStringLiteral("TotalNumber"))->text(), QStringLiteral("7"));
+    QCOMPARE(test::control<QLabel>(main(), QStringLiteral("Label5"))->text(), QStringLiteral("Seven"));
     QCOMPARE(name->text(), QStringLiteral("Ann"));
-    QVERIFY(main()->findChild<QRadioButton *>(QStringLiteral("Option6"))->isChecked());
+    QVERIFY(test::control<QRadioButton>(main(), QStringLiteral("Option6"))->isChecked());
     QCOMPARE(main()->delaySeconds(), 4);
     QCOMPARE(session().state().verdicts.size(), 0);
-    QCOMPARE(main()->findChild<QPushButton *>(QStringLiteral("StartNext"))->text(), QStringLiteral("START"));
+    QCOMPARE(test::control<QPushButton>(main(), QStringLiteral("StartNext"))->text(),
+             QStringLiteral("START"));
 }
 
 void TestChooser::tooFewQuestionsRefusedWithMessage()
@@ -177,13 +181,13 @@ void TestChooser::tooFewQuestionsRefusedWithMessage()
     QVERIFY2(text.contains(QStringLiteral("five.csv")) &&
                  text.contains(QStringLiteral("at least 6 questions")),
              qPrintable(text));
-    QVERIFY(main()->findChild<QLabel *>(QStringLiteral("Label6"))->isVisible()); // still in its Start state
+    QVERIFY(test::control<QLabel>(main(), QStringLiteral("Label6"))->isVisible()); // still in its Start state
     QTest::qWait(150);
     QVERIFY(m_env->quitStatuses.isEmpty());
 
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("six.csv")));
     QTRY_VERIFY(session().isLoaded());
-    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
+    QCOMPARE(test::control<QLabel>(main(), QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
 }
 
 void TestChooser::questionCountIsCapped_data()
@@ -202,7 +206,7 @@ void TestChooser::questionCountIsCapped()
     QFETCH(QString, total);
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("big.csv")), records);
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("big.csv")));
-    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("TotalNumber"))->text(), total);
+    QCOMPARE(test::control<QLabel>(main(), QStringLiteral("TotalNumber"))->text(), total);
     QCOMPARE(session().state().lastQuestion, total.toInt() - 1);
 }
 
@@ -211,17 +215,17 @@ void TestChooser::titleShownUnchanged()
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("t.csv")), 6,
                    QStringLiteral("Multiplication Single (4-9) - 102707 Test, part 2"));
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("t.csv")));
-    QCOMPARE(main()->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+    QCOMPARE(test::control<QLabel>(main(), QStringLiteral("Label5"))->text(),
              QStringLiteral("Multiplication Single (4-9) - 102707 Test, part 2"));
 }
 
 void TestChooser::importantBlinks()
 {
     LoadTestFile *chooser = openChooser();
-    auto *timer = chooser->findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *timer = test::control<QTimer>(chooser, QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
-    auto *important = chooser->findChild<QLabel *>(QStringLiteral("Label3"));
+    auto *important = test::control<QLabel>(chooser, QStringLiteral("Label3"));
     QCOMPARE(textColor(important), colors::buttonText());
     timer->setInterval(10);
     QTRY_COMPARE(textColor(important), colors::red());
@@ -272,7 +276,7 @@ void TestChooser::closeBoxDestroysAndReopensAtTests()
     chooser->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_program->chooser().exists());
-    QVERIFY(!main()->findChild<QPushButton *>(QStringLiteral("StartNext"))->isEnabled());
+    QVERIFY(!test::control<QPushButton>(main(), QStringLiteral("StartNext"))->isEnabled());
     QCOMPARE(openChooser()->currentFolder(), testsFolder());
 }
 

@@ -1,6 +1,8 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
+#include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
+#include "resume/resumetest.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
@@ -39,11 +41,11 @@ private Q_SLOTS:
     void nameTypedAfterLoadShowsStart();
     void randomClearsInOrder();
     void clockDropsSeconds();
-    void exitQuitsAfterTimer1();
+    void exitQuitsAfterCloseTimer();
     void closeRequestRunsCloseProgram();
     void takeTestDisablesStartAndSelect();
     void titleShownAsPlainText();
-    void resumeDoesNothing();
+    void resumeOnlyOpensChooser();
 
     void optionsDisabledBeforeFirstStart();
     void startShowsFirstQuestionInFileOrder();
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void reviewWrapsBothWays();
     void reviewShowsMarking();
 
+    void fontStepsStopAtLimits_data();
     void fontStepsStopAtLimits();
     void answerFontAndAlignment();
     void delayStaysWithinOneToTen();
@@ -75,20 +78,21 @@ private Q_SLOTS:
     void resultsFallBackWhenFolderUnwritable();
 
 private:
-    template <class T> T *child(const QString &name) const
+    QuorbelWindow *window() const { return m_program->mainWindow(); }
+    template <class T>
+    T *child(const QString &name, const char *file = __builtin_FILE(), int line = __builtin_LINE()) const
     {
-        T *found = m_program->mainWindow()->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::control<T>(window(), name, file, line);
     }
     QLineEdit *nameBox() const { return child<QLineEdit>(QStringLiteral("Text1(0)")); }
     QPushButton *startNext() const { return child<QPushButton>(QStringLiteral("StartNext")); }
     QPushButton *selectDone() const { return child<QPushButton>(QStringLiteral("SelectDone")); }
     QRadioButton *option(int i) const { return child<QRadioButton>(QStringLiteral("Option1(%1)").arg(i)); }
     MultiLineBox *choice(int i) const { return child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(i)); }
-    QLabel *label(const QString &name) const { return child<QLabel>(name); }
-    QAction *action(const QString &name) const { return m_program->mainWindow()->findChild<QAction *>(name); }
+    QLabel *label(const QString &name, const char *file = __builtin_FILE(), int line = __builtin_LINE()) const
+    {
+        return child<QLabel>(name, file, line);
+    }
     const QuizSession &session() const { return m_program->mainWindow()->session(); }
 
     QString writeTest(const QString &fileName, const QString &title,
@@ -133,7 +137,7 @@ void TestMainWindow::pick(const QString &fileName)
 void TestMainWindow::loadTest(int count, const QString &fileName)
 {
     writeTest(fileName, count);
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(fileName);
     QTRY_VERIFY(session().isLoaded());
 }
@@ -237,8 +241,7 @@ void TestMainWindow::menuHasEveryItem()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QAction *item = action(name);
-    QVERIFY(item);
+    QAction *item = child<QAction>(name);
     QCOMPARE(item->text(), text);
     QVERIFY(item->isEnabled());
 }
@@ -305,10 +308,10 @@ void TestMainWindow::clockDropsSeconds()
     QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/27/2007 3:45 AM"));
 }
 
-void TestMainWindow::exitQuitsAfterTimer1()
+void TestMainWindow::exitQuitsAfterCloseTimer()
 {
     loadTest(6);
-    action(QStringLiteral("mnuExitItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuExitItem")));
     QVERIFY(m_env->quitStatuses.isEmpty()); // not at once: Timer1 ends it
     QVERIFY(child<QTimer>(QStringLiteral("Timer1"))->isActive());
     QCOMPARE(child<QTimer>(QStringLiteral("Timer1"))->interval(), 100);
@@ -330,7 +333,7 @@ void TestMainWindow::takeTestDisablesStartAndSelect()
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     QVERIFY(startNext()->isEnabled());
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     QVERIFY(!startNext()->isEnabled());
     QVERIFY(!selectDone()->isEnabled());
     LoadTestFile *chooser = m_program->chooser().existing();
@@ -347,7 +350,7 @@ void TestMainWindow::titleShownAsPlainText()
         questions.append({QString::number(i), QStringLiteral("<i>s</i>"), QStringLiteral("f%1").arg(i),
                           QStringLiteral("<b>a%1</b>").arg(i)});
     writeTest(QStringLiteral("markup.csv"), QStringLiteral("<b>x</b>, <img src=y>"), questions);
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("markup.csv"));
     QLabel *title = label(QStringLiteral("Label5"));
     QCOMPARE(title->text(), QStringLiteral("<b>x</b>, <img src=y>"));
@@ -358,11 +361,13 @@ void TestMainWindow::titleShownAsPlainText()
     QVERIFY(choice(0)->toPlainText().startsWith(QStringLiteral("<b>a")));
 }
 
-void TestMainWindow::resumeDoesNothing()
+void TestMainWindow::resumeOnlyOpensChooser()
 {
     loadTest(6);
     const QString before = session().state().drawnOrder.items().join(QLatin1Char(','));
-    action(QStringLiteral("mnuResumeTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuResumeTest")));
+    // Until a saved test is picked there, the test loaded stays as it was.
+    QVERIFY(m_program->resumer().existing() && m_program->resumer().existing()->isVisible());
     QCOMPARE(session().state().drawnOrder.items().join(QLatin1Char(',')), before);
     QVERIFY(session().isLoaded());
     QVERIFY(resultsFiles().isEmpty());
@@ -599,7 +604,7 @@ void TestMainWindow::trueFalseTestCanBeTakenToTheEnd()
                           i % 2 ? QStringLiteral("True") : QStringLiteral("False")});
     writeTest(QStringLiteral("tf.csv"), QStringLiteral("TF"), questions);
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("tf.csv"));
     startNext()->click();
     for (int i = 0; i < 6; ++i) {
@@ -674,27 +679,68 @@ void TestMainWindow::reviewShowsMarking()
     QCOMPARE(textColor(label(QStringLiteral("QuestionNumber"))), colors::green());
 }
 
+void TestMainWindow::fontStepsStopAtLimits_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("smaller");
+    QTest::addColumn<QString>("bigger");
+    QTest::addColumn<double>("startSize");
+    QTest::addColumn<QList<double>>("smallerSteps");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<QStringList>("untouched");
+    const QList<double> fromEighteen{16, 14, 12, 10, 8, 6, 6};
+    QTest::addRow("stationary part") << QStringList{"Text4"} << "QuestionStationarySmaller"
+                                     << "QuestionStationaryBigger" << 18.0 << fromEighteen << 50.0
+                                     << QStringList{"Text3", "Text2(0)"};
+    QTest::addRow("fluid part") << QStringList{"Text3"} << "QuestionFluidSmaller"
+                                << "QuestionFluidBigger" << 18.0 << fromEighteen << 50.0
+                                << QStringList{"Text4", "Text2(0)"};
+    QTest::addRow("answers") << QStringList{"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)"} << "AnswerSmaller"
+                             << "AnswerBigger" << 14.25
+                             << QList<double>{12.25, 10.25, 8.25, 6.25, 6.25, 6.25, 6.25} << 50.25
+                             << QStringList{"Text4", "Text3"};
+}
+
 void TestMainWindow::fontStepsStopAtLimits()
 {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, smaller);
+    QFETCH(QString, bigger);
+    QFETCH(double, startSize);
+    QFETCH(QList<double>, smallerSteps);
+    QFETCH(double, largest);
+    QFETCH(QStringList, untouched);
+
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     startNext()->click();
-    auto *smaller = child<QPushButton>(QStringLiteral("QuestionStationarySmaller"));
-    auto *bigger = child<QPushButton>(QStringLiteral("QuestionStationaryBigger"));
-    auto *stationary = child<MultiLineBox>(QStringLiteral("Text4"));
-    auto *fluid = child<MultiLineBox>(QStringLiteral("Text3"));
+    auto *smallerButton = child<QPushButton>(smaller);
+    auto *biggerButton = child<QPushButton>(bigger);
+    const auto sizesOf = [this](const QStringList &names) {
+        QList<double> sizes;
+        for (const QString &name : names)
+            sizes << child<MultiLineBox>(name)->font().pointSizeF();
+        return sizes;
+    };
+    const QList<double> untouchedSizes = sizesOf(untouched);
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), startSize));
+
+    biggerButton->click();
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), startSize + 2));
+    smallerButton->click();
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), startSize));
+
     QList<double> sizes;
-    for (int i = 0; i < 7; ++i) {
-        smaller->click();
-        sizes << stationary->font().pointSizeF();
+    for (int i = 0; i < smallerSteps.size(); ++i) {
+        smallerButton->click();
+        sizes << sizesOf(boxes).first();
+        QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), sizes.last()));
     }
-    QCOMPARE(sizes, (QList<double>{16, 14, 12, 10, 8, 6, 6}));
-    QCOMPARE(fluid->font().pointSizeF(), 18.0);
+    QCOMPARE(sizes, smallerSteps);
     for (int i = 0; i < 30; ++i)
-        bigger->click();
-    QCOMPARE(stationary->font().pointSizeF(), 50.0);
-    child<QPushButton>(QStringLiteral("QuestionFluidBigger"))->click();
-    QCOMPARE(fluid->font().pointSizeF(), 20.0);
+        biggerButton->click();
+    QCOMPARE(sizesOf(boxes), QList<double>(boxes.size(), largest));
+    QCOMPARE(sizesOf(untouched), untouchedSizes);
 }
 
 void TestMainWindow::answerFontAndAlignment()
@@ -715,7 +761,7 @@ void TestMainWindow::answerFontAndAlignment()
 
     // Sizes, alignment and the hidden state survive the reset before the next test.
     child<QPushButton>(QStringLiteral("QuestionFluidSmaller"))->click();
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("sample.csv"));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(choice(0)->font().pointSizeF(), 12.25);
@@ -729,26 +775,26 @@ void TestMainWindow::delayStaysWithinOneToTen()
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     startNext()->click();
-    auto *timer3 = child<QTimer>(QStringLiteral("Timer3"));
+    auto *advanceTimer = child<QTimer>(QStringLiteral("Timer3"));
     auto *decrease = child<QPushButton>(QStringLiteral("DecreaseTimeDelay"));
     auto *increase = child<QPushButton>(QStringLiteral("IncreaseTimeDelay"));
     for (int i = 0; i < 3; ++i)
         decrease->click();
     QCOMPARE(label(QStringLiteral("Label9"))->text(), QStringLiteral("1"));
-    QCOMPARE(timer3->interval(), 1000);
+    QCOMPARE(advanceTimer->interval(), 1000);
     for (int i = 0; i < 12; ++i)
         increase->click();
     QCOMPARE(label(QStringLiteral("Label9"))->text(), QStringLiteral("10"));
-    QCOMPARE(timer3->interval(), 10000);
+    QCOMPARE(advanceTimer->interval(), 10000);
     decrease->click();
     QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
 
     // A changed delay carries over to the next test.
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("sample.csv"));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(m_program->mainWindow()->delaySeconds(), 9);
-    QCOMPARE(timer3->interval(), 9000);
+    QCOMPARE(advanceTimer->interval(), 9000);
 }
 
 void TestMainWindow::hideControlsSurvivesNextLoad()
@@ -774,7 +820,7 @@ void TestMainWindow::hideControlsSurvivesNextLoad()
         QVERIFY2(!child<QWidget>(name)->isVisible(), qPrintable(name));
     QVERIFY(check->isVisible());
 
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     pick(QStringLiteral("sample.csv"));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(startNext()->text(), QStringLiteral("START"));
@@ -799,7 +845,7 @@ void TestMainWindow::adjustmentsDisabledBeforeStart()
 
 void TestMainWindow::saveBeforeAnyTestWritesOneEmptyRecord()
 {
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
     const QStringList files = resultsFiles();
     QCOMPARE(files.size(), 1);
     QCOMPARE(QFileInfo(files.first()).fileName(),
@@ -825,7 +871,7 @@ void TestMainWindow::saveDuringTestKeepsTestGoing()
     }
     answerCurrent(true);
     QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
     QVERIFY(child<QTimer>(QStringLiteral("Timer3"))->isActive());
     QCOMPARE(session().currentStep(), 4);
     QCOMPARE(startNext()->text(), QStringLiteral("NEXT"));
@@ -849,7 +895,7 @@ void TestMainWindow::saveCleansNameInBox()
 {
     QTest::keyClicks(nameBox(), QStringLiteral("Team: Blue?"));
     loadTest(6);
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
     QCOMPARE(nameBox()->text(), QStringLiteral("Team Blue"));
     QVERIFY(QFileInfo(resultsFiles().value(0))
                 .fileName()

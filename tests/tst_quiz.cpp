@@ -31,7 +31,7 @@ QuizState loaded(const QVector<Question> &questions, quint64 seed)
     storeQuestions(quiz, questions);
     RandomSource random(seed);
     drawOrder(quiz, random);
-    generateSelections(quiz, random);
+    buildChoices(quiz, random);
     return quiz;
 }
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void emptyAnswerOnlyAtItsOwnQuestion();
     void tooFewDifferentAnswersNeverHang_data();
     void tooFewDifferentAnswersNeverHang();
-    void questionAtStepFollowsOrder();
+    void questionIndexAtFollowsOrder();
     void percentScore_data();
     void percentScore();
     void benchmarkLargestTest();
@@ -220,12 +220,12 @@ void TestQuiz::tooFewDifferentAnswersNeverHang()
     QCOMPARE(correctPositions.size(), offered);
 }
 
-void TestQuiz::questionAtStepFollowsOrder()
+void TestQuiz::questionIndexAtFollowsOrder()
 {
     const QuizState quiz = loaded(numberedQuestions(10), 3);
     for (int step = 0; step < 10; ++step) {
-        QCOMPARE(questionAtStep(quiz, step, true), step);
-        QCOMPARE(questionAtStep(quiz, step, false), quiz.drawnOrder.at(step).toInt() - 1);
+        QCOMPARE(questionIndexAt(quiz, step, true), step);
+        QCOMPARE(questionIndexAt(quiz, step, false), quiz.drawnOrder.at(step).toInt() - 1);
     }
 }
 

@@ -38,7 +38,7 @@ QString writeTest(const QTemporaryDir &dir, const QVector<Question> &questions)
 void answer(QuizSession &session, bool right)
 {
     const PresentedStep shown = session.present();
-    const int question = questionAtStep(session.state(), shown.step, session.order() == Order::InOrder);
+    const int question = questionIndexAt(session.state(), shown.step, session.order() == Order::InOrder);
     const QString own = shownText(session.state().answers.at(question));
     int option = 0;
     for (int j = 0; j < shown.offered; ++j)

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
+#include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "resume/resumetest.h"
 #include "testenvironment.h"
@@ -63,20 +64,24 @@ private Q_SLOTS:
     void marksAndAccessibleTexts();
 
 private:
-    template <class T> T *child(const QString &name, QObject *parent = nullptr) const
+    template <class T>
+    T *child(const QString &name, QObject *parent = nullptr, const char *file = __builtin_FILE(),
+             int line = __builtin_LINE()) const
     {
-        T *found = (parent ? parent : m_program->mainWindow())->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::control<T>(parent ? parent : m_program->mainWindow(), name, file, line);
     }
+    bool trigger(const QString &name) const { return test::triggerAction(m_program->mainWindow(), name); }
     QLineEdit *nameBox() const { return child<QLineEdit>(QStringLiteral("Text1(0)")); }
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
     QRadioButton *option(int i) const { return child<QRadioButton>(QStringLiteral("Option1(%1)").arg(i)); }
     MultiLineBox *choice(int i) const { return child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(i)); }
     QLabel *mark(int i) const { return child<QLabel>(QStringLiteral("Mark(%1)").arg(i)); }
     QLabel *label(const QString &name) const { return child<QLabel>(name); }
-    QAction *action(const QString &name) const { return child<QAction>(name); }
+    QAction *action(const QString &name, const char *file = __builtin_FILE(),
+                    int line = __builtin_LINE()) const
+    {
+        return child<QAction>(name, nullptr, file, line);
+    }
     const QuizSession &session() const { return m_program->mainWindow()->session(); }
 
     void loadTest(int count, const QString &fileName = QStringLiteral("sample.csv"));
@@ -107,7 +112,7 @@ void TestStudent::cleanup()
 void TestStudent::loadTest(int count, const QString &fileName)
 {
     writeSampleTest(QDir(m_program->tree().tests()).filePath(fileName), QStringLiteral("Sample"), count);
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
     LoadTestFile *chooser = m_program->chooser().get();
     chooser->fileList()->refresh();
     QVERIFY(chooser->fileList()->pick(fileName));
@@ -153,11 +158,10 @@ QStringList TestStudent::resultsFiles() const
 
 ResumeTest *TestStudent::openResumer()
 {
-    action(QStringLiteral("mnuResumeTest"))->trigger();
+    if (!trigger(QStringLiteral("mnuResumeTest")))
+        return nullptr;
     ResumeTest *resumer = m_program->resumer().existing();
-    if (!resumer || !resumer->isVisible())
-        qFatal("Resume Test did not open the chooser of saved tests");
-    return resumer;
+    return resumer && resumer->isVisible() ? resumer : nullptr;
 }
 
 void TestStudent::pressKey(int key)
@@ -187,7 +191,7 @@ void TestStudent::resumeGoesOnAndFinishes()
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     answerAll({true, false, true});
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
     const QStringList saved = resultsFiles();
     QCOMPARE(saved.size(), 1);
     const QString snapshot =
@@ -200,6 +204,7 @@ void TestStudent::resumeGoesOnAndFinishes()
     QVERIFY(QFile::remove(QDir(m_program->tree().tests()).filePath(QStringLiteral("sample.csv"))));
 
     ResumeTest *resumer = openResumer();
+    QVERIFY2(resumer, "Resume Test opens the chooser of saved tests");
     auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
     QCOMPARE(list->topLevelItemCount(), 1);
     const QTreeWidgetItem *row = list->topLevelItem(0);
@@ -227,7 +232,7 @@ void TestStudent::resumeGoesOnAndFinishes()
     answerCurrent(true);
     // Saving during the resumed test writes a new snapshot and leaves the old one be.
     m_env->clock = m_env->clock.addSecs(1);
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
     QCOMPARE(resultsFiles().size(), 2);
     for (int i = 0; i < 2; ++i) {
         button(QStringLiteral("StartNext"))->click();
@@ -265,6 +270,7 @@ void TestStudent::refusedSnapshotChangesNothing()
     const QByteArray brokenBytes = fileBytes(broken);
 
     ResumeTest *resumer = openResumer();
+    QVERIFY2(resumer, "Resume Test opens the chooser of saved tests");
     auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("cannot be read"));
@@ -289,11 +295,12 @@ void TestStudent::completedSnapshotOpensInReview()
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
     loadTest(6);
     answerAll({true, true, false, true, true, true});
-    action(QStringLiteral("mnuSaveTest"))->trigger();
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
     const QStringList written = resultsFiles();
     loadTest(6, QStringLiteral("other.csv"));
 
     ResumeTest *resumer = openResumer();
+    QVERIFY2(resumer, "Resume Test opens the chooser of saved tests");
     auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
     QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("6 of 6 answered, 83.33 %"));
     child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
@@ -336,14 +343,14 @@ void TestStudent::retakeRepeatsDownToZero()
     QVERIFY(resultsFiles().contains(
         QStringLiteral("Sample (wrong answers)_Ann_50 percent_10-26-2007_10 15 20_PM_Results.csv")));
 
-    action(QStringLiteral("mnuRetakeWrong"))->trigger();
+    QVERIFY(trigger(QStringLiteral("mnuRetakeWrong")));
     QCOMPARE(label(QStringLiteral("TotalNumber"))->text(), QStringLiteral("1"));
     answerAll({true});
     QVERIFY(session().isFinished());
     QVERIFY(retake->isVisible());
     QVERIFY(!retake->isEnabled());
     QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
-    action(QStringLiteral("mnuRetakeWrong"))->trigger(); // disabled: nothing happens
+    QVERIFY(!trigger(QStringLiteral("mnuRetakeWrong"))); // disabled: nothing happens
     QVERIFY(session().isFinished());
     QCOMPARE(resultsFiles().size(), 3);
 }
@@ -360,7 +367,7 @@ void TestStudent::wholeTestByKeyboardAlone()
 
     // Take Test, then Tab into the file list: the first file has the focus frame
     // but is not selected, and Enter loads it.
-    action(QStringLiteral("mnuOpenTestItem"))->trigger();
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
     LoadTestFile *chooser = m_program->chooser().get();
     chooser->fileList()->refresh();
     chooser->activateWindow();

@@ -21,9 +21,6 @@
 namespace quorbel {
 
 namespace {
-const QString True = QStringLiteral("TRUE");
-const QString False = QStringLiteral("FALSE");
-
 // The buttons are narrower than "Remove Selected" in their font: like the buttons
 // teachers know, the caption breaks onto a second line instead of being cut off.
 class WrappingButton : public QPushButton
@@ -86,11 +83,11 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("New Test Name"), twipsRect(120, 0, 5055, 375),
               heading);
     // The folder is named as it really is on this machine, not by its old drive letter.
-    QLabel *label4 =
+    QLabel *savedInNote =
         makeLabel(this, QStringLiteral("Label4"),
                   QStringLiteral("( saved in \"%1\" folder )").arg(QDir::toNativeSeparators(tree.newTest())),
                   twipsRect(120, 360, 5055, 375), note);
-    fitOnOneLine(label4, 6);
+    fitOnOneLine(savedInNote, 6);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"),
               twipsRect(120, 720, 5055, 375), note);
     m_testName = makeLineEdit(this, QStringLiteral("TestName"), twipsRect(120, 1080, 5055, 525), heading);
@@ -136,34 +133,34 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
     // The load handling.
     m_testName->setText(QString());
     m_totalQuestions->setText(QString());
-    m_questiontotal = 0;
-    m_combinedone = 0;
-    m_testcount = 0;
-    m_plaincolor = colors::buttonFace();
-    setBackground(m_doneButton, m_plaincolor);
+    m_questionTotal = 0;
+    m_combined = false;
+    m_testsListed = 0;
+    m_plainColor = colors::buttonFace();
+    setBackground(m_doneButton, m_plainColor);
     setBackground(m_testName, colors::green());
     m_folders->setPath(tree.root());
     m_files->setPath(m_folders->path());
-    m_combineready = False;
+    m_readyToCombine = false;
 }
 
 void CombineTests::updateDoneButton()
 {
-    if (m_testcount > 0 && !m_testName->text().isEmpty()) {
-        m_combineready = True;
+    if (m_testsListed > 0 && !m_testName->text().isEmpty()) {
+        m_readyToCombine = true;
         m_doneButton->setText(QStringLiteral("Start Combine"));
         setBackground(m_doneButton, colors::green());
     } else {
-        m_combineready = False;
+        m_readyToCombine = false;
         m_doneButton->setText(QString());
-        setBackground(m_doneButton, m_plaincolor);
+        setBackground(m_doneButton, m_plainColor);
     }
 }
 
 void CombineTests::onTestNameChanged()
 {
     // The green that asks for a name lasts only until the name's first change.
-    setBackground(m_testName, m_plaincolor);
+    setBackground(m_testName, m_plainColor);
     updateDoneButton();
 }
 
@@ -173,27 +170,27 @@ void CombineTests::onFilePicked(const QString &fileName)
     // Results files and anything else that is not a test are passed over in silence.
     if (checkBeginRecord(path) == ReadStatus::Ok) {
         m_testsAdded->addItem(QDir::toNativeSeparators(path));
-        ++m_testcount;
+        ++m_testsListed;
     }
     updateDoneButton();
 }
 
 void CombineTests::emptyCollection()
 {
-    m_newData.clear();
-    m_questiontotal = 0;
+    m_gathered.clear();
+    m_questionTotal = 0;
 }
 
 void CombineTests::onRemoveSelected()
 {
     QListWidgetItem *selected = m_testsAdded->currentItem();
-    if (selected && selected->isSelected() && m_testcount > 0 && m_combinedone == 0) {
+    if (selected && selected->isSelected() && m_testsListed > 0 && !m_combined) {
         delete selected;
-        --m_testcount;
+        --m_testsListed;
         // Nothing stays selected, so a second click cannot take away a test the user did not pick.
         m_testsAdded->setCurrentRow(-1);
         m_testsAdded->clearSelection();
-    } else if (m_combinedone == 1) {
+    } else if (m_combined) {
         // "Another?": ready for the next combination, lists left where they are.
         emptyCollection();
         m_testsAdded->clear();
@@ -203,52 +200,52 @@ void CombineTests::onRemoveSelected()
         m_removeSelected->setText(QStringLiteral("Remove Selected"));
         setBackground(m_testName, colors::green());
         moveFocusTo(m_testName);
-        m_combinedone = 0;
-        m_testcount = 0;
+        m_combined = false;
+        m_testsListed = 0;
     }
     updateDoneButton();
 }
 
 void CombineTests::onDoneButton()
 {
-    if (m_combinedone > 0) {
+    if (m_combined) {
         emptyCollection();
         m_testsAdded->clear();
         m_testName->setText(QString());
         m_totalQuestions->setText(QString());
         m_doneButton->setText(QStringLiteral("Load"));
         m_removeSelected->setText(QStringLiteral("Remove Selected"));
-        m_combinedone = 0;
-        m_testcount = 0;
+        m_combined = false;
+        m_testsListed = 0;
         m_folders->setPath(m_tree.root());
         setEnabled(false);
         hide();
         return;
     }
-    if (m_combineready != False)
+    if (m_readyToCombine)
         combine();
 }
 
 void CombineTests::combine()
 {
     QStringList unread;
-    for (int row = 0; row < m_testcount && row < m_testsAdded->count(); ++row) {
-        const GatherStep step = appendQuestionsOf(m_testsAdded->item(row)->text(), m_newData);
+    for (int row = 0; row < m_testsListed && row < m_testsAdded->count(); ++row) {
+        const GatherStep step = appendQuestionsOf(m_testsAdded->item(row)->text(), m_gathered);
         if (step.status != ReadStatus::Ok)
             unread << step.error;
-        m_questiontotal += step.added;
-        m_totalQuestions->setText(QString::number(m_questiontotal));
+        m_questionTotal += step.added;
+        m_totalQuestions->setText(QString::number(m_questionTotal));
     }
     const QString unreadNote =
         unread.isEmpty()
             ? QString()
             : QStringLiteral("These listed tests added no questions:\n%1").arg(unread.join(u'\n'));
 
-    setBackground(m_testName, m_plaincolor);
+    setBackground(m_testName, m_plainColor);
     const QString name = cleanTestName(m_testName->text());
     m_testName->setText(name);
     const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
-    const WriteResult written = writeTestFile(path, name, numberedForWriting(m_newData));
+    const WriteResult written = writeTestFile(path, name, numberedForWriting(m_gathered));
     if (!written.ok) {
         // The list and the name stay, so the user can put the cause right and combine again;
         // the questions are gathered afresh then.
@@ -264,14 +261,14 @@ void CombineTests::combine()
     }
 
     m_doneButton->setText(QStringLiteral("DONE"));
-    setBackground(m_doneButton, m_plaincolor);
-    m_combinedone = 1;
+    setBackground(m_doneButton, m_plainColor);
+    m_combined = true;
     m_removeSelected->setText(QStringLiteral("Another?"));
     if (!unreadNote.isEmpty()) {
         m_env.showMessage(
             QStringLiteral("Some tests left out"),
             QStringLiteral("The combined test was saved as \"%1\" with %2 questions.\n\n%3")
-                .arg(QDir::toNativeSeparators(path), QString::number(m_questiontotal), unreadNote));
+                .arg(QDir::toNativeSeparators(path), QString::number(m_questionTotal), unreadNote));
     }
 }
 

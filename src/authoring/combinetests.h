@@ -28,12 +28,14 @@ class CombineTests : public QWidget
 public:
     CombineTests(const Environment &env, const FolderTree &tree, QWidget *parent = nullptr);
 
-    int testcount() const { return m_testcount; }
-    int questiontotal() const { return m_questiontotal; }
-    int combinedone() const { return m_combinedone; }
-    QString combineready() const { return m_combineready; }
+    // How many tests the list holds, the questions gathered from them, whether the last
+    // combination was written (DONE and "Another?" showing) and whether Start Combine is offered.
+    int testsListed() const { return m_testsListed; }
+    int questionTotal() const { return m_questionTotal; }
+    bool combined() const { return m_combined; }
+    bool readyToCombine() const { return m_readyToCombine; }
     // The questions gathered so far, in their final order (numbers not yet given).
-    const QVector<Question> &combinedQuestions() const { return m_newData; }
+    const QVector<Question> &combinedQuestions() const { return m_gathered; }
 
     DriveList *driveList() const { return m_drives; }
     FolderList *folderList() const { return m_folders; }
@@ -50,12 +52,12 @@ private:
 
     const Environment &m_env;
     const FolderTree &m_tree;
-    int m_testcount = 0;
-    int m_questiontotal = 0;
-    int m_combinedone = 0;
-    QString m_combineready;
-    QColor m_plaincolor;
-    QVector<Question> m_newData;
+    int m_testsListed = 0;
+    int m_questionTotal = 0;
+    bool m_combined = false;
+    bool m_readyToCombine = false;
+    QColor m_plainColor;
+    QVector<Question> m_gathered;
 
     QLineEdit *m_testName = nullptr;
     QLabel *m_totalQuestions = nullptr;

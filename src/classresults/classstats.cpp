@@ -31,6 +31,27 @@ bool rankedBefore(const Attempt &a, const Attempt &b)
     return a.line < b.line;
 }
 
+// A question of a test by its four texts; hashed without joining them into one text.
+struct QuestionKey
+{
+    QString title;
+    QString stationary;
+    QString fluid;
+    QString correct;
+    bool operator==(const QuestionKey &o) const
+    {
+        return fluid == o.fluid && correct == o.correct && stationary == o.stationary && title == o.title;
+    }
+};
+
+size_t qHash(const QuestionKey &key, size_t seed = 0)
+{
+    size_t h = fastTextHash(key.fluid, seed);
+    h = h * 31 + fastTextHash(key.correct, seed);
+    h = h * 31 + fastTextHash(key.stationary, seed);
+    return h * 31 + fastTextHash(key.title, seed);
+}
+
 struct QuestionTally
 {
     QuestionStats stats;
@@ -38,7 +59,7 @@ struct QuestionTally
     int topRight = 0;
     int bottomReached = 0;
     int bottomRight = 0;
-    QHash<QString, int> wrongAnswers;
+    QHash<FastKey<QString>, int> wrongAnswers;
 };
 
 double percent(int part, int whole)
@@ -107,9 +128,8 @@ QVector<QuestionStats> questionStats(const QVector<Attempt> &attempts, const QSt
         }
     }
 
-    QHash<QString, int> indexOf;
+    QHash<QuestionKey, int> indexOf;
     QVector<QuestionTally> tallies;
-    QString key;
     for (int i = 0; i < attempts.size(); ++i) {
         const Attempt &a = attempts.at(i);
         if (!titleMatches(a, title))
@@ -118,9 +138,7 @@ QVector<QuestionStats> questionStats(const QVector<Attempt> &attempts, const QSt
             // The one empty record of a snapshot saved before any test was loaded is no question.
             if (!q.marked() || (q.stationary.isEmpty() && q.fluid.isEmpty() && q.correct.isEmpty()))
                 continue;
-            key.clear();
-            key.append(a.title).append(u'\x1f').append(q.stationary).append(u'\x1f').append(q.fluid);
-            key.append(u'\x1f').append(q.correct);
+            const QuestionKey key{a.title, q.stationary, q.fluid, q.correct};
             auto found = indexOf.constFind(key);
             int index;
             if (found == indexOf.constEnd()) {
@@ -141,7 +159,7 @@ QVector<QuestionStats> questionStats(const QVector<Attempt> &attempts, const QSt
             if (right)
                 ++t.stats.rightCount;
             else if (!q.chosen.isEmpty())
-                ++t.wrongAnswers[q.chosen];
+                ++t.wrongAnswers[{q.chosen}];
             if (third.at(i) > 0) {
                 ++t.topReached;
                 t.topRight += right ? 1 : 0;
@@ -162,8 +180,8 @@ QVector<QuestionStats> questionStats(const QVector<Attempt> &attempts, const QSt
         for (auto it = t.wrongAnswers.constBegin(); it != t.wrongAnswers.constEnd(); ++it) {
             // Equal counts go to the alphabetically first answer, so the table never flickers.
             if (it.value() > s.commonWrongCount ||
-                (it.value() == s.commonWrongCount && it.key() < s.commonWrongAnswer)) {
-                s.commonWrongAnswer = it.key();
+                (it.value() == s.commonWrongCount && it.key().text < s.commonWrongAnswer)) {
+                s.commonWrongAnswer = it.key().text;
                 s.commonWrongCount = it.value();
             }
         }

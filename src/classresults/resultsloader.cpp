@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -20,24 +19,35 @@ bool cancelled(const std::atomic_bool *cancel)
 
 QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool *cancel)
 {
-    QSet<QString> seen;
-    QStringList files;
+    // A folder inside another one given (a tests folder and its Results folder) is
+    // searched once, with the outer one; comparing the folders' real paths is far
+    // cheaper than resolving every file's.
+    QStringList roots;
     for (const QString &folder : folders) {
-        if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir())
-            continue;
-        // Links are not followed, so a link back up the tree cannot make the search endless.
-        QDirIterator it(folder, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
+        const QString canonical =
+            folder.trimmed().isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && QFileInfo(canonical).isDir())
+            roots.append(canonical);
+    }
+    std::sort(roots.begin(), roots.end());
+    QStringList outer;
+    for (const QString &root : roots) {
+        const bool inside =
+            !outer.isEmpty() &&
+            (root == outer.back() || root.startsWith(outer.back() + u'/') || outer.back().endsWith(u'/'));
+        if (!inside)
+            outer.append(root);
+    }
+
+    QStringList files;
+    for (const QString &root : outer) {
+        // Links to folders are not followed, so a link back up the tree cannot make the search endless.
+        QDirIterator it(root, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             if (cancelled(cancel))
                 return files;
-            const QString path = it.next();
-            const QString canonical = QFileInfo(path).canonicalFilePath();
-            const QString key = canonical.isEmpty() ? path : canonical;
-            if (seen.contains(key))
-                continue;
-            seen.insert(key);
-            files.append(path);
+            files.append(it.next());
         }
     }
     std::sort(files.begin(), files.end());
@@ -50,10 +60,11 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
     ResultsCollection collection;
     const QStringList files = findResultsFiles(folders, cancel);
     const int total = static_cast<int>(files.size());
+    TextPool pool;
     for (int i = 0; i < total; ++i) {
         if (cancelled(cancel))
             break;
-        ResultsFileContents contents = readResultsFile(files.at(i));
+        ResultsFileContents contents = readResultsFile(files.at(i), &pool);
         ++collection.filesRead;
         collection.attempts.append(std::move(contents.attempts));
         collection.problems.append(std::move(contents.problems));

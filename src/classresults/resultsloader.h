@@ -13,7 +13,8 @@ class QThread;
 namespace quorbel {
 
 // Every file whose name ends in "Results.csv" in or below the folders, each once
-// (by canonical path), sorted. Folders that do not exist are passed over. Stops
+// (a folder inside another given one is searched once), sorted by path. Folders that
+// do not exist are passed over. Stops
 // early, with what it has, once cancel is set.
 QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool *cancel = nullptr);
 

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -25,7 +27,8 @@ const QString kColumnTitles[10] = {QStringLiteral("Question #"),     QStringLite
 struct RawRecord
 {
     int line = 0;
-    QStringList fields;
+    // Views into the text, or into the tokenizer's copies of quoted fields with doubled quotes.
+    QVarLengthArray<QStringView, 12> fields;
     bool isBlank() const { return fields.size() == 1 && fields.front().isEmpty(); }
 };
 
@@ -63,10 +66,10 @@ public:
     }
 
 private:
-    QString readField()
+    QStringView readField()
     {
         if (m_pos < m_text.size() && m_text.at(m_pos) == u'"' && !m_quotesExhausted) {
-            std::optional<QString> quoted = readQuoted();
+            std::optional<QStringView> quoted = readQuoted();
             if (quoted)
                 return *quoted;
         }
@@ -77,16 +80,19 @@ private:
                 break;
             ++m_pos;
         }
-        return m_text.mid(start, m_pos - start);
+        return QStringView(m_text).mid(start, m_pos - start);
     }
 
     // The quoted field from m_pos, or nothing when no closing quote follows. Then
     // no quote after this point can close a field either, so later opening quotes
     // are read as plain characters and the text is never searched to its end twice.
-    std::optional<QString> readQuoted()
+    std::optional<QStringView> readQuoted()
     {
         QString field;
-        qsizetype from = m_pos + 1;
+        bool doubled = false;
+        const qsizetype begin = m_pos + 1;
+        qsizetype from = begin;
+        QStringView view;
         for (;;) {
             const qsizetype quote = m_text.indexOf(u'"', from);
             if (quote < 0) {
@@ -96,8 +102,15 @@ private:
             field.append(QStringView(m_text).mid(from, quote - from));
             if (quote + 1 < m_text.size() && m_text.at(quote + 1) == u'"') {
                 field.append(u'"');
+                doubled = true;
                 from = quote + 2;
                 continue;
+            }
+            if (doubled) {
+                m_copies.push_back(field);
+                view = m_copies.back();
+            } else {
+                view = QStringView(m_text).mid(begin, quote - begin);
             }
             countLines(m_pos, quote);
             m_pos = quote + 1;
@@ -110,7 +123,7 @@ private:
                 break;
             ++m_pos;
         }
-        return field;
+        return view;
     }
 
     void countLines(qsizetype from, qsizetype to)
@@ -123,6 +136,7 @@ private:
     }
 
     const QString &m_text;
+    std::deque<QString> m_copies; // quoted fields whose doubled quotes were undone
     qsizetype m_pos = 0;
     int m_line = 1;
     bool m_quotesExhausted = false;
@@ -139,7 +153,7 @@ bool isEndOfBlock(const RawRecord &record)
     return record.fields.front() == QLatin1String("EOR");
 }
 
-bool isDigits(const QString &text)
+bool isDigits(QStringView text)
 {
     if (text.isEmpty())
         return false;
@@ -161,9 +175,11 @@ QString quotedText(const QString &text)
 }
 
 // Reads the block's header into attempt; the reason it cannot when it cannot.
-QString readHeader(const RawRecord &header, Attempt &attempt)
+QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
 {
-    const QStringList &f = header.fields;
+    QStringList f;
+    for (const QStringView field : header.fields)
+        f.append(pool.intern(field));
     const QString &first = f.front();
     if (first == QLatin1String("BOR")) {
         attempt.finished = true;
@@ -284,9 +300,9 @@ std::array<QString, 8> joinPieces(const QStringList &pieces, const QString &resu
 }
 
 // Reads one question record; the reason the block cannot be used when it cannot.
-QString readQuestion(const RawRecord &record, Attempt &attempt)
+QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
 {
-    const QStringList &f = record.fields;
+    const auto &f = record.fields;
     if (f.size() < 10)
         return QStringLiteral("line %1: a question record has %2 of its 10 fields")
             .arg(record.line)
@@ -294,23 +310,28 @@ QString readQuestion(const RawRecord &record, Attempt &attempt)
     if (!isDigits(f.at(0)))
         return QStringLiteral("line %1: the question number %2 is not a number")
             .arg(record.line)
-            .arg(quotedText(f.at(0)));
-    const QString &result = f.at(1);
+            .arg(quotedText(f.at(0).toString()));
+    const QStringView result = f.at(1);
     if (!result.isEmpty() && result != QLatin1String("Correct") && result != QLatin1String("Wrong"))
         return QStringLiteral("line %1: the result %2 is neither Correct nor Wrong")
             .arg(record.line)
-            .arg(quotedText(result));
+            .arg(quotedText(result.toString()));
 
     AnsweredQuestion question;
-    question.number = f.at(0);
-    question.result = result;
+    question.number = pool.intern(f.at(0));
+    question.result = pool.intern(result);
     std::array<QString, 8> texts;
     if (f.size() == 10) {
         for (int i = 0; i < 8; ++i)
-            texts[static_cast<size_t>(i)] = f.at(i + 2);
+            texts[static_cast<size_t>(i)] = pool.intern(f.at(i + 2));
     } else {
+        QStringList pieces;
+        for (qsizetype i = 2; i < f.size(); ++i)
+            pieces.append(f.at(i).toString());
         bool fitted = false;
-        texts = joinPieces(f.mid(2), result, fitted);
+        texts = joinPieces(pieces, question.result, fitted);
+        for (QString &text : texts)
+            text = pool.intern(text);
         attempt.damage.append(
             fitted ? QStringLiteral("line %1: the record has %2 fields instead of 10, as older files have "
                                     "when a text holds a comma; they were joined back where the answers fit")
@@ -410,12 +431,54 @@ QString Attempt::flagText() const
 
 QDateTime stampDateTime(const QString &stamp)
 {
-    // The writer fixes the C locale's forms: "10-26-2007_10 15 20_PM".
-    return QLocale::c().toDateTime(stamp, QStringLiteral("M-d-yyyy_h mm ss_AP"));
+    // The writer fixes the C locale's forms: "10-26-2007_10 15 20_PM", month and
+    // day without leading zeros, a 12-hour clock. Read by hand: it is read once per
+    // block, and a general date parser would cost more than the rest of the block.
+    int numbers[6] = {};
+    const char16_t separators[6] = {u'-', u'-', u'_', u' ', u' ', u'_'};
+    qsizetype pos = 0;
+    const qsizetype size = stamp.size();
+    for (int n = 0; n < 6; ++n) {
+        const qsizetype start = pos;
+        int value = 0;
+        while (pos < size && pos - start < 4 && stamp.at(pos) >= u'0' && stamp.at(pos) <= u'9')
+            value = value * 10 + (stamp.at(pos++).unicode() - u'0');
+        if (pos == start || pos >= size || stamp.at(pos) != QChar(separators[n]))
+            return QDateTime();
+        numbers[n] = value;
+        ++pos;
+    }
+    const QStringView half = QStringView(stamp).mid(pos);
+    const bool pm = half == QLatin1String("PM");
+    if (!pm && half != QLatin1String("AM"))
+        return QDateTime();
+    int hour = numbers[3];
+    if (hour < 1 || hour > 12)
+        return QDateTime();
+    hour = hour % 12 + (pm ? 12 : 0);
+    const QDate date(numbers[2], numbers[0], numbers[1]);
+    const QTime time(hour, numbers[4], numbers[5]);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
 }
 
-ResultsFileContents readResultsText(const QString &text, const QString &fileName)
+QString TextPool::intern(QStringView text)
 {
+    if (text.isEmpty())
+        return QString();
+    const auto found = m_texts.constFind({text});
+    if (found != m_texts.constEnd())
+        return *found;
+    const QString copy = text.toString();
+    m_texts.insert({QStringView(copy)}, copy);
+    return copy;
+}
+
+ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *sharedPool)
+{
+    TextPool ownPool;
+    TextPool &pool = sharedPool ? *sharedPool : ownPool;
     ResultsFileContents contents;
     RecordTokenizer tokenizer(text);
 
@@ -467,7 +530,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
         Attempt attempt;
         attempt.file = fileName;
         attempt.line = header.line;
-        QString reason = readHeader(header, attempt);
+        QString reason = readHeader(header, attempt, pool);
         bool ended = false;
         for (;;) {
             const RawRecord *body = peek(0);
@@ -481,7 +544,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
             }
             const RawRecord current = take();
             if (reason.isEmpty())
-                reason = readQuestion(current, attempt);
+                reason = readQuestion(current, attempt, pool);
         }
         if (!ended && reason.isEmpty())
             reason = QStringLiteral("the block is cut short: it has no EOR record");
@@ -511,7 +574,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
     return contents;
 }
 
-ResultsFileContents readResultsFile(const QString &path)
+ResultsFileContents readResultsFile(const QString &path, TextPool *pool)
 {
     ResultsFileContents contents;
     const auto fail = [&contents, &path](const QString &reason) {
@@ -529,7 +592,8 @@ ResultsFileContents readResultsFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1 cannot be opened: %2").arg(shown, file.errorString()));
-    const QByteArray bytes = file.read(maxResultsFileBytes + 1);
+    // One byte more than was measured tells a file that grew meanwhile.
+    const QByteArray bytes = file.read(std::min(info.size(), maxResultsFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("%1 cannot be read: %2").arg(shown, file.errorString()));
     if (bytes.size() > maxResultsFileBytes)
@@ -537,7 +601,7 @@ ResultsFileContents readResultsFile(const QString &path)
             QStringLiteral("%1 was not read: it grew beyond any results file while being read").arg(shown));
     if (bytes.isEmpty())
         return fail(QStringLiteral("%1 is not a results file: it is empty").arg(shown));
-    return readResultsText(decodeText(bytes), path);
+    return readResultsText(decodeText(bytes), path, pool);
 }
 
 } // namespace quorbel

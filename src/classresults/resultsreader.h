@@ -1,8 +1,12 @@
 #pragma once
 
+#include "classresults/texthash.h"
+
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 #include <array>
@@ -67,17 +71,29 @@ struct ResultsFileContents
     QVector<ReadProblem> problems;
 };
 
+// Lets the attempts of one load share one copy of each text met again and again
+// (question texts, answers, titles, names), which saves most of the memory and time
+// a large class costs. Not for use by two threads at once.
+class TextPool
+{
+public:
+    QString intern(QStringView text);
+
+private:
+    QHash<FastKey<QStringView>, QString> m_texts; // each key views its own value's characters
+};
+
 // Results files are a few kilobytes; a file far beyond any class's results is
 // refused rather than read into memory.
 inline constexpr qint64 maxResultsFileBytes = 64 * 1024 * 1024;
 
 // Reads every block of decoded results text. Blocks that cannot be read are
 // skipped with a reason and the others still load. Runs in time linear in the text.
-ResultsFileContents readResultsText(const QString &text, const QString &fileName);
+ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *pool = nullptr);
 
 // Reads a results file with the decoding of test files (Windows-1252, or UTF-8
 // with a byte-order mark or when valid). Never throws; problems come back as reasons.
-ResultsFileContents readResultsFile(const QString &path);
+ResultsFileContents readResultsFile(const QString &path, TextPool *pool = nullptr);
 
 // Reads "10-26-2007_10 15 20_PM" back into a date and time; invalid when it cannot.
 QDateTime stampDateTime(const QString &stamp);

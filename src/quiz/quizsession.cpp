@@ -68,7 +68,7 @@ LoadOutcome QuizSession::load(const QString &path, const std::function<quint64()
     m_answerPool = m_state.answers.items().mid(0, m_state.lastQuestion + 1);
     m_random.emplace(seed());
     drawOrder(m_state, *m_random);
-    generateSelections(m_state, *m_random);
+    buildChoices(m_state, *m_random);
     m_step = 0;
     m_loaded = true;
     outcome.ok = true;
@@ -175,7 +175,7 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
     storeQuestions(m_state, questions);
     m_random.emplace(seed());
     drawOrder(m_state, *m_random);
-    generateSelections(m_state, *m_random, m_answerPool);
+    buildChoices(m_state, *m_random, m_answerPool);
     m_title = m_baseTitle + QStringLiteral(" (wrong answers)");
     m_step = 0;
     m_chosenOption = 0;
@@ -198,7 +198,7 @@ void QuizSession::reset()
 void QuizSession::redrawChoices()
 {
     if (m_random)
-        generateSelections(m_state, *m_random);
+        buildChoices(m_state, *m_random);
 }
 
 void QuizSession::setOrder(Order order)
@@ -219,7 +219,7 @@ bool QuizSession::canStart() const
 
 int QuizSession::questionAt(int step) const
 {
-    return questionAtStep(m_state, step, inOrder());
+    return questionIndexAt(m_state, step, inOrder());
 }
 
 void QuizSession::recordShown(int k)
@@ -384,7 +384,7 @@ QVector<ResultsRecord> QuizSession::resultsRecords(bool finished) const
             // An unfinished one takes them from the test in the order of presentation;
             // a step without a drawn question reads as an index before the start,
             // where every list yields empty text.
-            const int q = inOrder() ? p : questionAtStep(quiz, p, false);
+            const int q = inOrder() ? p : questionIndexAt(quiz, p, false);
             record[2] = quiz.stationaryParts.at(q);
             record[3] = quiz.fluidParts.at(q);
             record[4] = quiz.answers.at(q);

@@ -41,7 +41,7 @@ void drawOrder(QuizState &quiz, RandomSource &random)
     }
 }
 
-void generateSelections(QuizState &quiz, RandomSource &random, const QStringList &pool)
+void buildChoices(QuizState &quiz, RandomSource &random, const QStringList &pool)
 {
     const int first = quiz.firstQuestion;
     const int last = quiz.lastQuestion;
@@ -85,7 +85,7 @@ void generateSelections(QuizState &quiz, RandomSource &random, const QStringList
     }
 }
 
-int questionAtStep(const QuizState &quiz, int step, bool inOrder)
+int questionIndexAt(const QuizState &quiz, int step, bool inOrder)
 {
     bool ok = false;
     const int number = (inOrder ? quiz.numbers : quiz.drawnOrder).at(step).toInt(&ok);

@@ -23,9 +23,9 @@ void drawOrder(QuizState &quiz, RandomSource &random);
 // end and quiz.choiceCount says how many are offered; nothing ever draws forever.
 // The other answers come from pool when it is given (a retake borrows from the
 // whole test it came from), else from the answers of the questions themselves.
-void generateSelections(QuizState &quiz, RandomSource &random, const QStringList &pool = {});
+void buildChoices(QuizState &quiz, RandomSource &random, const QStringList &pool = {});
 
 // The question index shown at a step, in file order or in the drawn order; -1 when unknown.
-int questionAtStep(const QuizState &quiz, int step, bool inOrder);
+int questionIndexAt(const QuizState &quiz, int step, bool inOrder);
 
 } // namespace quorbel

@@ -1,0 +1,601 @@
+#include "classresultswindow/classresultswindow.h"
+
+#include "classresults/classexport.h"
+#include "classresults/classmodels.h"
+#include "classresults/resultsloader.h"
+#include "classresultswindow/pdfreport.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <QValueAxis>
+#include <cmath>
+
+namespace quorbel {
+
+namespace {
+
+enum ExportKind { AttemptsCsv, QuestionsCsv, HtmlReport, PdfReport };
+
+QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = QString())
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QTableView *makeTable(QWidget *parent, const QString &name)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setHighlightSections(false);
+    return view;
+}
+
+QString figure(double value)
+{
+    return percentText(value) + (std::isnan(value) ? QString() : QStringLiteral(" %"));
+}
+
+} // namespace
+
+ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("ClassResults"));
+    setWindowTitle(QStringLiteral("Class Results"));
+    setFixedSize(980, 660);
+
+    m_loader = new ResultsLoader(this);
+    m_attempts = new AttemptsModel(this);
+    m_attemptsFilter = new AttemptsFilter(this);
+    m_attemptsFilter->setSourceModel(m_attempts);
+    m_questions = new QuestionsModel(this);
+    m_questionsSorter = new QSortFilterProxyModel(this);
+    m_questionsSorter->setSortRole(SortRole);
+    m_questionsSorter->setSourceModel(m_questions);
+
+    buildControls();
+    QStringList shown;
+    for (const QString &folder : defaultFolders)
+        shown.append(QDir::toNativeSeparators(folder));
+    m_folderField->setText(shown.join(QStringLiteral("; ")));
+    m_folderField->setCursorPosition(0);
+
+    connect(m_loader, &ResultsLoader::progress, this, &ClassResultsWindow::onProgress);
+    connect(m_loader, &ResultsLoader::finished, this, &ClassResultsWindow::onLoaded);
+    refreshScores();
+}
+
+ClassResultsWindow::~ClassResultsWindow() = default;
+
+void ClassResultsWindow::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(plainLabel(QStringLiteral("Folders:"), this));
+    m_folderField = new QLineEdit(this);
+    m_folderField->setObjectName(QStringLiteral("ResultsFolder"));
+    m_folderField->setToolTip(QStringLiteral("Every results file in or below these folders is read; "
+                                             "separate folders with a semicolon."));
+    folderRow->addWidget(m_folderField, 1);
+    auto *browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    browse->setObjectName(QStringLiteral("BrowseFolder"));
+    folderRow->addWidget(browse);
+    m_loadButton = new QPushButton(QStringLiteral("&Load"), this);
+    m_loadButton->setObjectName(QStringLiteral("LoadResults"));
+    folderRow->addWidget(m_loadButton);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("CancelLoad"));
+    m_cancelButton->setEnabled(false);
+    folderRow->addWidget(m_cancelButton);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("LoadProgress"));
+    m_progress->setFixedWidth(140);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    folderRow->addWidget(m_progress);
+    layout->addLayout(folderRow);
+
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(plainLabel(QStringLiteral("Test:"), this));
+    m_testFilter = new QComboBox(this);
+    m_testFilter->setObjectName(QStringLiteral("TestFilter"));
+    m_testFilter->setMinimumWidth(260);
+    m_testFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    filterRow->addWidget(m_testFilter);
+    filterRow->addSpacing(12);
+    filterRow->addWidget(plainLabel(QStringLiteral("Name:"), this));
+    m_nameFilter = new QLineEdit(this);
+    m_nameFilter->setObjectName(QStringLiteral("NameFilter"));
+    m_nameFilter->setPlaceholderText(QStringLiteral("any student"));
+    m_nameFilter->setClearButtonEnabled(true);
+    filterRow->addWidget(m_nameFilter);
+    filterRow->addStretch(1);
+    m_exportButton = new QToolButton(this);
+    m_exportButton->setObjectName(QStringLiteral("ExportMenu"));
+    m_exportButton->setText(QStringLiteral("&Export"));
+    m_exportButton->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_exportButton);
+    const auto addExport = [this, menu](const QString &name, const QString &text, int kind) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, kind]() { exportWithDialog(kind); });
+    };
+    addExport(QStringLiteral("mnuExportAttempts"), QStringLiteral("&Attempts as CSV..."), AttemptsCsv);
+    addExport(QStringLiteral("mnuExportQuestions"), QStringLiteral("&Questions as CSV..."), QuestionsCsv);
+    addExport(QStringLiteral("mnuExportHtml"), QStringLiteral("&HTML report..."), HtmlReport);
+    addExport(QStringLiteral("mnuExportPdf"), QStringLiteral("&PDF report..."), PdfReport);
+    m_exportButton->setMenu(menu);
+    filterRow->addWidget(m_exportButton);
+    layout->addLayout(filterRow);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("ResultsTabs"));
+    m_attemptsView = makeTable(m_tabs, QStringLiteral("AttemptsView"));
+    m_attemptsView->setModel(m_attemptsFilter);
+    m_attemptsView->setSortingEnabled(true);
+    m_attemptsView->sortByColumn(AttemptsModel::DateTime, Qt::AscendingOrder);
+    const int attemptWidths[] = {150, 200, 150, 70, 70, 60, 65, 80, 100};
+    for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
+        m_attemptsView->setColumnWidth(c, attemptWidths[c]);
+    m_attemptsView->horizontalHeader()->setStretchLastSection(true);
+    m_attemptsView->setToolTip(QString());
+    m_tabs->addTab(m_attemptsView, QStringLiteral("&Attempts"));
+
+    m_questionsView = makeTable(m_tabs, QStringLiteral("QuestionsView"));
+    m_questionsView->setModel(m_questionsSorter);
+    // Hardest first until the teacher sorts otherwise.
+    m_questionsView->horizontalHeader()->setSortIndicator(QuestionsModel::Facility, Qt::AscendingOrder);
+    m_questionsView->setSortingEnabled(true);
+    const int questionWidths[] = {170, 260, 130, 65, 75, 95, 170, 80};
+    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
+        m_questionsView->setColumnWidth(c, questionWidths[c]);
+    m_questionsView->horizontalHeader()->setStretchLastSection(true);
+    m_tabs->addTab(m_questionsView, QStringLiteral("&Questions"));
+
+    auto *scoresPage = new QWidget(m_tabs);
+    auto *scoresLayout = new QVBoxLayout(scoresPage);
+    m_scoreSummary = plainLabel(QString(), scoresPage, QStringLiteral("ScoreSummary"));
+    scoresLayout->addWidget(m_scoreSummary);
+    auto *charts = new QHBoxLayout;
+    m_scoresChart = new QChartView(scoresPage);
+    m_scoresChart->setObjectName(QStringLiteral("ScoresChart"));
+    m_scoresChart->setRenderHint(QPainter::Antialiasing);
+    charts->addWidget(m_scoresChart, 1);
+    auto *studentColumn = new QVBoxLayout;
+    auto *studentRow = new QHBoxLayout;
+    studentRow->addWidget(plainLabel(QStringLiteral("Student:"), scoresPage));
+    m_studentChoice = new QComboBox(scoresPage);
+    m_studentChoice->setObjectName(QStringLiteral("StudentChoice"));
+    m_studentChoice->setMinimumWidth(200);
+    studentRow->addWidget(m_studentChoice, 1);
+    studentColumn->addLayout(studentRow);
+    m_studentChart = new QChartView(scoresPage);
+    m_studentChart->setObjectName(QStringLiteral("StudentChart"));
+    m_studentChart->setRenderHint(QPainter::Antialiasing);
+    studentColumn->addWidget(m_studentChart, 1);
+    charts->addLayout(studentColumn, 1);
+    scoresLayout->addLayout(charts, 1);
+    m_tabs->addTab(scoresPage, QStringLiteral("&Scores"));
+    layout->addWidget(m_tabs, 1);
+
+    m_status = plainLabel(QStringLiteral("Press Load to read the results files below the folders."), this,
+                          QStringLiteral("Status"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+
+    connect(browse, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+    connect(m_loadButton, &QPushButton::clicked, this, &ClassResultsWindow::startLoading);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ClassResultsWindow::cancelLoading);
+    connect(m_testFilter, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::applyTestFilter);
+    connect(m_nameFilter, &QLineEdit::textChanged, m_attemptsFilter, &AttemptsFilter::setNameFilter);
+    connect(m_studentChoice, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::refreshStudent);
+    connect(m_attemptsView, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { showAttemptAnswers(index); });
+}
+
+QStringList ClassResultsWindow::folders() const
+{
+    QStringList result;
+    for (const QString &part : m_folderField->text().split(u';')) {
+        const QString folder = part.trimmed();
+        if (!folder.isEmpty())
+            result.append(QDir::fromNativeSeparators(folder));
+    }
+    return result;
+}
+
+void ClassResultsWindow::startLoading()
+{
+    const QStringList chosen = folders();
+    if (chosen.isEmpty()) {
+        m_status->setText(QStringLiteral("Name a folder to read the results from."));
+        return;
+    }
+    m_loadButton->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_progress->setRange(0, 0); // busy until the files have been counted
+    m_status->setText(QStringLiteral("Looking for results files..."));
+    m_loader->start(chosen);
+}
+
+void ClassResultsWindow::cancelLoading()
+{
+    m_loader->cancel();
+    m_status->setText(QStringLiteral("Cancelling..."));
+}
+
+bool ClassResultsWindow::isLoading() const
+{
+    return m_loader->isRunning();
+}
+
+void ClassResultsWindow::onProgress(int done, int total)
+{
+    m_progress->setRange(0, std::max(total, 1));
+    m_progress->setValue(done);
+    m_status->setText(QStringLiteral("Reading results file %1 of %2...").arg(done).arg(total));
+}
+
+void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool cancelled)
+{
+    m_collection = collection;
+    m_loadButton->setEnabled(true);
+    m_cancelButton->setEnabled(false);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(cancelled ? 0 : 1);
+
+    m_attempts->setAttempts(m_collection.attempts);
+    refreshTitles();
+
+    int flagged = 0;
+    for (const Attempt &a : m_collection.attempts)
+        flagged += a.flagged() ? 1 : 0;
+    QString text = QStringLiteral("%1 attempts read from %2 results files")
+                       .arg(m_collection.attempts.size())
+                       .arg(m_collection.filesRead);
+    if (cancelled)
+        text += QStringLiteral(" before loading was cancelled");
+    if (flagged > 0)
+        text += QStringLiteral("; %1 flagged (see the Flag column)").arg(flagged);
+    QStringList problems;
+    for (const ReadProblem &p : m_collection.problems)
+        problems.append(QDir::toNativeSeparators(p.file) + QStringLiteral(": ") + p.reason);
+    if (!problems.isEmpty())
+        text += QStringLiteral("; %1 skipped (point here for the reasons)").arg(problems.size());
+    m_status->setText(text + u'.');
+    m_status->setToolTip(problems.join(u'\n'));
+    Q_EMIT loadFinished(static_cast<int>(m_collection.attempts.size()), static_cast<int>(problems.size()),
+                        cancelled);
+}
+
+void ClassResultsWindow::refreshTitles()
+{
+    const QString previous = chosenTitle();
+    const QSignalBlocker blocker(m_testFilter);
+    m_testFilter->clear();
+    m_testFilter->addItem(QStringLiteral("All tests"), QString());
+    for (const QString &title : testTitles(m_collection.attempts))
+        m_testFilter->addItem(title.isEmpty() ? QStringLiteral("(no title)") : title, title);
+    const int again = previous.isEmpty() ? 0 : m_testFilter->findData(previous);
+    m_testFilter->setCurrentIndex(std::max(again, 0));
+    applyTestFilter();
+}
+
+QString ClassResultsWindow::chosenTitle() const
+{
+    return m_testFilter->currentIndex() > 0 ? m_testFilter->currentData().toString() : QString();
+}
+
+void ClassResultsWindow::applyTestFilter()
+{
+    m_attemptsFilter->setTestTitle(chosenTitle());
+    refreshQuestions();
+    refreshScores();
+}
+
+void ClassResultsWindow::refreshQuestions()
+{
+    const QString title = chosenTitle();
+    m_questions->setStats(questionStats(m_collection.attempts, title));
+    m_questionsView->setColumnHidden(QuestionsModel::Test, !title.isEmpty());
+    m_questionsView->sortByColumn(QuestionsModel::Facility, Qt::AscendingOrder);
+}
+
+void ClassResultsWindow::refreshScores()
+{
+    const QString title = chosenTitle();
+    const ScoreSummary summary = scoreSummary(m_collection.attempts, title);
+    m_scoreSummary->setText(
+        QStringLiteral("%1: %2 finished attempts; mean %3, median %4, lowest %5, highest %6")
+            .arg(title.isEmpty() ? QStringLiteral("All tests") : title)
+            .arg(summary.count)
+            .arg(figure(summary.mean), figure(summary.median), figure(summary.minimum),
+                 figure(summary.maximum)));
+
+    auto *chart = new QChart;
+    chart->setTitle(QStringLiteral("Scores of finished attempts"));
+    auto *set = new QBarSet(QStringLiteral("Attempts"));
+    QStringList bins;
+    int highest = 0;
+    for (int b = 0; b < 10; ++b) {
+        const int count = summary.bins[static_cast<size_t>(b)];
+        *set << count;
+        highest = std::max(highest, count);
+        // Bars are named by where they start: the charts stand side by side and "10-19" would not fit.
+        bins << QString::number(b * 10);
+    }
+    auto *series = new QBarSeries;
+    series->append(set);
+    series->setBarWidth(0.9);
+    chart->addSeries(series);
+    auto *xAxis = new QBarCategoryAxis;
+    xAxis->append(bins);
+    xAxis->setTitleText(QStringLiteral("Score % (each bar 10 wide; the last takes 100)"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    series->attachAxis(xAxis);
+    auto *yAxis = new QValueAxis;
+    yAxis->setRange(0, std::max(highest, 1));
+    yAxis->setTickCount(std::min(std::max(highest, 1), 10) + 1);
+    yAxis->setLabelFormat(QStringLiteral("%d"));
+    yAxis->setTitleText(QStringLiteral("Attempts"));
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    series->attachAxis(yAxis);
+    chart->legend()->hide();
+    QChart *old = m_scoresChart->chart();
+    m_scoresChart->setChart(chart);
+    delete old;
+
+    const QString student = m_studentChoice->currentIndex() > 0 ? m_studentChoice->currentText() : QString();
+    {
+        const QSignalBlocker blocker(m_studentChoice);
+        m_studentChoice->clear();
+        m_studentChoice->addItem(QStringLiteral("(choose a student)"));
+        QVector<Attempt> ofTest;
+        for (const Attempt &a : m_collection.attempts) {
+            if (title.isEmpty() || a.title == title)
+                ofTest.append(a);
+        }
+        m_studentChoice->addItems(studentNames(ofTest));
+        m_studentChoice->setCurrentIndex(std::max(0, m_studentChoice->findText(student)));
+    }
+    refreshStudent();
+}
+
+void ClassResultsWindow::refreshStudent()
+{
+    const QString student = m_studentChoice->currentIndex() > 0 ? m_studentChoice->currentText() : QString();
+    const QVector<HistoryPoint> points = student.isEmpty()
+                                             ? QVector<HistoryPoint>()
+                                             : studentHistory(m_collection.attempts, student, chosenTitle());
+    auto *chart = new QChart;
+    chart->setTitle(student.isEmpty() ? QStringLiteral("One student's scores over time")
+                                      : QStringLiteral("%1 over time").arg(student));
+    auto *line = new QLineSeries;
+    line->setName(QStringLiteral("Score"));
+    auto *dots = new QScatterSeries;
+    dots->setMarkerSize(8);
+    for (const HistoryPoint &p : points) {
+        line->append(static_cast<qreal>(p.when.toMSecsSinceEpoch()), p.score);
+        dots->append(static_cast<qreal>(p.when.toMSecsSinceEpoch()), p.score);
+    }
+    chart->addSeries(line);
+    chart->addSeries(dots);
+    auto *xAxis = new QDateTimeAxis;
+    xAxis->setFormat(QStringLiteral("M/d/yyyy"));
+    xAxis->setTickCount(std::clamp(static_cast<int>(points.size()), 2, 5));
+    if (!points.isEmpty()) {
+        QDateTime first = points.front().when.addDays(-1);
+        QDateTime last = points.back().when.addDays(1);
+        xAxis->setRange(first, last);
+    } else {
+        xAxis->setRange(QDateTime::currentDateTime().addDays(-7), QDateTime::currentDateTime());
+    }
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    line->attachAxis(xAxis);
+    dots->attachAxis(xAxis);
+    auto *yAxis = new QValueAxis;
+    yAxis->setRange(0, 100);
+    yAxis->setTickCount(6);
+    yAxis->setLabelFormat(QStringLiteral("%d"));
+    yAxis->setTitleText(QStringLiteral("Score %"));
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    line->attachAxis(yAxis);
+    dots->attachAxis(yAxis);
+    chart->legend()->hide();
+    QChart *old = m_studentChart->chart();
+    m_studentChart->setChart(chart);
+    delete old;
+}
+
+QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
+{
+    if (!viewIndex.isValid())
+        return nullptr;
+    const QModelIndex source = m_attemptsFilter->mapToSource(viewIndex);
+    if (!source.isValid())
+        return nullptr;
+    const Attempt &a = m_attempts->attempt(source.row());
+
+    delete m_answers;
+    m_answers = new QDialog(this);
+    m_answers->setObjectName(QStringLiteral("AttemptAnswers"));
+    m_answers->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_answers->setWindowTitle(QStringLiteral("Answers: %1, %2").arg(a.name, a.title));
+    m_answers->setFixedSize(820, 480);
+    auto *layout = new QVBoxLayout(m_answers);
+    QString heading =
+        QStringLiteral("%1 - %2 - %3 - %4 of %5 correct, score %6 % (%7)")
+            .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
+            .arg(a.correctCount())
+            .arg(a.questions.size())
+            .arg(a.scoreText, a.finished ? QStringLiteral("finished") : QStringLiteral("unfinished"));
+    layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
+    if (a.flagged()) {
+        QLabel *flag =
+            plainLabel(QStringLiteral("Flagged: ") + a.flagText(), m_answers, QStringLiteral("AnswersFlag"));
+        flag->setWordWrap(true);
+        layout->addWidget(flag);
+    }
+    auto *table = new QTableWidget(static_cast<int>(a.questions.size()), 5, m_answers);
+    table->setObjectName(QStringLiteral("AnswersView"));
+    table->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Question"),
+                                      QStringLiteral("Correct answer"), QStringLiteral("Chosen answer"),
+                                      QStringLiteral("Right or wrong")});
+    table->verticalHeader()->setVisible(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int r = 0; r < a.questions.size(); ++r) {
+        const AnsweredQuestion &q = a.questions.at(r);
+        const QString verdict = !q.marked()   ? QStringLiteral("Not answered")
+                                : q.isRight() ? QStringLiteral("Right")
+                                              : QStringLiteral("Wrong");
+        const QStringList cells = {q.number, q.stationary + q.fluid, q.correct, q.chosen, verdict};
+        for (int c = 0; c < cells.size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+    }
+    table->setColumnWidth(0, 40);
+    table->setColumnWidth(1, 300);
+    table->setColumnWidth(2, 160);
+    table->setColumnWidth(3, 160);
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table, 1);
+    m_answers->show();
+    return m_answers;
+}
+
+WriteResult ClassResultsWindow::exportAttemptsCsv(const QString &path)
+{
+    // What the view shows, in the order it shows it.
+    QVector<Attempt> shown;
+    for (int r = 0; r < m_attemptsFilter->rowCount(); ++r)
+        shown.append(m_attempts->attempt(m_attemptsFilter->mapToSource(m_attemptsFilter->index(r, 0)).row()));
+    return saveTextFile(path, attemptsCsv(shown));
+}
+
+WriteResult ClassResultsWindow::exportQuestionsCsv(const QString &path)
+{
+    QVector<QuestionStats> shown;
+    for (int r = 0; r < m_questionsSorter->rowCount(); ++r)
+        shown.append(
+            m_questions->stats().at(m_questionsSorter->mapToSource(m_questionsSorter->index(r, 0)).row()));
+    return saveTextFile(path, questionsCsv(shown));
+}
+
+WriteResult ClassResultsWindow::exportHtmlReport(const QString &path)
+{
+    return saveHtmlReport(path, m_collection.attempts, chosenTitle());
+}
+
+WriteResult ClassResultsWindow::exportPdfReport(const QString &path)
+{
+    const QImage chart = m_scoresChart->grab(QRect(QPoint(0, 0), QSize(460, 320))).toImage();
+    return writePdfReport(path, m_collection.attempts, chosenTitle(), chart);
+}
+
+void ClassResultsWindow::chooseFolder()
+{
+    const QStringList current = folders();
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Folder of results files"), current.value(0));
+    if (!folder.isEmpty()) {
+        m_folderField->setText(QDir::toNativeSeparators(folder));
+        startLoading();
+    }
+}
+
+void ClassResultsWindow::exportWithDialog(int kind)
+{
+    const QString title = chosenTitle().isEmpty() ? QStringLiteral("All tests") : chosenTitle();
+    QString suggested;
+    QString filter;
+    QString what;
+    switch (kind) {
+    case AttemptsCsv:
+        suggested = title + QStringLiteral(" attempts.csv");
+        filter = QStringLiteral("CSV files (*.csv)");
+        what = QStringLiteral("The attempts");
+        break;
+    case QuestionsCsv:
+        suggested = title + QStringLiteral(" questions.csv");
+        filter = QStringLiteral("CSV files (*.csv)");
+        what = QStringLiteral("The questions");
+        break;
+    case HtmlReport:
+        suggested = title + QStringLiteral(" report.html");
+        filter = QStringLiteral("Web pages (*.html)");
+        what = QStringLiteral("The report");
+        break;
+    default:
+        suggested = title + QStringLiteral(" report.pdf");
+        filter = QStringLiteral("PDF files (*.pdf)");
+        what = QStringLiteral("The report");
+        break;
+    }
+    suggested.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    const QString start = QDir(folders().value(0)).filePath(suggested);
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), start, filter);
+    if (path.isEmpty())
+        return;
+    WriteResult result;
+    switch (kind) {
+    case AttemptsCsv:
+        result = exportAttemptsCsv(path);
+        break;
+    case QuestionsCsv:
+        result = exportQuestionsCsv(path);
+        break;
+    case HtmlReport:
+        result = exportHtmlReport(path);
+        break;
+    default:
+        result = exportPdfReport(path);
+        break;
+    }
+    report(what, result, path);
+}
+
+void ClassResultsWindow::report(const QString &what, const WriteResult &result, const QString &path)
+{
+    m_status->setText(result.ok
+                          ? QStringLiteral("%1 were saved in %2.").arg(what, QDir::toNativeSeparators(path))
+                          : result.error);
+}
+
+} // namespace quorbel

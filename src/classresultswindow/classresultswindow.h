@@ -1,0 +1,99 @@
+#pragma once
+
+#include "classresults/classstats.h"
+#include "testfile/testfile.h"
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace quorbel {
+
+class AttemptsFilter;
+class AttemptsModel;
+class QuestionsModel;
+class ResultsLoader;
+
+// The teacher's view of a class: every attempt read from the results files below
+// some folders, how each question fared, and the scores as a chart.
+class ClassResultsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // defaultFolders fill the folder field, joined by ";"; the program hands in the
+    // tests folder (which holds its Results folders) and the tree's Results folder.
+    explicit ClassResultsWindow(const QStringList &defaultFolders, QWidget *parent = nullptr);
+    ~ClassResultsWindow() override;
+
+    // The folders of the folder field, blanks trimmed, empty entries dropped.
+    QStringList folders() const;
+    // Reads the folders of the folder field off the window's thread; loadFinished follows.
+    void startLoading();
+    void cancelLoading();
+    bool isLoading() const;
+    const ResultsCollection &collection() const { return m_collection; }
+
+    // The exports the Export menu offers after asking for a file name.
+    WriteResult exportAttemptsCsv(const QString &path);
+    WriteResult exportQuestionsCsv(const QString &path);
+    WriteResult exportHtmlReport(const QString &path);
+    WriteResult exportPdfReport(const QString &path);
+
+    // Opens the answers of the attempt in the given row of the attempts view.
+    QDialog *showAttemptAnswers(const QModelIndex &viewIndex);
+
+Q_SIGNALS:
+    void loadFinished(int attempts, int problems, bool cancelled);
+
+private:
+    void buildControls();
+    void onLoaded(const ResultsCollection &collection, bool cancelled);
+    void onProgress(int done, int total);
+    void refreshTitles();
+    void applyTestFilter();
+    void refreshQuestions();
+    void refreshScores();
+    void refreshStudent();
+    void chooseFolder();
+    void exportWithDialog(int kind);
+    void report(const QString &what, const WriteResult &result, const QString &path);
+    QString chosenTitle() const;
+
+    ResultsCollection m_collection;
+    ResultsLoader *m_loader = nullptr;
+    AttemptsModel *m_attempts = nullptr;
+    AttemptsFilter *m_attemptsFilter = nullptr;
+    QuestionsModel *m_questions = nullptr;
+    QSortFilterProxyModel *m_questionsSorter = nullptr;
+
+    QLineEdit *m_folderField = nullptr;
+    QPushButton *m_loadButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QComboBox *m_testFilter = nullptr;
+    QLineEdit *m_nameFilter = nullptr;
+    QToolButton *m_exportButton = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QTableView *m_attemptsView = nullptr;
+    QTableView *m_questionsView = nullptr;
+    QChartView *m_scoresChart = nullptr;
+    QLabel *m_scoreSummary = nullptr;
+    QComboBox *m_studentChoice = nullptr;
+    QChartView *m_studentChart = nullptr;
+    QLabel *m_status = nullptr;
+    QDialog *m_answers = nullptr;
+};
+
+} // namespace quorbel

@@ -1,0 +1,37 @@
+#include "guitest.h"
+
+#include <QAction>
+#include <QtTest>
+
+namespace quorbel::test {
+
+QString missingControlMessage(const QObject *root, const char *typeName, const QString &name)
+{
+    if (!root)
+        return QStringLiteral("no window to look for %1 \"%2\" in").arg(QLatin1String(typeName), name);
+    return QStringLiteral("no %1 named \"%2\" in %3 \"%4\"")
+        .arg(QLatin1String(typeName), name, QLatin1String(root->metaObject()->className()),
+             root->objectName());
+}
+
+void failLookup(const QString &message, const char *file, int line)
+{
+    QTest::qFail(qPrintable(message), file, line);
+}
+
+bool triggerAction(QObject *root, const QString &name)
+{
+    QAction *action = root ? root->findChild<QAction *>(name) : nullptr;
+    if (!action) {
+        qWarning("%s", qPrintable(missingControlMessage(root, "QAction", name)));
+        return false;
+    }
+    if (!action->isEnabled()) {
+        qWarning("action \"%s\" is disabled", qPrintable(name));
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+} // namespace quorbel::test

@@ -1,0 +1,250 @@
+#include "classresults/classmodels.h"
+#include "classresultswindow/classresultswindow.h"
+#include "testfile/textcodec.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QXYSeries>
+#include <QtTest>
+
+using namespace quorbel;
+
+namespace {
+
+const QString classFolder = QStringLiteral(QUORBEL_TEST_DATA "/classresults/class");
+
+QStringList fixtureFolders()
+{
+    return {classFolder + QStringLiteral("/Tests"), classFolder + QStringLiteral("/Results")};
+}
+
+bool loadAll(ClassResultsWindow &window)
+{
+    QSignalSpy finished(&window, &ClassResultsWindow::loadFinished);
+    window.startLoading();
+    return finished.wait(5000) && finished.size() == 1 && !finished.front().at(2).toBool();
+}
+
+QString cell(const QAbstractItemView *view, int row, int column)
+{
+    return view->model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestClassResultsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowIsNamedAndFixed();
+    void loadsFolderAndShowsEveryView();
+    void filtersAndSorts_data();
+    void filtersAndSorts();
+    void doubleClickShowsAnswers();
+    void exportsReadBack();
+    void cancelStopsLoading();
+};
+
+void TestClassResultsWindow::windowIsNamedAndFixed()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QCOMPARE(window.objectName(), QStringLiteral("ClassResults"));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("ResultsFolder"));
+    QVERIFY(field);
+    QCOMPARE(window.folders(), fixtureFolders());
+    QVERIFY(window.findChild<QAbstractItemView *>(QStringLiteral("AttemptsView")));
+    QVERIFY(window.findChild<QAbstractItemView *>(QStringLiteral("QuestionsView")));
+    QVERIFY(window.findChild<QChartView *>(QStringLiteral("ScoresChart")));
+    field->setText(QStringLiteral(" a ;; b;"));
+    QCOMPARE(window.folders(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+void TestClassResultsWindow::loadsFolderAndShowsEveryView()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *attempts = window.findChild<QAbstractItemView *>(QStringLiteral("AttemptsView"));
+    auto *questions = window.findChild<QAbstractItemView *>(QStringLiteral("QuestionsView"));
+    QCOMPARE(attempts->model()->rowCount(), 13);
+    // Both tests' questions, hardest first.
+    QCOMPARE(questions->model()->rowCount(), 12);
+    auto *status = window.findChild<QLabel *>(QStringLiteral("Status"));
+    QVERIFY2(status->text().contains(QStringLiteral("2 skipped")), qPrintable(status->text()));
+    QVERIFY2(status->text().contains(QStringLiteral("2 flagged")), qPrintable(status->text()));
+    QVERIFY(status->toolTip().contains(QStringLiteral("notes_Results.csv")));
+
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    tests->setCurrentIndex(tests->findData(QStringLiteral("State Capitals")));
+    auto *chart = window.findChild<QChartView *>(QStringLiteral("ScoresChart"));
+    const auto series = chart->chart()->series();
+    QCOMPARE(series.size(), 1);
+    const QBarSet *set = qobject_cast<QBarSeries *>(series.front())->barSets().front();
+    QList<qreal> bins;
+    for (int b = 0; b < set->count(); ++b)
+        bins.append(set->at(b));
+    QCOMPARE(bins, (QList<qreal>{0, 1, 0, 1, 0, 1, 1, 0, 1, 1}));
+    auto *summary = window.findChild<QLabel *>(QStringLiteral("ScoreSummary"));
+    QVERIFY2(summary->text().contains(QStringLiteral("6 finished attempts; mean 58.3 %")),
+             qPrintable(summary->text()));
+
+    auto *students = window.findChild<QComboBox *>(QStringLiteral("StudentChoice"));
+    QCOMPARE(students->count(), 8); // the prompt and seven students of the test
+    students->setCurrentIndex(students->findText(QStringLiteral("Bob")));
+    auto *history = window.findChild<QChartView *>(QStringLiteral("StudentChart"));
+    auto *line = qobject_cast<QXYSeries *>(history->chart()->series().front());
+    QCOMPARE(line->count(), 1);
+    QCOMPARE(line->at(0).y(), 83.33);
+}
+
+void TestClassResultsWindow::filtersAndSorts_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstByScore");
+    QTest::addColumn<QString>("hardest");
+
+    QTest::newRow("every attempt") << QString() << QString() << 13 << "100"
+                                   << "Alaska";
+    QTest::newRow("one test") << "State Capitals" << QString() << 7 << "100"
+                              << "Alaska";
+    QTest::newRow("name, loosely") << QString() << "  ANN lee " << 2 << "100"
+                                   << "Alaska";
+    QTest::newRow("test and name") << "Times Tables, Part 1"
+                                   << "bob" << 1 << "33.33"
+                                   << "3 x 10";
+    QTest::newRow("no one") << "State Capitals"
+                            << "Zed" << 0 << QString() << "Alaska";
+}
+
+void TestClassResultsWindow::filtersAndSorts()
+{
+    QFETCH(QString, test);
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    QFETCH(QString, firstByScore);
+    QFETCH(QString, hardest);
+
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    tests->setCurrentIndex(test.isEmpty() ? 0 : tests->findData(test));
+    window.findChild<QLineEdit *>(QStringLiteral("NameFilter"))->setText(name);
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QCOMPARE(attempts->model()->rowCount(), rows);
+    attempts->sortByColumn(AttemptsModel::Score, Qt::DescendingOrder);
+    QCOMPARE(cell(attempts, 0, AttemptsModel::Score), firstByScore);
+    if (rows > 1) {
+        attempts->sortByColumn(AttemptsModel::Score, Qt::AscendingOrder);
+        QVERIFY(attempts->model()->index(0, AttemptsModel::Score).data(SortRole).toDouble() <=
+                attempts->model()->index(rows - 1, AttemptsModel::Score).data(SortRole).toDouble());
+    }
+    auto *questions = window.findChild<QTableView *>(QStringLiteral("QuestionsView"));
+    QVERIFY2(cell(questions, 0, QuestionsModel::Question).endsWith(hardest),
+             qPrintable(cell(questions, 0, QuestionsModel::Question)));
+    QCOMPARE(questions->isColumnHidden(QuestionsModel::Test), !test.isEmpty());
+}
+
+void TestClassResultsWindow::doubleClickShowsAnswers()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    window.findChild<QLineEdit *>(QStringLiteral("NameFilter"))->setText(QStringLiteral("dana"));
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QCOMPARE(attempts->model()->rowCount(), 1);
+    QCOMPARE(cell(attempts, 0, AttemptsModel::Flag), QStringLiteral("Disagrees"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QModelIndex first = attempts->model()->index(0, AttemptsModel::Student);
+    const QPoint centre = attempts->visualRect(first).center();
+    // A double-click is the press of a click followed by the double-click itself.
+    QTest::mouseClick(attempts->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(attempts->viewport(), Qt::LeftButton, {}, centre);
+    auto *dialog = window.findChild<QDialog *>(QStringLiteral("AttemptAnswers"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    auto *answers = dialog->findChild<QTableWidget *>(QStringLiteral("AnswersView"));
+    QCOMPARE(answers->rowCount(), 6);
+    QCOMPARE(answers->item(1, 1)->text(), QStringLiteral("What is 20 x 10"));
+    QCOMPARE(answers->item(1, 2)->text(), QStringLiteral("200"));
+    QCOMPARE(answers->item(1, 3)->text(), QStringLiteral("30"));
+    QCOMPARE(answers->item(1, 4)->text(), QStringLiteral("Right")); // as the edited file claims
+    QCOMPARE(answers->item(2, 4)->text(), QStringLiteral("Wrong"));
+    auto *flag = dialog->findChild<QLabel *>(QStringLiteral("AnswersFlag"));
+    QVERIFY(flag && flag->text().contains(QStringLiteral("question 2 is marked Correct")));
+}
+
+void TestClassResultsWindow::exportsReadBack()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    tests->setCurrentIndex(tests->findData(QStringLiteral("Times Tables, Part 1")));
+    QTemporaryDir dir;
+
+    const QString attempts = dir.filePath(QStringLiteral("attempts.csv"));
+    QVERIFY(window.exportAttemptsCsv(attempts).ok);
+    QFile csv(attempts);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString text = decodeText(csv.readAll());
+    // Six attempts under a title row; the test title holds a comma and is quoted.
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 7);
+    QCOMPARE(text.count(QStringLiteral(",\"Times Tables, Part 1\",")), 6);
+
+    const QString questions = dir.filePath(QStringLiteral("questions.csv"));
+    QVERIFY(window.exportQuestionsCsv(questions).ok);
+    QFile qcsv(questions);
+    QVERIFY(qcsv.open(QIODevice::ReadOnly));
+    QVERIFY(qcsv.readAll().startsWith("Test,Question,Correct answer,Attempts,Facility %"));
+
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(window.exportPdfReport(pdf).ok);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdfFile.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY2(bytes.size() > 5000, QByteArray::number(bytes.size()).constData());
+    QVERIFY(bytes.contains("/Image") || bytes.contains("/XObject"));
+
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    QVERIFY(window.exportHtmlReport(html).ok);
+    QFile htmlFile(html);
+    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+    QVERIFY(htmlFile.readAll().contains("<td>Cho, Min</td>"));
+
+    // A place that cannot be written gets the reason and no file.
+    const WriteResult failed = window.exportPdfReport(dir.filePath(QStringLiteral("missing/report.pdf")));
+    QVERIFY(!failed.ok);
+    QVERIFY(!failed.error.isEmpty());
+}
+
+void TestClassResultsWindow::cancelStopsLoading()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QSignalSpy finished(&window, &ClassResultsWindow::loadFinished);
+    window.startLoading();
+    QVERIFY(window.isLoading());
+    window.cancelLoading();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.front().at(2).toBool(), true);
+    QVERIFY(!window.isLoading());
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("LoadResults"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("CancelLoad"))->isEnabled());
+}
+
+QTEST_MAIN(TestClassResultsWindow)
+#include "tst_classresultswindow.moc"
