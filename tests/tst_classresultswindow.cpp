@@ -283,7 +283,11 @@ void TestClassResultsWindow::fileMenuOpensOneWindowOnTheTree()
     QVERIFY(at > 0);
     QVERIFY(at + 1 < items.size());
     QCOMPARE(items[at + 1]->objectName(), QStringLiteral("mnuExitItem"));
-    QCOMPARE(items[at - 1]->objectName(), QStringLiteral("mnuResumeTest"));
+    for (const char *earlier :
+         {"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest", "mnuResumeTest"}) {
+        const QAction *before = test::control<QAction>(main, QString::fromLatin1(earlier));
+        QVERIFY2(items.indexOf(const_cast<QAction *>(before)) < at, earlier);
+    }
 
     QVERIFY(!program.classResults().exists());
     QVERIFY(test::triggerAction(main, QStringLiteral("mnuClassResults")));

@@ -8,6 +8,7 @@
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
 #include "readme/readmewindow.h"
+#include "resume/resumetest.h"
 
 #include <QApplication>
 #include <QFont>
@@ -54,6 +55,15 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
         return window;
     });
     m_readMe.setFactory([] { return new ReadMeWindow(); });
+    m_resumer.setFactory([this] {
+        auto *resumer = new ResumeTest();
+        QObject::connect(resumer, &ResumeTest::snapshotPicked, [this, resumer](const SnapshotEntry &entry) {
+            // A refused snapshot leaves the list open, so another can be picked.
+            if (m_mainWindow && m_mainWindow->resumeSnapshot(entry))
+                resumer->hide();
+        });
+        return resumer;
+    });
     m_about.setFactory([this] {
         auto *about = new AboutBox();
         about->setWebsite(readMeUrl().toString());
@@ -101,6 +111,7 @@ bool Program::start()
         std::make_unique<QuorbelWindow>(m_env, m_tree, [this] { return m_chooser.get()->currentFolder(); });
     QuorbelWindow *main = m_mainWindow.get();
     QObject::connect(main, &QuorbelWindow::takeTestRequested, [this] { bringForward(m_chooser.get()); });
+    QObject::connect(main, &QuorbelWindow::resumeTestRequested, [this] { showResumer(); });
     QObject::connect(main, &QuorbelWindow::makeTestRequested, [this] { showCreator(); });
     QObject::connect(main, &QuorbelWindow::combineTestsRequested, [this] { showCombiner(); });
     QObject::connect(main, &QuorbelWindow::classResultsRequested, [this] { showClassResults(); });
@@ -132,6 +143,13 @@ void Program::showAbout()
     AboutBox *about = m_about.get();
     about->show();
     about->raise();
+}
+
+void Program::showResumer()
+{
+    ResumeTest *resumer = m_resumer.get();
+    resumer->showSnapshots(snapshotFolders(m_chooser.get()->currentFolder(), m_tree.results()));
+    bringForward(resumer);
 }
 
 void Program::hideAbout()

@@ -19,6 +19,7 @@ class CombineTests;
 class AboutBox;
 class ClassResultsWindow;
 class ReadMeWindow;
+class ResumeTest;
 
 // One run of the program: its environment, its folder tree and its windows.
 // main() and the tests start the program the same way, through start().
@@ -46,6 +47,7 @@ public:
     SingleInstance<AboutBox> &about() { return m_about; }
     SingleInstance<ClassResultsWindow> &classResults() { return m_classResults; }
     SingleInstance<ReadMeWindow> &readMe() { return m_readMe; }
+    SingleInstance<ResumeTest> &resumer() { return m_resumer; }
 
     // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
     void showCreator();
@@ -54,6 +56,8 @@ public:
     // Built on first use, it starts reading the tests folder (with its Results folders)
     // and the tree's Results folder at once.
     void showClassResults();
+    // Lists the saved tests below the chooser's folder and in the tree's Results folder.
+    void showResumer();
     // Hides the about box if it exists; never builds it.
     void hideAbout();
 
@@ -80,6 +84,7 @@ private:
     SingleInstance<AboutBox> m_about;
     SingleInstance<ClassResultsWindow> m_classResults;
     SingleInstance<ReadMeWindow> m_readMe;
+    SingleInstance<ResumeTest> m_resumer;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 

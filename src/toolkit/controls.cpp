@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -163,6 +164,28 @@ bool textFits(const QLabel *label, const QFont &font)
 }
 
 const char *const kFullFontProperty = "quorbelFullFont";
+// Enter on a command button with the focus presses it, as Space does.
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                auto *button = static_cast<QAbstractButton *>(watched);
+                if (button->isEnabled() && button->isVisible())
+                    button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 void fitTextToLabel(QLabel *label, double smallestPoints)
@@ -201,6 +224,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     button->setGeometry(place);
     button->setFont(font);
     button->setAutoDefault(false);
+    button->installEventFilter(new EnterPresses(button));
     return button;
 }
 
