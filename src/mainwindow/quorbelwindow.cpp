@@ -1,5 +1,8 @@
 #include "mainwindow/quorbelwindow.h"
 
+#include "mainwindow/answerpanel.h"
+#include "mainwindow/displayadjustments.h"
+
 #include "results/resultsfile.h"
 #include "snapshot/snapshot.h"
 #include "toolkit/controls.h"
@@ -7,26 +10,18 @@
 #include "toolkit/optiongroup.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace quorbel {
 
 namespace {
-constexpr double FontStep = 2;
-constexpr double SmallestFontBeforeStep = 7;
-constexpr double LargestFontBeforeStep = 50;
-constexpr int ShortestDelay = 1;
-constexpr int LongestDelay = 10;
 using Widgets = std::initializer_list<QWidget *>;
 } // namespace
 
@@ -45,6 +40,11 @@ QuorbelWindow::QuorbelWindow(const Environment &env, const FolderTree &tree,
 }
 
 QuorbelWindow::~QuorbelWindow() = default;
+
+int QuorbelWindow::delaySeconds() const
+{
+    return m_adjustments->delaySeconds();
+}
 
 void QuorbelWindow::showCentred()
 {
@@ -93,9 +93,7 @@ void QuorbelWindow::showLoadedTest()
     m_answerFrame->setEnabled(true);
     for (QWidget *shown : Widgets{m_testTitle, m_stationaryBox, m_fluidBox})
         shown->show();
-    if (!m_hideControls->isChecked())
-        for (QPushButton *button : questionSizeButtons())
-            button->show();
+    m_adjustments->showQuestionSizes();
     for (QWidget *shown : Widgets{m_questionNumber, m_totalCount, m_questionsCaption})
         shown->show();
     nameQuestionNumber();
@@ -117,8 +115,7 @@ bool QuorbelWindow::resumeSnapshot(const SnapshotEntry &entry)
     // The snapshot does not say in which order the questions were asked: they come
     // as they were drawn, and neither order option claims to know.
     m_orderGroup->clearAll();
-    for (QRadioButton *option : m_answerOptions)
-        option->setEnabled(false);
+    m_answers->setOptionsEnabled(false);
     showLoadedTest();
     m_nameBox->setText(restore.saved->name);
     m_questionNumber->setText(QString::number(m_session.currentStep() + 1));
@@ -133,9 +130,8 @@ bool QuorbelWindow::resumeSnapshot(const SnapshotEntry &entry)
         m_nameBox->setReadOnly(true);
         m_orderFrame->setEnabled(false);
         m_fluidBox->setEnabled(true);
-        setAdjustmentsEnabled(true);
-        if (!m_hideControls->isChecked())
-            m_delayCaption->show();
+        m_adjustments->setEnabled(true);
+        m_adjustments->showDelay();
         showReview(m_session.reviewStep());
         showReviewButtons();
         moveFocusTo(m_forward);
@@ -179,34 +175,6 @@ void QuorbelWindow::nameQuestionNumber()
                          : QStringLiteral("Question %1 of %2").arg(number, m_totalCount->text()));
 }
 
-void QuorbelWindow::showMarks(int chosenOption, const std::array<bool, 4> &correct)
-{
-    for (int j = 0; j < 4; ++j) {
-        QString mark;
-        QString description;
-        if (correct[j]) {
-            mark = QStringLiteral("\u2713"); // check mark
-            description =
-                j == chosenOption ? QStringLiteral("Your answer, right") : QStringLiteral("Right answer");
-        } else if (j == chosenOption) {
-            mark = QStringLiteral("\u2717"); // ballot x
-            description = QStringLiteral("Your answer, wrong");
-        }
-        m_marks[j]->setText(mark);
-        m_marks[j]->setAccessibleName(mark.isEmpty() ? QString() : description);
-        m_answerOptions[j]->setAccessibleDescription(description);
-    }
-}
-
-void QuorbelWindow::clearMarks()
-{
-    for (int j = 0; j < 4; ++j) {
-        m_marks[j]->clear();
-        m_marks[j]->setAccessibleName(QString());
-        m_answerOptions[j]->setAccessibleDescription(QString());
-    }
-}
-
 void QuorbelWindow::onNameChanged()
 {
     m_session.setStudentName(m_nameBox->text());
@@ -239,9 +207,8 @@ void QuorbelWindow::checkReady()
     m_startNext->setText(QStringLiteral("START"));
     m_startNext->setEnabled(true);
     m_nameBox->setFocusPolicy(Qt::ClickFocus);
-    m_answerGroup->clearAll();
-    if (!m_hideControls->isChecked())
-        m_delayCaption->show();
+    m_answers->clearChoice();
+    m_adjustments->showDelay();
 }
 
 void QuorbelWindow::updateClock()
@@ -253,16 +220,12 @@ void QuorbelWindow::closeProgram()
 {
     m_forward->setEnabled(false);
     m_backward->setEnabled(false);
-    for (MultiLineBox *box : m_answerBoxes)
-        box->setText(QString());
+    m_answers->clear();
     m_fluidBox->setText(QString());
     m_stationaryBox->setText(QString());
     m_questionNumber->clear();
     m_totalCount->clear();
     nameQuestionNumber();
-    clearMarks();
-    for (QRadioButton *option : m_answerOptions)
-        option->setEnabled(false);
     m_selectDone->setEnabled(false);
     m_selectDone->setText(QString());
     m_closeTimer->start();
@@ -275,17 +238,6 @@ void QuorbelWindow::closeEvent(QCloseEvent *event)
     closeProgram();
 }
 
-void QuorbelWindow::setAdjustmentsEnabled(bool enabled)
-{
-    m_delayCaption->setEnabled(enabled);
-    m_hideControls->setEnabled(enabled);
-    for (QPushButton *button : {m_leftJustify, m_centerJustify, m_rightJustify, m_increaseDelay,
-                                m_decreaseDelay, m_answerBigger, m_answerSmaller})
-        button->setEnabled(enabled);
-    for (QPushButton *button : questionSizeButtons())
-        button->setEnabled(enabled);
-}
-
 void QuorbelWindow::onStartNext()
 {
     if (!m_session.canStart()) {
@@ -296,10 +248,8 @@ void QuorbelWindow::onStartNext()
     m_advanceTimer->stop();
     m_orderFrame->setEnabled(false);
     m_nameBox->setReadOnly(true);
-    setAdjustmentsEnabled(true);
+    m_adjustments->setEnabled(true);
     m_fluidBox->setEnabled(true);
-    for (MultiLineBox *box : m_answerBoxes)
-        setTextColor(box, colors::black());
     m_selectDone->setText(QStringLiteral("SELECT"));
     m_selectDone->setEnabled(false);
     m_selectDone->show();
@@ -307,11 +257,7 @@ void QuorbelWindow::onStartNext()
     m_startNext->setEnabled(false);
     m_startNext->hide();
     setBackground(m_startNext, m_startBackColor);
-    m_answerGroup->clearAll();
-    for (QRadioButton *option : m_answerOptions) {
-        option->setEnabled(true);
-        setBackground(option, colors::buttonFace());
-    }
+    m_answers->prepareForChoice();
     if (m_session.isFinished()) {
         closeProgram();
         return;
@@ -328,15 +274,9 @@ void QuorbelWindow::showStep()
     m_questionNumber->setText(QString::number(step.step + 1));
     m_totalCount->setText(QString::number(m_session.questionTotal()));
     nameQuestionNumber();
-    clearMarks();
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
-    for (int j = 0; j < 4; ++j) {
-        m_answerBoxes[j]->setText(step.choices[j]);
-        // A choice the test had no answer for cannot be picked.
-        if (j >= step.offered)
-            m_answerOptions[j]->setEnabled(false);
-    }
+    m_answers->showChoices(step.choices, step.offered);
 }
 
 void QuorbelWindow::onOptionChosen(int index)
@@ -354,8 +294,7 @@ void QuorbelWindow::onOptionChosen(int index)
 void QuorbelWindow::onSelectDone()
 {
     m_advanceTimer->start();
-    for (QRadioButton *option : m_answerOptions)
-        option->setEnabled(false);
+    m_answers->setOptionsEnabled(false);
     m_selectDone->setText(QString());
     m_selectDone->setEnabled(false);
     m_selectDone->hide();
@@ -367,12 +306,7 @@ void QuorbelWindow::onSelectDone()
     m_correctCaption->show();
     m_correctTally->setText(m_session.tallyText());
     m_scorePercent->setText(m_session.scoreCaption());
-    setTextColor(m_answerBoxes[marking.correctOption], colors::green());
-    if (!marking.matchesRecordedAnswer)
-        setBackground(m_answerOptions[marking.chosenOption], colors::red());
-    std::array<bool, 4> correct{};
-    correct[marking.correctOption] = true;
-    showMarks(marking.chosenOption, correct);
+    m_answers->showMarking(marking.correctOption, marking.chosenOption, marking.matchesRecordedAnswer);
 
     if (marking.finished) {
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
@@ -396,7 +330,7 @@ void QuorbelWindow::answerAutomatically()
         const std::optional<int> option = m_session.automaticChoice();
         if (!option)
             break;
-        m_answerGroup->select(*option);
+        m_answers->select(*option);
         onSelectDone();
         if (m_session.isFinished())
             break;
@@ -421,18 +355,9 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     nameQuestionNumber();
     m_stationaryBox->setText(review.stationary);
     m_fluidBox->setText(review.fluid);
-    m_answerGroup->clearAll();
-    for (int j = 0; j < 4; ++j) {
-        m_answerBoxes[j]->setText(review.choices[j]);
-        setTextColor(m_answerBoxes[j], review.isCorrect[j] ? colors::green() : colors::windowText());
-        setBackground(m_answerOptions[j], colors::buttonFace());
-    }
-    // Display only: the options are disabled and the session ignores choices in a finished test.
-    if (review.chosenOption >= 0)
-        m_answerGroup->setSelectedSilently(review.chosenOption);
+    m_answers->showReview(review.choices, review.isCorrect, review.chosenOption);
     if (review.right)
         setTextColor(m_questionNumber, *review.right ? colors::green() : colors::red());
-    showMarks(review.chosenOption, review.isCorrect);
 }
 
 bool QuorbelWindow::eventFilter(QObject *watched, QEvent *event)
@@ -443,17 +368,6 @@ bool QuorbelWindow::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event), widget))
         return true;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        for (int j = 0; j < 4; ++j) {
-            if (watched == m_answerBoxes[j]->viewport() && mouse->button() == Qt::LeftButton &&
-                widget->rect().contains(mouse->position().toPoint()) && m_answerOptions[j]->isEnabled()) {
-                // The text chooses as its option does.
-                m_answerOptions[j]->setFocus(Qt::MouseFocusReason);
-                m_answerOptions[j]->click();
-            }
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -464,26 +378,13 @@ bool QuorbelWindow::handleKey(const QKeyEvent *key, QWidget *target)
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const int code = key->key();
-    int option = -1;
-    if (code >= Qt::Key_1 && code <= Qt::Key_4)
-        option = code - Qt::Key_1;
-    else if (code >= Qt::Key_A && code <= Qt::Key_D)
-        option = code - Qt::Key_A;
-    if (option >= 0) {
-        QRadioButton *button = m_answerOptions[option];
-        const bool choosing = !m_session.isFinished() && !m_selectDone->isHidden() &&
-                              m_answerFrame->isEnabled() && button->isEnabled();
-        if (!choosing)
-            return false;
-        button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
+    const bool choosing = !m_session.isFinished() && !m_selectDone->isHidden() && m_answerFrame->isEnabled();
+    if (choosing && m_answers->chooseByKey(key))
         return true;
-    }
     const bool reviewing = m_session.isFinished() && !m_forward->isHidden() && m_forward->isEnabled();
     if (!reviewing)
         return false;
-    switch (code) {
+    switch (key->key()) {
     case Qt::Key_Right:
     case Qt::Key_PageDown:
         m_forward->click();
@@ -516,53 +417,6 @@ void QuorbelWindow::writeResultsFile(bool finished)
         m_session.setResultsFile(outcome.path);
     if (!outcome.message.isEmpty())
         m_env.showMessage(QStringLiteral("Results"), outcome.message);
-}
-
-void QuorbelWindow::resizeBox(MultiLineBox *box, int step)
-{
-    QFont font = box->font();
-    const double size = font.pointSizeF();
-    if (step > 0 && size < LargestFontBeforeStep)
-        font.setPointSizeF(size + FontStep);
-    else if (step < 0 && size > SmallestFontBeforeStep)
-        font.setPointSizeF(size - FontStep);
-    box->setFont(font);
-}
-
-void QuorbelWindow::resizeAnswerBoxes(int step)
-{
-    for (MultiLineBox *box : m_answerBoxes)
-        resizeBox(box, step);
-}
-
-void QuorbelWindow::alignAnswers(Qt::Alignment alignment)
-{
-    for (MultiLineBox *box : m_answerBoxes)
-        box->setTextAlignment(alignment);
-}
-
-void QuorbelWindow::changeDelay(int step)
-{
-    if (step < 0 && m_delaySeconds > ShortestDelay)
-        --m_delaySeconds;
-    else if (step > 0 && m_delaySeconds < LongestDelay)
-        ++m_delaySeconds;
-    m_advanceTimer->setInterval(1000 * m_delaySeconds);
-    m_delayCaption->setText(QString::number(m_delaySeconds));
-}
-
-QList<QWidget *> QuorbelWindow::hideableControls() const
-{
-    return {m_answerBigger,     m_answerSmaller,     m_rightJustify,  m_centerJustify,
-            m_leftJustify,      m_increaseDelay,     m_decreaseDelay, m_delayCaption,
-            m_stationaryBigger, m_stationarySmaller, m_fluidBigger,   m_fluidSmaller};
-}
-
-void QuorbelWindow::onHideControls()
-{
-    const bool hide = m_hideControls->isChecked();
-    for (QWidget *control : hideableControls())
-        control->setVisible(!hide);
 }
 
 } // namespace quorbel

@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 
 class QAction;
@@ -22,6 +21,8 @@ class QToolButton;
 
 namespace quorbel {
 
+class AnswerPanel;
+class DisplayAdjustments;
 class MultiLineBox;
 class OptionGroup;
 struct SnapshotEntry;
@@ -54,7 +55,7 @@ public:
 
     const QuizSession &session() const { return m_session; }
     QTimer *loadTimer() const { return m_loadTimer; }
-    int delaySeconds() const { return m_delaySeconds; }
+    int delaySeconds() const;
 
 public Q_SLOTS:
     // A test picked in the chooser. The first one of the run loads at once; a later
@@ -74,7 +75,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Keys that choose answers and page the review, and clicks on an answer's text.
+    // Keys that choose answers and page the review.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -89,9 +90,6 @@ private:
     void showReviewButtons();
     void onRetakeWrong();
     bool handleKey(const QKeyEvent *key, QWidget *target);
-    // The shapes and accessible words that go with the marking colours.
-    void showMarks(int chosenOption, const std::array<bool, 4> &correct);
-    void clearMarks();
     void nameQuestionNumber();
     void orderTabs();
     void onNameChanged();
@@ -105,14 +103,6 @@ private:
     void answerAutomatically();
     void showReview(const ReviewStep &review);
     void onTakeTest();
-    void resizeBox(MultiLineBox *box, int step);
-    void resizeAnswerBoxes(int step);
-    void alignAnswers(Qt::Alignment alignment);
-    void changeDelay(int step);
-    void onHideControls();
-    void setAdjustmentsEnabled(bool enabled);
-    QList<QWidget *> hideableControls() const;
-    QList<QPushButton *> questionSizeButtons() const;
 
     const Environment &m_env;
     const FolderTree &m_tree;
@@ -120,7 +110,6 @@ private:
     QuizSession m_session;
     QString m_pendingTestPath;
     bool m_answeringAutomatically = false;
-    int m_delaySeconds = 3;
     QColor m_startBackColor;
 
     QWidget *m_central = nullptr;
@@ -157,10 +146,8 @@ private:
     QPushButton *m_centerJustify = nullptr;
     QPushButton *m_rightJustify = nullptr;
     QCheckBox *m_hideControls = nullptr;
-    std::array<QRadioButton *, 4> m_answerOptions{};
-    OptionGroup *m_answerGroup = nullptr;
-    std::array<MultiLineBox *, 4> m_answerBoxes{};
-    std::array<QLabel *, 4> m_marks{};
+    AnswerPanel *m_answers = nullptr;
+    DisplayAdjustments *m_adjustments = nullptr;
     QPushButton *m_answerSmaller = nullptr;
     QPushButton *m_closeButton = nullptr;
     QPushButton *m_startNext = nullptr;

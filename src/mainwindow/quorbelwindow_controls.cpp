@@ -1,5 +1,8 @@
 #include "mainwindow/quorbelwindow.h"
 
+#include "mainwindow/answerpanel.h"
+#include "mainwindow/displayadjustments.h"
+
 #include "toolkit/controls.h"
 #include "toolkit/keypress.h"
 #include "toolkit/multilinebox.h"
@@ -134,28 +137,30 @@ void QuorbelWindow::buildControls()
     m_hideControls->setObjectName(QStringLiteral("Check1"));
     m_hideControls->setGeometry(twipsRect(5760, 240, 3375, 315));
     m_hideControls->setFont(windowFont);
-    m_answerGroup = new OptionGroup(this);
+    std::array<QRadioButton *, 4> answerOptions{};
+    std::array<MultiLineBox *, 4> answerTexts{};
+    std::array<QLabel *, 4> marks{};
     const int answerTops[4] = {600, 1680, 2760, 3840};
     const int optionTops[4] = {720, 1800, 2880, 3960};
     for (int i = 0; i < 4; ++i) {
-        m_answerOptions[i] = makeOption(f, QStringLiteral("Option1(%1)").arg(i),
-                                        twipsRect(240, optionTops[i], 8535, 795), comicFont(14.25));
-        m_answerGroup->add(m_answerOptions[i]);
+        answerOptions[i] = makeOption(f, QStringLiteral("Option1(%1)").arg(i),
+                                      twipsRect(240, optionTops[i], 8535, 795), comicFont(14.25));
         // Sits over its option, which stays visible to its left and around it.
-        m_answerBoxes[i] =
+        answerTexts[i] =
             makeMultiLineBox(f, QStringLiteral("Text2(%1)").arg(i), twipsRect(720, answerTops[i], 8895, 975),
                              comicFont(14.25), Qt::AlignLeft, true);
         // The option is what takes the focus and is named for screen readers; its text
         // is clicked like the option itself.
-        m_answerBoxes[i]->setFocusPolicy(Qt::NoFocus);
-        m_answerBoxes[i]->setAccessibleName(QStringLiteral("Answer %1 text").arg(i + 1));
-        m_answerOptions[i]->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
+        answerTexts[i]->setFocusPolicy(Qt::NoFocus);
+        answerTexts[i]->setAccessibleName(QStringLiteral("Answer %1 text").arg(i + 1));
+        answerOptions[i]->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
         // Between the option's circle and its text: a tick or a cross, so that the
         // marking does not rest on colour alone.
-        m_marks[i] = makeLabel(f, QStringLiteral("Mark(%1)").arg(i), QString(),
-                               twipsRect(480, optionTops[i] + 180, 240, 435), sansFont(12, true), centred);
-        m_marks[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        marks[i] = makeLabel(f, QStringLiteral("Mark(%1)").arg(i), QString(),
+                             twipsRect(480, optionTops[i] + 180, 240, 435), sansFont(12, true), centred);
+        marks[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    m_answers = new AnswerPanel(answerOptions, answerTexts, marks, this);
     m_answerSmaller = makeButton(w, QStringLiteral("AnswerSmaller"), QStringLiteral("-"),
                                  twipsRect(2880, 3120, 255, 315), comicFont(14.25));
 
@@ -206,9 +211,14 @@ void QuorbelWindow::buildControls()
     m_advanceTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
     m_loadTimer = makeTimer(this, QStringLiteral("Timer4"), 100);
 
+    m_adjustments = new DisplayAdjustments(
+        {m_stationaryBigger, m_stationarySmaller, m_fluidBigger, m_fluidSmaller, m_answerBigger,
+         m_answerSmaller, m_leftJustify, m_centerJustify, m_rightJustify, m_decreaseDelay, m_increaseDelay,
+         m_delayCaption, m_hideControls},
+        m_stationaryBox, m_fluidBox, m_answers->texts(), m_advanceTimer, this);
+
     // The answer options wait for the first START: before it there is no question to answer.
-    for (QRadioButton *option : m_answerOptions)
-        option->setEnabled(false);
+    m_answers->setOptionsEnabled(false);
 
     // What each control is for, for screen readers; the answers and the question
     // number are named again whenever they change.
@@ -249,7 +259,7 @@ void QuorbelWindow::orderTabs()
     // The question, its answers and DONE or NEXT come first; the display
     // adjustments after them.
     QList<QWidget *> chain{m_nameBox, m_inOrderOption, m_randomOption, m_stationaryBox, m_fluidBox};
-    for (QRadioButton *option : m_answerOptions)
+    for (QRadioButton *option : m_answers->options())
         chain << option;
     chain << m_selectDone << m_startNext << m_backward << m_forward << m_retakeWrong << m_closeButton
           << m_stationaryBigger << m_stationarySmaller << m_fluidBigger << m_fluidSmaller << m_answerBigger
@@ -267,8 +277,8 @@ void QuorbelWindow::connectControls()
     connect(m_closeButton, &QPushButton::clicked, this, &QuorbelWindow::closeProgram);
     connect(m_startNext, &QPushButton::clicked, this, &QuorbelWindow::onStartNext);
     connect(m_selectDone, &QPushButton::clicked, this, &QuorbelWindow::onSelectDone);
-    connect(m_answerGroup, &OptionGroup::clicked, this, &QuorbelWindow::onOptionChosen);
-    for (QRadioButton *option : m_answerOptions)
+    connect(m_answers, &AnswerPanel::optionChosen, this, &QuorbelWindow::onOptionChosen);
+    for (QRadioButton *option : m_answers->options())
         KeyPressHandler::install(option, [this](int key) {
             if (key != KeyEnter)
                 return false;
@@ -278,27 +288,10 @@ void QuorbelWindow::connectControls()
     connect(m_backward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewBack()); });
     connect(m_forward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewForward()); });
     connect(m_retakeWrong, &QPushButton::clicked, this, &QuorbelWindow::onRetakeWrong);
-    for (int j = 0; j < 4; ++j)
-        connect(m_answerBoxes[j], &MultiLineBox::textChanged, this, [this, j] {
-            m_answerOptions[j]->setAccessibleName(
-                QStringLiteral("Answer %1: %2").arg(j + 1).arg(m_answerBoxes[j]->text()));
-        });
     // Keys reach the window's filter before the control with the focus.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
-    connect(m_stationaryBigger, &QPushButton::clicked, this, [this] { resizeBox(m_stationaryBox, +1); });
-    connect(m_stationarySmaller, &QPushButton::clicked, this, [this] { resizeBox(m_stationaryBox, -1); });
-    connect(m_fluidBigger, &QPushButton::clicked, this, [this] { resizeBox(m_fluidBox, +1); });
-    connect(m_fluidSmaller, &QPushButton::clicked, this, [this] { resizeBox(m_fluidBox, -1); });
-    connect(m_answerBigger, &QPushButton::clicked, this, [this] { resizeAnswerBoxes(+1); });
-    connect(m_answerSmaller, &QPushButton::clicked, this, [this] { resizeAnswerBoxes(-1); });
-    connect(m_leftJustify, &QPushButton::clicked, this, [this] { alignAnswers(Qt::AlignLeft); });
-    connect(m_centerJustify, &QPushButton::clicked, this, [this] { alignAnswers(Qt::AlignHCenter); });
-    connect(m_rightJustify, &QPushButton::clicked, this, [this] { alignAnswers(Qt::AlignRight); });
-    connect(m_decreaseDelay, &QPushButton::clicked, this, [this] { changeDelay(-1); });
-    connect(m_increaseDelay, &QPushButton::clicked, this, [this] { changeDelay(+1); });
-    connect(m_hideControls, &QCheckBox::clicked, this, &QuorbelWindow::onHideControls);
 
     connect(m_closeTimer, &QTimer::timeout, this, &QuorbelWindow::endRequested);
     connect(m_clockTimer, &QTimer::timeout, this, &QuorbelWindow::updateClock);
@@ -345,11 +338,6 @@ void QuorbelWindow::buildMenu()
 }
 
 // The start-up state of the controls, which every further test starts from again.
-QList<QPushButton *> QuorbelWindow::questionSizeButtons() const
-{
-    return {m_stationaryBigger, m_stationarySmaller, m_fluidBigger, m_fluidSmaller};
-}
-
 void QuorbelWindow::reset()
 {
     m_session.reset();
@@ -359,8 +347,6 @@ void QuorbelWindow::reset()
 void QuorbelWindow::resetControls()
 {
     m_tree.ensure();
-    m_hideControls->setEnabled(false);
-    m_delayCaption->setEnabled(false);
     m_startNext->setText(QString());
     m_fluidBox->setText(QString());
     m_stationaryBox->setText(QString());
@@ -369,14 +355,10 @@ void QuorbelWindow::resetControls()
         button->setEnabled(false);
     }
     m_retakeAction->setEnabled(false);
-    clearMarks();
+    m_answers->reset();
     Q_EMIT hideAboutRequested();
     m_fluidBox->setReadOnly(true);
     m_stationaryBox->setReadOnly(true);
-    for (MultiLineBox *box : m_answerBoxes) {
-        box->setReadOnly(true);
-        box->setText(QString());
-    }
     m_answerFrame->setEnabled(false);
     m_orderFrame->setEnabled(true);
     m_selectDone->setEnabled(false);
@@ -388,9 +370,8 @@ void QuorbelWindow::resetControls()
     m_scorePercent->clear();
     for (QWidget *shown : Widgets{m_nameStep, m_loadStep, m_orderStep, m_sizeNote})
         shown->show();
-    for (QWidget *hidden :
-         Widgets{m_delayCaption, m_scorePercent, m_correctCaption, m_testTitle, m_questionNumber,
-                 m_stationaryBox, m_fluidBox, m_totalCount, m_questionsCaption})
+    for (QWidget *hidden : Widgets{m_scorePercent, m_correctCaption, m_testTitle, m_questionNumber,
+                                   m_stationaryBox, m_fluidBox, m_totalCount, m_questionsCaption})
         hidden->hide();
     m_clockTimer->start();
     for (MultiLineBox *box : {m_fluidBox, m_stationaryBox}) {
@@ -401,15 +382,7 @@ void QuorbelWindow::resetControls()
     }
     m_startNext->setEnabled(false);
     m_fluidBox->setEnabled(false);
-    for (QPushButton *button : questionSizeButtons()) {
-        button->setEnabled(false);
-        button->hide();
-    }
-    for (QPushButton *button : {m_answerBigger, m_answerSmaller, m_rightJustify, m_centerJustify,
-                                m_leftJustify, m_increaseDelay, m_decreaseDelay})
-        button->setEnabled(false);
-    for (QRadioButton *option : m_answerOptions)
-        setBackground(option, colors::buttonFace());
+    m_adjustments->reset();
     setTextColor(m_questionNumber, colors::buttonText());
     m_closeTimer->stop();
     updateClock();

@@ -188,6 +188,15 @@ protected:
 };
 } // namespace
 
+void stepFontSize(QWidget *widget, double step, double smallest, double largest)
+{
+    QFont font = widget->font();
+    const double size = font.pointSizeF();
+    if ((step > 0 && size < largest) || (step < 0 && size > smallest))
+        font.setPointSizeF(size + step);
+    widget->setFont(font);
+}
+
 void fitTextToLabel(QLabel *label, double smallestPoints)
 {
     QVariant full = label->property(kFullFontProperty);

@@ -54,6 +54,10 @@ QColor textColor(const QWidget *widget);
 // so a shorter text later is shown full size again.
 void fitTextToLabel(QLabel *label, double smallestPoints = 7.5);
 
+// Grows (step > 0) or shrinks (step < 0) the widget's font by step points, unless it is
+// already at or beyond largest (or smallest) points in that direction.
+void stepFontSize(QWidget *widget, double step, double smallest, double largest);
+
 // Shows label's text lower inside it, so that its line stands on the same baseline as
 // the one-line text of reference; neither label moves.
 void alignBaselineWith(QLabel *label, const QLabel *reference);
