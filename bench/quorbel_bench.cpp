@@ -74,7 +74,7 @@ QVector<Question> shortQuestionsOfSize(qint64 bytes)
     for (int i = 1; size < bytes; ++i) {
         questions.append({QString::number(i), QStringLiteral("The Capital of : "),
                           QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
-        size += 52 + 3 * QString::number(i).size();
+        size += 41 + 3 * QString::number(i).size();
     }
     return questions;
 }
@@ -138,7 +138,14 @@ void readerThroughput(const QTemporaryDir &dir, const QString &kind, const QVect
     QFile::remove(path);
     writeTestFile(path, QStringLiteral("Fifteen"), questions);
     const double megabytes = QFileInfo(path).size() / 1e6;
-    const double ms = bestMs(5, [&] { readTestFile(path); });
+    // The read alone: dropping the test afterwards is no part of it.
+    double ms = 1e18;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const TestFileContents contents = readTestFile(path);
+        ms = std::min(ms, timer.nsecsElapsed() / 1e6);
+    }
     const double ours = megabytes / (ms / 1000);
     row(QStringLiteral("Read a %1 MB test of %2").arg(megabytes, 0, 'f', 1).arg(kind),
         QStringLiteral("%1 ms, %2 MB/s").arg(ms, 0, 'f', 0).arg(ours, 0, 'f', 0));
@@ -151,6 +158,7 @@ void readerThroughput(const QTemporaryDir &dir, const QString &kind, const QVect
                       "import csv,sys,time\n"
                       "best=1e9\n"
                       "for _ in range(5):\n"
+                      "  rows=None\n"
                       "  t=time.perf_counter()\n"
                       "  with open(sys.argv[1],encoding='cp1252',newline='') as f: rows=list(csv.reader(f))\n"
                       "  best=min(best,time.perf_counter()-t)\n"
@@ -229,8 +237,8 @@ void showLongField()
     for (qsizetype i = 0; i < blankFree.size(); ++i)
         blankFree[i] = QChar(char16_t(u'a' + i % 26));
     const QString withBlanks = QStringLiteral("Montgomery ").repeated(1024 * 1024 / 11);
-    for (const auto &[name, text] : {std::pair{QStringLiteral("blank-free"), blankFree},
-                                     std::pair{QStringLiteral("with blanks"), withBlanks}}) {
+    for (const auto &[name, text] : {std::pair{QStringLiteral("blank-free field"), blankFree},
+                                     std::pair{QStringLiteral("field with blanks"), withBlanks}}) {
         MultiLineBox box;
         box.resize(300, 60);
         box.setFont(QFont(QStringLiteral("Comic Neue"), 18));
@@ -242,8 +250,7 @@ void showLongField()
             box.setText(text);
             QApplication::processEvents();
         });
-        row(QStringLiteral("Show a 1 MiB %1 field in a box").arg(name),
-            QStringLiteral("%1 ms").arg(ms, 0, 'f', 1));
+        row(QStringLiteral("Show a 1 MiB %1 in a box").arg(name), QStringLiteral("%1 ms").arg(ms, 0, 'f', 1));
     }
 }
 
