@@ -23,8 +23,10 @@ LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     m_warning = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPORTANT"),
                           twipsRect(0, 0, 3735, 375), comicFont(12, true, true), Qt::AlignCenter);
     setTextColor(m_warning, colors::buttonText());
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Any test currently in progress will be lost."),
-              twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter);
+    // Made for a narrower font than the substitutes: written smaller rather than wrapped.
+    fitTextToLabel(makeLabel(this, QStringLiteral("Label2"),
+                             QStringLiteral("Any test currently in progress will be lost."),
+                             twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter));
     const QString driveRoot = tree.driveRoot();
     m_drives = new DriveList(driveRoot, this);
     m_drives->setObjectName(QStringLiteral("Drive1"));
@@ -80,7 +82,9 @@ void LoadTestFile::onFilePicked(const QString &fileName)
         return;
     setEnabled(false);
     hide();
-    Q_EMIT testPicked(currentFolder(), selectedFileName());
+    // The name picked, not the selection: Enter on a file that has the focus frame
+    // but is not selected picks it too.
+    Q_EMIT testPicked(currentFolder(), fileName);
 }
 
 } // namespace quorbel
