@@ -21,12 +21,9 @@ namespace {
 const QString kBegin = QStringLiteral("BOT");
 const QString kEnd = QStringLiteral("EOT");
 
-// A file that grew after it was measured is read on in pieces of this size.
+// The begin check looks at no more than this; a first field of "BOT" needs a handful
+// of bytes. A file that grew after it was measured is read on in pieces of this size.
 constexpr qint64 kPrefixBytes = 64 * 1024;
-// The begin check looks at no more than this. Whether the first field is "BOT"
-// shows in its first nine bytes (a byte-order mark, "BOT" in quotes and the byte
-// after them); the rest is room to spare.
-constexpr qint64 kBeginCheckBytes = 4 * 1024;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
@@ -450,7 +447,7 @@ void RecordReader::note(Repair kind, qsizetype offset, const QString &text)
 
 ReadStatus checkBeginRecord(const QString &path)
 {
-    RawFile raw = readStart(path, kBeginCheckBytes, Beyond::Cut);
+    RawFile raw = readStart(path, kPrefixBytes, Beyond::Cut);
     if (raw.status != ReadStatus::Ok)
         return raw.status;
     if (raw.cutShort)
