@@ -1,9 +1,20 @@
 // Prints a table of timings and memory figures for the heavy paths of the program.
 //
-//   quorbel_bench                   the whole table
-//   quorbel_bench --peak-read PATH  (internal) reads PATH, prints the peak memory added
+//   quorbel_bench                      the whole table
+//   quorbel_bench --peak-read PATH     (internal) reads PATH, prints the peak memory added
+//   quorbel_bench --peak-combine PATH TARGET...
+//                                      (internal) combines the tests at PATH... into TARGET as
+//                                      the Combine Tests window does, prints the peak memory added
+#include "classresults/classmodels.h"
+#include "classresults/classstats.h"
+#include "classresults/resultsloader.h"
 #include "combine/combine.h"
+#include "quiz/quizsession.h"
+#include "quiz/scoring.h"
+#include "results/resultsfile.h"
 #include "testfile/testfile.h"
+#include "testfile/textcodec.h"
+#include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 
 #include <QApplication>
@@ -11,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -53,6 +65,30 @@ QVector<Question> questionsOfSize(qint64 bytes, int fieldLength)
     return questions;
 }
 
+// Questions as short as a test of capitals has them: most of the bytes are quotes,
+// separators and line ends, which is the hardest case for a reader.
+QVector<Question> shortQuestionsOfSize(qint64 bytes)
+{
+    QVector<Question> questions;
+    qint64 size = 0;
+    for (int i = 1; size < bytes; ++i) {
+        questions.append({QString::number(i), QStringLiteral("The Capital of : "),
+                          QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
+        size += 41 + 3 * QString::number(i).size();
+    }
+    return questions;
+}
+
+// Writes questions under title at path, dropping questions from the end until the file fits in limit bytes.
+void writeWithin(const QString &path, const QString &title, QVector<Question> questions, qint64 limit)
+{
+    writeTestFile(path, title, questions);
+    while (QFileInfo(path).size() > limit) {
+        questions.resize(questions.size() - std::max<qsizetype>(1, (QFileInfo(path).size() - limit) / 200));
+        writeTestFile(path, title, questions);
+    }
+}
+
 // The peak resident memory of this process in KiB. VmHWM belongs to the process's
 // own memory map, unlike getrusage's figure, which a child inherits from its parent.
 qint64 peakKiB()
@@ -75,15 +111,43 @@ int peakRead(const QString &path)
     return contents.status == ReadStatus::Ok ? 0 : 1;
 }
 
-void readerThroughput(const QTemporaryDir &dir)
+// Combines as the Combine Tests window does: gathers, checks the size, writes.
+int peakCombine(const QStringList &paths, const QString &target)
+{
+    const qint64 before = peakKiB();
+    qint64 bytesRead = 0;
+    QVector<Question> collection;
+    for (const QString &path : paths) {
+        if (appendQuestionsOf(path, collection).status == ReadStatus::Ok)
+            bytesRead += QFileInfo(path).size();
+    }
+    const QString title = QStringLiteral("Combined");
+    const bool refused = refusalBeforeWriting(collection, title).has_value();
+    const bool written = !refused && writeTestFile(target, title, numberedForWriting(collection)).ok;
+    out << (peakKiB() - before) * 1024 << ' ' << bytesRead << ' '
+        << (refused   ? "refused"
+            : written ? "written"
+                      : "failed")
+        << Qt::endl;
+    return refused || written ? 0 : 1;
+}
+
+void readerThroughput(const QTemporaryDir &dir, const QString &kind, const QVector<Question> &questions)
 {
     const QString path = dir.filePath(QStringLiteral("fifteen.csv"));
     QFile::remove(path);
-    writeTestFile(path, QStringLiteral("Fifteen"), questionsOfSize(15 * 1000 * 1000, 60));
+    writeTestFile(path, QStringLiteral("Fifteen"), questions);
     const double megabytes = QFileInfo(path).size() / 1e6;
-    const double ms = bestMs(3, [&] { readTestFile(path); });
+    // The read alone: dropping the test afterwards is no part of it.
+    double ms = 1e18;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const TestFileContents contents = readTestFile(path);
+        ms = std::min(ms, timer.nsecsElapsed() / 1e6);
+    }
     const double ours = megabytes / (ms / 1000);
-    row(QStringLiteral("Read a %1 MB test").arg(megabytes, 0, 'f', 1),
+    row(QStringLiteral("Read a %1 MB test of %2").arg(megabytes, 0, 'f', 1).arg(kind),
         QStringLiteral("%1 ms, %2 MB/s").arg(ms, 0, 'f', 0).arg(ours, 0, 'f', 0));
 
     // Python's csv module on the same bytes, as a yardstick.
@@ -93,7 +157,8 @@ void readerThroughput(const QTemporaryDir &dir)
                   QStringLiteral(
                       "import csv,sys,time\n"
                       "best=1e9\n"
-                      "for _ in range(3):\n"
+                      "for _ in range(5):\n"
+                      "  rows=None\n"
                       "  t=time.perf_counter()\n"
                       "  with open(sys.argv[1],encoding='cp1252',newline='') as f: rows=list(csv.reader(f))\n"
                       "  best=min(best,time.perf_counter()-t)\n"
@@ -111,23 +176,59 @@ void readerThroughput(const QTemporaryDir &dir)
     }
 }
 
-void peakMemory(const QTemporaryDir &dir, const QString &self)
+QList<QByteArray> runChild(const QString &self, const QStringList &arguments)
+{
+    QProcess child;
+    child.start(self, arguments);
+    child.waitForFinished(300000);
+    return child.readAllStandardOutput().trimmed().split(' ');
+}
+
+void peakMemory(const QTemporaryDir &dir, const QString &self, const QString &kind,
+                const QVector<Question> &questions)
 {
     const QString path = dir.filePath(QStringLiteral("sixteen.csv"));
-    QVector<Question> questions = questionsOfSize(maxTestFileBytes - 4096, 60);
-    writeTestFile(path, QStringLiteral("Sixteen"), questions);
-    while (QFileInfo(path).size() > maxTestFileBytes) {
-        questions.removeLast();
-        writeTestFile(path, QStringLiteral("Sixteen"), questions);
-    }
+    writeWithin(path, QStringLiteral("Sixteen"), questions, maxTestFileBytes);
     const double fileMB = QFileInfo(path).size() / 1e6;
-    QProcess child;
-    child.start(self, {QStringLiteral("--peak-read"), path});
-    child.waitForFinished(120000);
-    const double peakMB = child.readAllStandardOutput().split(' ').value(0).toDouble() / 1e6;
-    row(QStringLiteral("Peak memory reading a %1 MB test").arg(fileMB, 0, 'f', 1),
+    const double peakMB = runChild(self, {QStringLiteral("--peak-read"), path}).value(0).toDouble() / 1e6;
+    row(QStringLiteral("Peak memory reading a %1 MB test of %2").arg(fileMB, 0, 'f', 1).arg(kind),
         QStringLiteral("%1 MB").arg(peakMB, 0, 'f', 0),
         QStringLiteral("%1 times the file").arg(peakMB / fileMB, 0, 'f', 1));
+}
+
+void combineLarge(const QTemporaryDir &dir, const QString &self)
+{
+    // Five tests at the size limit: the result would be five times too large to load.
+    const QVector<Question> questions = questionsOfSize(maxTestFileBytes, 60);
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        paths << dir.filePath(QStringLiteral("big%1.csv").arg(i));
+        writeWithin(paths.last(), QStringLiteral("Big %1").arg(i), questions, maxTestFileBytes);
+    }
+    const QString target = dir.filePath(QStringLiteral("bigcombined.csv"));
+    const auto measure = [&](const QString &what, const QStringList &inputs) {
+        QFile::remove(target);
+        QElapsedTimer timer;
+        timer.start();
+        const QList<QByteArray> figures =
+            runChild(self, QStringList{QStringLiteral("--peak-combine"), target} + inputs);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const double peakMB = figures.value(0).toDouble() / 1e6;
+        const double readMB = figures.value(1).toDouble() / 1e6;
+        row(what, QStringLiteral("%1 ms, %2 MB").arg(ms, 0, 'f', 0).arg(peakMB, 0, 'f', 0),
+            QStringLiteral("%1 MB read, %2 times that; %3%4")
+                .arg(readMB, 0, 'f', 1)
+                .arg(peakMB / readMB, 0, 'f', 1)
+                .arg(QString::fromLatin1(figures.value(2)))
+                .arg(QFileInfo::exists(target)
+                         ? QStringLiteral(", %1 MB").arg(QFileInfo(target).size() / 1e6, 0, 'f', 1)
+                         : QString()));
+    };
+    measure(QStringLiteral("Combine 5 tests of 16 MiB (time, peak memory)"), paths);
+    // Half a test of the limit, whose combined copy still loads.
+    const QString half = dir.filePath(QStringLiteral("half.csv"));
+    writeWithin(half, QStringLiteral("Half"), questions, maxTestFileBytes / 2);
+    measure(QStringLiteral("Combine one 8 MiB test (time, peak memory)"), {half});
 }
 
 void showLongField()
@@ -136,8 +237,8 @@ void showLongField()
     for (qsizetype i = 0; i < blankFree.size(); ++i)
         blankFree[i] = QChar(char16_t(u'a' + i % 26));
     const QString withBlanks = QStringLiteral("Montgomery ").repeated(1024 * 1024 / 11);
-    for (const auto &[name, text] : {std::pair{QStringLiteral("blank-free"), blankFree},
-                                     std::pair{QStringLiteral("with blanks"), withBlanks}}) {
+    for (const auto &[name, text] : {std::pair{QStringLiteral("blank-free field"), blankFree},
+                                     std::pair{QStringLiteral("field with blanks"), withBlanks}}) {
         MultiLineBox box;
         box.resize(300, 60);
         box.setFont(QFont(QStringLiteral("Comic Neue"), 18));
@@ -149,8 +250,7 @@ void showLongField()
             box.setText(text);
             QApplication::processEvents();
         });
-        row(QStringLiteral("Show a 1 MiB %1 field in a box").arg(name),
-            QStringLiteral("%1 ms").arg(ms, 0, 'f', 1));
+        row(QStringLiteral("Show a 1 MiB %1 in a box").arg(name), QStringLiteral("%1 ms").arg(ms, 0, 'f', 1));
     }
 }
 
@@ -177,6 +277,142 @@ void combineHundred(const QTemporaryDir &dir)
         QStringLiteral("%1 MB written").arg(QFileInfo(target).size() / 1e6, 0, 'f', 1));
 }
 
+void quizSession(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("capitals498.csv"));
+    QVector<Question> questions;
+    for (int i = 1; i <= 498; ++i)
+        questions.append({QString::number(i), QStringLiteral("The Capital of : "),
+                          QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
+    writeTestFile(path, QStringLiteral("Capitals"), questions);
+    const auto ready = [&](QuizSession &session) {
+        session.load(path, [] { return quint64(20240302); });
+        session.setStudentName(QStringLiteral("self runner"));
+        session.setOrder(Order::Random);
+        return session.canStart();
+    };
+    bool started = true;
+    const double loadMs = bestMs(5, [&] {
+        QuizSession session;
+        started = ready(session) && started;
+    });
+    row(QStringLiteral("Load a 498-question test to ready"), QStringLiteral("%1 ms").arg(loadMs, 0, 'f', 2),
+        started ? QString() : QStringLiteral("did not get ready"));
+
+    int right = 0;
+    double answerMs = 1e18;
+    for (int run = 0; run < 5; ++run) {
+        QuizSession session;
+        ready(session);
+        right = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (!session.isFinished()) {
+            session.present();
+            const std::optional<int> option = session.automaticChoice();
+            session.choose(option.value_or(0));
+            right += session.submit().right ? 1 : 0;
+        }
+        answerMs = std::min(answerMs, timer.nsecsElapsed() / 1e6);
+    }
+    row(QStringLiteral("Answer all 498 automatically"), QStringLiteral("%1 ms").arg(answerMs, 0, 'f', 2),
+        QStringLiteral("%1 of 498 right").arg(right));
+}
+
+void chooserListing(const QTemporaryDir &dir)
+{
+    const QString folder = dir.filePath(QStringLiteral("five thousand"));
+    QDir().mkpath(folder);
+    const QByteArray test = formatTestFile(QStringLiteral("T"), {{QStringLiteral("1"), QStringLiteral("a"),
+                                                                  QStringLiteral("b"), QStringLiteral("c")}});
+    for (int i = 0; i < 5000; ++i) {
+        QFile file(QDir(folder).filePath(QStringLiteral("Test %1.csv").arg(i, 4, 10, QLatin1Char('0'))));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(test);
+    }
+    FileList list(QStringLiteral("*.csv"));
+    list.resize(300, 400);
+    list.show();
+    QApplication::processEvents();
+    const double ms = bestMs(5, [&] {
+        list.setPath(dir.path());
+        QApplication::processEvents();
+        list.setPath(folder);
+        QApplication::processEvents();
+    });
+    row(QStringLiteral("Chooser listing 5,000 files"), QStringLiteral("%1 ms").arg(ms, 0, 'f', 1),
+        QStringLiteral("%1 names shown").arg(list.count()));
+}
+
+// 400 students taking 25 tests, one results file each: 10,000 blocks of 30 questions.
+void classResults(const QTemporaryDir &dir)
+{
+    const int students = 400;
+    const int tests = 25;
+    const int questions = 30;
+    const QString root = dir.filePath(QStringLiteral("class"));
+    QRandomGenerator random(20240302);
+    for (int t = 0; t < tests; ++t) {
+        const QString folder = QDir(root).filePath(QStringLiteral("Test %1/Results").arg(t));
+        QDir().mkpath(folder);
+        for (int s = 0; s < students; ++s) {
+            ResultsBlock block;
+            block.cleanedName = QStringLiteral("Student %1").arg(s);
+            block.title = QStringLiteral("Test %1, part %2").arg(t).arg(t % 3);
+            block.stamp =
+                makeStamp(dateTimeText(QDateTime(QDate(2024, 1 + t % 12, 1 + s % 28), QTime(9, s % 60, t))));
+            int right = 0;
+            for (int p = 0; p < questions; ++p) {
+                const int q = static_cast<int>(random.bounded(questions));
+                ResultsRecord r;
+                r[0] = QString::number(p + 1);
+                const bool ok = random.bounded(100) < 40 + s % 50;
+                right += ok ? 1 : 0;
+                r[1] = ok ? QStringLiteral("Correct") : QStringLiteral("Wrong");
+                r[2] = QStringLiteral("The capital of : ");
+                r[3] = QStringLiteral("Country %1").arg(q);
+                r[4] = QStringLiteral("City %1").arg(q);
+                for (int c = 0; c < 4; ++c)
+                    r[6 + static_cast<size_t>(c)] = QStringLiteral("City %1").arg((q + c) % questions);
+                r[5] = ok ? r[4] : r[7];
+                block.records.append(r);
+            }
+            block.scoreText = scoreText(percentScore(right, questions));
+            QFile file(QDir(folder).filePath(resultsFileName(block)));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(encodeText(formatResultsBlock(block)));
+        }
+    }
+
+    qsizetype blocks = 0;
+    qsizetype problems = 0;
+    double mean = 0;
+    double readMs = 0;
+    const double ms = bestMs(3, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        const ResultsCollection collection = loadResults({root});
+        readMs = timer.nsecsElapsed() / 1e6;
+        AttemptsModel attempts;
+        attempts.setAttempts(collection.attempts);
+        AttemptsFilter filter;
+        filter.setSourceModel(&attempts);
+        filter.sort(AttemptsModel::Score, Qt::DescendingOrder);
+        QuestionsModel questionsModel;
+        questionsModel.setStats(questionStats(collection.attempts));
+        const ScoreSummary summary = scoreSummary(collection.attempts);
+        blocks = collection.attempts.size();
+        problems = collection.problems.size();
+        mean = summary.mean;
+    });
+    row(QStringLiteral("Class results: 10,000 blocks of 30 questions read, three views built"),
+        QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),
+        QStringLiteral("%1 blocks, %2 problems; reading %3 ms")
+            .arg(blocks)
+            .arg(problems)
+            .arg(readMs, 0, 'f', 0));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -185,19 +421,28 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return peakRead(QString::fromLocal8Bit(argv[2]));
     }
+    if (argc >= 4 && QByteArray(argv[1]) == "--peak-combine") {
+        QCoreApplication app(argc, argv);
+        QStringList paths;
+        for (int i = 3; i < argc; ++i)
+            paths << QString::fromLocal8Bit(argv[i]);
+        return peakCombine(paths, QString::fromLocal8Bit(argv[2]));
+    }
     QApplication app(argc, argv);
     QTemporaryDir dir;
     out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
-    readerThroughput(dir);
-    peakMemory(dir, QCoreApplication::applicationFilePath());
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString shortKind = QStringLiteral("short questions");
+    const QString longKind = QStringLiteral("60-character fields");
+    readerThroughput(dir, shortKind, shortQuestionsOfSize(15 * 1000 * 1000));
+    readerThroughput(dir, longKind, questionsOfSize(15 * 1000 * 1000, 60));
+    peakMemory(dir, self, longKind, questionsOfSize(maxTestFileBytes, 60));
+    peakMemory(dir, self, shortKind, shortQuestionsOfSize(maxTestFileBytes));
     showLongField();
     combineHundred(dir);
-    // Slots for the measures that need the windows' quiz session and chooser.
-    row(QStringLiteral("Load a 498-question test to ready"), QStringLiteral("-"),
-        QStringLiteral("later, with the quiz session"));
-    row(QStringLiteral("Answer all 498 automatically"), QStringLiteral("-"),
-        QStringLiteral("later, with the quiz session"));
-    row(QStringLiteral("Chooser listing 5,000 files"), QStringLiteral("-"),
-        QStringLiteral("later, with the chooser"));
+    combineLarge(dir, self);
+    quizSession(dir);
+    chooserListing(dir);
+    classResults(dir);
     return 0;
 }

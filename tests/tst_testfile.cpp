@@ -123,6 +123,8 @@ private slots:
     void formatWithoutQuestions();
     void formatOutsideWindows1252();
     void roundTrip();
+    void oneEncodingForALongFile_data();
+    void oneEncodingForALongFile();
     void writeReplacesExistingFile();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -460,6 +462,22 @@ void TestFileTest::readTestFile_data()
     QTest::addRow("utf8 without mark")
         << fixture("testfile_utf8.csv") << QStringLiteral("Caf\u00E9 \u201CQuiz\u201D")
         << QStringList{QStringLiteral("1|Price in \u20AC : |caf\u00E9|2")} << true;
+    // The mark decides the encoding alone; bytes that are no UTF-8 after it are replacement characters.
+    QTest::addRow("utf8 mark before bytes that are not utf8")
+        << kBom +
+               QByteArray(
+                   "\"BOT\",\"Caf\xE9\",\"Question\",\"Answer\"\r\n\"1\",\"a\xE2\x82\",\"\xC3\",\"\xA9\"\r\n"
+                   "\"EOT\",,,\r\n")
+        << QStringLiteral("Caf\uFFFD") << QStringList{QStringLiteral("1|a\uFFFD\uFFFD|\uFFFD|\uFFFD")}
+        << true;
+    // A mark inside the text, even at the start of a field, is a character of it.
+    QTest::addRow("utf8 mark at the start of fields")
+        << QByteArray("\"BOT\",\"\xEF\xBB\xBFT\",\"Question\",\"Answer\"\r\n\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "1,"
+                      "\"\xEF\xBB\xBF\"\"\","
+                      "\xC3\xA9\xEF\xBB\xBF,d\r\n\"EOT\",,,\r\n")
+        << QStringLiteral("\uFEFFT") << QStringList{QStringLiteral("\uFEFF\uFEFF1|\uFEFF\"|\u00E9\uFEFF|d")}
+        << true;
 }
 
 void TestFileTest::readTestFile()
@@ -834,6 +852,47 @@ void TestFileTest::roundTrip()
     QCOMPARE(rows(contents.questions), rows(questions));
     QVERIFY(contents.questions == questions);
     QVERIFY(contents.endRecordFound);
+}
+
+void TestFileTest::oneEncodingForALongFile_data()
+{
+    QTest::addColumn<QString>("late");
+    QTest::addColumn<bool>("windows1252");
+
+    // Only the last question reaches beyond ASCII, long after the first piece went out.
+    QTest::addRow("euro sign") << QStringLiteral("\u20AC5") << true;
+    QTest::addRow("greek") << QStringLiteral("\u0396\u03C9\u03AE") << false;
+    QTest::addRow("letters whose bytes read as utf8") << QStringLiteral("\u00C3\u00A9") << false;
+    QTest::addRow("all ascii") << QStringLiteral("plain") << true;
+}
+
+void TestFileTest::oneEncodingForALongFile()
+{
+    QFETCH(QString, late);
+    QFETCH(bool, windows1252);
+
+    QVector<Question> questions;
+    QString text = QStringLiteral("\"BOT\",\"Long\",\"Question\",\"Answer\"\r\n");
+    for (int i = 1; i <= 5000; ++i) {
+        const Question q{QString::number(i), QStringLiteral("The Capital of : "),
+                         QStringLiteral("State %1").arg(i),
+                         i == 5000 ? late : QStringLiteral("City %1").arg(i)};
+        questions.append(q);
+        text +=
+            QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\"\r\n").arg(q.number, q.stationary, q.fluid, q.answer);
+    }
+    text += QStringLiteral("\"EOT\",,,\r\n");
+
+    const QByteArray bytes = formatTestFile(QStringLiteral("Long"), questions);
+    QCOMPARE(bytes, quorbel::encodeText(text));
+    QCOMPARE(bytes.startsWith(kBom), !windows1252);
+
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Long.csv"));
+    const WriteResult result = writeTestFile(path, QStringLiteral("Long"), questions);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(fileBytes(path), bytes);
+    QVERIFY(quorbel::readTestFile(path).questions == questions);
 }
 
 void TestFileTest::writeReplacesExistingFile()

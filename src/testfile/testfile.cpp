@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <utility>
 
 namespace quorbel {
@@ -19,19 +21,15 @@ namespace {
 const QString kBegin = QStringLiteral("BOT");
 const QString kEnd = QStringLiteral("EOT");
 
-// The begin check looks at no more than this; a first field of "BOT" needs a handful of bytes.
+// The begin check looks at no more than this; a first field of "BOT" needs a handful
+// of bytes. A file that grew after it was measured is read on in pieces of this size.
 constexpr qint64 kPrefixBytes = 64 * 1024;
 
-bool isLineEnd(char16_t c)
-{
-    return c == u'\r' || c == u'\n';
-}
+constexpr char kBom[] = "\xEF\xBB\xBF";
 
-// A test repeats its stationary part from question to question: sharing the text
-// already read saves memory and time.
-QString sharedOrNew(const QString &previous, QStringView text)
+bool isLineEnd(char c)
 {
-    return previous == text ? previous : text.toString();
+    return c == '\r' || c == '\n';
 }
 
 QString quoted(const QString &path)
@@ -149,15 +147,15 @@ QString writeError(const QString &path, const QString &reason)
 class LineIndex
 {
 public:
-    explicit LineIndex(QStringView text)
+    explicit LineIndex(QByteArrayView text)
     {
         m_starts.append(0);
         const qsizetype size = text.size();
         for (qsizetype i = 0; i < size; ++i) {
-            const QChar c = text[i];
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+            const char c = text[i];
+            if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
                 ++i;
-            if (c == u'\r' || c == u'\n')
+            if (c == '\r' || c == '\n')
                 m_starts.append(i + 1);
         }
     }
@@ -177,9 +175,9 @@ void describeRead(RecordReader &reader, bool ended, const Record &endRecord,
                   const QVector<qsizetype> &questionOffsets, const QVector<RepairNote> &notes,
                   ReadDetails &details)
 {
-    const LineIndex lines(reader.text());
+    const LineIndex lines(reader.bytes());
     // Notes after the end record's start belong to what stands after it, which no reader looks at.
-    const qsizetype lastOffset = ended ? reader.recordOffset() : reader.text().size();
+    const qsizetype lastOffset = ended ? reader.recordOffset() : reader.bytes().size();
     for (const RepairNote &n : notes) {
         if (n.offset <= lastOffset)
             details.repairs.append({n.kind, lines.lineAt(n.offset), n.text});
@@ -209,24 +207,50 @@ bool isEndRecord(const Record &record)
     return std::any_of(record.cbegin(), record.cend(), [](const QString &field) { return field == kEnd; });
 }
 
-RecordReader::RecordReader(QString text) : m_text(std::move(text))
+RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
 {
-    m_data = QStringView(m_text).utf16();
-    const qsizetype size = m_text.size();
+    qsizetype begin = 0;
+    if (m_bytes.startsWith(kBom)) {
+        m_encoding = TextEncoding::Utf8WithMark;
+        begin = 3;
+        // A marked file that is not well-formed UTF-8 after all is rare enough to
+        // take the long way: decoded as a whole, its replacement characters and all,
+        // it is read from the UTF-8 of that text.
+        if (!isValidUtf8(QByteArrayView(m_bytes).sliced(begin))) {
+            m_bytes = decodeText(m_bytes).toUtf8();
+            begin = 0;
+        }
+    } else if (isValidUtf8(m_bytes)) {
+        m_encoding = TextEncoding::Utf8;
+    }
+    m_data = m_bytes.constData() + begin;
+    m_size = m_bytes.size() - begin;
+    start();
+}
+
+RecordReader::RecordReader(const QString &text) : m_bytes(text.toUtf8()), m_encoding(TextEncoding::Utf8)
+{
+    m_data = m_bytes.constData();
+    m_size = m_bytes.size();
+    start();
+}
+
+void RecordReader::start()
+{
     // Line ends after the last record hold no field worth a record: a file that
     // stops without an end record often ends in a blank line or two.
-    m_contentEnd = size;
+    m_contentEnd = m_size;
     while (m_contentEnd > 0 && isLineEnd(m_data[m_contentEnd - 1]))
         --m_contentEnd;
     // A spreadsheet saved in a locale whose decimal mark is a comma separates
     // fields by semicolons; "text" exports use tabs. The begin record tells which.
-    const QStringView view(m_text);
+    const QByteArrayView view = bytes();
     qsizetype after = -1;
-    if (view.startsWith(u"\"BOT\""))
+    if (view.startsWith("\"BOT\""))
         after = 5;
-    else if (view.startsWith(u"BOT"))
+    else if (view.startsWith("BOT"))
         after = 3;
-    if (after >= 0 && after < size && (m_data[after] == u';' || m_data[after] == u'\t'))
+    if (after >= 0 && after < m_size && (m_data[after] == ';' || m_data[after] == '\t'))
         m_separator = m_data[after];
 }
 
@@ -247,7 +271,7 @@ Record RecordReader::next()
         return first;
     }
     if (!m_hasPending) {
-        m_recordOffset = m_text.size();
+        m_recordOffset = m_size;
         return Record();
     }
     Record record = std::move(m_pending);
@@ -283,16 +307,16 @@ void RecordReader::readAhead()
 Record RecordReader::readRecord()
 {
     const qsizetype start = m_pos;
-    const qsizetype size = m_text.size();
     Record record;
     FieldEnd end = FieldEnd::Separator;
     bool split = false;
     std::size_t count = 0;
-    for (; count < record.size() && m_pos < size; ++count) {
+    for (; count < record.size() && m_pos < m_size; ++count) {
         split = split || end == FieldEnd::LineEnd;
-        end = readField(record[count], m_previous[count]);
+        end = readField(&record[count], count);
     }
-    m_previous = record;
+    for (std::size_t column = count; column < record.size(); ++column)
+        m_shared[column].previous = {0, 0};
     if (split)
         note(Repair::SplitRecord, start);
     if (count == record.size() && end == FieldEnd::Separator)
@@ -300,49 +324,95 @@ Record RecordReader::readRecord()
     return record;
 }
 
-RecordReader::FieldEnd RecordReader::readField(QString &field, const QString &previous)
+QString RecordReader::decode(qsizetype from, qsizetype size) const
 {
-    const qsizetype size = m_text.size();
-    const QStringView view(m_text);
-    if (m_pos < size && m_data[m_pos] == u'"') {
-        qsizetype from = m_pos + 1;
-        qsizetype close = view.indexOf(u'"', from);
-        if (close >= 0 && close + 1 < size && m_data[close + 1] == u'"') {
+    return decodePart(QByteArrayView(m_data + from, size), m_encoding);
+}
+
+RecordReader::FieldEnd RecordReader::readField(QString *field, std::size_t column)
+{
+    const char *const data = m_data;
+    const qsizetype size = m_size;
+    // Where the field's text stands when it is one slice of the bytes; -1 when it is not.
+    qsizetype from = m_pos;
+    qsizetype length = -1;
+    if (m_pos < size && data[m_pos] == '"') {
+        from = m_pos + 1;
+        const auto findQuote = [&](qsizetype at) -> qsizetype {
+            const void *found = at < size ? std::memchr(data + at, '"', size - at) : nullptr;
+            return found ? static_cast<const char *>(found) - data : -1;
+        };
+        qsizetype close = findQuote(from);
+        if (close >= 0 && close + 1 < size && data[close + 1] == '"') {
             // A spreadsheet doubles every double quote inside a quoted field.
             note(Repair::DoubledQuote, m_pos);
+            QByteArray joined;
             do {
-                field.append(view.sliced(from, close + 1 - from));
+                joined.append(data + from, close + 1 - from);
                 from = close + 2;
-                close = view.indexOf(u'"', from);
-            } while (close >= 0 && close + 1 < size && m_data[close + 1] == u'"');
+                close = findQuote(from);
+            } while (close >= 0 && close + 1 < size && data[close + 1] == '"');
+            if (close < 0)
+                close = size;
+            joined.append(data + from, close - from);
+            if (field)
+                *field = decodePart(joined, m_encoding);
+        } else {
+            if (close < 0)
+                close = size; // an unclosed quote runs to the end of the text
+            length = close - from;
         }
-        if (close < 0)
-            close = size; // an unclosed quote runs to the end of the text
-        if (field.isEmpty())
-            field = sharedOrNew(previous, view.sliced(from, close - from));
-        else
-            field.append(view.sliced(from, close - from));
         m_pos = std::min(close + 1, size);
         // Whatever stands between the closing quote and the next separator is not part of any field.
-        while (m_pos < size && m_data[m_pos] != m_separator && !isLineEnd(m_data[m_pos]))
+        while (m_pos < size && data[m_pos] != m_separator && !isLineEnd(data[m_pos]))
             ++m_pos;
     } else {
-        const qsizetype start = m_pos;
-        while (m_pos < size && m_data[m_pos] != m_separator && !isLineEnd(m_data[m_pos]))
-            ++m_pos;
-        field = sharedOrNew(previous, view.sliced(start, m_pos - start));
+        const char separator = m_separator;
+        qsizetype pos = m_pos;
+        while (pos < size) {
+            const char c = data[pos];
+            if (c == separator || c == '\r' || c == '\n')
+                break;
+            ++pos;
+        }
+        m_pos = pos;
+        length = pos - from;
+    }
+    if (field && length >= 0) {
+        // A test repeats its stationary part from question to question: sharing
+        // the text already read saves memory and time. A text is kept for sharing
+        // once two records running have it, so that texts which never repeat (the
+        // numbers, most answers) cost nothing on the way.
+        Shared &shared = m_shared[column];
+        const auto sameBytes = [&](const Span &span) {
+            // The last byte first: numbers and answers of one length mostly differ there.
+            return span.size == length &&
+                   (length == 0 || (data[from + length - 1] == data[span.from + length - 1] &&
+                                    std::memcmp(data + from, data + span.from, std::size_t(length)) == 0));
+        };
+        if (sameBytes(shared.bytes)) {
+            *field = shared.text;
+        } else {
+            *field = decode(from, length);
+            if (sameBytes(shared.previous)) {
+                shared.text = *field;
+                shared.bytes = {from, length};
+            }
+        }
+        shared.previous = {from, length};
+    } else if (field) {
+        m_shared[column].previous = {0, -1};
     }
     return skipSeparator();
 }
 
 RecordReader::FieldEnd RecordReader::skipSeparator()
 {
-    const qsizetype size = m_text.size();
-    if (m_pos >= size)
+    if (m_pos >= m_size)
         return FieldEnd::TextEnd;
     // CR LF is one line end; a lone CR or a lone LF is one as well.
-    const char16_t separator = m_data[m_pos++];
-    if (separator == u'\r' && m_pos < size && m_data[m_pos] == u'\n')
+    const char separator = m_data[m_pos++];
+    if (separator == '\r' && m_pos < m_size && m_data[m_pos] == '\n')
         ++m_pos;
     return isLineEnd(separator) ? FieldEnd::LineEnd : FieldEnd::Separator;
 }
@@ -355,8 +425,13 @@ void RecordReader::skipRestOfLine()
     QString text;
     FieldEnd end = FieldEnd::Separator;
     while (end == FieldEnd::Separator) {
+        // Only a log wants the text of what is ignored.
+        if (!log) {
+            end = readField(nullptr);
+            continue;
+        }
         QString field;
-        end = readField(field);
+        end = readField(&field, kExtraColumn);
         if (text.isEmpty())
             text = field;
     }
@@ -372,11 +447,12 @@ void RecordReader::note(Repair kind, qsizetype offset, const QString &text)
 
 ReadStatus checkBeginRecord(const QString &path)
 {
-    const RawFile raw = readStart(path, kPrefixBytes, Beyond::Cut);
+    RawFile raw = readStart(path, kPrefixBytes, Beyond::Cut);
     if (raw.status != ReadStatus::Ok)
         return raw.status;
-    const QByteArray bytes = raw.cutShort ? raw.bytes.left(lengthWithoutCutCharacter(raw.bytes)) : raw.bytes;
-    RecordReader reader(decodeText(bytes));
+    if (raw.cutShort)
+        raw.bytes.truncate(lengthWithoutCutCharacter(raw.bytes));
+    RecordReader reader(std::move(raw.bytes));
     return isBeginRecord(reader.next()) ? ReadStatus::Ok : ReadStatus::NotATest;
 }
 
@@ -390,14 +466,11 @@ TestFileContents readTestFile(const QString &path, ReadDetails *details)
         return contents;
     }
 
-    TextEncoding encoding = TextEncoding::Windows1252;
-    QString text = decodeText(raw.bytes, &encoding);
-    raw.bytes = QByteArray(); // the bytes are not needed once decoded
-    RecordReader reader(std::move(text));
+    RecordReader reader(std::move(raw.bytes));
     QVector<RepairNote> notes;
     if (details) {
         *details = ReadDetails();
-        details->encoding = encoding;
+        details->encoding = reader.encoding();
         details->separator = reader.separator();
         reader.setRepairLog(&notes);
     }
@@ -430,22 +503,70 @@ TestFileContents readTestFile(const QString &path, ReadDetails *details)
     return contents;
 }
 
-QByteArray formatTestFile(const QString &title, const QVector<Question> &questions)
+namespace {
+
+// A written test goes out in pieces of about this many characters, so that no
+// copy of the whole file is ever held in memory besides the questions themselves.
+constexpr qsizetype kPieceCharacters = 32 * 1024;
+
+using PieceWriter = std::function<bool(QByteArrayView)>;
+
+// The one encoding of the whole file, as encodeText would choose it for the
+// whole text: Windows-1252 when every character fits, unless those bytes would
+// read back as UTF-8. Quotes, commas and line ends are ASCII and stand between
+// the texts, so asking each text is asking the whole file.
+bool writesAsWindows1252(const QString &title, const QVector<Question> &questions)
 {
-    QString text = quotedLine({kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")});
-    for (const Question &q : questions)
-        text += quotedLine({q.number, q.stationary, q.fluid, q.answer});
-    text += quotedField(kEnd) + QStringLiteral(",,,\r\n");
-    // One encoding for the whole file: a reader decides it once, for all the bytes.
-    return encodeText(text);
+    bool beyondAscii = false;
+    bool readsAsUtf8 = true;
+    const auto fits = [&](const QString &text) {
+        const bool ascii =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii)
+            return true;
+        beyondAscii = true;
+        if (!fitsWindows1252(text))
+            return false;
+        if (readsAsUtf8)
+            readsAsUtf8 = isValidUtf8(toWindows1252(text));
+        return true;
+    };
+    if (!fits(title))
+        return false;
+    for (const Question &q : questions) {
+        if (!fits(q.number) || !fits(q.stationary) || !fits(q.fluid) || !fits(q.answer))
+            return false;
+    }
+    return !(beyondAscii && readsAsUtf8);
 }
 
-WriteResult writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions)
+// Hands the bytes of a test file to write piece by piece; stops at the first
+// piece that write does not take.
+bool formatInPieces(const QString &title, const QVector<Question> &questions, const PieceWriter &write)
 {
-    return saveFileAtomically(path, formatTestFile(title, questions));
+    const bool windows1252 = writesAsWindows1252(title, questions);
+    if (!windows1252 && !write(QByteArrayView(kBom, 3)))
+        return false;
+    QString piece;
+    piece.reserve(kPieceCharacters + 1024);
+    const auto flush = [&] {
+        const bool ok = write(windows1252 ? toWindows1252(piece) : piece.toUtf8());
+        piece.resize(0);
+        return ok;
+    };
+    piece += quotedLine({kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")});
+    for (const Question &q : questions) {
+        // Pieces end at line ends, so that no character is ever cut in two.
+        if (piece.size() >= kPieceCharacters && !flush())
+            return false;
+        piece += quotedLine({q.number, q.stationary, q.fluid, q.answer});
+    }
+    piece += quotedField(kEnd) + QStringLiteral(",,,\r\n");
+    return flush();
 }
 
-WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes)
+// Replaces the file at path with what produce hands to its writer, atomically.
+WriteResult saveInPieces(const QString &path, const std::function<bool(const PieceWriter &)> &produce)
 {
     // Only an ordinary file is ever replaced. Through a link to a device, or in
     // place of a folder or a pipe, a save would turn that into a file or write into
@@ -469,18 +590,23 @@ WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes)
     // step is checked here and the temporary file dropped at the first failure.
     // A short write is tried again for the rest: the system then says why it stopped
     // ("File too large", "No space left on device"), where Qt reports none.
-    qint64 written = 0;
     QString reason;
-    while (written < bytes.size()) {
-        errno = 0;
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        const int systemError = errno;
-        if (count <= 0) {
-            reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
-            break;
+    const PieceWriter write = [&](QByteArrayView bytes) {
+        qint64 written = 0;
+        while (written < bytes.size()) {
+            errno = 0;
+            const qint64 count = file.write(bytes.data() + written, bytes.size() - written);
+            const int systemError = errno;
+            if (count <= 0) {
+                reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
+                return false;
+            }
+            written += count;
         }
-        written += count;
-    }
+        return true;
+    };
+    if (!produce(write) && reason.isEmpty())
+        reason = QStringLiteral("the text could not be prepared");
     if (reason.isEmpty() && !file.flush())
         reason = file.errorString();
     if (!reason.isEmpty()) {
@@ -491,6 +617,31 @@ WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes)
     if (!file.commit())
         return {false, writeError(path, file.errorString())};
     return {true, QString()};
+}
+
+} // namespace
+
+QByteArray formatTestFile(const QString &title, const QVector<Question> &questions)
+{
+    QByteArray bytes;
+    formatInPieces(title, questions, [&](QByteArrayView piece) {
+        bytes.append(piece);
+        return true;
+    });
+    return bytes;
+}
+
+WriteResult writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions)
+{
+    // Written as it is formatted: a combined test of many megabytes never stands
+    // in memory a second time as text and again as bytes.
+    return saveInPieces(path,
+                        [&](const PieceWriter &write) { return formatInPieces(title, questions, write); });
+}
+
+WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    return saveInPieces(path, [&](const PieceWriter &write) { return write(bytes); });
 }
 
 } // namespace quorbel

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <array>
+#include <utility>
 
 namespace quorbel {
 
@@ -36,12 +37,12 @@ struct RepairNote
     QString text;     // the ignored text of ExtraColumns; empty otherwise
 };
 
-// Yields records of four fields from decoded text. A record normally stands on
-// one line; one that is short on its line continues on the next, so a record may
-// stand over several lines. Once a record has its four fields the rest of its
-// line is ignored, which passes over a spreadsheet's padding and notes in further
-// columns. The field separator is the character after the first record's "BOT"
-// when that is a semicolon or a tab, and a comma otherwise.
+// Yields records of four fields from the bytes of a text file. A record normally
+// stands on one line; one that is short on its line continues on the next, so a
+// record may stand over several lines. Once a record has its four fields the rest
+// of its line is ignored, which passes over a spreadsheet's padding and notes in
+// further columns. The field separator is the character after the first record's
+// "BOT" when that is a semicolon or a tab, and a comma otherwise.
 //
 // A field that begins with a double quote runs to the next lone double quote
 // (line breaks included); "" inside it is one double quote. An unquoted field is
@@ -52,10 +53,17 @@ struct RepairNote
 // After the first record, blank lines and records whose four fields are all
 // empty are skipped. The first record is read where the text begins, so a file
 // whose first line is blank does not begin with "BOT".
+//
+// The bytes are decoded as decodeText() would decode them, but field by field:
+// quotes, separators and line ends are ASCII in both encodings and never part of
+// a longer character, so the structure can be found in the bytes themselves, and
+// the file never stands in memory twice over as one long text.
 class RecordReader
 {
 public:
-    explicit RecordReader(QString text);
+    explicit RecordReader(QByteArray bytes);
+    // Text already decoded, read the same way.
+    explicit RecordReader(const QString &text);
 
     // True when no record is left: nothing but line ends, blank lines or empty
     // records, so that the end of a file without an end record gives no empty question.
@@ -63,11 +71,13 @@ public:
     // The next record; fields beyond the end of the text are empty.
     Record next();
 
-    QChar separator() const { return m_separator; }
-    // Where in the text the record last returned by next() began.
+    TextEncoding encoding() const { return m_encoding; }
+    QChar separator() const { return QChar(char16_t(m_separator)); }
+    // Where in bytes() the record last returned by next() began.
     qsizetype recordOffset() const { return m_recordOffset; }
-    // The text the reader works on, for turning offsets into line numbers.
-    const QString &text() const { return m_text; }
+    // The bytes the offsets count in (after any byte-order mark), for turning
+    // offsets into line numbers. Line ends stand in them as in the text.
+    QByteArrayView bytes() const { return QByteArrayView(m_data, m_size); }
     // When set, every mend and every skipped part is noted there, up to the
     // records already returned and one further record read ahead.
     void setRepairLog(QVector<RepairNote> *log) { m_log = log; }
@@ -75,22 +85,44 @@ public:
 private:
     enum class FieldEnd { Separator, LineEnd, TextEnd };
 
+    void start();
     Record readRecord();
     void readAhead();
-    FieldEnd readField(QString &field, const QString &previous = QString());
+    // Reads one field into *field (only passes over it when field is null). A field
+    // whose bytes are those of the same column in the record before takes its text.
+    FieldEnd readField(QString *field, std::size_t column = 0);
     FieldEnd skipSeparator();
     void skipRestOfLine();
     void note(Repair kind, qsizetype offset, const QString &text = QString());
+    QString decode(qsizetype from, qsizetype size) const;
 
-    QString m_text;
-    const char16_t *m_data = nullptr;
+    QByteArray m_bytes;
+    TextEncoding m_encoding = TextEncoding::Windows1252;
+    const char *m_data = nullptr; // the text's bytes, after any byte-order mark
+    qsizetype m_size = 0;
     qsizetype m_pos = 0;
-    qsizetype m_contentEnd = 0; // just after the last character that is not a line end
-    char16_t m_separator = u',';
+    qsizetype m_contentEnd = 0; // just after the last byte that is not a line end
+    char m_separator = ',';
     bool m_started = false;
     bool m_hasPending = false;
     Record m_pending;
-    Record m_previous; // the record read last, whose texts the next one often repeats
+    // Where a field stood in the bytes; a size of -1 for one that is not a plain slice.
+    struct Span
+    {
+        qsizetype from = 0;
+        qsizetype size = 0;
+    };
+    // Per column: the field of the record before, and a text kept for sharing with the bytes it was read
+    // from.
+    struct Shared
+    {
+        Span previous;
+        Span bytes;
+        QString text;
+    };
+    // The four columns, and one for the ignored fields after them.
+    static constexpr std::size_t kExtraColumn = 4;
+    std::array<Shared, 5> m_shared{};
     qsizetype m_pendingOffset = 0;
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;

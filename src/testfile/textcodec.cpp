@@ -4,7 +4,10 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace quorbel {
 
@@ -35,7 +38,23 @@ int windows1252Byte(QChar c)
     return -1;
 }
 
-QString fromWindows1252(const QByteArray &bytes)
+bool isAscii(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        high |= word;
+    }
+    for (; i < size; ++i)
+        high |= static_cast<unsigned char>(data[i]);
+    return (high & 0x8080808080808080u) == 0;
+}
+
+QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -74,6 +93,14 @@ QString decodeText(const QByteArray &bytes, TextEncoding *encoding)
     return text;
 }
 
+QString decodePart(QByteArrayView bytes, TextEncoding encoding)
+{
+    // Most parts of a test are ASCII, the same in every encoding.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return encoding == TextEncoding::Windows1252 ? fromWindows1252(bytes) : fromUtf8(bytes);
+}
+
 bool fitsWindows1252(const QString &text)
 {
     for (const QChar c : text) {
@@ -85,6 +112,8 @@ bool fitsWindows1252(const QString &text)
 
 QByteArray toWindows1252(const QString &text)
 {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (const QChar c : text) {

@@ -16,6 +16,11 @@ enum class TextEncoding {
 // sequence decodes; Windows-1252 has a character for every byte.
 QString decodeText(const QByteArray &bytes, TextEncoding *encoding = nullptr);
 
+// Decodes a part of a text whose encoding decodeText has already chosen: any bytes
+// as Windows-1252, or well-formed UTF-8 for either UTF-8 encoding. A byte-order
+// mark in the part is a character like any other.
+QString decodePart(QByteArrayView bytes, TextEncoding encoding);
+
 // True when every character has a Windows-1252 byte.
 bool fitsWindows1252(const QString &text);
 
