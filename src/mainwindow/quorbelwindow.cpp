@@ -1,5 +1,6 @@
 #include "mainwindow/quorbelwindow.h"
 
+#include "checker/checker.h"
 #include "results/resultsfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/multilinebox.h"
@@ -66,8 +67,12 @@ void QuorbelWindow::loadPendingTest()
     if (m_session.isLoaded())
         return;
     const LoadOutcome outcome = m_session.load(m_pendingTestPath, [this] { return m_env.seed(); });
+    // The checker says why a test is refused, or what is amiss in one that loads.
+    const QString told = pickedTestMessage(m_pendingTestPath, outcome.ok ? QString() : outcome.error);
+    if (outcome.ok && !told.isEmpty())
+        m_env.showMessage(QStringLiteral("Take Test"), told);
     if (!outcome.ok) {
-        m_env.showMessage(QStringLiteral("Take Test"), outcome.error);
+        m_env.showMessage(QStringLiteral("Take Test"), told);
         return;
     }
     for (QWidget *hidden : Widgets{m_nameStep, m_loadStep, m_orderStep, m_totalQuestions, m_sizeNote})
