@@ -2,6 +2,7 @@
 #include "chooser/loadtestfile.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
+#include "resume/resumetest.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
     void closeRequestRunsCloseProgram();
     void takeTestDisablesStartAndSelect();
     void titleShownAsPlainText();
-    void resumeDoesNothing();
+    void resumeOnlyOpensChooser();
 
     void optionsDisabledBeforeFirstStart();
     void startShowsFirstQuestionInFileOrder();
@@ -360,11 +361,13 @@ void TestMainWindow::titleShownAsPlainText()
     QVERIFY(choice(0)->toPlainText().startsWith(QStringLiteral("<b>a")));
 }
 
-void TestMainWindow::resumeDoesNothing()
+void TestMainWindow::resumeOnlyOpensChooser()
 {
     loadTest(6);
     const QString before = session().state().drawnOrder.items().join(QLatin1Char(','));
     QVERIFY(test::triggerAction(window(), QStringLiteral("mnuResumeTest")));
+    // Until a saved test is picked there, the test loaded stays as it was.
+    QVERIFY(m_program->resumer().existing() && m_program->resumer().existing()->isVisible());
     QCOMPARE(session().state().drawnOrder.items().join(QLatin1Char(',')), before);
     QVERIFY(session().isLoaded());
     QVERIFY(resultsFiles().isEmpty());

@@ -6,6 +6,7 @@
 #include "chooser/loadtestfile.h"
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
+#include "resume/resumetest.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,6 +50,15 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
         return creator;
     });
     m_combiner.setFactory([this] { return new CombineTests(m_env, m_tree); });
+    m_resumer.setFactory([this] {
+        auto *resumer = new ResumeTest();
+        QObject::connect(resumer, &ResumeTest::snapshotPicked, [this, resumer](const SnapshotEntry &entry) {
+            // A refused snapshot leaves the list open, so another can be picked.
+            if (m_mainWindow && m_mainWindow->resumeSnapshot(entry))
+                resumer->hide();
+        });
+        return resumer;
+    });
     m_about.setFactory([this] {
         auto *about = new AboutBox();
         about->setWebsite(readMeUrl().toString());
@@ -96,6 +106,7 @@ bool Program::start()
         std::make_unique<QuorbelWindow>(m_env, m_tree, [this] { return m_chooser.get()->currentFolder(); });
     QuorbelWindow *main = m_mainWindow.get();
     QObject::connect(main, &QuorbelWindow::takeTestRequested, [this] { bringForward(m_chooser.get()); });
+    QObject::connect(main, &QuorbelWindow::resumeTestRequested, [this] { showResumer(); });
     QObject::connect(main, &QuorbelWindow::makeTestRequested, [this] { showCreator(); });
     QObject::connect(main, &QuorbelWindow::combineTestsRequested, [this] { showCombiner(); });
     QObject::connect(main, &QuorbelWindow::readMeRequested, [this, main] { openReadMe(main); });
@@ -121,6 +132,13 @@ void Program::showAbout()
     AboutBox *about = m_about.get();
     about->show();
     about->raise();
+}
+
+void Program::showResumer()
+{
+    ResumeTest *resumer = m_resumer.get();
+    resumer->showSnapshots(snapshotFolders(m_chooser.get()->currentFolder(), m_tree.results()));
+    bringForward(resumer);
 }
 
 void Program::hideAbout()

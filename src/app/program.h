@@ -17,6 +17,7 @@ class LoadTestFile;
 class TestCreator;
 class CombineTests;
 class AboutBox;
+class ResumeTest;
 
 // One run of the program: its environment, its folder tree and its windows.
 // main() and the tests start the program the same way, through start().
@@ -42,11 +43,14 @@ public:
     SingleInstance<TestCreator> &creator() { return m_creator; }
     SingleInstance<CombineTests> &combiner() { return m_combiner; }
     SingleInstance<AboutBox> &about() { return m_about; }
+    SingleInstance<ResumeTest> &resumer() { return m_resumer; }
 
     // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
     void showCreator();
     void showCombiner();
     void showAbout();
+    // Lists the saved tests below the chooser's folder and in the tree's Results folder.
+    void showResumer();
     // Hides the about box if it exists; never builds it.
     void hideAbout();
 
@@ -70,6 +74,7 @@ private:
     SingleInstance<TestCreator> m_creator;
     SingleInstance<CombineTests> m_combiner;
     SingleInstance<AboutBox> m_about;
+    SingleInstance<ResumeTest> m_resumer;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 

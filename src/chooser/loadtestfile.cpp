@@ -87,7 +87,9 @@ void LoadTestFile::onFilePicked(const QString &fileName)
     }
     setEnabled(false);
     hide();
-    Q_EMIT testPicked(currentFolder(), selectedFileName());
+    // The name picked, not the selection: Enter on a file that has the focus frame
+    // but is not selected picks it too.
+    Q_EMIT testPicked(currentFolder(), fileName);
 }
 
 } // namespace quorbel

@@ -2,16 +2,20 @@
 
 #include "checker/checker.h"
 #include "results/resultsfile.h"
+#include "snapshot/snapshot.h"
 #include "toolkit/controls.h"
 #include "toolkit/multilinebox.h"
 #include "toolkit/optiongroup.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -75,6 +79,14 @@ void QuorbelWindow::loadPendingTest()
         m_env.showMessage(QStringLiteral("Take Test"), told);
         return;
     }
+    // After a resumed test showed no order option, the mode in force shows again.
+    if (m_orderGroup->selected() < 0)
+        m_orderGroup->setSelectedSilently(m_session.order() == Order::InOrder ? 0 : 1);
+    showLoadedTest();
+}
+
+void QuorbelWindow::showLoadedTest()
+{
     for (QWidget *hidden : Widgets{m_nameStep, m_loadStep, m_orderStep, m_totalQuestions, m_sizeNote})
         hidden->hide();
     m_scorePercent->show();
@@ -90,8 +102,113 @@ void QuorbelWindow::loadPendingTest()
             button->show();
     for (QWidget *shown : Widgets{m_questionNumber, m_totalCount, m_questionsCaption})
         shown->show();
+    nameQuestionNumber();
     m_nameBox->setReadOnly(false);
     checkReady();
+}
+
+bool QuorbelWindow::resumeSnapshot(const SnapshotEntry &entry)
+{
+    const SnapshotRestore restore = restoreSnapshot(entry);
+    if (!restore.saved) {
+        m_env.showMessage(QStringLiteral("Resume Test"), restore.error);
+        return false;
+    }
+    m_advanceTimer->stop();
+    m_loadTimer->stop();
+    reset();
+    m_session.resume(*restore.saved, entry.file);
+    // The snapshot does not say in which order the questions were asked: they come
+    // as they were drawn, and neither order option claims to know.
+    m_orderGroup->clearAll();
+    for (QRadioButton *option : m_answerOptions)
+        option->setEnabled(false);
+    showLoadedTest();
+    m_nameBox->setText(restore.saved->name);
+    m_questionNumber->setText(QString::number(m_session.currentStep() + 1));
+    nameQuestionNumber();
+    if (m_session.answeredCount() > 0) {
+        m_correctCaption->show();
+        m_correctTally->setText(m_session.tallyText());
+        m_scorePercent->setText(m_session.scoreCaption());
+    }
+    if (m_session.isFinished()) {
+        // Saved after the last answer: straight to the review.
+        m_nameBox->setReadOnly(true);
+        m_orderFrame->setEnabled(false);
+        m_fluidBox->setEnabled(true);
+        setAdjustmentsEnabled(true);
+        if (!m_hideControls->isChecked())
+            m_delayCaption->show();
+        showReview(m_session.reviewStep());
+        showReviewButtons();
+        moveFocusTo(m_forward);
+    }
+    return true;
+}
+
+void QuorbelWindow::showReviewButtons()
+{
+    m_selectDone->setEnabled(false);
+    m_startNext->setEnabled(false);
+    m_startNext->hide();
+    for (QPushButton *button : {m_forward, m_backward, m_closeButton}) {
+        button->show();
+        button->setEnabled(true);
+    }
+    m_retakeWrong->show();
+    m_retakeWrong->setEnabled(m_session.canRetakeWrong());
+    m_retakeAction->setEnabled(m_session.canRetakeWrong());
+}
+
+void QuorbelWindow::onRetakeWrong()
+{
+    if (!m_session.canRetakeWrong())
+        return;
+    m_advanceTimer->stop();
+    m_loadTimer->stop();
+    m_session.retakeWrong([this] { return m_env.seed(); });
+    resetControls();
+    if (m_orderGroup->selected() < 0)
+        m_orderGroup->setSelectedSilently(m_session.order() == Order::InOrder ? 0 : 1);
+    showLoadedTest();
+    moveFocusTo(m_startNext);
+}
+
+void QuorbelWindow::nameQuestionNumber()
+{
+    const QString number = m_questionNumber->text();
+    m_questionNumber->setAccessibleName(
+        number.isEmpty() ? QStringLiteral("Question number")
+                         : QStringLiteral("Question %1 of %2").arg(number, m_totalCount->text()));
+}
+
+void QuorbelWindow::showMarks(int chosenOption, const std::array<bool, 4> &correct)
+{
+    for (int j = 0; j < 4; ++j) {
+        QString mark;
+        QString description;
+        if (correct[j]) {
+            mark = QStringLiteral("\u2713"); // check mark
+            description =
+                j == chosenOption ? QStringLiteral("Your answer, right") : QStringLiteral("Right answer");
+        } else if (j == chosenOption) {
+            mark = QStringLiteral("\u2717"); // ballot x
+            description = QStringLiteral("Your answer, wrong");
+        }
+        m_marks[j]->setText(mark);
+        m_marks[j]->setAccessibleName(mark.isEmpty() ? QString() : description);
+        m_answerOptions[j]->setAccessibleDescription(description);
+    }
+}
+
+void QuorbelWindow::clearMarks()
+{
+    for (int j = 0; j < 4; ++j) {
+        m_marks[j]->clear();
+        m_marks[j]->setAccessibleName(QString());
+        m_answerOptions[j]->setAccessibleDescription(QString());
+    }
 }
 
 void QuorbelWindow::onNameChanged()
@@ -146,6 +263,8 @@ void QuorbelWindow::closeProgram()
     m_stationaryBox->setText(QString());
     m_questionNumber->clear();
     m_totalCount->clear();
+    nameQuestionNumber();
+    clearMarks();
     for (QRadioButton *option : m_answerOptions)
         option->setEnabled(false);
     m_selectDone->setEnabled(false);
@@ -202,6 +321,7 @@ void QuorbelWindow::onStartNext()
         return;
     }
     showStep();
+    moveFocusTo(m_fluidBox);
     if (m_session.isSelfRunner() && !m_answeringAutomatically)
         answerAutomatically();
 }
@@ -211,6 +331,8 @@ void QuorbelWindow::showStep()
     const PresentedStep step = m_session.present();
     m_questionNumber->setText(QString::number(step.step + 1));
     m_totalCount->setText(QString::number(m_session.questionTotal()));
+    nameQuestionNumber();
+    clearMarks();
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
     for (int j = 0; j < 4; ++j) {
@@ -252,20 +374,19 @@ void QuorbelWindow::onSelectDone()
     setTextColor(m_answerBoxes[marking.correctOption], colors::green());
     if (!marking.matchesRecordedAnswer)
         setBackground(m_answerOptions[marking.chosenOption], colors::red());
+    std::array<bool, 4> correct{};
+    correct[marking.correctOption] = true;
+    showMarks(marking.chosenOption, correct);
 
     if (marking.finished) {
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
-        m_selectDone->setEnabled(false);
-        m_startNext->setEnabled(false);
-        m_startNext->hide();
-        for (QPushButton *button : {m_forward, m_backward, m_closeButton}) {
-            button->show();
-            button->setEnabled(true);
-        }
+        showReviewButtons();
         writeResultsFile(true);
+        moveFocusTo(m_forward);
         return;
     }
     m_startNext->setText(QStringLiteral("NEXT"));
+    moveFocusTo(m_startNext);
     if (m_session.isSelfRunner() && !m_answeringAutomatically)
         onStartNext();
 }
@@ -301,6 +422,7 @@ void QuorbelWindow::onAdvance()
 void QuorbelWindow::showReview(const ReviewStep &review)
 {
     m_questionNumber->setText(QString::number(review.step + 1));
+    nameQuestionNumber();
     m_stationaryBox->setText(review.stationary);
     m_fluidBox->setText(review.fluid);
     m_answerGroup->clearAll();
@@ -314,6 +436,69 @@ void QuorbelWindow::showReview(const ReviewStep &review)
         m_answerGroup->setSelectedSilently(review.chosenOption);
     if (review.right)
         setTextColor(m_questionNumber, *review.right ? colors::green() : colors::red());
+    showMarks(review.chosenOption, review.isCorrect);
+}
+
+bool QuorbelWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    // Menus and other windows keep their keys.
+    if (!widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event), widget))
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (int j = 0; j < 4; ++j) {
+            if (watched == m_answerBoxes[j]->viewport() && mouse->button() == Qt::LeftButton &&
+                widget->rect().contains(mouse->position().toPoint()) && m_answerOptions[j]->isEnabled()) {
+                // The text chooses as its option does.
+                m_answerOptions[j]->setFocus(Qt::MouseFocusReason);
+                m_answerOptions[j]->click();
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool QuorbelWindow::handleKey(const QKeyEvent *key, QWidget *target)
+{
+    // Whatever is typed into a box that takes text stays text.
+    if (const auto *line = qobject_cast<QLineEdit *>(target); line && !line->isReadOnly())
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int code = key->key();
+    int option = -1;
+    if (code >= Qt::Key_1 && code <= Qt::Key_4)
+        option = code - Qt::Key_1;
+    else if (code >= Qt::Key_A && code <= Qt::Key_D)
+        option = code - Qt::Key_A;
+    if (option >= 0) {
+        QRadioButton *button = m_answerOptions[option];
+        const bool choosing = !m_session.isFinished() && !m_selectDone->isHidden() &&
+                              m_answerFrame->isEnabled() && button->isEnabled();
+        if (!choosing)
+            return false;
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+    const bool reviewing = m_session.isFinished() && !m_forward->isHidden() && m_forward->isEnabled();
+    if (!reviewing)
+        return false;
+    switch (code) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        m_forward->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        m_backward->click();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void QuorbelWindow::onTakeTest()

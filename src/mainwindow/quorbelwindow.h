@@ -9,7 +9,9 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,7 @@ namespace quorbel {
 
 class MultiLineBox;
 class OptionGroup;
+struct SnapshotEntry;
 
 // The main window, where a student takes a test. The quiz session beneath it
 // decides; the window forwards the student's clicks and keys to it and shows
@@ -45,6 +48,9 @@ public:
     void closeProgram();
     // Appends a results block: a completed test, or a snapshot of an unfinished one.
     void writeResultsFile(bool finished);
+    // Takes up a saved test in place of whatever was loaded. A snapshot that cannot
+    // be resumed is refused with a message, and nothing changes.
+    bool resumeSnapshot(const SnapshotEntry &entry);
 
     const QuizSession &session() const { return m_session; }
     QTimer *loadTimer() const { return m_loadTimer; }
@@ -57,6 +63,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void takeTestRequested();
+    void resumeTestRequested();
     void makeTestRequested();
     void combineTestsRequested();
     void readMeRequested();
@@ -66,13 +73,26 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keys that choose answers and page the review, and clicks on an answer's text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
     void buildMenu();
     void connectControls();
 
+    void resetControls();
     void loadPendingTest();
+    // Shows a test that the session has just taken up, ready for START.
+    void showLoadedTest();
+    void showReviewButtons();
+    void onRetakeWrong();
+    bool handleKey(const QKeyEvent *key, QWidget *target);
+    // The shapes and accessible words that go with the marking colours.
+    void showMarks(int chosenOption, const std::array<bool, 4> &correct);
+    void clearMarks();
+    void nameQuestionNumber();
+    void orderTabs();
     void onNameChanged();
     void onOrderChosen(int index);
     void updateClock();
@@ -139,12 +159,15 @@ private:
     std::array<QRadioButton *, 4> m_answerOptions{};
     OptionGroup *m_answerGroup = nullptr;
     std::array<MultiLineBox *, 4> m_answerBoxes{};
+    std::array<QLabel *, 4> m_marks{};
     QPushButton *m_answerSmaller = nullptr;
     QPushButton *m_closeButton = nullptr;
     QPushButton *m_startNext = nullptr;
     QPushButton *m_selectDone = nullptr;
     QPushButton *m_backward = nullptr;
     QPushButton *m_forward = nullptr;
+    QPushButton *m_retakeWrong = nullptr;
+    QAction *m_retakeAction = nullptr;
     QPushButton *m_decreaseDelay = nullptr;
     QLabel *m_delayCaption = nullptr;
     QPushButton *m_increaseDelay = nullptr;

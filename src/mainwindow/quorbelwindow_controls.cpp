@@ -144,6 +144,16 @@ void QuorbelWindow::buildControls()
         m_answerBoxes[i] =
             makeMultiLineBox(f, QStringLiteral("Text2(%1)").arg(i), twipsRect(720, answerTops[i], 8895, 975),
                              comicFont(14.25), Qt::AlignLeft, true);
+        // The option is what takes the focus and is named for screen readers; its text
+        // is clicked like the option itself.
+        m_answerBoxes[i]->setFocusPolicy(Qt::NoFocus);
+        m_answerBoxes[i]->setAccessibleName(QStringLiteral("Answer %1 text").arg(i + 1));
+        m_answerOptions[i]->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
+        // Between the option's circle and its text: a tick or a cross, so that the
+        // marking does not rest on colour alone.
+        m_marks[i] = makeLabel(f, QStringLiteral("Mark(%1)").arg(i), QString(),
+                               twipsRect(480, optionTops[i] + 180, 240, 435), sansFont(12, true), centred);
+        m_marks[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     m_answerSmaller = makeButton(w, QStringLiteral("AnswerSmaller"), QStringLiteral("-"),
                                  twipsRect(2880, 3120, 255, 315), comicFont(14.25));
@@ -158,6 +168,11 @@ void QuorbelWindow::buildControls()
                             twipsRect(240, 3840, 615, 3225), comicFont(18));
     m_forward = makeButton(w, QStringLiteral("Forward"), QStringLiteral(">"), twipsRect(840, 3840, 615, 3225),
                            comicFont(18));
+    // Between the question number and "Close", in the column of the review buttons;
+    // two lines, as the column is narrow.
+    m_retakeWrong = makeButton(w, QStringLiteral("RetakeWrong"), QStringLiteral("Retake\n&Wrong Answers"),
+                               twipsRect(0, 2820, 1680, 720), comicFont(8.25));
+    m_retakeWrong->setAccessibleName(QStringLiteral("Retake Wrong Answers"));
     m_decreaseDelay = makeButton(w, QStringLiteral("DecreaseTimeDelay"), QStringLiteral("-"),
                                  twipsRect(240, 7320, 255, 430), comicFont(14.25));
     m_decreaseDelay->setToolTip(QStringLiteral("Decrease Time Delay"));
@@ -193,6 +208,54 @@ void QuorbelWindow::buildControls()
     // The answer options wait for the first START: before it there is no question to answer.
     for (QRadioButton *option : m_answerOptions)
         option->setEnabled(false);
+
+    // What each control is for, for screen readers; the answers and the question
+    // number are named again whenever they change.
+    const std::pair<QWidget *, const char *> names[] = {
+        {m_clock, "Date and time"},
+        {m_totalCount, "Number of questions"},
+        {m_correctTally, "Correct answers"},
+        {m_nameBox, "Student name"},
+        {m_inOrderOption, "In Order"},
+        {m_randomOption, "Random"},
+        {m_scorePercent, "Score"},
+        {m_testTitle, "Test title"},
+        {m_stationaryBox, "Question, first part"},
+        {m_fluidBox, "Question"},
+        {m_stationaryBigger, "Larger question, first part"},
+        {m_stationarySmaller, "Smaller question, first part"},
+        {m_fluidBigger, "Larger question"},
+        {m_fluidSmaller, "Smaller question"},
+        {m_answerBigger, "Larger answers"},
+        {m_answerSmaller, "Smaller answers"},
+        {m_leftJustify, "Answers to the left"},
+        {m_centerJustify, "Answers centred"},
+        {m_rightJustify, "Answers to the right"},
+        {m_backward, "Previous question"},
+        {m_forward, "Next question"},
+        {m_decreaseDelay, "Decrease Time Delay"},
+        {m_delayCaption, "Time delay in seconds"},
+        {m_increaseDelay, "Increase Time Delay"},
+        {m_readMe, "Read Me"},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    orderTabs();
+}
+
+void QuorbelWindow::orderTabs()
+{
+    // The question, its answers and DONE or NEXT come first; the display
+    // adjustments after them.
+    QList<QWidget *> chain{m_nameBox, m_inOrderOption, m_randomOption, m_stationaryBox, m_fluidBox};
+    for (QRadioButton *option : m_answerOptions)
+        chain << option;
+    chain << m_selectDone << m_startNext << m_backward << m_forward << m_retakeWrong << m_closeButton
+          << m_stationaryBigger << m_stationarySmaller << m_fluidBigger << m_fluidSmaller << m_answerBigger
+          << m_answerSmaller << m_leftJustify << m_centerJustify << m_rightJustify << m_hideControls
+          << m_decreaseDelay << m_increaseDelay << m_readMe;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
 }
 
 void QuorbelWindow::connectControls()
@@ -213,6 +276,16 @@ void QuorbelWindow::connectControls()
         });
     connect(m_backward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewBack()); });
     connect(m_forward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewForward()); });
+    connect(m_retakeWrong, &QPushButton::clicked, this, &QuorbelWindow::onRetakeWrong);
+    for (int j = 0; j < 4; ++j)
+        connect(m_answerBoxes[j], &MultiLineBox::textChanged, this, [this, j] {
+            m_answerOptions[j]->setAccessibleName(
+                QStringLiteral("Answer %1: %2").arg(j + 1).arg(m_answerBoxes[j]->text()));
+        });
+    // Keys reach the window's filter before the control with the focus.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
     connect(m_stationaryBigger, &QPushButton::clicked, this, [this] { resizeBox(m_stationaryBox, +1); });
     connect(m_stationarySmaller, &QPushButton::clicked, this, [this] { resizeBox(m_stationaryBox, -1); });
     connect(m_fluidBigger, &QPushButton::clicked, this, [this] { resizeBox(m_fluidBox, +1); });
@@ -249,8 +322,11 @@ void QuorbelWindow::buildMenu()
             [this] { Q_EMIT combineTestsRequested(); });
     addItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"),
             [this] { writeResultsFile(false); });
-    // Kept for the layout teachers know; an unfinished test is never read back.
-    addItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"), [] {});
+    addItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"),
+            [this] { Q_EMIT resumeTestRequested(); });
+    m_retakeAction =
+        addMenuItem(file, QStringLiteral("mnuRetakeWrong"), QStringLiteral("Retake &Wrong Answers"));
+    connect(m_retakeAction, &QAction::triggered, this, &QuorbelWindow::onRetakeWrong);
     addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeProgram(); });
 
     QAction *minimize = menuBar()->addAction(QStringLiteral("Mi&nimize"));
@@ -273,17 +349,24 @@ QList<QPushButton *> QuorbelWindow::questionSizeButtons() const
 
 void QuorbelWindow::reset()
 {
+    m_session.reset();
+    resetControls();
+}
+
+void QuorbelWindow::resetControls()
+{
     m_tree.ensure();
     m_hideControls->setEnabled(false);
     m_delayCaption->setEnabled(false);
     m_startNext->setText(QString());
-    m_session.reset();
     m_fluidBox->setText(QString());
     m_stationaryBox->setText(QString());
-    for (QPushButton *button : {m_closeButton, m_forward, m_backward}) {
+    for (QPushButton *button : {m_closeButton, m_forward, m_backward, m_retakeWrong}) {
         button->hide();
         button->setEnabled(false);
     }
+    m_retakeAction->setEnabled(false);
+    clearMarks();
     Q_EMIT hideAboutRequested();
     m_fluidBox->setReadOnly(true);
     m_stationaryBox->setReadOnly(true);

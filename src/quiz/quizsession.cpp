@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -62,7 +64,9 @@ LoadOutcome QuizSession::load(const QString &path, const std::function<quint64()
     }
     m_testPath = path;
     m_title = contents.title;
+    m_baseTitle = contents.title;
     storeQuestions(m_state, contents.questions);
+    m_answerPool = m_state.answers.items().mid(0, m_state.lastQuestion + 1);
     m_random.emplace(seed());
     drawOrder(m_state, *m_random);
     buildChoices(m_state, *m_random);
@@ -76,10 +80,111 @@ void QuizSession::loadPrepared(const QuizState &state, const QString &title, con
 {
     m_state = state;
     m_title = title;
+    m_baseTitle = title;
+    m_answerPool = state.answers.items().mid(0, state.lastQuestion + 1);
     m_testPath = path;
     m_random.reset();
     m_step = 0;
     m_loaded = true;
+}
+
+void QuizSession::resume(const SavedTest &saved, const QString &path)
+{
+    QuizState state;
+    const int count = static_cast<int>(saved.steps.size());
+    state.choiceCount.fill(4, count);
+    // The steps become the questions in the order they were presented, so either
+    // order mode presents them as they were drawn.
+    for (int i = 0; i < count; ++i) {
+        const SavedStep &step = saved.steps.at(i);
+        state.numbers.set(i, QString::number(i + 1));
+        state.drawnOrder.set(i, QString::number(i + 1));
+        state.stationaryParts.set(i, step.stationary);
+        state.fluidParts.set(i, step.fluid);
+        state.answers.set(i, step.answer);
+        int offered = 0;
+        for (int j = 0; j < 4; ++j) {
+            state.choices[j].set(i, step.choices[j]);
+            if (!step.choices[j].isEmpty())
+                offered = j + 1;
+        }
+        state.choiceCount[i] = offered;
+    }
+    state.questionCount = count;
+    state.firstQuestion = 0;
+    state.lastQuestion = count - 1;
+
+    m_state = state;
+    m_random.reset();
+    // The snapshot does not record the order mode; the steps are already in the
+    // order they were presented, which is what In Order now gives.
+    m_order = Order::InOrder;
+    m_orderChosen = true;
+    m_title = saved.title;
+    m_baseTitle = saved.title;
+    m_answerPool = m_state.answers.items();
+    m_testPath = path;
+    m_correctCount = 0;
+    m_answered = 0;
+    m_chosenOption = 0;
+    for (int k = 0; k < count && !saved.steps.at(k).verdict.isEmpty(); ++k) {
+        recordShown(k);
+        m_state.chosenAnswers.set(k, saved.steps.at(k).chosen);
+        m_state.verdicts.set(k, saved.steps.at(k).verdict);
+        if (saved.steps.at(k).verdict == QLatin1String("Correct"))
+            ++m_correctCount;
+        m_answered = k + 1;
+    }
+    if (m_answered > 0) {
+        m_score = percentScore(m_correctCount, m_answered);
+    } else {
+        // Before the first answer the snapshot carries the score that stood then.
+        bool isNumber = false;
+        const double written = saved.scoreText.toDouble(&isNumber);
+        m_score = isNumber ? std::optional<double>(written) : std::nullopt;
+    }
+    m_finished = count > 0 && m_answered == count;
+    m_step = m_finished ? count - 1 : m_answered;
+    m_loaded = true;
+}
+
+int QuizSession::wrongCount() const
+{
+    int wrong = 0;
+    for (int k = m_state.firstQuestion; k <= m_state.lastQuestion; ++k)
+        if (m_state.verdicts.at(k) == QLatin1String("Wrong"))
+            ++wrong;
+    return wrong;
+}
+
+bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
+{
+    if (!canRetakeWrong())
+        return false;
+    // In file order, so that "In Order" means the same as for the test itself.
+    QVector<int> wrongQuestions;
+    for (int k = m_state.firstQuestion; k <= m_state.lastQuestion; ++k)
+        if (m_state.verdicts.at(k) == QLatin1String("Wrong"))
+            wrongQuestions.append(questionAt(k));
+    std::sort(wrongQuestions.begin(), wrongQuestions.end());
+    QVector<Question> questions;
+    for (int q : std::as_const(wrongQuestions))
+        questions.append({QString::number(questions.size() + 1), m_state.stationaryParts.at(q),
+                          m_state.fluidParts.at(q), m_state.answers.at(q)});
+
+    m_state = QuizState();
+    storeQuestions(m_state, questions);
+    m_random.emplace(seed());
+    drawOrder(m_state, *m_random);
+    buildChoices(m_state, *m_random, m_answerPool);
+    m_title = m_baseTitle + QStringLiteral(" (wrong answers)");
+    m_step = 0;
+    m_chosenOption = 0;
+    m_correctCount = 0;
+    m_answered = 0;
+    m_finished = false;
+    m_loaded = true;
+    return true;
 }
 
 void QuizSession::reset()
@@ -118,27 +223,32 @@ int QuizSession::questionAt(int step) const
     return questionIndexAt(m_state, step, inOrder());
 }
 
-PresentedStep QuizSession::present()
+void QuizSession::recordShown(int k)
 {
-    const int k = m_step;
     const int q = questionAt(k);
-    PresentedStep shown;
-    shown.step = k;
-    shown.stationary = shownText(m_state.stationaryParts.at(q));
-    shown.fluid = shownText(m_state.fluidParts.at(q));
+    const QString fluid = shownText(m_state.fluidParts.at(q));
+    m_state.shownStationary.set(k, shownText(m_state.stationaryParts.at(q)));
+    m_state.shownFluid.set(k, fluid);
     for (int j = 0; j < 4; ++j)
-        shown.choices[j] = shownText(m_state.choices[j].at(q));
-    shown.offered = m_state.choicesOf(q);
-
-    m_state.shownStationary.set(k, shown.stationary);
-    m_state.shownFluid.set(k, shown.fluid);
-    for (int j = 0; j < 4; ++j)
-        m_state.shownChoices[j].set(k, shown.choices[j]);
+        m_state.shownChoices[j].set(k, shownText(m_state.choices[j].at(q)));
     // The answer recorded as correct is that of the question with this fluid part;
     // when several share it, the last of them in the file wins.
     for (int i = m_state.firstQuestion; i <= m_state.lastQuestion; ++i)
-        if (m_state.fluidParts.at(i) == shown.fluid)
+        if (m_state.fluidParts.at(i) == fluid)
             m_state.correctAnswers.set(k, m_state.answers.at(i));
+}
+
+PresentedStep QuizSession::present()
+{
+    const int k = m_step;
+    recordShown(k);
+    PresentedStep shown;
+    shown.step = k;
+    shown.stationary = m_state.shownStationary.at(k);
+    shown.fluid = m_state.shownFluid.at(k);
+    for (int j = 0; j < 4; ++j)
+        shown.choices[j] = m_state.shownChoices[j].at(k);
+    shown.offered = m_state.choicesOf(questionAt(k));
     return shown;
 }
 

@@ -50,6 +50,27 @@ struct ReviewStep
     std::optional<bool> right;
 };
 
+// One step of a test saved unfinished, as its snapshot holds it.
+struct SavedStep
+{
+    QString stationary;
+    QString fluid;
+    QString answer; // the question's own answer
+    std::array<QString, 4> choices;
+    QString verdict; // "Correct", "Wrong", or empty while not yet marked
+    QString chosen;
+};
+
+// Everything a snapshot holds of an attempt: the steps in the order they were
+// presented, the first ones marked.
+struct SavedTest
+{
+    QString title;
+    QString name;
+    QString scoreText; // the score as it was written, possibly empty
+    QVector<SavedStep> steps;
+};
+
 struct LoadOutcome
 {
     bool ok = false;
@@ -69,6 +90,20 @@ public:
     LoadOutcome load(const QString &path, const std::function<quint64()> &seed);
     // Takes a test whose order and choices are already drawn.
     void loadPrepared(const QuizState &state, const QString &title, const QString &path);
+    // Takes up a saved attempt where it stopped: its questions in the order they were
+    // presented, with their choices, marks and score. A fully marked one is finished.
+    // The steps must come checked (marked ones first, choices as the program draws them).
+    // The order mode becomes In Order: it is not saved, and the steps keep their order.
+    void resume(const SavedTest &saved, const QString &path);
+
+    // Questions answered wrong in the finished test; a retake of them can start.
+    int wrongCount() const;
+    bool canRetakeWrong() const { return m_finished && wrongCount() > 0; }
+    // Replaces the finished test by a new attempt at its wrong questions alone, in
+    // file order or drawn afresh, with choices drawn from the whole test's answers.
+    // Its title is the test's own followed by " (wrong answers)". False, with nothing
+    // changed, when there is nothing to retake.
+    bool retakeWrong(const std::function<quint64()> &seed);
     // The reset before a further test: no test, no marks, no lists. The running score
     // and the step stay until the next test replaces them.
     void reset();
@@ -130,6 +165,8 @@ public:
 
 private:
     int questionAt(int step) const;
+    // Records the texts of a step as shown and the answer counted as correct there.
+    void recordShown(int step);
     bool inOrder() const { return m_order == Order::InOrder; }
 
     QuizState m_state;
@@ -138,6 +175,8 @@ private:
     bool m_loaded = false;
     QString m_testPath;
     QString m_title;
+    QString m_baseTitle;      // the title of the test itself, without the retake's addition
+    QStringList m_answerPool; // the answers of the whole test, for retakes' choices
     Order m_order = Order::InOrder;
     bool m_orderChosen = true;
     QString m_studentName;

@@ -41,14 +41,18 @@ void drawOrder(QuizState &quiz, RandomSource &random)
     }
 }
 
-void buildChoices(QuizState &quiz, RandomSource &random)
+void buildChoices(QuizState &quiz, RandomSource &random, const QStringList &pool)
 {
     const int first = quiz.firstQuestion;
     const int last = quiz.lastQuestion;
+    QStringList borrowed = pool;
+    if (borrowed.isEmpty())
+        for (int i = 0; i <= last; ++i)
+            borrowed.append(quiz.answers.at(i));
     QSet<QString> distinctAnswers;
-    for (int i = first; i <= last; ++i)
-        if (!quiz.answers.at(i).isEmpty())
-            distinctAnswers.insert(quiz.answers.at(i));
+    for (const QString &answer : std::as_const(borrowed))
+        if (!answer.isEmpty())
+            distinctAnswers.insert(answer);
 
     quiz.choiceCount.fill(4, last + 1);
     for (int i = first; i <= last; ++i) {
@@ -70,7 +74,7 @@ void buildChoices(QuizState &quiz, RandomSource &random)
             if (position == correct)
                 continue;
             for (;;) {
-                const QString candidate = quiz.answers.at(random.below(last + 1));
+                const QString candidate = borrowed.at(random.below(static_cast<int>(borrowed.size())));
                 if (!candidate.isEmpty() && !placed.contains(candidate)) {
                     quiz.choices[position - 1].set(i, candidate);
                     placed << candidate;

@@ -21,7 +21,9 @@ void drawOrder(QuizState &quiz, RandomSource &random);
 // and, elsewhere, different non-empty answers of the test. When the test holds too
 // few different answers to fill four choices, the unfilled ones stay empty at the
 // end and quiz.choiceCount says how many are offered; nothing ever draws forever.
-void buildChoices(QuizState &quiz, RandomSource &random);
+// The other answers come from pool when it is given (a retake borrows from the
+// whole test it came from), else from the answers of the questions themselves.
+void buildChoices(QuizState &quiz, RandomSource &random, const QStringList &pool = {});
 
 // The question index shown at a step, in file order or in the drawn order; -1 when unknown.
 int questionIndexAt(const QuizState &quiz, int step, bool inOrder);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "classresults/resultsreader.h"
+#include "quiz/quizsession.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace quorbel {
+
+// One saved unfinished test as the resume chooser lists it: a snapshot block of a
+// "Not Finished_" results file, or a block or file that cannot be read, listed so
+// that picking it says why it cannot be resumed.
+struct SnapshotEntry
+{
+    QString file;
+    int line = 0;   // 1-based line of the block's header; 0 for a file that could not be read
+    QDateTime when; // when it was saved; invalid when unknown
+    QString title;
+    QString name;
+    QString savedAt;  // "10/26/2007 10:15:20 PM", or the stamp as written
+    QString progress; // "12 of 50 answered, 83.33 %"
+    bool readable = true;
+};
+
+// The folders to look in, without repeats: the Results folder below the chooser's
+// current folder, then the tree's Results folder.
+QStringList snapshotFolders(const QString &chooserFolder, const QString &treeResults);
+
+// Every snapshot block of the "Not Finished_" files in the folders, newest first.
+QVector<SnapshotEntry> findSnapshots(const QStringList &folders);
+
+struct SnapshotRestore
+{
+    std::optional<SavedTest> saved;
+    QString error; // names the file and says what is wrong; empty when saved is there
+};
+
+// Reads the entry's block again from its file and checks that it is a snapshot
+// this program wrote and nobody changed: complete, numbered in order, marked from
+// the first question on, four different choices holding the answers, and results
+// and score agreeing with the answers. Reading never changes the file.
+SnapshotRestore restoreSnapshot(const SnapshotEntry &entry);
+
+// The checks of restoreSnapshot on a block already read.
+SnapshotRestore savedTestFrom(const Attempt &attempt);
+
+} // namespace quorbel

@@ -1,0 +1,423 @@
+#include "quiz/quizsession.h"
+#include "quiz/testloader.h"
+#include "results/resultsfile.h"
+#include "snapshot/snapshot.h"
+#include "testfile/testfile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace quorbel;
+
+namespace {
+
+const QString Stamp = QStringLiteral("10-26-2007_10 15 20_PM");
+
+QVector<Question> numberedQuestions(int count)
+{
+    QVector<Question> questions;
+    for (int i = 1; i <= count; ++i)
+        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
+                          QStringLiteral("A%1").arg(i)});
+    return questions;
+}
+
+QString writeTest(const QTemporaryDir &dir, const QVector<Question> &questions)
+{
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("t.csv"));
+    const WriteResult written = writeTestFile(path, QStringLiteral("Sample, one"), questions);
+    if (!written.ok)
+        qFatal("%s", qPrintable(written.error));
+    return path;
+}
+
+// Answers the current step: right, or the option after the right one.
+void answer(QuizSession &session, bool right)
+{
+    const PresentedStep shown = session.present();
+    const int question = questionIndexAt(session.state(), shown.step, session.order() == Order::InOrder);
+    const QString own = shownText(session.state().answers.at(question));
+    int option = 0;
+    for (int j = 0; j < shown.offered; ++j)
+        if (shown.choices[j] == own)
+            option = j;
+    session.choose(right ? option : (option + 1) % shown.offered);
+    session.submit();
+}
+
+// Whether the step is answered right in the pattern the round trips follow.
+bool rightAt(int step)
+{
+    return step % 3 != 1;
+}
+
+QString completedBlock(const QuizSession &session, const QString &name)
+{
+    return formatResultsBlock(
+        session.resultsBlock(true, name, Stamp, QString::number(session.questionTotal())));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+// Saves a snapshot of the session below folder and returns its one listed entry.
+SnapshotEntry saveAndFind(const QuizSession &session, const QString &folder, const QString &name)
+{
+    const ResultsBlock block =
+        session.resultsBlock(false, name, Stamp, QString::number(session.questionTotal()));
+    const ResultsWriteOutcome outcome = appendResultsBlock(block, folder, QString());
+    if (outcome.path.isEmpty())
+        qFatal("%s", qPrintable(outcome.message));
+    const QVector<SnapshotEntry> entries = findSnapshots({QDir(folder).filePath(QStringLiteral("Results"))});
+    if (entries.size() != 1)
+        qFatal("expected one snapshot, found %d", int(entries.size()));
+    return entries.first();
+}
+
+} // namespace
+
+class TestSnapshot : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void resumedTestFinishesAsIfTakenAtOnce_data();
+    void resumedTestFinishesAsIfTakenAtOnce();
+    void completedSnapshotOpensFinished();
+    void listsEveryBlockNewestFirst();
+    void refusesDamagedSnapshot_data();
+    void refusesDamagedSnapshot();
+    void retakesWrongAnswersDownToZero_data();
+    void retakesWrongAnswersDownToZero();
+    void retakeBorrowsChoicesFromWholeTest();
+};
+
+void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<int>("answeredBeforeSave");
+    QTest::addColumn<bool>("awkwardTexts");
+    QTest::addRow("in order, none answered") << false << 0 << false;
+    QTest::addRow("in order, three answered") << false << 3 << false;
+    QTest::addRow("random, four answered") << true << 4 << false;
+    QTest::addRow("random, all but one") << true << 9 << false;
+    QTest::addRow("commas, accents and line breaks") << true << 5 << true;
+    QTest::addRow("shared fluid part, in order") << false << 2 << true;
+}
+
+void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
+{
+    QFETCH(bool, random);
+    QFETCH(int, answeredBeforeSave);
+    QFETCH(bool, awkwardTexts);
+    QVector<Question> questions = numberedQuestions(10);
+    if (awkwardTexts) {
+        questions[0].stationary = QStringLiteral("Say hi, then: ");
+        questions[1].answer = QStringLiteral("Paris, France");
+        questions[2].fluid = QStringLiteral("two\r\nlines");
+        questions[3].answer = QStringLiteral("caf\u00e9 \u2713");
+        if (!random)
+            questions[6].fluid = questions[4].fluid; // both record question 7's answer
+    }
+    QTemporaryDir dir;
+    const QString test = writeTest(dir, questions);
+    const auto load = [&](QuizSession &session) {
+        quint64 seed = 99;
+        QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+        session.setOrder(random ? Order::Random : Order::InOrder);
+        session.setStudentName(QStringLiteral("Ann"));
+    };
+
+    QuizSession atOnce;
+    load(atOnce);
+    for (int step = 0; step < 10; ++step)
+        answer(atOnce, rightAt(step));
+    QVERIFY(atOnce.isFinished());
+
+    QuizSession first;
+    load(first);
+    for (int step = 0; step < answeredBeforeSave; ++step)
+        answer(first, rightAt(step));
+    const SnapshotEntry entry = saveAndFind(first, dir.path(), QStringLiteral("Ann"));
+    const QByteArray snapshotBytes = fileBytes(entry.file);
+    QCOMPARE(entry.title, QStringLiteral("Sample, one"));
+    QCOMPARE(entry.name, QStringLiteral("Ann"));
+    QCOMPARE(entry.savedAt, QStringLiteral("10/26/2007 10:15:20 PM"));
+    QVERIFY2(entry.progress.startsWith(QStringLiteral("%1 of 10 answered").arg(answeredBeforeSave)),
+             qPrintable(entry.progress));
+
+    // The test file may be gone: the snapshot alone is enough.
+    QVERIFY(QFile::remove(test));
+    const SnapshotRestore restore = restoreSnapshot(entry);
+    QVERIFY2(restore.saved, qPrintable(restore.error));
+    QuizSession resumed;
+    resumed.setStudentName(QStringLiteral("Ann"));
+    resumed.resume(*restore.saved, entry.file);
+    QCOMPARE(resumed.title(), QStringLiteral("Sample, one"));
+    QCOMPARE(resumed.order(), Order::InOrder); // the steps keep the order they were drawn in
+    QCOMPARE(resumed.answeredCount(), answeredBeforeSave);
+    QCOMPARE(resumed.currentStep(), answeredBeforeSave);
+    QCOMPARE(resumed.correctCount(), first.correctCount());
+    if (answeredBeforeSave > 0)
+        QCOMPARE(resumed.scoreCaption(), first.scoreCaption());
+    // Saving again straight away writes the same snapshot.
+    QCOMPARE(
+        formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp, QStringLiteral("10"))),
+        formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp, QStringLiteral("10"))));
+    for (int step = answeredBeforeSave; step < 10; ++step) {
+        const PresentedStep shown = resumed.present();
+        QCOMPARE(shown.fluid, atOnce.state().shownFluid.at(step));
+        for (int j = 0; j < 4; ++j)
+            QCOMPARE(shown.choices[j], atOnce.state().shownChoices[j].at(step));
+        answer(resumed, rightAt(step));
+    }
+    QVERIFY(resumed.isFinished());
+    QCOMPARE(completedBlock(resumed, QStringLiteral("Ann")), completedBlock(atOnce, QStringLiteral("Ann")));
+    // Resuming changed no file.
+    QCOMPARE(fileBytes(entry.file), snapshotBytes);
+    QCOMPARE(filesBelow(dir.path()), QStringList{entry.file});
+}
+
+void TestSnapshot::completedSnapshotOpensFinished()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    for (int step = 0; step < 6; ++step)
+        answer(session, step != 2);
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Bo"));
+    QCOMPARE(entry.progress, QStringLiteral("6 of 6 answered, 83.33 %"));
+    const SnapshotRestore restore = restoreSnapshot(entry);
+    QVERIFY2(restore.saved, qPrintable(restore.error));
+    QuizSession resumed;
+    resumed.resume(*restore.saved, entry.file);
+    QVERIFY(resumed.isFinished());
+    QCOMPARE(resumed.currentStep(), 5);
+    QCOMPARE(resumed.tallyText(), QStringLiteral("5/6"));
+    QVERIFY(!resumed.choose(0));
+    const ReviewStep review = resumed.reviewForward();
+    QCOMPARE(review.step, 0);
+    const ReviewStep original = session.reviewForward();
+    QCOMPARE(review.choices, original.choices);
+    QCOMPARE(review.chosenOption, original.chosenOption);
+    QCOMPARE(review.isCorrect, original.isCorrect);
+    QCOMPARE(resumed.wrongCount(), 1);
+}
+
+void TestSnapshot::listsEveryBlockNewestFirst()
+{
+    QTemporaryDir dir;
+    const QString results = QDir(dir.path()).filePath(QStringLiteral("Results"));
+    const QString tree = QDir(dir.path()).filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(tree));
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    answer(session, true);
+    const auto save = [&](const QString &folder, const QString &stamp) {
+        QVERIFY(
+            !appendResultsBlock(session.resultsBlock(false, QStringLiteral("Cy"), stamp, QStringLiteral("6")),
+                                folder, QString())
+                 .path.isEmpty());
+    };
+    save(dir.path(), QStringLiteral("10-26-2007_10 15 20_PM"));
+    answer(session, true);
+    save(dir.path(), QStringLiteral("10-26-2007_10 15 20_PM")); // same second and score: the same file
+    save(tree, QStringLiteral("10-27-2007_9 00 00_AM"));
+    save(dir.path(), QStringLiteral("10-25-2007_11 00 00_PM"));
+    // A completed test's results file is not a saved test.
+    QVERIFY(!appendResultsBlock(session.resultsBlock(true, QStringLiteral("Cy"), Stamp, QStringLiteral("6")),
+                                dir.path(), QString())
+                 .path.isEmpty());
+
+    const QStringList folders = snapshotFolders(dir.path(), QDir(tree).filePath(QStringLiteral("Results")));
+    QCOMPARE(folders.size(), 2);
+    QCOMPARE(snapshotFolders(dir.path(), results).size(), 1);
+    const QVector<SnapshotEntry> entries = findSnapshots(folders);
+    QStringList listed;
+    for (const SnapshotEntry &entry : entries)
+        listed << entry.savedAt + QLatin1Char(' ') + entry.progress;
+    QCOMPARE(listed, (QStringList{"10/27/2007 9:00:00 AM 2 of 6 answered, 100 %",
+                                  "10/26/2007 10:15:20 PM 2 of 6 answered, 100 %",
+                                  "10/26/2007 10:15:20 PM 1 of 6 answered, 100 %",
+                                  "10/25/2007 11:00:00 PM 2 of 6 answered, 100 %"}));
+    QCOMPARE(entries.at(1).file, entries.at(2).file);
+    QVERIFY(entries.at(1).line > entries.at(2).line);
+    for (const SnapshotEntry &entry : entries)
+        QVERIFY2(restoreSnapshot(entry).saved, qPrintable(restoreSnapshot(entry).error));
+}
+
+void TestSnapshot::refusesDamagedSnapshot_data()
+{
+    // Edits of a snapshot of six questions, the first three answered (the second one wrong):
+    // a pattern and its replacement, at its first match, twice over.
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("cut short") << QStringList{"EOR\r\n$", ""} << "cut short";
+    QTest::addRow("a record lost") << QStringList{"\n6,,[^\r]*\r\n", "\n"} << "the header counts 6 questions";
+    QTest::addRow("result changed") << QStringList{"\n2,Wrong,", "\n2,Correct,"}
+                                    << "question 2 is marked Correct";
+    QTest::addRow("score changed") << QStringList{"^6,66.66 %", "6,99 %"} << "header score";
+    QTest::addRow("renumbered") << QStringList{"\n1,", "\n7,"} << "numbered 7";
+    QTest::addRow("not a number") << QStringList{"\n6,", "\nsix,"} << "is not a number";
+    QTest::addRow("answer chosen, no result")
+        << QStringList{"\n3,Correct,", "\n3,,"} << "answer chosen but no result";
+    QTest::addRow("a mark taken out") << QStringList{"\n2,Wrong,Capital of : ,Q2,A2,[^,]*,",
+                                                     "\n2,,Capital of : ,Q2,A2,,", "^6,66.66 %", "6,100 %"}
+                                      << "question 3 is marked although an earlier question is not";
+    QTest::addRow("answer not offered")
+        << QStringList{"\n1,Correct,Capital of : ,Q1,A1,A1,", "\n1,Correct,Capital of : ,Q1,Z,Z,"}
+        << "does not offer its correct answer “Z”";
+    QTest::addRow("completed test") << QStringList{"^6,", "BOR,"} << "completed test";
+    QTest::addRow("not a results file")
+        << QStringList{"Question #", "Question number"} << "not a results file";
+    QTest::addRow("empty") << QStringList{"^[\\s\\S]*$", ""} << "it is empty";
+}
+
+void TestSnapshot::refusesDamagedSnapshot()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    for (int step = 0; step < 3; ++step)
+        answer(session, step != 1);
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
+    QVERIFY2(restoreSnapshot(entry).saved, "the unedited snapshot resumes");
+
+    QString text = QString::fromLatin1(fileBytes(entry.file));
+    for (int i = 0; i + 1 < edits.size(); i += 2) {
+        const QRegularExpressionMatch match = QRegularExpression(edits.at(i)).match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(edits.at(i)));
+        text.replace(match.capturedStart(), match.capturedLength(), edits.at(i + 1));
+    }
+    {
+        QFile file(entry.file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text.toLatin1()), text.size());
+    }
+    const QByteArray before = fileBytes(entry.file);
+    const QStringList filesBefore = filesBelow(dir.path());
+    const SnapshotRestore restore = restoreSnapshot(entry);
+    QVERIFY(!restore.saved);
+    QVERIFY2(restore.error.contains(QDir::toNativeSeparators(entry.file)), qPrintable(restore.error));
+    QVERIFY2(restore.error.contains(reason), qPrintable(restore.error));
+    QCOMPARE(fileBytes(entry.file), before);
+    QCOMPARE(filesBelow(dir.path()), filesBefore);
+}
+
+void TestSnapshot::retakesWrongAnswersDownToZero_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::addRow("in order") << false;
+    QTest::addRow("random") << true;
+}
+
+void TestSnapshot::retakesWrongAnswersDownToZero()
+{
+    QFETCH(bool, random);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    const auto nextSeed = [&seed] { return seed++; };
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(8)), nextSeed).ok);
+    session.setOrder(random ? Order::Random : Order::InOrder);
+    QVERIFY(!session.canRetakeWrong()); // not before the end
+    QVERIFY(!session.retakeWrong(nextSeed));
+
+    // Wrong at steps 1, 2 and 5; then one of those again; then none.
+    const QList<QList<bool>> rounds{
+        {true, false, false, true, true, false, true, true}, {true, false, true}, {true}};
+    QStringList wrongFluids;
+    for (int round = 0; round < rounds.size(); ++round) {
+        const QList<bool> &rights = rounds.at(round);
+        QCOMPARE(session.questionTotal(), rights.size());
+        QStringList shown;
+        for (int step = 0; step < rights.size(); ++step) {
+            shown << session.present().fluid;
+            answer(session, rights.at(step));
+        }
+        QVERIFY(session.isFinished());
+        if (round > 0) {
+            // The questions of a retake are the wrong ones of the attempt before.
+            QStringList sorted = shown;
+            sorted.sort();
+            QCOMPARE(sorted, wrongFluids);
+            QCOMPARE(session.title(), QStringLiteral("Sample, one (wrong answers)"));
+            const QString block = formatResultsBlock(
+                session.resultsBlock(true, QStringLiteral("Ed"), Stamp, QString::number(rights.size())));
+            QVERIFY(block.startsWith(QStringLiteral("BOR,%1 %,Ed,%2,\"Sample, one (wrong answers)\"\r\n")
+                                         .arg(session.scoreCaption().chopped(2), Stamp)));
+            if (!random) {
+                QStringList inFileOrder = shown;
+                std::sort(inFileOrder.begin(), inFileOrder.end(), [](const QString &a, const QString &b) {
+                    return a.mid(1).toInt() < b.mid(1).toInt();
+                });
+                QCOMPARE(shown, inFileOrder);
+            }
+        }
+        wrongFluids.clear();
+        for (int step = 0; step < rights.size(); ++step)
+            if (!rights.at(step))
+                wrongFluids << shown.at(step);
+        wrongFluids.sort();
+        QCOMPARE(session.wrongCount(), wrongFluids.size());
+        QCOMPARE(session.canRetakeWrong(), !wrongFluids.isEmpty());
+        if (wrongFluids.isEmpty())
+            break;
+        QVERIFY(session.retakeWrong(nextSeed));
+        QVERIFY(!session.isFinished());
+        QCOMPARE(session.answeredCount(), 0);
+        QCOMPARE(session.currentStep(), 0);
+        QCOMPARE(session.order(), random ? Order::Random : Order::InOrder);
+    }
+    QVERIFY(!session.canRetakeWrong());
+    QVERIFY(!session.retakeWrong(nextSeed));
+    QCOMPARE(session.title(), QStringLiteral("Sample, one (wrong answers)")); // never doubled
+}
+
+void TestSnapshot::retakeBorrowsChoicesFromWholeTest()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    const auto nextSeed = [&seed] { return seed++; };
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), nextSeed).ok);
+    for (int step = 0; step < 6; ++step)
+        answer(session, step != 3);
+    QVERIFY(session.retakeWrong(nextSeed));
+    QCOMPARE(session.questionTotal(), 1); // one question is enough for a retake
+    const PresentedStep shown = session.present();
+    QCOMPARE(shown.fluid, QStringLiteral("Q4"));
+    QCOMPARE(shown.offered, 4);
+    QStringList choices(shown.choices.begin(), shown.choices.end());
+    QVERIFY(choices.contains(QStringLiteral("A4")));
+    QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 4);
+    for (const QString &choice : choices)
+        QVERIFY2(QRegularExpression(QStringLiteral("^A[1-6]$")).match(choice).hasMatch(), qPrintable(choice));
+    answer(session, true);
+    QVERIFY(session.isFinished());
+    QCOMPARE(session.scoreCaption(), QStringLiteral("100 %"));
+    QVERIFY(!session.canRetakeWrong());
+}
+
+QTEST_GUILESS_MAIN(TestSnapshot)
+#include "tst_snapshot.moc"

@@ -1,0 +1,561 @@
+#include "app/program.h"
+#include "chooser/loadtestfile.h"
+#include "guitest.h"
+#include "mainwindow/quorbelwindow.h"
+#include "resume/resumetest.h"
+#include "testenvironment.h"
+#include "testfile/testfile.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+const QString Check = QStringLiteral("\u2713");
+const QString Cross = QStringLiteral("\u2717");
+
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(which) : QStringLiteral("<no accessible interface>");
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// What a student does beyond taking a test straight through: resuming a saved
+// test, retaking the wrong answers, working by keyboard, and reading the marking
+// without colour.
+class TestStudent : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void fileMenuKeepsItsOrder();
+    void resumeGoesOnAndFinishes();
+    void refusedSnapshotChangesNothing();
+    void completedSnapshotOpensInReview();
+    void retakeRepeatsDownToZero();
+    void wholeTestByKeyboardAlone();
+    void keysTypedIntoNameStayText();
+    void tabGoesFromQuestionToAnswers();
+    void clickOnAnswerTextChooses();
+    void marksAndAccessibleTexts();
+
+private:
+    template <class T>
+    T *child(const QString &name, QObject *parent = nullptr, const char *file = __builtin_FILE(),
+             int line = __builtin_LINE()) const
+    {
+        return test::control<T>(parent ? parent : m_program->mainWindow(), name, file, line);
+    }
+    bool trigger(const QString &name) const { return test::triggerAction(m_program->mainWindow(), name); }
+    QLineEdit *nameBox() const { return child<QLineEdit>(QStringLiteral("Text1(0)")); }
+    QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
+    QRadioButton *option(int i) const { return child<QRadioButton>(QStringLiteral("Option1(%1)").arg(i)); }
+    MultiLineBox *choice(int i) const { return child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(i)); }
+    QLabel *mark(int i) const { return child<QLabel>(QStringLiteral("Mark(%1)").arg(i)); }
+    QLabel *label(const QString &name) const { return child<QLabel>(name); }
+    QAction *action(const QString &name, const char *file = __builtin_FILE(),
+                    int line = __builtin_LINE()) const
+    {
+        return child<QAction>(name, nullptr, file, line);
+    }
+    const QuizSession &session() const { return m_program->mainWindow()->session(); }
+
+    void loadTest(int count, const QString &fileName = QStringLiteral("sample.csv"));
+    int optionWith(const QString &text) const;
+    void answerCurrent(bool right);
+    void answerAll(const QList<bool> &rights);
+    QStringList resultsFiles() const;
+    ResumeTest *openResumer();
+    void pressKey(int key);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Program> m_program;
+};
+
+void TestStudent::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_program = std::make_unique<Program>(m_env->env);
+    QVERIFY(m_program->start());
+}
+
+void TestStudent::cleanup()
+{
+    m_program.reset();
+    m_env.reset();
+}
+
+void TestStudent::loadTest(int count, const QString &fileName)
+{
+    writeSampleTest(QDir(m_program->tree().tests()).filePath(fileName), QStringLiteral("Sample"), count);
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(fileName));
+    QTRY_VERIFY(session().isLoaded());
+}
+
+int TestStudent::optionWith(const QString &text) const
+{
+    for (int j = 0; j < 4; ++j)
+        if (choice(j)->text() == text)
+            return j;
+    return -1;
+}
+
+void TestStudent::answerCurrent(bool right)
+{
+    const int correct = optionWith(session().state().correctAnswers.at(session().currentStep()));
+    QVERIFY(correct >= 0);
+    option(right ? correct : (correct + 1) % 4)->click();
+    QVERIFY(button(QStringLiteral("SelectDone"))->isEnabled());
+    button(QStringLiteral("SelectDone"))->click();
+}
+
+void TestStudent::answerAll(const QList<bool> &rights)
+{
+    for (int i = 0; i < rights.size(); ++i) {
+        button(QStringLiteral("StartNext"))->click();
+        answerCurrent(rights.at(i));
+    }
+}
+
+QStringList TestStudent::resultsFiles() const
+{
+    QStringList files;
+    QDirIterator it(QDir(m_env->driveRoot()).filePath(QStringLiteral("Test")),
+                    {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QFileInfo(it.next()).fileName();
+    files.sort();
+    return files;
+}
+
+ResumeTest *TestStudent::openResumer()
+{
+    if (!trigger(QStringLiteral("mnuResumeTest")))
+        return nullptr;
+    ResumeTest *resumer = m_program->resumer().existing();
+    return resumer && resumer->isVisible() ? resumer : nullptr;
+}
+
+void TestStudent::pressKey(int key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    QTest::keyClick(focus, static_cast<Qt::Key>(key));
+}
+
+void TestStudent::fileMenuKeepsItsOrder()
+{
+    auto *file = child<QMenu>(QStringLiteral("mnuFileMenu"));
+    QStringList names;
+    for (QAction *item : file->actions())
+        names << item->objectName();
+    QCOMPARE(names, (QStringList{"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest",
+                                 "mnuResumeTest", "mnuRetakeWrong", "mnuExitItem"}));
+    QCOMPARE(action(QStringLiteral("mnuRetakeWrong"))->text(), QStringLiteral("Retake &Wrong Answers"));
+    QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
+    QVERIFY(!button(QStringLiteral("RetakeWrong"))->isVisible());
+    QCOMPARE(accessibleText(button(QStringLiteral("RetakeWrong")), QAccessible::Name),
+             QStringLiteral("Retake Wrong Answers"));
+}
+
+void TestStudent::resumeGoesOnAndFinishes()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true, false, true});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    const QStringList saved = resultsFiles();
+    QCOMPARE(saved.size(), 1);
+    const QString snapshot =
+        QDir(m_program->tree().tests()).filePath(QStringLiteral("Results/") + saved.first());
+    const QByteArray snapshotBytes = fileBytes(snapshot);
+    const QStringList drawn = session().state().shownFluid.items();
+
+    // Another test meanwhile, and the test file itself gone.
+    loadTest(8, QStringLiteral("other.csv"));
+    QVERIFY(QFile::remove(QDir(m_program->tree().tests()).filePath(QStringLiteral("sample.csv"))));
+
+    ResumeTest *resumer = openResumer();
+    QVERIFY2(resumer, "Resume Test opens the chooser of saved tests");
+    auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    const QTreeWidgetItem *row = list->topLevelItem(0);
+    QCOMPARE(row->text(0), QStringLiteral("Sample"));
+    QCOMPARE(row->text(1), QStringLiteral("Ann"));
+    QCOMPARE(row->text(2), QStringLiteral("10/26/2007 10:15:20 PM"));
+    QCOMPARE(row->text(3), QStringLiteral("3 of 6 answered, 66.66 %"));
+    child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
+    QVERIFY(!resumer->isVisible());
+    QVERIFY(m_env->messages.isEmpty());
+
+    QCOMPARE(label(QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("4"));
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("2/3"));
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("66.66 %"));
+    QCOMPARE(label(QStringLiteral("Label5"))->text(), QStringLiteral("Sample"));
+    QCOMPARE(nameBox()->text(), QStringLiteral("Ann"));
+    QCOMPARE(button(QStringLiteral("StartNext"))->text(), QStringLiteral("START"));
+    // The snapshot does not say in which order mode: neither option claims it.
+    QVERIFY(!child<QRadioButton>(QStringLiteral("Option5"))->isChecked());
+    QVERIFY(!child<QRadioButton>(QStringLiteral("Option6"))->isChecked());
+
+    button(QStringLiteral("StartNext"))->click();
+    QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), drawn.value(3, QStringLiteral("Q4")));
+    answerCurrent(true);
+    // Saving during the resumed test writes a new snapshot and leaves the old one be.
+    m_env->clock = m_env->clock.addSecs(1);
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    QCOMPARE(resultsFiles().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        button(QStringLiteral("StartNext"))->click();
+        answerCurrent(true);
+    }
+    QVERIFY(session().isFinished());
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("83.33 %"));
+    QVERIFY(resultsFiles().contains(
+        QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 21_PM_Results.csv")));
+    QCOMPARE(resultsFiles().size(), 3);
+    QCOMPARE(fileBytes(snapshot), snapshotBytes);
+    // The next test shows the order mode in force again.
+    loadTest(6, QStringLiteral("other.csv"));
+    QVERIFY(child<QRadioButton>(QStringLiteral("Option5"))->isChecked());
+}
+
+void TestStudent::refusedSnapshotChangesNothing()
+{
+    const QString results = QDir(m_program->tree().tests()).filePath(QStringLiteral("Results"));
+    QVERIFY(QDir().mkpath(results));
+    const QString broken =
+        QDir(results).filePath(QStringLiteral("Not Finished_Sample_Bo_50 percent_x_Results.csv"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("6,50 %,Bo,10-26-2007_10 15 20_PM,Sample\r\n"
+                   "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,"
+                   "Choice 3,Choice 4\r\n"
+                   "1,Correct,S,Q1,A1,A1,A1,A2,A3,A4\r\n");
+    }
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true});
+    const QStringList before = resultsFiles();
+    const QByteArray brokenBytes = fileBytes(broken);
+
+    ResumeTest *resumer = openResumer();
+    QVERIFY2(resumer, "Resume Test opens the chooser of saved tests");
+    auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("cannot be read"));
+    QTest::keyClick(list, Qt::Key_Return); // Enter on the row picks it too
+    QCOMPARE(m_env->messages.size(), 1);
+    QCOMPARE(m_env->messages.first().first, QStringLiteral("Resume Test"));
+    const QString message = m_env->messages.first().second;
+    QVERIFY2(message.contains(QDir::toNativeSeparators(broken)), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("cut short")), qPrintable(message));
+    QVERIFY(resumer->isVisible()); // open for another pick
+    // The test under way goes on as it was.
+    QVERIFY(session().isLoaded());
+    QCOMPARE(session().answeredCount(), 1);
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("1/1"));
+    QCOMPARE(button(QStringLiteral("StartNext"))->text(), QStringLiteral("NEXT"));
+    QCOMPARE(resultsFiles(), before);
+    QCOMPARE(fileBytes(broken), brokenBytes);
+}
+
+void TestStudent::completedSnapshotOpensInReview()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true, true, false, true, true, true});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    const QStringList written = resultsFiles();
+    loadTest(6, QStringLiteral("other.csv"));
+
+    ResumeTest *resumer = openResumer();
+    QVERIFY2(resumer, "Resume Test opens the chooser of saved tests");
+    auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("6 of 6 answered, 83.33 %"));
+    child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
+    QVERIFY(session().isFinished());
+    for (const char *name : {"Backward", "Forward", "CompleteButton", "RetakeWrong"})
+        QVERIFY2(button(QString::fromLatin1(name))->isVisible() &&
+                     button(QString::fromLatin1(name))->isEnabled(),
+                 name);
+    QVERIFY(!button(QStringLiteral("StartNext"))->isVisible());
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("6"));
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("5/6"));
+    for (int j = 0; j < 4; ++j)
+        QVERIFY(!option(j)->isEnabled());
+    button(QStringLiteral("Forward"))->click();
+    button(QStringLiteral("Forward"))->click();
+    button(QStringLiteral("Forward"))->click();
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("3"));
+    const int chosen = optionWith(session().state().chosenAnswers.at(2));
+    QVERIFY(option(chosen)->isChecked());
+    QCOMPARE(mark(chosen)->text(), Cross);
+    QCOMPARE(resultsFiles(), written); // nothing written by resuming
+}
+
+void TestStudent::retakeRepeatsDownToZero()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true, false, true, true, false, true});
+    auto *retake = button(QStringLiteral("RetakeWrong"));
+    QVERIFY(retake->isVisible());
+    QVERIFY(retake->isEnabled());
+    QVERIFY(action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
+    retake->click();
+    QVERIFY(!retake->isVisible());
+    QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
+    QCOMPARE(label(QStringLiteral("TotalNumber"))->text(), QStringLiteral("2"));
+    QCOMPARE(label(QStringLiteral("Label5"))->text(), QStringLiteral("Sample (wrong answers)"));
+    QCOMPARE(button(QStringLiteral("StartNext"))->text(), QStringLiteral("START"));
+    answerAll({false, true});
+    QVERIFY(resultsFiles().contains(
+        QStringLiteral("Sample (wrong answers)_Ann_50 percent_10-26-2007_10 15 20_PM_Results.csv")));
+
+    QVERIFY(trigger(QStringLiteral("mnuRetakeWrong")));
+    QCOMPARE(label(QStringLiteral("TotalNumber"))->text(), QStringLiteral("1"));
+    answerAll({true});
+    QVERIFY(session().isFinished());
+    QVERIFY(retake->isVisible());
+    QVERIFY(!retake->isEnabled());
+    QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
+    QVERIFY(!trigger(QStringLiteral("mnuRetakeWrong"))); // disabled: nothing happens
+    QVERIFY(session().isFinished());
+    QCOMPARE(resultsFiles().size(), 3);
+}
+
+void TestStudent::wholeTestByKeyboardAlone()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    writeSampleTest(QDir(m_program->tree().tests()).filePath(QStringLiteral("keys.csv")),
+                    QStringLiteral("Keys"), 6);
+    nameBox()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(nameBox(), QStringLiteral("Kim"));
+
+    // Take Test, then Tab into the file list: the first file has the focus frame
+    // but is not selected, and Enter loads it.
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    chooser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    chooser->fileList()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(chooser->fileList()->currentItem()->text(), QStringLiteral("keys.csv"));
+    QCOMPARE(chooser->selectedFileName(), QString());
+    QTest::keyClick(chooser->fileList(), Qt::Key_Return);
+    QTRY_VERIFY(session().isLoaded());
+    QVERIFY(m_env->messages.isEmpty());
+    QCOMPARE(session().title(), QStringLiteral("Keys"));
+
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    nameBox()->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 4; ++i) // past the order options and the question's first part to START
+        pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("StartNext")));
+    pressKey(Qt::Key_Return);
+    const QList<bool> rights{true, false, true, true, true, true};
+    for (int step = 0; step < 6; ++step) {
+        QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
+        const int correct = optionWith(session().state().correctAnswers.at(step));
+        const int chosen = rights.at(step) ? correct : (correct + 1) % 4;
+        // Numbers on even steps, letters on odd ones.
+        pressKey(step % 2 ? Qt::Key_A + chosen : Qt::Key_1 + chosen);
+        QVERIFY(option(chosen)->isChecked());
+        pressKey(Qt::Key_Return); // to DONE
+        QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("SelectDone")));
+        pressKey(Qt::Key_Return); // DONE
+        if (step < 5) {
+            QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("StartNext")));
+            pressKey(Qt::Key_Return); // NEXT
+        }
+    }
+    QVERIFY(session().isFinished());
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("83.33 %"));
+    QVERIFY(
+        resultsFiles().contains(QStringLiteral("Keys_Kim_83.33 percent_10-26-2007_10 15 20_PM_Results.csv")));
+
+    // The review pages with the arrows and Page Up/Page Down, wrapping as the buttons do.
+    const QList<QPair<int, int>> paging{
+        {Qt::Key_Right, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_Left, 0}, {Qt::Key_PageUp, 5}};
+    for (const auto &[key, step] : paging) {
+        pressKey(key);
+        QCOMPARE(session().currentStep(), step);
+    }
+    const QStringList chosenBefore = session().state().chosenAnswers.items();
+    pressKey(Qt::Key_2); // no choosing in review
+    QCOMPARE(session().state().chosenAnswers.items(), chosenBefore);
+    QCOMPARE(session().currentStep(), 5);
+}
+
+void TestStudent::keysTypedIntoNameStayText()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    button(QStringLiteral("StartNext"))->click();
+    // Started: the name is read-only and the keys choose.
+    pressKey(Qt::Key_3);
+    QVERIFY(option(2)->isChecked());
+    QCOMPARE(session().chosenOption(), 2);
+
+    cleanup();
+    init();
+    m_program->mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_program->mainWindow()));
+    loadTest(6);
+    nameBox()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(nameBox(), QStringLiteral("Room 1b"));
+    QCOMPARE(nameBox()->text(), QStringLiteral("Room 1b"));
+    for (int j = 0; j < 4; ++j)
+        QVERIFY(!option(j)->isChecked());
+}
+
+void TestStudent::tabGoesFromQuestionToAnswers()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    button(QStringLiteral("StartNext"))->click();
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("Text3"))); // the question
+    option(1)->click();
+    QList<QWidget *> expected{option(0), option(1), option(2), option(3),
+                              button(QStringLiteral("SelectDone"))};
+    child<QWidget>(QStringLiteral("Text3"))->setFocus(Qt::TabFocusReason);
+    for (QWidget *next : expected) {
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    pressKey(Qt::Key_Tab); // then the display adjustments
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("QuestionStationaryBigger")));
+}
+
+void TestStudent::clickOnAnswerTextChooses()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    QTest::mouseClick(choice(2)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(!option(2)->isChecked()); // no question yet
+    button(QStringLiteral("StartNext"))->click();
+    QTest::mouseClick(choice(2)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(option(2)->isChecked());
+    QCOMPARE(session().chosenOption(), 2);
+    QCOMPARE(button(QStringLiteral("SelectDone"))->text(), QStringLiteral("DONE"));
+    QTest::mouseClick(choice(0)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(option(0)->isChecked());
+    QVERIFY(!option(2)->isChecked());
+    button(QStringLiteral("SelectDone"))->click();
+    QCOMPARE(session().state().chosenAnswers.at(0), choice(0)->text());
+    QTest::mouseClick(choice(3)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(option(0)->isChecked()); // marked: the options are closed
+}
+
+void TestStudent::marksAndAccessibleTexts()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    button(QStringLiteral("StartNext"))->click();
+    QCOMPARE(accessibleText(label(QStringLiteral("QuestionNumber")), QAccessible::Name),
+             QStringLiteral("Question 1 of 6"));
+    QCOMPARE(accessibleText(label(QStringLiteral("Label13")), QAccessible::Name), QStringLiteral("Score"));
+    for (int j = 0; j < 4; ++j) {
+        QCOMPARE(accessibleText(option(j), QAccessible::Name),
+                 QStringLiteral("Answer %1: %2").arg(j + 1).arg(choice(j)->text()));
+        QCOMPARE(mark(j)->text(), QString());
+        QCOMPARE(accessibleText(option(j), QAccessible::Description), QString());
+    }
+
+    const int correct = optionWith(QStringLiteral("A1"));
+    const int wrong = (correct + 1) % 4;
+    option(wrong)->click();
+    button(QStringLiteral("SelectDone"))->click();
+    for (int j = 0; j < 4; ++j) {
+        const QString expectedMark = j == correct ? Check : j == wrong ? Cross : QString();
+        QCOMPARE(mark(j)->text(), expectedMark);
+        QVERIFY(mark(j)->isVisible());
+        const QString description = accessibleText(option(j), QAccessible::Description);
+        if (j == correct)
+            QVERIFY2(description.contains(QStringLiteral("right"), Qt::CaseInsensitive) &&
+                         !description.contains(QStringLiteral("wrong"), Qt::CaseInsensitive),
+                     qPrintable(description));
+        else if (j == wrong)
+            QVERIFY2(description.contains(QStringLiteral("wrong"), Qt::CaseInsensitive),
+                     qPrintable(description));
+        else
+            QCOMPARE(description, QString());
+    }
+    // The marks sit between the option's circle and its text, and show.
+    const QImage shot = m_program->mainWindow()->grab().toImage();
+    const QRect place(mark(correct)->mapTo(m_program->mainWindow(), QPoint(0, 0)), mark(correct)->size());
+    bool inked = false;
+    for (int x = place.left(); x <= place.right() && !inked; ++x)
+        for (int y = place.top(); y <= place.bottom() && !inked; ++y)
+            inked = shot.pixelColor(x, y).lightness() < 100;
+    QVERIFY2(inked, "the check mark is not painted");
+
+    button(QStringLiteral("StartNext"))->click();
+    for (int j = 0; j < 4; ++j) {
+        QCOMPARE(mark(j)->text(), QString());
+        QCOMPARE(accessibleText(option(j), QAccessible::Description), QString());
+    }
+    QCOMPARE(accessibleText(label(QStringLiteral("QuestionNumber")), QAccessible::Name),
+             QStringLiteral("Question 2 of 6"));
+    answerCurrent(true);
+    for (int i = 2; i < 6; ++i) {
+        button(QStringLiteral("StartNext"))->click();
+        answerCurrent(true);
+    }
+    // In review the student's own wrong choice is marked as well as the right one.
+    button(QStringLiteral("Forward"))->click();
+    QCOMPARE(mark(correct)->text(), Check);
+    QCOMPARE(mark(wrong)->text(), Cross);
+    QVERIFY(accessibleText(option(wrong), QAccessible::Description)
+                .contains(QStringLiteral("wrong"), Qt::CaseInsensitive));
+    button(QStringLiteral("Forward"))->click();
+    const int chosen = optionWith(QStringLiteral("A2"));
+    QCOMPARE(mark(chosen)->text(), Check);
+    QVERIFY(accessibleText(option(chosen), QAccessible::Description)
+                .contains(QStringLiteral("right"), Qt::CaseInsensitive));
+    const QList<QLabel *> labels = m_program->mainWindow()->findChildren<QLabel *>();
+    QVERIFY(std::none_of(labels.begin(), labels.end(), [](const QLabel *l) { return l->text() == Cross; }));
+}
+
+QTEST_MAIN(TestStudent)
+#include "tst_student.moc"
