@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "authoring/testcreator.h"
 #include "mainwindow/quorbelwindow.h"
+#include "readme/readmewindow.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -44,6 +46,14 @@ private Q_SLOTS:
     void readMeOpensInstalledPage_data();
     void readMeOpensInstalledPage();
     void readMePageIsSelfContainedWithSampleTest();
+    void readMeFallsBackToOwnWindow_data();
+    void readMeFallsBackToOwnWindow();
+    void readMeWindowNamesAMissingPage();
+    void pagePathsTakeThePlatformsSeparator_data();
+    void pagePathsTakeThePlatformsSeparator();
+    void aboutAddressIsWholeAndUnfocused_data();
+    void aboutAddressIsWholeAndUnfocused();
+    void aboutNamesTheLicence();
 };
 
 void TestAbout::aboutWindowIsFixedAndCaptioned()
@@ -206,6 +216,7 @@ void TestAbout::readMeOpensInstalledPage()
     owner->show();
     if (icon) {
         QToolButton *readMeIcon = test::control<QToolButton>(owner, QStringLiteral("OLE1"));
+        QCOMPARE(readMeIcon->toolTip(), QStringLiteral("Read Me"));
         readMeIcon->click();
     } else {
         QAction *readMe = test::control<QAction>(owner, QStringLiteral("mnuReadmeItem"));
@@ -218,6 +229,8 @@ void TestAbout::readMeOpensInstalledPage()
     QVERIFY(page.isLocalFile());
     QCOMPARE(te.openedUrls, QList<QUrl>(icon ? 1 : 2, page));
     QCOMPARE(program.readMeUrl(), page);
+    // The desktop opened it: the program shows no page of its own.
+    QVERIFY(!program.readMe().exists());
 }
 
 void TestAbout::readMePageIsSelfContainedWithSampleTest()
@@ -255,6 +268,146 @@ void TestAbout::readMePageIsSelfContainedWithSampleTest()
     QVERIFY2(test.questions.size() >= 6, "a sample that can be taken needs six questions");
     // The sample is exactly what the program's own writers produce.
     QCOMPARE(sample.toLatin1(), formatTestFile(test.title, test.questions));
+}
+
+void TestAbout::readMeFallsBackToOwnWindow_data()
+{
+    readMeOpensInstalledPage_data();
+}
+
+void TestAbout::readMeFallsBackToOwnWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, icon);
+
+    TestEnvironment te;
+    te.desktopOpensUrls = false;
+    QVERIFY(QFile::copy(QStringLiteral(QUORBEL_TEST_DATA "/../../docs/readme.html"), te.env.readMePath));
+    Program program(te.env);
+    QVERIFY(program.start());
+    QWidget *owner = window == QLatin1String("main") ? static_cast<QWidget *>(program.mainWindow())
+                                                     : static_cast<QWidget *>(program.creator().get());
+    owner->show();
+    const auto ask = [&] {
+        if (icon)
+            test::control<QToolButton>(owner, QStringLiteral("OLE1"))->click();
+        else
+            test::control<QAction>(owner, QStringLiteral("mnuReadmeItem"))->trigger();
+    };
+    ask();
+
+    // The desktop was asked first, and refused.
+    QCOMPARE(te.openedUrls, QList<QUrl>{QUrl::fromLocalFile(te.env.readMePath)});
+    ReadMeWindow *readMe = program.readMe().existing();
+    QVERIFY(readMe);
+    QVERIFY(readMe->isVisible());
+    QCOMPARE(readMe->objectName(), QStringLiteral("ReadMe"));
+    QCOMPARE(readMe->shownPath(), te.env.readMePath);
+    const QTextBrowser *page = test::control<QTextBrowser>(readMe, QStringLiteral("ReadMePage"));
+    const QString text = page->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Where Quorbel keeps its files")), qPrintable(text.left(500)));
+    QVERIFY(text.contains(QDir::toNativeSeparators(QStringLiteral("Test/Tests/NewTest"))));
+    // The page's script is for browsers: a text browser shows none of it.
+    QVERIFY(!text.contains(QStringLiteral("navigator")));
+    QVERIFY(page->openExternalLinks());
+
+    // Asked again, the one window comes forward.
+    readMe->hide();
+    ask();
+    QCOMPARE(program.readMe().existing(), readMe);
+    QVERIFY(readMe->isVisible());
+    QCOMPARE(te.openedUrls.size(), 2);
+}
+
+void TestAbout::readMeWindowNamesAMissingPage()
+{
+    TestEnvironment te;
+    te.desktopOpensUrls = false;
+    Program program(te.env);
+    QVERIFY(program.start());
+    QVERIFY(test::triggerAction(program.mainWindow(), QStringLiteral("mnuReadmeItem")));
+    QVERIFY(program.readMe().exists());
+    const QString text =
+        test::control<QTextBrowser>(program.readMe().existing(), QStringLiteral("ReadMePage"))->toPlainText();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(te.env.readMePath)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("could not be opened")));
+    QVERIFY(te.messages.isEmpty());
+}
+
+void TestAbout::pagePathsTakeThePlatformsSeparator_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    const QString table =
+        QStringLiteral("<td><code class=\"path\">Test/Tests/NewTest</code></td><td>a/b</td><code>x/y</code>"
+                       "<code class=\"path\">Test/Results</code>");
+    QTest::addRow("Windows") << table << QStringLiteral("\\")
+                             << QStringLiteral(
+                                    "<td><code class=\"path\">Test\\Tests\\NewTest</code></td><td>a/b</td>"
+                                    "<code>x/y</code><code class=\"path\">Test\\Results</code>");
+    QTest::addRow("elsewhere") << table << QStringLiteral("/") << table;
+    QTest::addRow("no paths") << QStringLiteral("<p>1/2</p>") << QStringLiteral("\\")
+                              << QStringLiteral("<p>1/2</p>");
+}
+
+void TestAbout::pagePathsTakeThePlatformsSeparator()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(withPlatformPaths(html, separator.front()), expected);
+
+    // The page writes its folder names so, with the script that does the same in a browser.
+    const QString page = readMeSource();
+    QVERIFY(page.contains(QStringLiteral("<code class=\"path\">Test/Tests/NewTest</code>")));
+    QVERIFY(!page.contains(QStringLiteral("<code>Test\\")));
+    QVERIFY(page.contains(QStringLiteral("querySelectorAll(\"code.path\")")));
+}
+
+void TestAbout::aboutAddressIsWholeAndUnfocused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("whole"); // shown whole at a size still readable
+    QTest::addRow("installed") << QStringLiteral("file:///usr/share/quorbel/readme.html") << true;
+    QTest::addRow("installed in /usr/local")
+        << QStringLiteral("file:///usr/local/share/quorbel/readme.html") << true;
+    QTest::addRow("deep build folder")
+        << QStringLiteral(
+               "file:///home/teacher/src/quorbel/build/RelWithDebInfo/some/more/folders/readme.html")
+        << false;
+}
+
+void TestAbout::aboutAddressIsWholeAndUnfocused()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, whole);
+
+    AboutBox about;
+    about.setWebsite(address);
+    about.show();
+    about.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QLineEdit *websiteBox = test::control<QLineEdit>(&about, QStringLiteral("Text1"));
+    QCOMPARE(websiteBox->geometry(), twipsRect(1800, 2280, 3975, 375));
+    QCOMPARE(websiteBox->text(), address);
+    QCOMPARE(websiteBox->toolTip(), address);
+    QVERIFY(!websiteBox->hasFocus());
+    QCOMPARE(websiteBox->cursorPosition(), 0); // a long one shows its start
+    QVERIFY(websiteBox->font().pointSizeF() >= 7.5);
+    const int needed = QFontMetrics(websiteBox->font()).horizontalAdvance(address);
+    QCOMPARE(needed < websiteBox->width() - 8, whole);
+    if (!whole)
+        QCOMPARE(websiteBox->font().pointSizeF(), 7.5);
+}
+
+void TestAbout::aboutNamesTheLicence()
+{
+    AboutBox about;
+    QStringList texts;
+    for (const QLabel *label : about.findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY2(texts.join(u'\n').contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(texts.join(u'\n')));
 }
 
 QTEST_MAIN(TestAbout)

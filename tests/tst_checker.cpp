@@ -68,6 +68,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineOutput();
+    void reportWritesFile();
 };
 
 void CheckerTest::checkTestFile_data()
@@ -267,6 +268,42 @@ void CheckerTest::commandLine_data()
                                              << QStringLiteral("quorbel: files are read only with a command");
     QTest::addRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--check")
                           << QString();
+    QTest::addRow("help names the report")
+        << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--report <FOLDER>") << QString();
+
+    const QString classFolder = QStringLiteral(QUORBEL_TEST_DATA "/classresults/class");
+    QTest::addRow("report as csv") << QStringList{QStringLiteral("--report"), classFolder} << 0
+                                   << QStringLiteral(
+                                          "Alice,State Capitals,2024-03-02 09:00:05,6,6,6,100,Finished,")
+                                   << QStringLiteral("is not a results file");
+    QTest::addRow("report of one test as html")
+        << QStringList{QStringLiteral("--report"), classFolder,
+                       QStringLiteral("--test"),   QStringLiteral("Times Tables, Part 1"),
+                       QStringLiteral("--format"), QStringLiteral("html")}
+        << 0 << QStringLiteral("<h1>Class results: Times Tables, Part 1</h1>") << QStringLiteral("no EOR");
+    QTest::addRow("report of a test nobody took")
+        << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("--test=Nobody")} << 1
+        << QString() << QStringLiteral("No attempt at the test \"Nobody\"");
+    QTest::addRow("report of a folder without results")
+        << QStringList{QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/checker")} << 1
+        << QString() << QStringLiteral("No results files were found");
+    QTest::addRow("report of a missing folder")
+        << QStringList{QStringLiteral("--report"), classFolder + QStringLiteral("/missing")} << 2 << QString()
+        << QStringLiteral("is not a folder");
+    QTest::addRow("report in an unknown format")
+        << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("--format"),
+                       QStringLiteral("pdf")}
+        << 2 << QString() << QStringLiteral("use csv or html");
+    QTest::addRow("report without its folder") << QStringList{QStringLiteral("--report")} << 2 << QString()
+                                               << QStringLiteral("quorbel: Missing value after '--report'.");
+    QTest::addRow("report of two folders") << QStringList{QStringLiteral("--report"), classFolder, good} << 2
+                                           << QString() << QStringLiteral("is one too many");
+    QTest::addRow("report setting without the report")
+        << QStringList{QStringLiteral("--check"), good, QStringLiteral("--format"), QStringLiteral("csv")}
+        << 2 << QString() << QStringLiteral("quorbel: --format goes with --report.");
+    QTest::addRow("report and check at once")
+        << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("--check")} << 2 << QString()
+        << QStringLiteral("give one command at a time");
     QTest::addRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("quorbel 1.0")
                              << QString();
 }
@@ -305,6 +342,30 @@ void CheckerTest::commandLineOutput()
             file + QStringLiteral(
                        ":6: error: The answer is exactly \u201CEOT\u201D, which ends the test here: this "
                        "question and the 3 rows after it are not read.")}));
+}
+
+void CheckerTest::reportWritesFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("class report.html"));
+    const CommandRun result =
+        run({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
+             QStringLiteral("--format=html"), QStringLiteral("-o"), file});
+    QCOMPARE(result.status.value_or(-1), 0);
+    QCOMPARE(result.out, QString());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray page = written.readAll();
+    QVERIFY2(page.contains("<td>Cho, Min</td>"), page.left(2000).constData());
+    QVERIFY(page.contains("charset=\"windows-1252\""));
+
+    // A file that cannot be written is a failure, with the reason, and nothing on the standard output.
+    const CommandRun blocked =
+        run({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
+             QStringLiteral("-o"), dir.path()});
+    QCOMPARE(blocked.status.value_or(-1), 1);
+    QCOMPARE(blocked.out, QString());
+    QVERIFY(!blocked.err.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CheckerTest)

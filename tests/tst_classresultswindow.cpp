@@ -1,6 +1,15 @@
+#include "app/program.h"
 #include "classresults/classmodels.h"
 #include "classresultswindow/classresultswindow.h"
+#include "mainwindow/quorbelwindow.h"
 #include "testfile/textcodec.h"
+
+#include "guitest.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -56,6 +65,7 @@ private Q_SLOTS:
     void doubleClickShowsAnswers();
     void exportsReadBack();
     void cancelStopsLoading();
+    void fileMenuOpensOneWindowOnTheTree();
 };
 
 void TestClassResultsWindow::windowIsNamedAndFixed()
@@ -244,6 +254,56 @@ void TestClassResultsWindow::cancelStopsLoading()
     QVERIFY(!window.isLoading());
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("LoadResults"))->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("CancelLoad"))->isEnabled());
+}
+
+void TestClassResultsWindow::fileMenuOpensOneWindowOnTheTree()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const FolderTree &tree = program.tree();
+    // One attempt in a Results folder below the tests folder, one in the tree's own.
+    const QString below = QDir(tree.tests()).filePath(QStringLiteral("Maths/Results"));
+    QVERIFY(QDir().mkpath(below));
+    const QString first =
+        QStringLiteral("Times Tables, Part 1_Dana_33.33 percent_3-4-2024_1 31 00_PM_Results.csv");
+    const QString second =
+        QStringLiteral("Times Tables, Part 1_Cho, Min_66.66 percent_3-5-2024_2 00 00_PM_Results.csv");
+    QVERIFY(QFile::copy(classFolder + QStringLiteral("/Results/") + first, QDir(below).filePath(first)));
+    QVERIFY(QFile::copy(classFolder + QStringLiteral("/Results/") + second,
+                        QDir(tree.results()).filePath(second)));
+
+    // The item sits among the File items, just before E&xit.
+    QuorbelWindow *main = program.mainWindow();
+    const QMenu *file = test::control<QMenu>(main, QStringLiteral("mnuFileMenu"));
+    const QList<QAction *> items = file->actions();
+    const QAction *item = test::control<QAction>(main, QStringLiteral("mnuClassResults"));
+    QCOMPARE(item->text(), QStringLiteral("Class &Results..."));
+    const qsizetype at = items.indexOf(const_cast<QAction *>(item));
+    QVERIFY(at > 0);
+    QVERIFY(at + 1 < items.size());
+    QCOMPARE(items[at + 1]->objectName(), QStringLiteral("mnuExitItem"));
+    for (const char *earlier :
+         {"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest", "mnuResumeTest"}) {
+        const QAction *before = test::control<QAction>(main, QString::fromLatin1(earlier));
+        QVERIFY2(items.indexOf(const_cast<QAction *>(before)) < at, earlier);
+    }
+
+    QVERIFY(!program.classResults().exists());
+    QVERIFY(test::triggerAction(main, QStringLiteral("mnuClassResults")));
+    ClassResultsWindow *window = program.classResults().existing();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->folders(), (QStringList{tree.tests(), tree.results()}));
+    // It reads the folders at once, without a click.
+    QTRY_COMPARE(window->collection().attempts.size(), 2);
+
+    // Asked again, the same window comes forward, its contents kept.
+    window->hide();
+    QVERIFY(test::triggerAction(main, QStringLiteral("mnuClassResults")));
+    QCOMPARE(program.classResults().existing(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->collection().attempts.size(), 2);
 }
 
 QTEST_MAIN(TestClassResultsWindow)

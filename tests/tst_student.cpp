@@ -178,7 +178,7 @@ void TestStudent::fileMenuKeepsItsOrder()
     for (QAction *item : file->actions())
         names << item->objectName();
     QCOMPARE(names, (QStringList{"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest",
-                                 "mnuResumeTest", "mnuRetakeWrong", "mnuExitItem"}));
+                                 "mnuResumeTest", "mnuRetakeWrong", "mnuClassResults", "mnuExitItem"}));
     QCOMPARE(action(QStringLiteral("mnuRetakeWrong"))->text(), QStringLiteral("Retake &Wrong Answers"));
     QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
     QVERIFY(!button(QStringLiteral("RetakeWrong"))->isVisible());

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -49,6 +50,11 @@ private Q_SLOTS:
     void longTextShowsItsStartAndKeepsTheWhole_data();
     void longTextShowsItsStartAndKeepsTheWhole();
     void typingKeepsTheTextNotShown();
+    void boxScrollsTextThatDoesNotFit_data();
+    void boxScrollsTextThatDoesNotFit();
+    void labelTextIsWrittenSmallerToFit_data();
+    void labelTextIsWrittenSmallerToFit();
+    void captionStandsOnTheBaselineOfItsValue();
 };
 
 void TestToolkit::textSetByCodeRunsChangeHandling()
@@ -422,6 +428,156 @@ void TestToolkit::typingKeepsTheTextNotShown()
     box.moveCursor(QTextCursor::Start);
     QTest::keyClicks(&box, QStringLiteral("Z"));
     QCOMPARE(box.text(), QStringLiteral("Z") + text);
+}
+
+void TestToolkit::boxScrollsTextThatDoesNotFit_data()
+{
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("alwaysScrollBar");
+    // The main window's question boxes at their first size, larger and smaller; an answer box.
+    QTest::addRow("question part") << twipsRect(1920, 2040, 4455, 880) << 18.0 << false;
+    QTest::addRow("question part, larger") << twipsRect(1920, 2040, 4455, 880) << 24.0 << false;
+    QTest::addRow("question part, smaller") << twipsRect(6720, 2040, 4575, 880) << 10.0 << false;
+    QTest::addRow("answer") << twipsRect(720, 600, 8895, 975) << 14.25 << true;
+}
+
+void TestToolkit::boxScrollsTextThatDoesNotFit()
+{
+    QFETCH(QRect, place);
+    QFETCH(double, points);
+    QFETCH(bool, alwaysScrollBar);
+
+    QWidget window;
+    window.resize(800, 600);
+    MultiLineBox *box = makeMultiLineBox(&window, QStringLiteral("Box"), place, comicFont(points),
+                                         Qt::AlignCenter, alwaysScrollBar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(box->geometry(), place);
+    QScrollBar *bar = box->verticalScrollBar();
+
+    box->setText(QStringLiteral("The Capital of : "));
+    QTRY_COMPARE(bar->maximum(), 0);
+    QCOMPARE(bar->isVisible(), alwaysScrollBar);
+
+    const QString passage =
+        QStringLiteral("Read the passage below with care, then choose the word that best completes "
+                       "the sentence it ends with, which goes on for longer than the box is high : ");
+    box->setText(passage + passage);
+    QTRY_VERIFY(bar->maximum() > 0);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(box->geometry(), place); // the box keeps its place; only its view is narrower
+
+    // The view ends where a line ends: the line after the last one shown is not cut through its letters.
+    const QTextLayout *layout = box->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 1);
+    const qreal line = layout->lineAt(1).y() - layout->lineAt(0).y();
+    const qreal margin = box->document()->documentMargin();
+    const qreal shown = box->viewport()->height() - 2 * margin;
+    QVERIFY2(shown >= line, qPrintable(QStringLiteral("%1 for lines of %2").arg(shown).arg(line)));
+    const qreal cut = shown - int(shown / line) * line;
+    QVERIFY2(cut <= 1.5, qPrintable(QStringLiteral("%1 of a line of %2 shown").arg(cut).arg(line)));
+
+    // Scrolling brings the end of the text into view.
+    const QPoint topLeft(2, int(margin) + 2);
+    const int topBefore = box->cursorForPosition(topLeft).position();
+    bar->setValue(bar->maximum());
+    const QTextCursor lastShown =
+        box->cursorForPosition(QPoint(box->viewport()->width() / 2, box->viewport()->height() - 2));
+    QVERIFY(box->cursorForPosition(topLeft).position() > topBefore);
+    QVERIFY2(lastShown.block().layout()->lineForTextPosition(lastShown.positionInBlock()).lineNumber() ==
+                 layout->lineCount() - 1,
+             "the last line is shown at the bottom");
+}
+
+void TestToolkit::labelTextIsWrittenSmallerToFit_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+    const QRect title = twipsRect(1920, 960, 9375, 735);
+    const QFont titleFont = comicFont(20.25, true, true);
+    QTest::addRow("short title") << titleFont << title << QStringLiteral("State Capitals") << false;
+    QTest::addRow("long title")
+        << titleFont << title
+        << QStringLiteral(
+               "Reading Comprehension for the Upper School, Autumn Term, Part One, with the Extra Passages")
+        << true;
+    QTest::addRow("chooser warning, wide font")
+        << QFont(QStringLiteral("DejaVu Sans"), 11) << twipsRect(0, 480, 3735, 375)
+        << QStringLiteral("Any test currently in progress will be lost.") << true;
+}
+
+void TestToolkit::labelTextIsWrittenSmallerToFit()
+{
+    QFETCH(QFont, font);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+
+    QWidget window;
+    QLabel *label = makeLabel(&window, QStringLiteral("Label"), text, place, font, Qt::AlignCenter);
+    fitTextToLabel(label, 6);
+    QCOMPARE(label->geometry(), place);
+    QCOMPARE(label->font().pointSizeF() < font.pointSizeF(), smaller);
+    QCOMPARE(label->font().underline(), font.underline());
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    QVERIFY2(needed.height() <= place.height() && needed.width() <= place.width(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(place.width())
+                            .arg(place.height())));
+    // A wider text in the same room would not fit at the chosen size: it is no smaller than needed.
+    if (smaller) {
+        QFont larger = label->font();
+        larger.setPointSizeF(larger.pointSizeF() + 0.5);
+        const QRect tooBig = QFontMetrics(larger).boundingRect(label->contentsRect(),
+                                                               Qt::AlignCenter | Qt::TextWordWrap, text);
+        QVERIFY(tooBig.height() > place.height() || tooBig.width() > place.width());
+    }
+
+    // A short text afterwards is shown at the label's own size again.
+    label->setText(QStringLiteral("Quiz"));
+    fitTextToLabel(label, 6);
+    QCOMPARE(label->font().pointSizeF(), font.pointSizeF());
+}
+
+void TestToolkit::captionStandsOnTheBaselineOfItsValue()
+{
+    QWidget window;
+    QLabel *caption = makeLabel(&window, QStringLiteral("of"), QStringLiteral("Questions:"),
+                                twipsRect(3120, 120, 975, 375), comicFont(9.75));
+    QLabel *count =
+        makeLabel(&window, QStringLiteral("TotalNumber"), QStringLiteral("50"),
+                  twipsRect(4200, 120, 735, 375), comicFont(12), Qt::AlignRight | Qt::AlignVCenter);
+    alignBaselineWith(caption, count);
+    QCOMPARE(caption->geometry(), twipsRect(3120, 120, 975, 375));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The lowest ink of the last character of each text, found in what is painted: the
+    // colon and the 0 stand on the baseline.
+    const auto baselineRow = [](QLabel *label) {
+        const QImage image = label->grab().toImage();
+        const QColor background = image.pixelColor(0, 0);
+        const auto inked = [&](int x, int y) { return image.pixelColor(x, y) != background; };
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (inked(x, y))
+                    right = x;
+        int lowest = -1;
+        for (int x = qMax(0, right - 2); x <= right; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (inked(x, y))
+                    lowest = qMax(lowest, y);
+        return label->y() + lowest;
+    };
+    QVERIFY(qAbs(baselineRow(caption) - baselineRow(count)) <= 1);
 }
 
 QTEST_MAIN(TestToolkit)

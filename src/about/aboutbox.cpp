@@ -6,8 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 
 namespace quorbel {
+
+namespace {
+// QLineEdit keeps this much room between its frame and its text on either side.
+constexpr int kLineEditTextMargin = 2;
+constexpr double kSmallestAddressPoints = 7.5;
+} // namespace
 
 AboutBox::AboutBox(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -29,13 +36,15 @@ AboutBox::AboutBox(QWidget *parent)
           twipsRect(960, 240, 3735, 375));
     label(QStringLiteral("Label2"), QStringLiteral("Revision:  D040810"), twipsRect(960, 600, 3735, 375));
     label(QStringLiteral("Label1"),
-          QStringLiteral(
-              "Welcome to Quorbel! If you find it useful, please consider supporting its development."),
+          QStringLiteral("Welcome to Quorbel! Free software under the GNU General Public License, "
+                         "GPL-3.0-or-later."),
           twipsRect(360, 1320, 5055, 735));
     label(QStringLiteral("Email"), QStringLiteral("Website:"), twipsRect(120, 2280, 1575, 375));
     m_websiteBox =
         makeLineEdit(this, QStringLiteral("Text1"), twipsRect(1800, 2280, 3975, 375), font, Qt::AlignCenter);
     m_websiteBox->setReadOnly(true);
+    // Only there to be read or copied: a click gives it the focus, opening the box does not.
+    m_websiteBox->setFocusPolicy(Qt::ClickFocus);
     setTextColor(m_websiteBox, colors::black());
     label(QStringLiteral("Thanks"), QStringLiteral("Thank you in advance for any support you can give."),
           twipsRect(120, 2880, 5535, 375));
@@ -43,9 +52,17 @@ AboutBox::AboutBox(QWidget *parent)
 
 void AboutBox::setWebsite(const QString &address)
 {
+    // The box keeps its place and size: a long address is written smaller until it fits,
+    // down to a size still easy to read; what still does not fit shows its beginning,
+    // where the reader starts, and the tooltip holds it whole.
+    QFont font = comicFont(12, false);
+    const int frame = m_websiteBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_websiteBox);
+    const int room = m_websiteBox->contentsRect().width() - 2 * (frame + kLineEditTextMargin) - 1;
+    while (font.pointSizeF() > kSmallestAddressPoints && QFontMetrics(font).horizontalAdvance(address) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_websiteBox->setFont(font);
     m_websiteBox->setText(address);
     m_websiteBox->setToolTip(address);
-    // A long address shows its beginning, where the reader starts.
     m_websiteBox->setCursorPosition(0);
 }
 

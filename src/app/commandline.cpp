@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "checker/checker.h"
+#include "classresults/classexport.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -15,12 +16,26 @@ namespace {
 constexpr int kBadArguments = 2;
 
 // One thing the program can do without its window. A further command is one more
-// entry in commands(): its option, and what it does with the parsed arguments.
+// entry in commands(): its option, the options that only go with it, and what it
+// does with the parsed arguments.
 struct Command
 {
     QCommandLineOption option;
+    QList<QCommandLineOption> settings;
     int (*run)(const QCommandLineParser &parser, QTextStream &out, QTextStream &err);
 };
+
+const QCommandLineOption
+    kReportTest(QStringList{QStringLiteral("test")},
+                QStringLiteral("With --report: only the attempts at the test of this title."),
+                QStringLiteral("TITLE"));
+const QCommandLineOption kReportFormat(QStringList{QStringLiteral("format")},
+                                       QStringLiteral("With --report: csv (the default) or html."),
+                                       QStringLiteral("csv|html"));
+const QCommandLineOption kReportFile(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                     QStringLiteral("With --report: write the report to FILE instead of "
+                                                    "the standard output."),
+                                     QStringLiteral("FILE"));
 
 int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
 {
@@ -43,6 +58,17 @@ int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &
     return allTests ? 0 : 1;
 }
 
+int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty()) {
+        err << "quorbel: --report reads one folder; \u201C" << extra.first() << "\u201D is one too many.\n";
+        return kBadArguments;
+    }
+    return runReport(parser.value(QStringLiteral("report")), parser.value(kReportTest),
+                     parser.value(kReportFormat), parser.value(kReportFile), out, err);
+}
+
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list{
@@ -50,7 +76,16 @@ const std::vector<Command> &commands()
                             QStringLiteral("Check the test files given and print, one line each, what a "
                                            "teacher should know about them. Exit status 1 when a file is no "
                                            "test or has errors.")),
+         {},
          &checkFiles},
+        {QCommandLineOption(
+             QStringList{QStringLiteral("report")},
+             QStringLiteral("Read every results file in or below FOLDER and write the attempts "
+                            "and question tables without opening a window. Exit status 1 when "
+                            "nothing could be read or written."),
+             QStringLiteral("FOLDER")),
+         {kReportTest, kReportFormat, kReportFile},
+         &writeReport},
     };
     return list;
 }
@@ -104,8 +139,10 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         "Quorbel: write multiple-choice tests and take them. Without options it opens its window."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    for (const Command &command : commands())
+    for (const Command &command : commands()) {
         parser.addOption(command.option);
+        parser.addOptions(command.settings);
+    }
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Test files, for --check."),
                                  QStringLiteral("[FILE...]"));
 
@@ -130,6 +167,16 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         if (chosen)
             return badArguments(QStringLiteral("give one command at a time."));
         chosen = &command;
+    }
+    for (const Command &command : commands()) {
+        if (&command == chosen)
+            continue;
+        for (const QCommandLineOption &setting : command.settings) {
+            if (parser.isSet(setting))
+                return badArguments(
+                    QStringLiteral("--%1 goes with --%2.")
+                        .arg(setting.names().constLast(), command.option.names().constFirst()));
+        }
     }
     if (!chosen)
         return badArguments(QStringLiteral("files are read only with a command such as --check."));

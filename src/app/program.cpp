@@ -4,8 +4,10 @@
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
+#include "classresultswindow/classresultswindow.h"
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
+#include "readme/readmewindow.h"
 #include "resume/resumetest.h"
 
 #include <QApplication>
@@ -42,7 +44,7 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
     m_creator.setFactory([this] {
         auto *creator = new TestCreator(m_env, m_tree);
         QObject::connect(creator, &TestCreator::combineTestsRequested, [this] { showCombiner(); });
-        QObject::connect(creator, &TestCreator::readMeRequested, [this, creator] { openReadMe(creator); });
+        QObject::connect(creator, &TestCreator::readMeRequested, [this] { openReadMe(); });
         QObject::connect(creator, &TestCreator::aboutRequested, [this] { showAbout(); });
         QObject::connect(creator, &TestCreator::hideAboutRequested, [this] { hideAbout(); });
         // A new creator starts from its reset, which hides the about box.
@@ -50,6 +52,12 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
         return creator;
     });
     m_combiner.setFactory([this] { return new CombineTests(m_env, m_tree); });
+    m_classResults.setFactory([this] {
+        auto *window = new ClassResultsWindow({m_tree.tests(), m_tree.results()});
+        window->startLoading();
+        return window;
+    });
+    m_readMe.setFactory([] { return new ReadMeWindow(); });
     m_resumer.setFactory([this] {
         auto *resumer = new ResumeTest();
         QObject::connect(resumer, &ResumeTest::snapshotPicked, [this, resumer](const SnapshotEntry &entry) {
@@ -109,7 +117,8 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::resumeTestRequested, [this] { showResumer(); });
     QObject::connect(main, &QuorbelWindow::makeTestRequested, [this] { showCreator(); });
     QObject::connect(main, &QuorbelWindow::combineTestsRequested, [this] { showCombiner(); });
-    QObject::connect(main, &QuorbelWindow::readMeRequested, [this, main] { openReadMe(main); });
+    QObject::connect(main, &QuorbelWindow::classResultsRequested, [this] { showClassResults(); });
+    QObject::connect(main, &QuorbelWindow::readMeRequested, [this] { openReadMe(); });
     QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });
     QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
@@ -125,6 +134,11 @@ void Program::showCreator()
 void Program::showCombiner()
 {
     bringForward(m_combiner.get());
+}
+
+void Program::showClassResults()
+{
+    bringForward(m_classResults.get());
 }
 
 void Program::showAbout()
@@ -151,10 +165,13 @@ QUrl Program::readMeUrl() const
     return QUrl::fromLocalFile(m_env.readMePath);
 }
 
-void Program::openReadMe(QWidget *owner)
+void Program::openReadMe()
 {
-    Q_UNUSED(owner)
-    m_env.openUrl(readMeUrl());
+    if (m_env.openUrl(readMeUrl()))
+        return;
+    ReadMeWindow *window = m_readMe.get();
+    window->showPage(m_env.readMePath);
+    bringForward(window);
 }
 
 void Program::endProgram()

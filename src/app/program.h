@@ -17,6 +17,8 @@ class LoadTestFile;
 class TestCreator;
 class CombineTests;
 class AboutBox;
+class ClassResultsWindow;
+class ReadMeWindow;
 class ResumeTest;
 
 // One run of the program: its environment, its folder tree and its windows.
@@ -43,12 +45,17 @@ public:
     SingleInstance<TestCreator> &creator() { return m_creator; }
     SingleInstance<CombineTests> &combiner() { return m_combiner; }
     SingleInstance<AboutBox> &about() { return m_about; }
+    SingleInstance<ClassResultsWindow> &classResults() { return m_classResults; }
+    SingleInstance<ReadMeWindow> &readMe() { return m_readMe; }
     SingleInstance<ResumeTest> &resumer() { return m_resumer; }
 
     // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
     void showCreator();
     void showCombiner();
     void showAbout();
+    // Built on first use, it starts reading the tests folder (with its Results folders)
+    // and the tree's Results folder at once.
+    void showClassResults();
     // Lists the saved tests below the chooser's folder and in the tree's Results folder.
     void showResumer();
     // Hides the about box if it exists; never builds it.
@@ -56,8 +63,9 @@ public:
 
     // The installed read-me page as a file address.
     QUrl readMeUrl() const;
-    // Asks the desktop to open the read-me page; a failure goes unreported.
-    void openReadMe(QWidget *owner);
+    // Asks the desktop to open the read-me page; when it cannot, the program shows
+    // the page in a window of its own.
+    void openReadMe();
 
     // Ends the run at once: every window closes and the environment's quit runs.
     void endProgram();
@@ -74,6 +82,8 @@ private:
     SingleInstance<TestCreator> m_creator;
     SingleInstance<CombineTests> m_combiner;
     SingleInstance<AboutBox> m_about;
+    SingleInstance<ClassResultsWindow> m_classResults;
+    SingleInstance<ReadMeWindow> m_readMe;
     SingleInstance<ResumeTest> m_resumer;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };

@@ -24,8 +24,10 @@ LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     m_warning = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPORTANT"),
                           twipsRect(0, 0, 3735, 375), comicFont(12, true, true), Qt::AlignCenter);
     setTextColor(m_warning, colors::buttonText());
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Any test currently in progress will be lost."),
-              twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter);
+    // Made for a narrower font than the substitutes: written smaller rather than wrapped.
+    fitTextToLabel(makeLabel(this, QStringLiteral("Label2"),
+                             QStringLiteral("Any test currently in progress will be lost."),
+                             twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter));
     const QString driveRoot = tree.driveRoot();
     m_drives = new DriveList(driveRoot, this);
     m_drives->setObjectName(QStringLiteral("Drive1"));

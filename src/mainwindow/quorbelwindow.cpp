@@ -92,6 +92,7 @@ void QuorbelWindow::showLoadedTest()
     m_scorePercent->show();
     m_correctTally->show();
     m_testTitle->setText(m_session.title());
+    fitTextToLabel(m_testTitle, 12);
     m_questionNumber->setText(QString::number(m_session.state().firstQuestion + 1));
     m_totalCount->setText(QString::number(m_session.questionTotal()));
     m_answerFrame->setEnabled(true);

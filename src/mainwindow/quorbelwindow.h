@@ -66,6 +66,7 @@ Q_SIGNALS:
     void resumeTestRequested();
     void makeTestRequested();
     void combineTestsRequested();
+    void classResultsRequested();
     void readMeRequested();
     void aboutRequested();
     void hideAboutRequested();

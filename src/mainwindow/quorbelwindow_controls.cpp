@@ -52,6 +52,7 @@ void QuorbelWindow::buildControls()
                                    twipsRect(3120, 120, 975, 375), windowFont);
     m_totalCount = makeLabel(w, QStringLiteral("TotalNumber"), QString(), twipsRect(4200, 120, 735, 375),
                              comicFont(12), right);
+    alignBaselineWith(m_questionsCaption, m_totalCount);
     m_correctCaption = makeLabel(w, QStringLiteral("Label14"), QStringLiteral("Correct:"),
                                  twipsRect(3120, 480, 855, 255), windowFont);
     m_correctTally = makeLabel(w, QStringLiteral("AnswersCorrect"), QString(), twipsRect(4080, 480, 855, 255),
@@ -327,6 +328,8 @@ void QuorbelWindow::buildMenu()
     m_retakeAction =
         addMenuItem(file, QStringLiteral("mnuRetakeWrong"), QStringLiteral("Retake &Wrong Answers"));
     connect(m_retakeAction, &QAction::triggered, this, &QuorbelWindow::onRetakeWrong);
+    addItem(file, QStringLiteral("mnuClassResults"), QStringLiteral("Class &Results..."),
+            [this] { Q_EMIT classResultsRequested(); });
     addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeProgram(); });
 
     QAction *minimize = menuBar()->addAction(QStringLiteral("Mi&nimize"));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +148,22 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 }
 
 namespace {
+// The room a label gives its text, and the flags it lays the text out with.
+QRect labelTextRoom(const QLabel *label)
+{
+    const int margin = label->margin();
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+bool textFits(const QLabel *label, const QFont &font)
+{
+    const QRect room = labelTextRoom(label);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
+    return needed.height() <= room.height() && needed.width() <= room.width();
+}
+
+const char *const kFullFontProperty = "quorbelFullFont";
 // Enter on a command button with the focus presses it, as Space does.
 class EnterPresses : public QObject
 {
@@ -170,6 +187,34 @@ protected:
     }
 };
 } // namespace
+
+void fitTextToLabel(QLabel *label, double smallestPoints)
+{
+    QVariant full = label->property(kFullFontProperty);
+    if (!full.isValid()) {
+        full = label->font();
+        label->setProperty(kFullFontProperty, full);
+    }
+    QFont font = full.value<QFont>();
+    while (font.pointSizeF() - 0.5 >= smallestPoints && !textFits(label, font))
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
+void alignBaselineWith(QLabel *label, const QLabel *reference)
+{
+    const QFontMetrics referenceMetrics(reference->font());
+    const QRect referenceRoom = labelTextRoom(reference);
+    int referenceTop = referenceRoom.top();
+    if (reference->alignment() & Qt::AlignVCenter)
+        referenceTop += (referenceRoom.height() - referenceMetrics.height()) / 2;
+    else if (reference->alignment() & Qt::AlignBottom)
+        referenceTop += referenceRoom.height() - referenceMetrics.height();
+    const int baseline = reference->y() + referenceTop + referenceMetrics.ascent();
+    const int shift = baseline - (label->y() + QFontMetrics(label->font()).ascent());
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    label->setContentsMargins(0, qMax(0, shift), 0, 0);
+}
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
                         const QFont &font)
@@ -195,14 +240,14 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &place
 }
 
 MultiLineBox *makeMultiLineBox(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
-                               Qt::Alignment alignment, bool verticalScrollBar)
+                               Qt::Alignment alignment, bool alwaysScrollBar)
 {
     auto *box = new MultiLineBox(parent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setFont(font);
     box->setTextAlignment(alignment);
-    box->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(alwaysScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     return box;
 }
 

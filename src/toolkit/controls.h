@@ -47,6 +47,17 @@ QColor background(const QWidget *widget);
 void setTextColor(QWidget *widget, const QColor &color);
 QColor textColor(const QWidget *widget);
 
+// Writes the label's text smaller, half a point at a time down to smallestPoints, until
+// it fits the label as wrapped, so that no line is cut (nor its underline) and a line
+// that fits with one font does not wrap with a wider substitute. The label keeps its
+// place and size; each call starts again from the font the label had at its first call,
+// so a shorter text later is shown full size again.
+void fitTextToLabel(QLabel *label, double smallestPoints = 7.5);
+
+// Shows label's text lower inside it, so that its line stands on the same baseline as
+// the one-line text of reference; neither label moves.
+void alignBaselineWith(QLabel *label, const QLabel *reference);
+
 // A label that shows its text as plain text, never as markup.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                   const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
@@ -54,8 +65,10 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
                         const QFont &font);
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
                         Qt::Alignment alignment = Qt::AlignLeft);
+// The box's vertical scroll bar is always there when alwaysScrollBar is set, else only
+// when its text does not fit.
 MultiLineBox *makeMultiLineBox(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
-                               Qt::Alignment alignment, bool verticalScrollBar);
+                               Qt::Alignment alignment, bool alwaysScrollBar);
 QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool singleShot = false);
 // A menu command with its object name, e.g. "mnuExitItem".
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text);

@@ -1,5 +1,8 @@
 #include "toolkit/multilinebox.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -43,6 +46,10 @@ MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent), m_ordinaryWrap(
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
+    // The strips left beside the view take the box's own background.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    showWholeLines();
 }
 
 QString MultiLineBox::text() const
@@ -77,6 +84,32 @@ void MultiLineBox::setTextAlignment(Qt::Alignment alignment)
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment);
     document()->setDefaultTextOption(option);
+}
+
+void MultiLineBox::resizeEvent(QResizeEvent *event)
+{
+    showWholeLines();
+    QTextEdit::resizeEvent(event);
+}
+
+void MultiLineBox::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        showWholeLines();
+}
+
+void MultiLineBox::showWholeLines()
+{
+    const qreal line = QFontMetricsF(font()).lineSpacing();
+    // The document keeps its margin above the first line and below the last, so that
+    // a text that fits needs no scroll bar.
+    const int margin = qCeil(document()->documentMargin());
+    const int room = height() - 2 * frameWidth() - 2 * margin;
+    const int lines = int(room / line);
+    const int spare = lines > 0 ? room - qCeil(lines * line) : 0;
+    setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+    verticalScrollBar()->setSingleStep(qMax(1, qRound(line)));
 }
 
 Qt::Alignment MultiLineBox::textAlignment() const

@@ -33,7 +33,16 @@ public:
     void setTextAlignment(Qt::Alignment alignment);
     Qt::Alignment textAlignment() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Shrinks the view, never the box, to a whole number of lines, the spare height
+    // shared above and below: a text longer than the box shows whole lines and a
+    // scroll bar rather than the clipped top half of a line.
+    void showWholeLines();
+
     QString m_notShown;
     QTextOption::WrapMode m_ordinaryWrap;
 };

@@ -15,7 +15,7 @@ TestEnvironment::TestEnvironment() : clock(QDate(2007, 10, 26), QTime(22, 15, 20
     env.beep = [this] { ++beeps; };
     env.openUrl = [this](const QUrl &url) {
         openedUrls << url;
-        return true;
+        return desktopOpensUrls;
     };
     env.showMessage = [this](const QString &title, const QString &text) {
         messages << qMakePair(title, text);

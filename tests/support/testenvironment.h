@@ -27,6 +27,8 @@ public:
     QList<int> quitStatuses;
     int beeps = 0;
     QList<QUrl> openedUrls;
+    // What the desktop answers when asked to open an address.
+    bool desktopOpensUrls = true;
     QList<QPair<QString, QString>> messages;
 
     QString driveRoot() const { return env.driveRoot; }

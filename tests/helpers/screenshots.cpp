@@ -1,0 +1,299 @@
+// Takes the pictures of the windows that the README and the metainfo show. It drives the
+// program as a student and a teacher would, through Program and the windows' own controls,
+// and saves each window as a PNG. scripts/screenshots runs it under Xvfb with a temporary
+// home folder; it refuses to run where a Test folder already exists, so it never touches
+// a real user's tests.
+
+#include "about/aboutbox.h"
+#include "app/program.h"
+#include "authoring/combinetests.h"
+#include "authoring/testcreator.h"
+#include "chooser/loadtestfile.h"
+#include "classresultswindow/classresultswindow.h"
+#include "mainwindow/quorbelwindow.h"
+#include "quiz/quizsession.h"
+#include "testfile/testfile.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace quorbel;
+
+namespace {
+
+QString g_outFolder;
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "screenshots: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+template <class T> T *find(const QObject *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (!found)
+        fail(QStringLiteral("no %1 named \"%2\" in %3")
+                 .arg(QString::fromLatin1(T::staticMetaObject.className()), name, root->objectName()));
+    return found;
+}
+
+void trigger(QObject *root, const QString &name)
+{
+    find<QAction>(root, name)->trigger();
+}
+
+// Lets the windows lay out and paint, then waits until done() holds.
+template <class Done> void waitFor(Done done, const QString &what)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 10000)
+            fail(QStringLiteral("timed out waiting for ") + what);
+        QTest::qWait(20);
+    }
+    QTest::qWait(150);
+}
+
+void save(QWidget *window, const QString &name)
+{
+    QTest::qWait(150);
+    const QString path = QDir(g_outFolder).filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(path))
+        fail(QStringLiteral("could not write ") + path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(file, target))
+            fail(QStringLiteral("could not copy ") + file);
+    }
+}
+
+class Student
+{
+public:
+    explicit Student(Program &program) : m_program(program), m_window(program.mainWindow()) {}
+
+    QRadioButton *option(int i) const
+    {
+        return find<QRadioButton>(m_window, QStringLiteral("Option1(%1)").arg(i));
+    }
+    QPushButton *button(const QString &name) const { return find<QPushButton>(m_window, name); }
+
+    void answer(bool right)
+    {
+        const QuizSession &session = m_window->session();
+        const QString correct = session.state().correctAnswers.at(session.currentStep());
+        int correctOption = -1;
+        for (int i = 0; i < 4; ++i)
+            if (find<MultiLineBox>(m_window, QStringLiteral("Text2(%1)").arg(i))->text() == correct)
+                correctOption = i;
+        if (correctOption < 0)
+            fail(QStringLiteral("the correct answer is not among the choices"));
+        option(right ? correctOption : (correctOption + 1) % 4)->click();
+        button(QStringLiteral("SelectDone"))->click();
+    }
+
+private:
+    Program &m_program;
+    QuorbelWindow *m_window;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2)
+        fail(QStringLiteral("usage: quorbel_screenshots OUTPUT-FOLDER (run it through scripts/screenshots)"));
+    g_outFolder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(g_outFolder))
+        fail(QStringLiteral("cannot create ") + g_outFolder);
+    const QString source = QStringLiteral(QUORBEL_SOURCE_DIR);
+    if (QDir(QDir::home().filePath(QStringLiteral("Test"))).exists())
+        fail(QStringLiteral("%1 has a Test folder already; run this with a temporary HOME")
+                 .arg(QDir::homePath()));
+
+    Environment env;
+    env.driveRoot = QDir::homePath();
+    env.readMePath = QDir(source).filePath(QStringLiteral("docs/readme.html"));
+    env.sampleTestsFolder = QDir(source).filePath(QStringLiteral("data/samples"));
+    env.now = [] { return QDateTime(QDate(2025, 3, 4), QTime(10, 15)); };
+    env.seed = [] { return quint64(20250304); };
+    env.quit = [](int) {};
+    env.beep = [] {};
+    // As on a desktop without a launcher: the read-me opens in the program's own window.
+    env.openUrl = [](const QUrl &) { return false; };
+    env.showMessage = [](const QString &title, const QString &text) {
+        fail(QStringLiteral("unexpected message: %1: %2").arg(title, text));
+    };
+
+    Program program(env);
+    if (!program.start())
+        fail(QStringLiteral("the program did not start"));
+    QuorbelWindow *main = program.mainWindow();
+    waitFor([main] { return main->isVisible(); }, QStringLiteral("the main window"));
+    save(main, QStringLiteral("main-start"));
+
+    // The student picks a sample test, gives a name and starts.
+    trigger(main, QStringLiteral("mnuOpenTestItem"));
+    LoadTestFile *chooser = program.chooser().get();
+    waitFor([chooser] { return chooser->isVisible(); }, QStringLiteral("the chooser"));
+    save(chooser, QStringLiteral("chooser"));
+    chooser->fileList()->refresh();
+    if (!chooser->fileList()->pick(QStringLiteral("USStateCapitals.csv")))
+        fail(QStringLiteral("the sample test USStateCapitals.csv is not in the chooser"));
+    waitFor([main] { return main->session().isLoaded(); }, QStringLiteral("the test to load"));
+    QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Text1(0)")), QStringLiteral("Alice"));
+    Student student(program);
+    student.button(QStringLiteral("StartNext"))->click();
+    waitFor([main] { return main->session().currentStep() == 0; }, QStringLiteral("the first question"));
+
+    student.answer(true);
+    save(main, QStringLiteral("question-right"));
+    student.button(QStringLiteral("StartNext"))->click();
+    student.answer(false);
+    save(main, QStringLiteral("question-wrong"));
+    while (!main->session().isFinished()) {
+        student.button(QStringLiteral("StartNext"))->click();
+        QTest::qWait(10);
+        student.answer(main->session().currentStep() % 4 != 2);
+    }
+    // Back to the question answered wrong.
+    QPushButton *forward = student.button(QStringLiteral("Forward"));
+    forward->click();
+    forward->click();
+    save(main, QStringLiteral("review"));
+
+    // A test with a long title and long questions: the boxes scroll rather than cut lines.
+    QVector<Question> longQuestions;
+    for (int i = 1; i <= 6; ++i)
+        longQuestions.append(
+            {QString::number(i),
+             QStringLiteral("Read the passage below with care, then choose the word that best "
+                            "completes the sentence it ends with : "),
+             QStringLiteral("Sentence %1 of a passage that goes on for longer than the box is "
+                            "high, so that part of it must be scrolled to")
+                 .arg(i),
+             QStringLiteral("Answer %1").arg(i)});
+    const QString longTest = QDir(program.tree().tests()).filePath(QStringLiteral("Reading.csv"));
+    const WriteResult written = writeTestFile(
+        longTest, QStringLiteral("Reading Comprehension for the Upper School, Autumn Term, Part One"),
+        longQuestions);
+    if (!written.ok)
+        fail(written.error);
+    trigger(main, QStringLiteral("mnuOpenTestItem"));
+    chooser->fileList()->refresh();
+    if (!chooser->fileList()->pick(QStringLiteral("Reading.csv")))
+        fail(QStringLiteral("Reading.csv is not in the chooser"));
+    waitFor([main] { return main->session().isLoaded(); }, QStringLiteral("the long test to load"));
+    QLineEdit *nameBox = find<QLineEdit>(main, QStringLiteral("Text1(0)"));
+    if (nameBox->text().isEmpty())
+        QTest::keyClicks(nameBox, QStringLiteral("Alice"));
+    student.button(QStringLiteral("StartNext"))->click();
+    waitFor([main] { return main->session().currentStep() == 0; }, QStringLiteral("the long question"));
+    save(main, QStringLiteral("question-long"));
+
+    // The teacher's windows.
+    program.showCreator();
+    QWidget *creator = program.creator().get();
+    QTest::keyClicks(find<QLineEdit>(creator, QStringLiteral("TestName")), QStringLiteral("State Capitals"));
+    find<MultiLineBox>(creator, QStringLiteral("QuestionStationary"))
+        ->setText(QStringLiteral("The Capital of : "));
+    find<MultiLineBox>(creator, QStringLiteral("QuestionFluid"))->setText(QStringLiteral("Alabama"));
+    find<MultiLineBox>(creator, QStringLiteral("Answer"))->setText(QStringLiteral("Montgomery"));
+    save(creator, QStringLiteral("creator"));
+    creator->hide();
+
+    program.showCombiner();
+    QWidget *combiner = program.combiner().get();
+    QTest::keyClicks(find<QLineEdit>(combiner, QStringLiteral("TestName")), QStringLiteral("Quiz Night"));
+    if (!find<FolderList>(combiner, QStringLiteral("Dir1"))->setPath(program.tree().tests()))
+        fail(QStringLiteral("the combiner cannot open the tests folder"));
+    FileList *files = find<FileList>(combiner, QStringLiteral("File1"));
+    for (const QString &name :
+         {QStringLiteral("ChemicalElementSymbols.csv"), QStringLiteral("USStateCapitals.csv")})
+        if (!files->pick(name))
+            fail(QStringLiteral("the combiner does not list ") + name);
+    save(combiner, QStringLiteral("combiner"));
+    combiner->hide();
+
+    program.showAbout();
+    // The address an installed program shows, rather than this build's folder.
+    program.about().get()->setWebsite(
+        QUrl::fromLocalFile(QStringLiteral("/usr/share/quorbel/readme.html")).toString());
+    save(program.about().get(), QStringLiteral("about"));
+    program.hideAbout();
+
+    // The class's results, beside the one just written by the student above.
+    const QString classFolder = QDir(source).filePath(QStringLiteral("tests/data/classresults/class"));
+    copyTree(QDir(classFolder).filePath(QStringLiteral("Tests")), program.tree().tests());
+    copyTree(QDir(classFolder).filePath(QStringLiteral("Results")), program.tree().results());
+    trigger(main, QStringLiteral("mnuClassResults"));
+    ClassResultsWindow *results = program.classResults().get();
+    waitFor([results] { return !results->isLoading() && !results->collection().attempts.isEmpty(); },
+            QStringLiteral("the class results"));
+    QTabWidget *tabs = results->findChild<QTabWidget *>();
+    if (!tabs)
+        fail(QStringLiteral("the class results window has no tabs"));
+    const QStringList views{QStringLiteral("attempts"), QStringLiteral("questions"),
+                            QStringLiteral("scores")};
+    QComboBox *testFilter = find<QComboBox>(results, QStringLiteral("TestFilter"));
+    for (int i = 0; i < views.size(); ++i) {
+        // Every attempt, the questions of one test the class took, every score and one student's.
+        testFilter->setCurrentIndex(i == 1 ? testFilter->findText(QStringLiteral("State Capitals")) : 0);
+        if (i == 2) {
+            QComboBox *studentChoice = find<QComboBox>(results, QStringLiteral("StudentChoice"));
+            studentChoice->setCurrentIndex(studentChoice->findText(QStringLiteral("Bob")));
+        }
+        tabs->setCurrentIndex(i);
+        save(results, QStringLiteral("classresults-") + views[i]);
+    }
+    tabs->setCurrentIndex(0);
+    QTableView *attempts = find<QTableView>(results, QStringLiteral("AttemptsView"));
+    QDialog *answers = results->showAttemptAnswers(attempts->model()->index(1, 0));
+    if (!answers)
+        fail(QStringLiteral("no answers shown for an attempt"));
+    save(answers, QStringLiteral("classresults-answers"));
+    answers->hide();
+
+    // The read-me in the program's own window, as on a desktop that cannot open it.
+    trigger(main, QStringLiteral("mnuReadmeItem"));
+    QWidget *readMe = nullptr;
+    waitFor(
+        [&readMe] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("ReadMe") && window->isVisible())
+                    readMe = window;
+            return readMe != nullptr;
+        },
+        QStringLiteral("the read-me window"));
+    save(readMe, QStringLiteral("readme"));
+
+    program.endProgram();
+    return 0;
+}
