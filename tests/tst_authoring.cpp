@@ -204,6 +204,11 @@ private Q_SLOTS:
     void creatorWriteFailureKeepsEverything_data();
     void creatorWriteFailureKeepsEverything();
     void creatorCombineCommandOpensCombiner();
+    void creatorDoesNotStoreAnEndMarker_data();
+    void creatorDoesNotStoreAnEndMarker();
+    void creatorChecksBeforeSaving_data();
+    void creatorChecksBeforeSaving();
+    void creatorFeedbackListsShowWholeRows();
 
     // The combining window.
     void combinerStartsInTestFolder();
@@ -217,6 +222,8 @@ private Q_SLOTS:
     void combinerTellsWhichListedTestCouldNotBeRead();
     void combinerWriteFailureKeepsEntries();
     void combinerDriveChangeFallsBackToC();
+    void combinerRefusesWhatCouldNotBeLoaded_data();
+    void combinerRefusesWhatCouldNotBeLoaded();
 
 private:
     // Each test starts the program afresh in its own temporary drive c:.
@@ -346,7 +353,9 @@ void TestAuthoring::creatorStartsReset()
     QCOMPARE(c.done->text(), QStringLiteral("DONE"));
     QCOMPARE(c.testName->geometry(), twipsRect(1320, 1920, 9135, 525));
     QCOMPARE(c.answer->geometry(), twipsRect(1320, 5040, 9135, 1035));
-    QCOMPARE(c.columns[3]->geometry(), twipsRect(480, 7920, 6135, 405));
+    // The one-line lists keep their place and width; their height fits one whole row.
+    QCOMPARE(c.columns[3]->pos(), twipsRect(480, 7920, 6135, 405).topLeft());
+    QCOMPARE(c.columns[3]->width(), twipsRect(480, 7920, 6135, 405).width());
     QCOMPARE(c.stationary->textAlignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(c.testName->font().family(), QStringLiteral("Comic Sans MS"));
     QCOMPARE(c.testName->font().pointSizeF(), 14.25);
@@ -401,7 +410,12 @@ void TestAuthoring::creatorWritesMyCapitalsByteForByte()
     const QString written = QDir(m_program->tree().newTest()).filePath(QStringLiteral("MyCapitals.csv"));
     QCOMPARE(filesIn(m_program->tree().newTest()), QStringList{QStringLiteral("MyCapitals.csv")});
     QCOMPARE(bytesOf(written), bytesOf(dataFile(QStringLiteral("authoring_mycapitals_expected.csv"))));
-    QVERIFY(m_te->messages.isEmpty());
+    // Saved all the same, with the checker's word that two questions are too few to take.
+    QCOMPARE(m_te->messages.size(), 1);
+    QCOMPARE(m_te->messages.first().first, QStringLiteral("Test saved"));
+    QVERIFY2(m_te->messages.first().second.contains(
+                 QStringLiteral("The test has 2 questions; a test needs at least 6.")),
+             qPrintable(m_te->messages.first().second));
     // Written, the window resets and hides.
     QVERIFY(!c.window->isVisible());
     QCOMPARE(c.questionNumber->text(), QStringLiteral("1"));
@@ -1053,7 +1067,11 @@ void TestAuthoring::combinerWriteFailureKeepsEntries()
     // Combining again once the way is clear gathers the questions afresh, not on top.
     QVERIFY(QDir(m_program->tree().newTest()).rmdir(QStringLiteral("X.csv")));
     c.doneButton->click();
-    QCOMPARE(m_te->messages.size(), 1);
+    // The same test twice: saved, with the checker's warning about the repeated questions.
+    QCOMPARE(m_te->messages.size(), 2);
+    QCOMPARE(m_te->messages.last().first, QStringLiteral("Combined test saved"));
+    QVERIFY2(m_te->messages.last().second.contains(QStringLiteral("as question 1")),
+             qPrintable(m_te->messages.last().second));
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("20"));
     QCOMPARE(
         readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv"))).questions.size(),
@@ -1087,3 +1105,201 @@ void TestAuthoring::combinerDriveChangeFallsBackToC()
 
 QTEST_MAIN(TestAuthoring)
 #include "tst_authoring.moc"
+
+void TestAuthoring::creatorDoesNotStoreAnEndMarker_data()
+{
+    QTest::addColumn<QString>("stationary");
+    QTest::addColumn<QString>("fluid");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("refusedPart"); // empty: stored
+    QTest::newRow("answer, Next") << "s"
+                                  << "f"
+                                  << "EOT" << false << "answer";
+    QTest::newRow("answer, Enter") << "s"
+                                   << "f"
+                                   << "EOT" << true << "answer";
+    QTest::newRow("fluid part") << "s"
+                                << "EOT"
+                                << "a" << false << "fluid part";
+    QTest::newRow("stationary part") << "EOT"
+                                     << "f"
+                                     << "a" << true << "stationary part";
+    // The reader ends a test only at exactly EOT.
+    QTest::newRow("lower case is stored") << "s"
+                                          << "f"
+                                          << "eot" << false << QString();
+    QTest::newRow("with a blank is stored") << "s"
+                                            << "EOT "
+                                            << "a" << true << QString();
+}
+
+void TestAuthoring::creatorDoesNotStoreAnEndMarker()
+{
+    QFETCH(QString, stationary);
+    QFETCH(QString, fluid);
+    QFETCH(QString, answer);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, refusedPart);
+
+    const Creator c(m_program->creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, QStringLiteral("Ends"));
+    QTest::keyClicks(c.stationary, stationary);
+    QTest::keyClicks(c.fluid, fluid);
+    QTest::keyClicks(c.answer, answer);
+    if (byEnter)
+        QTest::keyClick(c.answer, Qt::Key_Return);
+    else
+        c.next->click();
+
+    if (refusedPart.isEmpty()) {
+        QVERIFY(m_te->messages.isEmpty());
+        QCOMPARE(c.window->questionCount(), 1);
+        QCOMPARE(entriesOf(c.columns[3]), QStringList{answer});
+        return;
+    }
+    QCOMPARE(m_te->messages.size(), 1);
+    const QString text = m_te->messages.first().second;
+    QVERIFY2(text.contains(QStringLiteral("The %1 is exactly \u201CEOT\u201D").arg(refusedPart)),
+             qPrintable(text));
+    // Nothing stored, everything typed still in its box.
+    QCOMPARE(c.window->questionCount(), 0);
+    QCOMPARE(c.columns[0]->count(), 0);
+    QCOMPARE(c.questionNumber->text(), QStringLiteral("1"));
+    QCOMPARE(c.stationary->text(), stationary);
+    QCOMPARE(c.fluid->text(), fluid);
+    QCOMPARE(c.answer->text(), answer);
+    QVERIFY(!c.done->isEnabled());
+}
+
+void TestAuthoring::creatorChecksBeforeSaving_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("title"); // of the one message; empty for none
+    QTest::addColumn<QString>("said");
+    const QStringList six{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+                          QStringLiteral("a4"), QStringLiteral("a5"), QStringLiteral("a6")};
+    QStringList repeated = six;
+    repeated[5] = QStringLiteral("a2");
+    QTest::newRow("nothing to say") << "Fine" << six << true << QString() << QString();
+    QTest::newRow("warning: saved and told")
+        << "Twice" << repeated << true << "Test saved"
+        << "Question 6 has the same answer \u201Ca2\u201D as question 2.";
+    QTest::newRow("too few: saved and told") << "Short" << six.mid(0, 5) << true << "Test saved"
+                                             << "The test has 5 questions; a test needs at least 6.";
+    QTest::newRow("title EOT: refused") << "EOT" << six << false << "Test not saved"
+                                        << "The title is exactly \u201CEOT\u201D";
+}
+
+void TestAuthoring::creatorChecksBeforeSaving()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, written);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+
+    const Creator c(m_program->creator().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QTest::keyClicks(c.testName, name);
+    QTest::keyClicks(c.stationary, QStringLiteral("s"));
+    for (int i = 0; i < answers.size(); ++i)
+        c.typeQuestion(QStringLiteral("f%1").arg(i + 1), answers.at(i));
+    c.done->click();
+
+    const QString path = QDir(m_program->tree().newTest()).filePath(name + QStringLiteral(".csv"));
+    if (title.isEmpty()) {
+        QVERIFY(m_te->messages.isEmpty());
+    } else {
+        QCOMPARE(m_te->messages.size(), 1);
+        QCOMPARE(m_te->messages.first().first, title);
+        QVERIFY2(m_te->messages.first().second.contains(said), qPrintable(m_te->messages.first().second));
+    }
+    QCOMPARE(QFileInfo::exists(path), written);
+    QCOMPARE(c.window->isVisible(), !written);
+    if (written) {
+        QCOMPARE(readTestFile(path).questions.size(), answers.size());
+    } else {
+        QCOMPARE(c.window->questionCount(), answers.size());
+        QCOMPARE(entriesOf(c.columns[3]), answers);
+        QCOMPARE(c.testName->text(), name);
+    }
+}
+
+void TestAuthoring::creatorFeedbackListsShowWholeRows()
+{
+    const Creator c(m_program->creator().get());
+    QVERIFY(c.complete());
+    QVERIFY(showActive(c.window));
+    QTest::keyClicks(c.testName, QStringLiteral("Rows"));
+    QTest::keyClicks(c.stationary, QStringLiteral("The Capital of : "));
+    for (int i = 1; i <= 3; ++i)
+        c.typeQuestion(QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i));
+
+    const int tops[4] = {6480, 6960, 7440, 7920};
+    for (int i = 0; i < 4; ++i) {
+        QListWidget *list = c.columns[i];
+        QCOMPARE(list->pos(), twipsRect(480, tops[i], 6135, 405).topLeft());
+        QCOMPARE(list->width(), twipsRect(480, tops[i], 6135, 405).width());
+        const QRect view = list->viewport()->rect();
+        const int row = list->currentRow();
+        QVERIFY(row >= 0);
+        // The shown entry fills the view exactly; its neighbours stay wholly outside.
+        const QRect shown = list->visualItemRect(list->item(row));
+        QCOMPARE(shown.top(), view.top());
+        QCOMPARE(shown.height(), view.height());
+        for (const int other : {row - 1, row + 1}) {
+            if (other >= 0 && other < list->count())
+                QVERIFY2(!list->visualItemRect(list->item(other)).intersects(view),
+                         qPrintable(list->objectName()));
+        }
+    }
+}
+
+void TestAuthoring::combinerRefusesWhatCouldNotBeLoaded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("answerBytes"); // the length of every answer of the two listed tests
+    QTest::addColumn<QString>("said");
+    // Two tests of 1,000 questions with 9,000-byte answers make one of about 17 MiB.
+    QTest::newRow("larger than a test may be") << "Huge" << 9000 << "larger than the 16 MiB a test may have";
+    QTest::newRow("title EOT") << "EOT" << 1 << "The title is exactly \u201CEOT\u201D";
+}
+
+void TestAuthoring::combinerRefusesWhatCouldNotBeLoaded()
+{
+    QFETCH(QString, name);
+    QFETCH(int, answerBytes);
+    QFETCH(QString, said);
+
+    const QString tests = m_program->tree().tests();
+    for (const QString &file : {QStringLiteral("One.csv"), QStringLiteral("Two.csv")}) {
+        QVector<Question> questions;
+        for (int i = 1; i <= 1000; ++i)
+            questions.append({QString::number(i), QStringLiteral("s"), file + QString::number(i),
+                              QString(answerBytes, QLatin1Char('a')) + QString::number(i)});
+        QVERIFY(writeTestFile(QDir(tests).filePath(file), file, questions).ok);
+    }
+    const Combiner c(m_program->combiner().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QVERIFY(c.collect(tests, name, {QStringLiteral("One.csv"), QStringLiteral("Two.csv")}));
+
+    c.doneButton->click();
+
+    QCOMPARE(m_te->messages.size(), 1);
+    QCOMPARE(m_te->messages.first().first, QStringLiteral("Combined test not saved"));
+    QVERIFY2(m_te->messages.first().second.contains(said), qPrintable(m_te->messages.first().second));
+    QVERIFY(filesIn(m_program->tree().newTest()).isEmpty());
+    // Everything listed stays, ready for another go.
+    QVERIFY(!c.window->combined());
+    QCOMPARE(c.testsAdded->count(), 2);
+    QCOMPARE(c.window->testsListed(), 2);
+    QCOMPARE(c.testName->text(), name);
+    QCOMPARE(c.doneButton->text(), QStringLiteral("Start Combine"));
+}

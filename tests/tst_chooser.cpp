@@ -33,6 +33,10 @@ private Q_SLOTS:
     void firstPickLoadsAtOnce();
     void laterPickResetsThenLoads();
     void tooFewQuestionsRefusedWithMessage();
+    void spreadsheetMadeFilesAreExplained_data();
+    void spreadsheetMadeFilesAreExplained();
+    void pickedTestMessageSaysWhy_data();
+    void pickedTestMessageSaysWhy();
     void questionCountIsCapped_data();
     void questionCountIsCapped();
     void titleShownUnchanged();
@@ -113,7 +117,7 @@ void TestChooser::ignoresFilesThatAreNotTests_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addRow("results file") << QByteArray(
         "BOR,100 %,Ann,10-26-2007_10 15 20_PM,T\r\nQuestion #,Result\r\nEOR\r\n");
-    QTest::addRow("lower-case bot") << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    QTest::addRow("notes") << QByteArray("Notes for Monday\r\nbring a pencil, BOT is a word here\r\n");
     QTest::addRow("empty") << QByteArray();
     QTest::addRow("binary") << QByteArray("\x00\x01\xff\xfe", 4);
 }
@@ -188,6 +192,104 @@ void TestChooser::tooFewQuestionsRefusedWithMessage()
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("six.csv")));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(test::control<QLabel>(main(), QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
+}
+
+void TestChooser::spreadsheetMadeFilesAreExplained_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    const QByteArray rest("1,S,F1,A1\r\n2,S,F2,A2\r\nEOT,,,\r\n");
+    QTest::addRow("lower-case bot") << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")
+                                    << "Its first cell is \u201Cbot\u201D";
+    QTest::addRow("padded BOT") << QByteArray(" BOT ;T;Question;Answer;;\r\n") + rest
+                                << "Its first cell is \u201C BOT \u201D";
+    QTest::addRow("begins in column B")
+        << QByteArray(",BOT,T,Question,Answer\r\n") + rest << "Its BOT row begins in column B";
+    QTest::addRow("empty first rows")
+        << QByteArray(",,,\r\n;;;\r\nBOT,T,Question,Answer\r\n") + rest << "It begins with 2 empty rows";
+    QTest::addRow("heading row") << QByteArray(
+                                        "Number,Stationary,Fluid,Answer\r\nBOT,T,Question,Answer\r\n") +
+                                        rest
+                                 << "Its BOT row is on line 2";
+    QTest::addRow("sep= line") << QByteArray("sep=;\r\nBOT;T;Question;Answer\r\n") + rest
+                               << "Its first line \u201Csep=;\u201D";
+    const QString tabbed = QStringLiteral("BOT\tT\tQuestion\tAnswer\r\n");
+    QTest::addRow("UTF-16 text") << QByteArray("\xFF\xFE", 2) +
+                                        QByteArray(reinterpret_cast<const char *>(tabbed.utf16()),
+                                                   tabbed.size() * 2)
+                                 << "UTF-16";
+}
+
+void TestChooser::spreadsheetMadeFilesAreExplained()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    writeBytes(QDir(testsFolder()).filePath(QStringLiteral("sheet.csv")), bytes);
+    LoadTestFile *chooser = openChooser();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("sheet.csv")));
+    // Told why, and left in the chooser to pick another file.
+    QCOMPARE(m_env->messages.size(), 1);
+    QCOMPARE(m_env->messages.first().first, QStringLiteral("Take Test"));
+    const QString text = m_env->messages.first().second;
+    QVERIFY2(text.contains(QStringLiteral("sheet.csv")) && text.contains(said), qPrintable(text));
+    QVERIFY(chooser->isVisible());
+    QVERIFY(!session().isLoaded());
+    QVERIFY(!main()->loadTimer()->isActive());
+}
+
+void TestChooser::pickedTestMessageSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QStringList>("said"); // every one in the one message; none: no message
+    QTest::addColumn<QStringList>("unsaid");
+    QByteArray six("BOT,T,Question,Answer\r\n");
+    for (int i = 1; i <= 6; ++i)
+        six += QByteArray("%1,S,F%1,A%1\r\n").replace("%1", QByteArray::number(i));
+    QTest::addRow("a clean test") << six + "EOT,,,\r\n" << true << QStringList() << QStringList();
+    QTest::addRow("one question") << QByteArray("BOT,T,Question,Answer\r\n1,S,F,A\r\nEOT,,,\r\n") << false
+                                  << QStringList{QStringLiteral("it has 1 question, and")}
+                                  << QStringList{QStringLiteral("(s)"), QStringLiteral("needs at least 6.")};
+    QTest::addRow("an answer EOT cuts it short")
+        << QByteArray("BOT,T,Question,Answer\r\n1,S,F1,A1\r\n2,S,F2,A2\r\n3,S,F3,EOT\r\n4,S,F4,A4\r\n"
+                      "5,S,F5,A5\r\n6,S,F6,A6\r\n7,S,F7,A7\r\nEOT,,,\r\n")
+        << false
+        << QStringList{QStringLiteral("it has 2 questions, and"),
+                       QStringLiteral(
+                           "Line 4: The answer is exactly \u201CEOT\u201D, which ends the test here")}
+        << QStringList{QStringLiteral("needs at least 6.")};
+    QTest::addRow("loads with warnings")
+        << six + "7,S,F7,A1\r\n8,S,F8\r\n,A8\r\nEOT,,,\r\n"
+        << true
+        << QStringList{QStringLiteral("is loaded"), QStringLiteral("Line 8: Question 7 has the same answer"),
+                       QStringLiteral("Line 9: Question 8 has no answer"),
+                       QStringLiteral("2 more findings; quorbel --check lists them all.")}
+        << QStringList{QStringLiteral("read as")};
+}
+
+void TestChooser::pickedTestMessageSaysWhy()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    writeBytes(QDir(testsFolder()).filePath(QStringLiteral("picked.csv")), bytes);
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("picked.csv")));
+    QCOMPARE(session().isLoaded(), loads);
+    if (said.isEmpty()) {
+        QVERIFY(m_env->messages.isEmpty());
+        return;
+    }
+    QCOMPARE(m_env->messages.size(), 1);
+    QCOMPARE(m_env->messages.first().first, QStringLiteral("Take Test"));
+    const QString text = m_env->messages.first().second;
+    QVERIFY2(text.contains(QStringLiteral("picked.csv")), qPrintable(text));
+    for (const QString &part : said)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    for (const QString &part : unsaid)
+        QVERIFY2(!text.contains(part), qPrintable(text));
+    // A few lines at most.
+    QVERIFY2(text.count(u'\n') <= 6, qPrintable(text));
 }
 
 void TestChooser::questionCountIsCapped_data()

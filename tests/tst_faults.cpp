@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -69,9 +70,29 @@ struct WritePath
     std::function<QVector<Place>(const QString &root)> places;
     bool faultHitsAll = true;
     std::function<QStringList(const QString &root)> helperArgs;
-    // What a successful write leaves at a place that held old.
-    std::function<QByteArray(const QByteArray &old)> written;
+    // Whether a successful write left now at a place that held old.
+    std::function<bool(const QByteArray &old, const QByteArray &now)> wrote;
+    // Files the write reads, put in place before any fault.
+    std::function<void(const QString &root)> prepare = nullptr;
+    // A window's write: on failure the window must still hold what was typed or gathered.
+    bool window = false;
 };
+
+// One whole results block and nothing else: a finished one begins "BOR", a saved
+// unfinished one with the question count; either ends with its one "EOR" line.
+bool isOneWholeBlock(const QByteArray &bytes)
+{
+    return (bytes.startsWith("BOR,") || bytes.startsWith("6,")) && bytes.endsWith("\r\nEOR\r\n") &&
+           bytes.count("\r\nEOR\r\n") == 1;
+}
+
+void writeOrFail(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 QByteArray sampleTest()
 {
@@ -94,7 +115,12 @@ QVector<WritePath> writePaths()
         return QStringList{QStringLiteral("results"), QDir(root).filePath(QStringLiteral("Tests")),
                            QDir(root).filePath(QStringLiteral("Fallback"))};
     };
-    const auto appended = [block](const QByteArray &old) { return old + block; };
+    const auto appended = [block](const QByteArray &old, const QByteArray &now) {
+        return now == old + block;
+    };
+    const auto oneMoreBlock = [](const QByteArray &old, const QByteArray &now) {
+        return now.startsWith(old) && isOneWholeBlock(now.mid(old.size()));
+    };
     QVector<WritePath> paths;
     paths.append({QStringLiteral("test file"),
                   [](const QString &root) {
@@ -107,6 +133,77 @@ QVector<WritePath> writePaths()
                                          QDir(root).filePath(QStringLiteral("NewTest/Caps.csv"))};
                   },
                   nullptr});
+    // The windows' own saves, each driven through its window by the helper.
+    const auto newTestPlaces = [](const QString &root) {
+        return QVector<Place>{{QDir(root).filePath(QStringLiteral("Test/Tests/NewTest")),
+                               QStringLiteral("Caps.csv"), sampleTest()}};
+    };
+    paths.append({QStringLiteral("test creator"), newTestPlaces, true,
+                  [](const QString &root) {
+                      return QStringList{QStringLiteral("creator"), root};
+                  },
+                  nullptr, nullptr, true});
+    paths.append({QStringLiteral("combiner"), newTestPlaces, true,
+                  [](const QString &root) {
+                      return QStringList{QStringLiteral("combiner"), root,
+                                         QDir(root).filePath(QStringLiteral("Sources/Limits.csv"))};
+                  },
+                  nullptr,
+                  [](const QString &root) {
+                      writeOrFail(QDir(root).filePath(QStringLiteral("Sources/Limits.csv")),
+                                  helperTestBytes());
+                  },
+                  true});
+    for (const bool finished : {true, false}) {
+        const QString name = helperWindowResultsName(finished);
+        paths.append(
+            {finished ? QStringLiteral("finished test, main window")
+                      : QStringLiteral("Save Test, main window"),
+             [name, oldBlocks](const QString &root) {
+                 return QVector<Place>{
+                     {QDir(root).filePath(QStringLiteral("Tests/Results")), name, oldBlocks},
+                     {QDir(root).filePath(QStringLiteral("Test/Results")), name, QByteArray()}};
+             },
+             false,
+             [finished](const QString &root) {
+                 return QStringList{finished ? QStringLiteral("finished") : QStringLiteral("savetest"), root,
+                                    QDir(root).filePath(QStringLiteral("Tests"))};
+             },
+             oneMoreBlock,
+             [](const QString &root) {
+                 writeOrFail(QDir(root).filePath(QStringLiteral("Tests/Limits.csv")), helperTestBytes());
+             },
+             true});
+        // The same write when the Results folder below the chooser's fails as well.
+        WritePath both = paths.last();
+        both.name += QStringLiteral(", fallback too");
+        both.faultHitsAll = true;
+        paths.append(both);
+    }
+    const QList<QPair<QString, QString>> exports{
+        {QStringLiteral("attempts"), QStringLiteral("attempts.csv")},
+        {QStringLiteral("questions"), QStringLiteral("questions.csv")},
+        {QStringLiteral("html"), QStringLiteral("report.html")},
+        {QStringLiteral("pdf"), QStringLiteral("report.pdf")}};
+    for (const auto &kind : exports) {
+        const QString fileName = kind.second;
+        paths.append({QStringLiteral("class results export, %1").arg(kind.first),
+                      [fileName](const QString &root) {
+                          return QVector<Place>{{QDir(root).filePath(QStringLiteral("Exports")), fileName,
+                                                 QByteArray("an earlier export\r\n")}};
+                      },
+                      true,
+                      [kind](const QString &root) {
+                          return QStringList{kind.first, QDir(root).filePath(QStringLiteral("Class")),
+                                             QDir(root).filePath(QStringLiteral("Exports/") + kind.second)};
+                      },
+                      nullptr,
+                      [resultsName, block](const QString &root) {
+                          writeOrFail(QDir(root).filePath(QStringLiteral("Class/Results/") + resultsName),
+                                      block);
+                      },
+                      true});
+    }
     paths.append({QStringLiteral("results primary"), resultsPlaces, false, resultsArgs, appended});
     paths.append({QStringLiteral("results fallback"), resultsPlaces, true, resultsArgs, appended});
     paths.append(
@@ -208,6 +305,8 @@ void TestFaults::writeFailsCleanlyWithTheSystemsReason()
         unmount.at = base;
     }
 
+    if (path.prepare)
+        path.prepare(base);
     const QVector<Place> places = path.places(base);
     for (const Place &place : places) {
         QVERIFY(QDir().mkpath(place.folder));
@@ -287,6 +386,8 @@ void TestFaults::writeFailsCleanlyWithTheSystemsReason()
 
     // Where the intended place was hit, the write did not claim to go there.
     const bool mustFail = !(folderTree && fault == Fault::FileSizeLimit);
+    if (mustFail && path.window)
+        QVERIFY2(output.trimmed().endsWith(QStringLiteral("\nKept")), qPrintable(output));
     if (mustFail) {
         QVERIFY2(where != QStringLiteral("Primary") && where != QStringLiteral("Written"),
                  qPrintable(output));
@@ -303,10 +404,11 @@ void TestFaults::writeFailsCleanlyWithTheSystemsReason()
         const Place &place = places.at(i);
         const bool tookIt =
             (i == 0 && where == QStringLiteral("Primary")) || (i == 1 && where == QStringLiteral("Fallback"));
-        if (i < hit && fault != Fault::TargetIsFolder && fault != Fault::TargetIsDeviceLink && !folderTree)
-            QCOMPARE(contentsOf(place.path()), tookIt ? path.written(place.old) : place.old);
+        if (i < hit && fault != Fault::TargetIsFolder && fault != Fault::TargetIsDeviceLink && !folderTree &&
+            !tookIt)
+            QCOMPARE(contentsOf(place.path()), place.old);
         if (tookIt) {
-            QCOMPARE(contentsOf(place.path()), path.written(place.old));
+            QVERIFY2(path.wrote(place.old, contentsOf(place.path())), qPrintable(place.path()));
             if (place.old.isNull())
                 expectedFiles << QDir(base).relativeFilePath(place.path());
         }

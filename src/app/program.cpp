@@ -36,6 +36,9 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
                              if (m_mainWindow)
                                  m_mainWindow->onTestPicked(folder, fileName);
                          });
+        QObject::connect(chooser, &LoadTestFile::fileRefused, [this](const QString &text) {
+            m_env.showMessage(QStringLiteral("Take Test"), text);
+        });
         return chooser;
     });
     m_creator.setFactory([this] {

@@ -1,5 +1,6 @@
 #include "authoring/combinetests.h"
 
+#include "checker/checker.h"
 #include "combine/combine.h"
 #include "combine/testname.h"
 #include "environment/environment.h"
@@ -245,7 +246,33 @@ void CombineTests::combine()
     const QString name = cleanTestName(m_testName->text());
     m_testName->setText(name);
     const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
-    const WriteResult written = writeTestFile(path, name, numberedForWriting(m_gathered));
+    // A test the loader would refuse, or that would read back as another test, is not
+    // written at all; the rest of what the checker finds is told once it is saved.
+    QStringList refusals;
+    if (const std::optional<QString> tooLarge = refusalBeforeWriting(m_gathered, name))
+        refusals << *tooLarge;
+    QVector<Question> numbered;
+    CheckReport report;
+    if (refusals.isEmpty()) {
+        numbered = numberedForWriting(m_gathered);
+        report = checkQuestions(name, numbered);
+        QVector<Finding> endMarkers;
+        for (const Finding &finding : report.findings) {
+            if (finding.topic == Topic::EndMarker)
+                endMarkers.append(finding);
+        }
+        refusals << findingsToTell(endMarkers);
+    }
+    if (!refusals.isEmpty()) {
+        emptyCollection();
+        QString text = QStringLiteral("%1\n\nYour list of tests is kept.").arg(refusals.join(u'\n'));
+        if (!unreadNote.isEmpty())
+            text += QStringLiteral("\n\n") + unreadNote;
+        m_env.showMessage(QStringLiteral("Combined test not saved"), text);
+        return;
+    }
+    const WriteResult written = writeTestFile(path, name, numbered);
+    numbered.clear();
     if (!written.ok) {
         // The list and the name stay, so the user can put the cause right and combine again;
         // the questions are gathered afresh then.
@@ -264,11 +291,19 @@ void CombineTests::combine()
     setBackground(m_doneButton, m_plainColor);
     m_combined = true;
     m_removeSelected->setText(QStringLiteral("Another?"));
-    if (!unreadNote.isEmpty()) {
-        m_env.showMessage(
-            QStringLiteral("Some tests left out"),
-            QStringLiteral("The combined test was saved as \"%1\" with %2 questions.\n\n%3")
-                .arg(QDir::toNativeSeparators(path), QString::number(m_questionTotal), unreadNote));
+    const QStringList warnings = findingsToTell(report.findings);
+    if (!unreadNote.isEmpty() || !warnings.isEmpty()) {
+        QString text = QStringLiteral("The combined test was saved as \"%1\" with %2 questions.")
+                           .arg(QDir::toNativeSeparators(path), QString::number(m_questionTotal));
+        if (!unreadNote.isEmpty())
+            text += QStringLiteral("\n\n") + unreadNote;
+        if (!warnings.isEmpty()) {
+            text += QStringLiteral("\n\nThe test checker found:\n\u2022 ") +
+                    warnings.join(QStringLiteral("\n\u2022 "));
+        }
+        m_env.showMessage(unreadNote.isEmpty() ? QStringLiteral("Combined test saved")
+                                               : QStringLiteral("Some tests left out"),
+                          text);
     }
 }
 

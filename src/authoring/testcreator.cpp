@@ -1,5 +1,6 @@
 #include "authoring/testcreator.h"
 
+#include "checker/checker.h"
 #include "combine/combine.h"
 #include "combine/testname.h"
 #include "environment/environment.h"
@@ -24,7 +25,8 @@
 namespace quorbel {
 
 namespace {
-// A list box one line high: it shows the one entry it has selected.
+// A list box one line high: it shows the one entry it has selected. Its height is
+// fitted to exactly one row, its place kept, so no sliver of the next entry shows.
 QListWidget *makeOneLineList(QWidget *parent, const QString &name, const QRect &place)
 {
     auto *list = new QListWidget(parent);
@@ -33,6 +35,14 @@ QListWidget *makeOneLineList(QWidget *parent, const QString &name, const QRect &
     list->setFont(comicFont(12));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setUniformItemSizes(true);
+    list->ensurePolished();
+    list->addItem(QStringLiteral("Xg"));
+    const int row = list->sizeHintForRow(0);
+    list->clear();
+    if (row > 0)
+        list->setFixedHeight(row + 2 * list->frameWidth());
     return list;
 }
 
@@ -268,6 +278,21 @@ void TestCreator::storeQuestion()
 {
     const QString values[4] = {m_questionNumber->text(), m_questionStationary->text(),
                                m_questionFluid->text(), m_answer->text()};
+    // A part that is exactly "EOT" would end the test file there and lose every
+    // question after it, so it is not stored; the boxes keep what was typed.
+    if (isEndRecord({values[0], values[1], values[2], values[3]})) {
+        const char *const parts[4] = {"question number", "stationary part", "fluid part", "answer"};
+        int part = 1;
+        while (part < 3 && values[part] != QLatin1String("EOT"))
+            ++part;
+        m_env.showMessage(
+            QStringLiteral("Question not stored"),
+            QStringLiteral("The %1 is exactly \u201CEOT\u201D, which marks the end of a test file: the "
+                           "question and every one after it would be lost. Write it another way, for "
+                           "example \u201CEot\u201D or \u201CE.O.T.\u201D, then store it again.")
+                .arg(QString::fromLatin1(parts[part])));
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
         m_entryLists[i]->addItem(values[i]);
         showFirstEntryOf(m_entryLists[i], values[i]);
@@ -306,6 +331,22 @@ void TestCreator::writeTest()
         questions.append({fields[0], fields[1], fields[2], fields[3]});
     }
 
+    // What would make the file read back as another test is refused; everything
+    // else the checker finds is told once the test is saved.
+    const CheckReport report = checkQuestions(name, questions);
+    QVector<Finding> refusals;
+    for (const Finding &finding : report.findings) {
+        if (finding.topic == Topic::EndMarker)
+            refusals.append(finding);
+    }
+    if (!refusals.isEmpty()) {
+        m_env.showMessage(QStringLiteral("Test not saved"),
+                          QStringLiteral("%1\n\nYour questions are still in the Test Creator. Change that, "
+                                         "then press DONE again.")
+                              .arg(findingsToTell(refusals).join(u'\n')));
+        return;
+    }
+
     const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
     const WriteResult written = writeTestFile(path, name, questions);
     if (!written.ok) {
@@ -317,6 +358,13 @@ void TestCreator::writeTest()
                 "and can be written to, or try another test name, then press DONE again.")
                 .arg(written.error, QDir::toNativeSeparators(m_tree.newTest())));
         return;
+    }
+    const QStringList warnings = findingsToTell(report.findings);
+    if (!warnings.isEmpty()) {
+        m_env.showMessage(QStringLiteral("Test saved"),
+                          QStringLiteral("The test was saved as \u201C%1\u201D. The test checker found:\n%2")
+                              .arg(QDir::toNativeSeparators(path),
+                                   QStringLiteral("\u2022 ") + warnings.join(QStringLiteral("\n\u2022 "))));
     }
     closeCreator();
 }

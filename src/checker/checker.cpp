@@ -3,8 +3,12 @@
 #include "quiz/testloader.h"
 #include "testfile/textcodec.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -91,7 +95,8 @@ public:
                 QStringLiteral("The test has %1 question%2; a test needs at least %3.")
                     .arg(count)
                     .arg(count == 1 ? QString() : QStringLiteral("s"))
-                    .arg(MinimumQuestions));
+                    .arg(MinimumQuestions),
+                Topic::QuestionCount);
         }
 
         QSet<QString> answers;
@@ -156,10 +161,10 @@ public:
 
 private:
     // index is the question's; -1 for the whole test.
-    void add(int index, Severity severity, const QString &message)
+    void add(int index, Severity severity, const QString &message, Topic topic = Topic::Other)
     {
         const int line = index >= 0 && index < m_lines.size() ? m_lines[index] : 0;
-        m_report.findings.append({line, severity, message});
+        m_report.findings.append({line, severity, message, topic});
     }
 
     const QVector<Question> &m_questions;
@@ -293,7 +298,7 @@ CheckReport checkTestFile(const QString &path)
                     .arg(QString::fromLatin1(kFieldNames[field]),
                          after > 0 ? QStringLiteral("and ") + rowsAfter(after) : QStringLiteral("is"));
         }
-        report.findings.append({details.endLine, Severity::Error, message});
+        report.findings.append({details.endLine, Severity::Error, message, Topic::EndMarker});
     } else if (details.recordsAfterEnd > 0) {
         report.findings.append({details.endLine, Severity::Warning,
                                 QStringLiteral("The test ends here, at EOT; %1 not read.")
@@ -313,7 +318,8 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
         report.findings.append(
             {0, Severity::Error,
              QStringLiteral("The title is exactly \u201CEOT\u201D, which would end the test "
-                            "before its first question.")});
+                            "before its first question."),
+             Topic::EndMarker});
     }
     for (int i = 0; i < questions.size(); ++i) {
         const Question &q = questions[i];
@@ -325,7 +331,8 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
                      QStringLiteral("The %1 of question %2 is exactly \u201CEOT\u201D, which would end the "
                                     "test there.")
                          .arg(QString::fromLatin1(kFieldNames[field]))
-                         .arg(i + 1)});
+                         .arg(i + 1),
+                     Topic::EndMarker});
             }
         }
     }
@@ -336,6 +343,173 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
              QStringLiteral("The title cannot be saved in Windows-1252, so the test is saved as UTF-8.")});
     }
     return report;
+}
+
+QStringList findingsToTell(const QVector<Finding> &findings, int maxLines)
+{
+    QVector<Finding> told;
+    for (const Finding &finding : findings) {
+        if (finding.severity != Severity::Note)
+            told.append(finding);
+    }
+    std::stable_sort(told.begin(), told.end(), [](const Finding &a, const Finding &b) {
+        if (a.severity != b.severity)
+            return a.severity == Severity::Error;
+        return a.line < b.line;
+    });
+    QStringList lines;
+    const int shown = told.size() > maxLines ? std::max(0, maxLines - 1) : static_cast<int>(told.size());
+    for (int i = 0; i < shown; ++i) {
+        const Finding &finding = told.at(i);
+        lines << (finding.line > 0 ? QStringLiteral("Line %1: %2").arg(finding.line).arg(finding.message)
+                                   : finding.message);
+    }
+    const int more = static_cast<int>(told.size()) - shown;
+    if (more > 0) {
+        lines << QStringLiteral("%1 more finding%2; quorbel --check lists them all.")
+                     .arg(more)
+                     .arg(more == 1 ? QString() : QStringLiteral("s"));
+    }
+    return lines;
+}
+
+namespace {
+QString bulleted(const QStringList &lines)
+{
+    QStringList bullets;
+    for (const QString &line : lines)
+        bullets << QStringLiteral("\u2022 ") + line;
+    return bullets.join(u'\n');
+}
+} // namespace
+
+QString pickedTestMessage(const QString &path, const QString &refusal)
+{
+    const CheckReport report = checkTestFile(path);
+    if (!refusal.isEmpty()) {
+        // The refusal already names the file and the count it falls short by.
+        QVector<Finding> beyond;
+        for (const Finding &finding : report.findings) {
+            if (finding.topic != Topic::QuestionCount && finding.message != refusal)
+                beyond.append(finding);
+        }
+        const QStringList lines = findingsToTell(beyond);
+        if (lines.isEmpty())
+            return refusal;
+        return refusal + QStringLiteral("\n\nThe test checker also found:\n") + bulleted(lines);
+    }
+    const QStringList lines = findingsToTell(report.findings);
+    if (lines.isEmpty())
+        return QString();
+    return QStringLiteral("%1 is loaded. The test checker found what its teacher may want to mend:\n%2")
+        .arg(quotedText(QDir::toNativeSeparators(path)), bulleted(lines));
+}
+
+namespace {
+// A line's cells as a spreadsheet would show them: split at commas, semicolons and
+// tabs alike, quotes and blanks around each cell taken off. Only for guessing what
+// a file was meant to be, never for reading a test.
+QStringList looseCells(const QString &line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\t]"));
+    QStringList cells = line.split(separators);
+    for (QString &cell : cells) {
+        cell = cell.trimmed();
+        if (cell.size() >= 2 && cell.startsWith(u'"') && cell.endsWith(u'"'))
+            cell = cell.mid(1, cell.size() - 2).trimmed();
+    }
+    return cells;
+}
+
+bool isLooseBegin(const QString &cell)
+{
+    return cell.compare(QLatin1String("BOT"), Qt::CaseInsensitive) == 0;
+}
+
+// The index of the first cell that is not empty, or -1.
+qsizetype firstFilledCell(const QStringList &cells)
+{
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (!cells.at(i).isEmpty())
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+std::optional<QString> spreadsheetTestProblem(const QString &path)
+{
+    // A begin row far down the file is no longer a test someone meant to take.
+    constexpr qint64 headBytes = 64 * 1024;
+    constexpr int headLines = 8;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(headBytes);
+    if (head.isEmpty())
+        return std::nullopt;
+
+    const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    QString text;
+    if (utf16) {
+        QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder(head);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+    } else {
+        text = decodeText(head);
+    }
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd).mid(0, headLines);
+    const QStringList first = looseCells(lines.value(0));
+
+    if (utf16 && isLooseBegin(first.value(0))) {
+        return QStringLiteral(
+            "It is saved as UTF-16 text (a spreadsheet's \u201CUnicode text\u201D), which is not "
+            "read as a test. Save it as CSV instead.");
+    }
+    // The first cell as typed: up to the first separator, quotes taken off, blanks kept.
+    static const QRegularExpression separators(QStringLiteral("[,;\t]"));
+    QString firstCell = lines.value(0).section(separators, 0, 0);
+    if (firstCell.trimmed().startsWith(u'"'))
+        firstCell = RecordReader(firstCell.trimmed()).next()[0];
+    if (isLooseBegin(first.value(0))) {
+        return QStringLiteral("Its first cell is %1; a test begins with exactly BOT, in capitals and without "
+                              "blanks.")
+            .arg(quotedText(firstCell));
+    }
+    const qsizetype filled = firstFilledCell(first);
+    if (filled > 0 && isLooseBegin(first.at(filled))) {
+        return QStringLiteral("Its BOT row begins in column %1; a test stands in columns A to D, with BOT in "
+                              "the first cell.")
+            .arg(QChar(char16_t(u'A' + std::min<qsizetype>(filled, 25))));
+    }
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList cells = looseCells(lines.at(i));
+        const qsizetype at = firstFilledCell(cells);
+        if (at < 0 || !isLooseBegin(cells.at(at)))
+            continue;
+        bool emptyAbove = true;
+        for (int j = 0; j < i && emptyAbove; ++j)
+            emptyAbove = firstFilledCell(looseCells(lines.at(j))) < 0;
+        if (emptyAbove) {
+            return QStringLiteral(
+                       "It begins with %1 empty row%2; a test begins with its BOT row on the first "
+                       "line.")
+                .arg(i)
+                .arg(i == 1 ? QString() : QStringLiteral("s"));
+        }
+        if (i == 1 && lines.at(0).trimmed().startsWith(QLatin1String("sep="), Qt::CaseInsensitive)) {
+            return QStringLiteral("Its first line %1 is a note for spreadsheet programs; delete that line so "
+                                  "that the file begins with its BOT row.")
+                .arg(quotedText(lines.at(0).trimmed()));
+        }
+        return QStringLiteral(
+                   "Its BOT row is on line %1, below other rows; a test begins with its BOT row on "
+                   "the first line, so delete the rows above it.")
+            .arg(i + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace quorbel

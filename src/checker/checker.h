@@ -3,7 +3,10 @@
 #include "testfile/testfile.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 namespace quorbel {
 
@@ -13,11 +16,19 @@ enum class Severity {
     Error,   // the file is no test, or no student can take it as it stands
 };
 
+// What a finding is about, where a caller treats some findings apart.
+enum class Topic {
+    Other,
+    QuestionCount, // fewer questions than a test needs
+    EndMarker,     // a field that is exactly "EOT", which ends the test there
+};
+
 struct Finding
 {
     int line = 0; // 1-based line of the file; 0 when the finding is about no one line
     Severity severity = Severity::Note;
     QString message; // a plain sentence for a teacher
+    Topic topic = Topic::Other;
 };
 
 struct CheckReport
@@ -41,5 +52,22 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
 
 // "error", "warning" or "note", as the command line prints before a message.
 QString severityName(Severity severity);
+
+// The findings worth telling someone in a message, most important first: errors
+// before warnings, each group in line order, notes left out. At most maxLines
+// lines, the last of them saying how many more there are; each is the message,
+// after "Line N: " when it is about one line.
+QStringList findingsToTell(const QVector<Finding> &findings, int maxLines = 3);
+
+// What the program says about a test picked to be taken. With a refusal (the
+// loader's reason), that reason followed by what the checker found beyond it; for
+// a test that loaded, what the checker warns about, or nothing when all is well.
+QString pickedTestMessage(const QString &path, const QString &refusal);
+
+// For a file that does not begin with a begin record: why it cannot be taken when
+// it looks like a test made in a spreadsheet (a first cell "bot" or " BOT", the
+// BOT row further right or further down, a "sep=" line, UTF-16 text). Nothing for
+// a file that looks like no test at all, which is passed over in silence.
+std::optional<QString> spreadsheetTestProblem(const QString &path);
 
 } // namespace quorbel

@@ -1,5 +1,6 @@
 #include "chooser/loadtestfile.h"
 
+#include "checker/checker.h"
 #include "environment/foldertree.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
@@ -77,9 +78,15 @@ void LoadTestFile::blink()
 void LoadTestFile::onFilePicked(const QString &fileName)
 {
     const QString path = QDir(m_files->path()).filePath(fileName);
-    // Anything that is not a test, or cannot even be read, is passed over in silence.
-    if (checkBeginRecord(path) != ReadStatus::Ok)
+    // Anything that is not a test, or cannot even be read, is passed over in silence,
+    // unless it looks like a test a spreadsheet made: then the user learns why not.
+    if (checkBeginRecord(path) != ReadStatus::Ok) {
+        if (const std::optional<QString> problem = spreadsheetTestProblem(path))
+            Q_EMIT fileRefused(
+                QStringLiteral("%1 cannot be taken as a test. %2")
+                    .arg(QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(path)), *problem));
         return;
+    }
     setEnabled(false);
     hide();
     // The name picked, not the selection: Enter on a file that has the focus frame

@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // A test file was picked: the folder it is in and its name.
     void testPicked(const QString &folder, const QString &fileName);
+    // A picked file that is no test but looks like one made in a spreadsheet: why it cannot be taken.
+    void fileRefused(const QString &text);
 
 private:
     void onFilePicked(const QString &fileName);

@@ -3,6 +3,7 @@
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
 
+#include "checker/checker.h"
 #include "results/resultsfile.h"
 #include "snapshot/snapshot.h"
 #include "toolkit/controls.h"
@@ -70,8 +71,12 @@ void QuorbelWindow::loadPendingTest()
     if (m_session.isLoaded())
         return;
     const LoadOutcome outcome = m_session.load(m_pendingTestPath, [this] { return m_env.seed(); });
+    // The checker says why a test is refused, or what is amiss in one that loads.
+    const QString told = pickedTestMessage(m_pendingTestPath, outcome.ok ? QString() : outcome.error);
+    if (outcome.ok && !told.isEmpty())
+        m_env.showMessage(QStringLiteral("Take Test"), told);
     if (!outcome.ok) {
-        m_env.showMessage(QStringLiteral("Take Test"), outcome.error);
+        m_env.showMessage(QStringLiteral("Take Test"), told);
         return;
     }
     // After a resumed test showed no order option, the mode in force shows again.

@@ -53,11 +53,12 @@ LoadOutcome QuizSession::load(const QString &path, const std::function<quint64()
     // A test too short to offer real choices is refused, leaving everything as it
     // was, so the student can simply pick another one.
     if (contents.questions.size() < MinimumQuestions) {
+        const qsizetype count = contents.questions.size();
         outcome.error =
-            QStringLiteral(
-                "“%1” cannot be taken: it has %2 question(s), and a test needs at least %3 questions.")
+            QStringLiteral("“%1” cannot be taken: it has %2 %3, and a test needs at least %4 questions.")
                 .arg(QDir::toNativeSeparators(path))
-                .arg(contents.questions.size())
+                .arg(count)
+                .arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions"))
                 .arg(MinimumQuestions);
         return outcome;
     }

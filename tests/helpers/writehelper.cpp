@@ -4,19 +4,205 @@
 //   writehelper [--unprepared] results CHOOSER_FOLDER FALLBACK_FOLDER
 //   writehelper [--unprepared] test PATH
 //   writehelper [--unprepared] folders DRIVE_ROOT
+//   writehelper [--unprepared] creator DRIVE_ROOT
+//   writehelper [--unprepared] combiner DRIVE_ROOT SOURCE_TEST
+//   writehelper [--unprepared] finished|savetest DRIVE_ROOT CHOOSER_FOLDER
+//   writehelper [--unprepared] attempts|questions|html|pdf RESULTS_FOLDER TARGET
 //
-// Prints where the write went (for results: Primary, Fallback or Nowhere) on the
-// first line and what the user would be told after it, and exits 0 when the write
-// went where it was meant to, 1 otherwise; --unprepared leaves out the start-up
-// preparation for comparison.
+// Prints where the write went (for results: Primary, Fallback or Nowhere; else
+// Written or Nowhere) on the first line and what the user would be told after it,
+// and exits 0 when the write went where it was meant to, 1 otherwise; --unprepared
+// leaves out the start-up preparation for comparison. The window modes drive the
+// window itself, offscreen, and end with a line "Kept" when the window still holds
+// what was typed or gathered.
 #include "app/process.h"
+#include "authoring/combinetests.h"
+#include "authoring/testcreator.h"
+#include "classresultswindow/classresultswindow.h"
+#include "environment/environment.h"
 #include "environment/foldertree.h"
 #include "limitblock.h"
+#include "mainwindow/quorbelwindow.h"
 #include "testfile/testfile.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QStringList windowModes{QStringLiteral("creator"),  QStringLiteral("combiner"),
+                              QStringLiteral("finished"), QStringLiteral("savetest"),
+                              QStringLiteral("attempts"), QStringLiteral("questions"),
+                              QStringLiteral("html"),     QStringLiteral("pdf")};
+
+// An environment that records what the user would be told and touches nothing else.
+struct HelperEnvironment
+{
+    quorbel::Environment env;
+    QStringList told;
+
+    explicit HelperEnvironment(const QString &driveRoot)
+    {
+        env.driveRoot = driveRoot;
+        env.now = [] { return helperClock(); };
+        env.seed = [] { return quint64(12345); };
+        env.quit = [](int) {};
+        env.beep = [] {};
+        env.openUrl = [](const QUrl &) { return false; };
+        env.showMessage = [this](const QString &title, const QString &text) {
+            told << title + QStringLiteral(": ") + text;
+        };
+    }
+};
+
+template <class T> T *child(QObject *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (!found) {
+        QTextStream(stderr) << "writehelper: no " << name << Qt::endl;
+        std::exit(3);
+    }
+    return found;
+}
+
+int finish(QTextStream &out, bool written, const QStringList &told, bool kept)
+{
+    out << (written ? "Written" : "Nowhere") << Qt::endl;
+    for (const QString &text : told)
+        out << text << Qt::endl;
+    if (kept)
+        out << "Kept" << Qt::endl;
+    return written ? 0 : 1;
+}
+
+int runCreator(QTextStream &out, const QString &driveRoot)
+{
+    HelperEnvironment he(driveRoot);
+    const quorbel::FolderTree tree(driveRoot);
+    quorbel::TestCreator creator(he.env, tree);
+    creator.show();
+    child<QLineEdit>(&creator, QStringLiteral("TestName"))->setText(QStringLiteral("Caps"));
+    child<quorbel::MultiLineBox>(&creator, QStringLiteral("QuestionStationary"))
+        ->setText(QStringLiteral("The Capital of : "));
+    auto *next = child<QPushButton>(&creator, QStringLiteral("NextQuestion"));
+    constexpr int count = 50;
+    for (int i = 1; i <= count; ++i) {
+        child<quorbel::MultiLineBox>(&creator, QStringLiteral("QuestionFluid"))
+            ->setText(QStringLiteral("State %1").arg(i));
+        child<quorbel::MultiLineBox>(&creator, QStringLiteral("Answer"))
+            ->setText(QStringLiteral("City %1").arg(i));
+        next->click();
+    }
+    child<QPushButton>(&creator, QStringLiteral("Done"))->click();
+    // Written, the creator resets and hides; refused, it holds every question still.
+    const bool written = !creator.isVisible();
+    const auto *answers = child<QListWidget>(&creator, QStringLiteral("Data4"));
+    const bool kept =
+        !written && creator.questionCount() == count && answers->count() == count &&
+        answers->item(count - 1)->text() == QStringLiteral("City %1").arg(count) &&
+        child<QLineEdit>(&creator, QStringLiteral("TestName"))->text() == QStringLiteral("Caps");
+    return finish(out, written, he.told, kept);
+}
+
+int runCombiner(QTextStream &out, const QString &driveRoot, const QString &sourceTest)
+{
+    HelperEnvironment he(driveRoot);
+    const quorbel::FolderTree tree(driveRoot);
+    quorbel::CombineTests combiner(he.env, tree);
+    combiner.show();
+    const QFileInfo source(sourceTest);
+    combiner.folderList()->setPath(source.absolutePath());
+    combiner.fileList()->setPath(source.absolutePath());
+    child<QLineEdit>(&combiner, QStringLiteral("TestName"))->setText(QStringLiteral("Caps"));
+    if (!combiner.fileList()->pick(source.fileName())) {
+        QTextStream(stderr) << "writehelper: cannot pick " << sourceTest << Qt::endl;
+        return 3;
+    }
+    child<QPushButton>(&combiner, QStringLiteral("DoneButton"))->click();
+    const bool written = combiner.combined();
+    const bool kept =
+        !written && combiner.testsListed() == 1 &&
+        child<QListWidget>(&combiner, QStringLiteral("TestsAdded"))->count() == 1 &&
+        child<QLineEdit>(&combiner, QStringLiteral("TestName"))->text() == QStringLiteral("Caps");
+    return finish(out, written, he.told, kept);
+}
+
+// A finished test through the self runner, or Save Test on a started one.
+int runMainWindow(QTextStream &out, bool finished, const QString &driveRoot, const QString &chooserFolder)
+{
+    HelperEnvironment he(driveRoot);
+    const quorbel::FolderTree tree(driveRoot);
+    quorbel::QuorbelWindow window(he.env, tree, [chooserFolder] { return chooserFolder; });
+    window.onTestPicked(chooserFolder, QStringLiteral("Limits.csv"));
+    if (!window.session().isLoaded()) {
+        QTextStream(stderr) << "writehelper: the test did not load: " << he.told.join(u'\n') << Qt::endl;
+        return 3;
+    }
+    child<QLineEdit>(&window, QStringLiteral("Text1(0)"))
+        ->setText(finished ? QStringLiteral("self runner") : QStringLiteral("Ann"));
+    child<QPushButton>(&window, QStringLiteral("StartNext"))->click();
+    if (!finished)
+        child<QAction>(&window, QStringLiteral("mnuSaveTest"))->trigger();
+    const QString file = window.session().resultsFile();
+    const char *where =
+        file.isEmpty() ? "Nowhere"
+        : QFileInfo(file).absolutePath() ==
+                QFileInfo(QDir(chooserFolder).filePath(QStringLiteral("Results"))).absoluteFilePath()
+            ? "Primary"
+            : "Fallback";
+    out << where << Qt::endl;
+    for (const QString &text : he.told)
+        out << text << Qt::endl;
+    // The answers stay in the session: its review, or the test going on.
+    const bool kept = finished ? window.session().isFinished() && window.session().correctCount() == 6
+                               : window.session().isLoaded() && !window.session().isFinished();
+    if (kept)
+        out << "Kept" << Qt::endl;
+    return std::string(where) == "Primary" ? 0 : 1;
+}
+
+int runExport(QTextStream &out, const QString &kind, const QString &resultsFolder, const QString &target)
+{
+    quorbel::ClassResultsWindow window(QStringList{resultsFolder});
+    QEventLoop loop;
+    QObject::connect(&window, &quorbel::ClassResultsWindow::loadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    window.startLoading();
+    if (window.isLoading())
+        loop.exec();
+    const int gathered = static_cast<int>(window.collection().attempts.size());
+    if (gathered == 0) {
+        QTextStream(stderr) << "writehelper: no attempts read from " << resultsFolder << Qt::endl;
+        return 3;
+    }
+    quorbel::WriteResult result;
+    if (kind == QStringLiteral("attempts"))
+        result = window.exportAttemptsCsv(target);
+    else if (kind == QStringLiteral("questions"))
+        result = window.exportQuestionsCsv(target);
+    else if (kind == QStringLiteral("html"))
+        result = window.exportHtmlReport(target);
+    else
+        result = window.exportPdfReport(target);
+    // The window's status line shows result.error as it stands.
+    return finish(out, result.ok, result.ok ? QStringList() : QStringList{result.error},
+                  !result.ok && window.collection().attempts.size() == gathered);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,7 +213,13 @@ int main(int argc, char *argv[])
         args.removeFirst();
     else
         quorbel::prepareProcess();
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (!args.isEmpty() && windowModes.contains(args.first())) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     QTextStream out(stdout);
     if (args.size() == 3 && args.at(0) == QStringLiteral("results")) {
@@ -53,8 +245,19 @@ int main(int argc, char *argv[])
             << result.failedFolder << QStringLiteral(": ") << result.reason << Qt::endl;
         return result.ok ? 0 : 1;
     }
+    if (args.size() == 2 && args.at(0) == QStringLiteral("creator"))
+        return runCreator(out, args.at(1));
+    if (args.size() == 3 && args.at(0) == QStringLiteral("combiner"))
+        return runCombiner(out, args.at(1), args.at(2));
+    if (args.size() == 3 &&
+        (args.at(0) == QStringLiteral("finished") || args.at(0) == QStringLiteral("savetest")))
+        return runMainWindow(out, args.at(0) == QStringLiteral("finished"), args.at(1), args.at(2));
+    if (args.size() == 3 && windowModes.mid(4).contains(args.at(0)))
+        return runExport(out, args.at(0), args.at(1), args.at(2));
     QTextStream(stderr)
         << "usage: writehelper [--unprepared] results CHOOSER FALLBACK | test PATH | folders ROOT"
+           " | creator ROOT | combiner ROOT SOURCE | finished|savetest ROOT CHOOSER"
+           " | attempts|questions|html|pdf RESULTS TARGET"
         << Qt::endl;
     return 2;
 }
