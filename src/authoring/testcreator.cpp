@@ -176,21 +176,15 @@ void TestCreator::buildControls()
 
 void TestCreator::buildMenu()
 {
-    auto addItem = [this](QMenu *menu, const QString &name, const QString &text, auto handler) {
-        connect(addMenuItem(menu, name, text), &QAction::triggered, this, handler);
-    };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
-    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"),
-            [this] { Q_EMIT combineTestsRequested(); });
-    addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeCreator(); });
+    addMenuItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"), this,
+                [this] { Q_EMIT combineTestsRequested(); });
+    addMenuItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), this,
+                [this] { closeCreator(); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelpItem"));
-    addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
-            [this] { Q_EMIT readMeRequested(); });
-    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"),
-            [this] { Q_EMIT aboutRequested(); });
+    addHelpMenu(
+        menuBar(), this, [this] { Q_EMIT readMeRequested(); }, [this] { Q_EMIT aboutRequested(); });
 }
 
 void TestCreator::load()

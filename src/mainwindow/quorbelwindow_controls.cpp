@@ -304,37 +304,32 @@ void QuorbelWindow::connectControls()
 
 void QuorbelWindow::buildMenu()
 {
-    auto addItem = [this](QMenu *menu, const QString &name, const QString &text, auto handler) {
-        connect(addMenuItem(menu, name, text), &QAction::triggered, this, handler);
-    };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
-    addItem(file, QStringLiteral("mnuOpenTestItem"), QStringLiteral("Take &Test"), [this] { onTakeTest(); });
-    addItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"),
-            [this] { Q_EMIT makeTestRequested(); });
-    addItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"),
-            [this] { Q_EMIT combineTestsRequested(); });
-    addItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"),
-            [this] { writeResultsFile(false); });
-    addItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"),
-            [this] { Q_EMIT resumeTestRequested(); });
+    addMenuItem(file, QStringLiteral("mnuOpenTestItem"), QStringLiteral("Take &Test"), this,
+                [this] { onTakeTest(); });
+    addMenuItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"), this,
+                [this] { Q_EMIT makeTestRequested(); });
+    addMenuItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"), this,
+                [this] { Q_EMIT combineTestsRequested(); });
+    addMenuItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"), this,
+                [this] { writeResultsFile(false); });
+    addMenuItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"), this,
+                [this] { Q_EMIT resumeTestRequested(); });
     m_retakeAction =
         addMenuItem(file, QStringLiteral("mnuRetakeWrong"), QStringLiteral("Retake &Wrong Answers"));
     connect(m_retakeAction, &QAction::triggered, this, &QuorbelWindow::onRetakeWrong);
-    addItem(file, QStringLiteral("mnuClassResults"), QStringLiteral("Class &Results..."),
-            [this] { Q_EMIT classResultsRequested(); });
-    addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), [this] { closeProgram(); });
+    addMenuItem(file, QStringLiteral("mnuClassResults"), QStringLiteral("Class &Results..."), this,
+                [this] { Q_EMIT classResultsRequested(); });
+    addMenuItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), this,
+                [this] { closeProgram(); });
 
     QAction *minimize = menuBar()->addAction(QStringLiteral("Mi&nimize"));
     minimize->setObjectName(QStringLiteral("mnuMinimize"));
     connect(minimize, &QAction::triggered, this, &QWidget::showMinimized);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelpItem"));
-    addItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"),
-            [this] { Q_EMIT readMeRequested(); });
-    addItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"),
-            [this] { Q_EMIT aboutRequested(); });
+    addHelpMenu(
+        menuBar(), this, [this] { Q_EMIT readMeRequested(); }, [this] { Q_EMIT aboutRequested(); });
 }
 
 // The start-up state of the controls, which every further test starts from again.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -274,6 +275,25 @@ QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text)
     QAction *action = menu->addAction(text);
     action->setObjectName(name);
     return action;
+}
+
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, const QObject *context,
+                     std::function<void()> handler)
+{
+    QAction *action = addMenuItem(menu, name, text);
+    QObject::connect(action, &QAction::triggered, context, std::move(handler));
+    return action;
+}
+
+QMenu *addHelpMenu(QMenuBar *bar, const QObject *context, std::function<void()> readMe,
+                   std::function<void()> about)
+{
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelpItem"));
+    addMenuItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"), context,
+                std::move(readMe));
+    addMenuItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), context, std::move(about));
+    return help;
 }
 
 void press(QAbstractButton *button)

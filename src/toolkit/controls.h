@@ -5,9 +5,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QAction;
 class QMenu;
+class QMenuBar;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -76,6 +80,12 @@ MultiLineBox *makeMultiLineBox(QWidget *parent, const QString &name, const QRect
 QTimer *makeTimer(QObject *parent, const QString &name, int intervalMs, bool singleShot = false);
 // A menu command with its object name, e.g. "mnuExitItem".
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text);
+// The same, running handler (in context's thread and lifetime) when chosen.
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, const QObject *context,
+                     std::function<void()> handler);
+// The Help menu that every window with a menu bar has: Read Me and About.
+QMenu *addHelpMenu(QMenuBar *bar, const QObject *context, std::function<void()> readMe,
+                   std::function<void()> about);
 
 // Presses a button from code: its click handling runs now, inside the caller,
 // even when the button is disabled or hidden (where QAbstractButton::click() would refuse).
