@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -30,6 +31,30 @@ constexpr char kBom[] = "\xEF\xBB\xBF";
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+// The line feeds in bytes, eight bytes at a time.
+qsizetype countLineFeeds(QByteArrayView bytes)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t kFeeds = 0x0A0A0A0A0A0A0A0Au;
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        const std::uint64_t x = word ^ kFeeds; // a zero byte where a line feed was
+        // A one in each byte where that byte of x is zero; the multiplication adds
+        // the eight bytes up into the top one (a population count would be a library
+        // call on a processor not known to have the instruction).
+        const std::uint64_t ones = ~(((x & kLow7) + kLow7) | x | kLow7) >> 7;
+        count += qsizetype((ones * 0x0101010101010101u) >> 56);
+    }
+    for (; i < size; ++i)
+        count += data[i] == '\n';
+    return count;
 }
 
 QString quoted(const QString &path)
@@ -326,6 +351,21 @@ Record RecordReader::readRecord()
 
 QString RecordReader::decode(qsizetype from, qsizetype size) const
 {
+    // Most fields are a few ASCII letters, the same in every encoding: widened
+    // straight into their string while looking for a byte beyond ASCII, they are
+    // gone over once instead of twice.
+    if (size > 0 && size <= kShortField) {
+        QString text(size, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        const auto *in = reinterpret_cast<const unsigned char *>(m_data + from);
+        unsigned char high = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            high |= in[i];
+            out[i] = in[i];
+        }
+        if (high < 0x80)
+            return text;
+    }
     return decodePart(QByteArrayView(m_data + from, size), m_encoding);
 }
 
@@ -486,6 +526,19 @@ TestFileContents readTestFile(const QString &path, ReadDetails *details)
     contents.status = ReadStatus::Ok;
     contents.title = record[1];
     QVector<qsizetype> questionOffsets;
+    // Room for every question up front: a list grown as it goes copies itself over
+    // and over, which costs a read of many short questions a good part of its time.
+    // A question takes a line or more, and the lines of a test are much alike, so
+    // the line feeds of its beginning tell how many there are, with an eighth more
+    // to spare. A sample keeps the count from going through the whole file once
+    // more. The bound keeps a file of little but line ends from reserving more
+    // than about its own size; room never filled costs address space, not memory.
+    const QByteArrayView view = reader.bytes();
+    const QByteArrayView sample = view.first(std::min<qsizetype>(view.size(), kPrefixBytes));
+    const qsizetype sampleFeeds = countLineFeeds(sample);
+    const qsizetype estimate =
+        qsizetype(double(sampleFeeds) * double(view.size()) / double(sample.size() + 1) * 1.125);
+    contents.questions.reserve(std::min(estimate + 1, view.size() / 32 + 1));
     // The end test comes before every read, the begin record included, so a title
     // of "EOT" gives a test without questions.
     while (!isEndRecord(record) && !reader.atEnd()) {

@@ -95,6 +95,9 @@ private:
     void skipRestOfLine();
     void note(Repair kind, qsizetype offset, const QString &text = QString());
     QString decode(qsizetype from, qsizetype size) const;
+    // Fields up to this many bytes are decoded in one pass of their own; longer
+    // ones are worth a scan first and the bulk conversion.
+    static constexpr qsizetype kShortField = 16;
 
     QByteArray m_bytes;
     TextEncoding m_encoding = TextEncoding::Windows1252;
