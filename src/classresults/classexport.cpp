@@ -2,6 +2,7 @@
 
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
+#include "results/resultsfile.h"
 #include "testfile/textcodec.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ QString csvRow(const QStringList &fields)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             row.append(u',');
-        row.append(csvField(fields.at(i)));
+        row.append(csvField(fields.at(i), EdgeBlanks::Quote));
     }
     row.append(QStringLiteral("\r\n"));
     return row;
@@ -56,18 +57,6 @@ QString number(double value)
 }
 
 } // namespace
-
-QString csvField(const QString &field)
-{
-    const bool needsQuotes = field.contains(u',') || field.contains(u'"') || field.contains(u'\r') ||
-                             field.contains(u'\n') ||
-                             (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
-    if (!needsQuotes)
-        return field;
-    QString quoted = field;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 QString attemptsCsv(const QVector<Attempt> &attempts)
 {

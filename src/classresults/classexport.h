@@ -8,10 +8,6 @@
 
 namespace quorbel {
 
-// One CSV field as RFC 4180 has it: quoted, with inner quotes doubled, when it
-// holds a comma, a double quote, a line break or blanks at either end.
-QString csvField(const QString &field);
-
 // The attempts and the question tables as CSV, a title row first, CR LF after every row.
 QString attemptsCsv(const QVector<Attempt> &attempts);
 QString questionsCsv(const QVector<QuestionStats> &stats);

@@ -93,17 +93,6 @@ QString startThatFits(const QString &text, qsizetype budget)
     return text.left(fits);
 }
 
-QString csvField(const QString &field)
-{
-    const bool needsQuotes =
-        field.contains(u',') || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
-    if (!needsQuotes)
-        return field;
-    QString quoted = field;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 QString csvLine(const QStringList &fields)
 {
     QStringList out;
@@ -232,6 +221,19 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
 }
 
 } // namespace
+
+QString csvField(const QString &field, EdgeBlanks edgeBlanks)
+{
+    const bool blankAtEdge = edgeBlanks == EdgeBlanks::Quote && !field.isEmpty() &&
+                             (field.front().isSpace() || field.back().isSpace());
+    const bool needsQuotes = blankAtEdge || field.contains(u',') || field.contains(u'"') ||
+                             field.contains(u'\r') || field.contains(u'\n');
+    if (!needsQuotes)
+        return field;
+    QString quoted = field;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
 
 QString cleanStudentName(const QString &name)
 {

@@ -40,6 +40,14 @@ struct ResultsBlock
 // local 8-bit encoding on Linux and most Unix file systems, 255 UTF-16 units on Windows.
 inline constexpr qsizetype maxFileNameLength = 255;
 
+// Blanks at either end of a bare field are dropped by spreadsheets, so files made for
+// them quote such fields; results files keep the bytes they have always had.
+enum class EdgeBlanks { KeepBare, Quote };
+// A field as a CSV line holds it: quoted, inner quotes doubled, when it holds a comma,
+// a double quote or a line break (or, with EdgeBlanks::Quote, a blank at either end);
+// bare otherwise.
+QString csvField(const QString &field, EdgeBlanks edgeBlanks = EdgeBlanks::KeepBare);
+
 // "<title>_<name>_<score> percent_<stamp>_Results.csv", prefixed "Not Finished_" for
 // an unfinished test. The title loses the characters a file name may not hold (and
 // control characters), and a title of only dots counts as empty, so the name never
