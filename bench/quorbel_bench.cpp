@@ -5,6 +5,7 @@
 //   quorbel_bench --peak-combine PATH TARGET...
 //                                      (internal) combines the tests at PATH... into TARGET as
 //                                      the Combine Tests window does, prints the peak memory added
+#include "base/textcodec.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
 #include "classresults/resultsloader.h"
@@ -13,7 +14,6 @@
 #include "quiz/scoring.h"
 #include "results/resultsfile.h"
 #include "testfile/testfile.h"
-#include "testfile/textcodec.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 
@@ -32,6 +32,13 @@
 using namespace quorbel;
 
 namespace {
+
+// A fixture that could not be written would time nothing worth reporting.
+void mustWrite(const Expected<void> &written)
+{
+    if (!written)
+        qFatal("%s", qPrintable(written.error().message));
+}
 
 QTextStream out(stdout);
 
@@ -82,10 +89,10 @@ QVector<Question> shortQuestionsOfSize(qint64 bytes)
 // Writes questions under title at path, dropping questions from the end until the file fits in limit bytes.
 void writeWithin(const QString &path, const QString &title, QVector<Question> questions, qint64 limit)
 {
-    writeTestFile(path, title, questions);
+    mustWrite(writeTestFile(path, title, questions));
     while (QFileInfo(path).size() > limit) {
         questions.resize(questions.size() - std::max<qsizetype>(1, (QFileInfo(path).size() - limit) / 200));
-        writeTestFile(path, title, questions);
+        mustWrite(writeTestFile(path, title, questions));
     }
 }
 
@@ -123,7 +130,7 @@ int peakCombine(const QStringList &paths, const QString &target)
     }
     const QString title = QStringLiteral("Combined");
     const bool refused = refusalBeforeWriting(collection, title).has_value();
-    const bool written = !refused && writeTestFile(target, title, numberedForWriting(collection)).ok;
+    const bool written = !refused && writeTestFile(target, title, numberedForWriting(collection)).has_value();
     out << (peakKiB() - before) * 1024 << ' ' << bytesRead << ' '
         << (refused   ? "refused"
             : written ? "written"
@@ -136,7 +143,7 @@ void readerThroughput(const QTemporaryDir &dir, const QString &kind, const QVect
 {
     const QString path = dir.filePath(QStringLiteral("fifteen.csv"));
     QFile::remove(path);
-    writeTestFile(path, QStringLiteral("Fifteen"), questions);
+    mustWrite(writeTestFile(path, QStringLiteral("Fifteen"), questions));
     const double megabytes = QFileInfo(path).size() / 1e6;
     // The read alone: dropping the test afterwards is no part of it.
     double ms = 1e18;
@@ -263,7 +270,7 @@ void combineHundred(const QTemporaryDir &dir)
                           QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
     for (int t = 0; t < 100; ++t) {
         paths << dir.filePath(QStringLiteral("part%1.csv").arg(t));
-        writeTestFile(paths.last(), QStringLiteral("Part %1").arg(t), questions);
+        mustWrite(writeTestFile(paths.last(), QStringLiteral("Part %1").arg(t), questions));
     }
     const QString target = dir.filePath(QStringLiteral("combined.csv"));
     const double ms = bestMs(3, [&] {
@@ -271,7 +278,7 @@ void combineHundred(const QTemporaryDir &dir)
         for (const QString &path : paths)
             appendQuestionsOf(path, collection);
         if (!refusalBeforeWriting(collection, QStringLiteral("Combined")))
-            writeTestFile(target, QStringLiteral("Combined"), numberedForWriting(collection));
+            mustWrite(writeTestFile(target, QStringLiteral("Combined"), numberedForWriting(collection)));
     });
     row(QStringLiteral("Combine 100 tests of 300 questions"), QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),
         QStringLiteral("%1 MB written").arg(QFileInfo(target).size() / 1e6, 0, 'f', 1));
@@ -284,7 +291,7 @@ void quizSession(const QTemporaryDir &dir)
     for (int i = 1; i <= 498; ++i)
         questions.append({QString::number(i), QStringLiteral("The Capital of : "),
                           QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
-    writeTestFile(path, QStringLiteral("Capitals"), questions);
+    mustWrite(writeTestFile(path, QStringLiteral("Capitals"), questions));
     const auto ready = [&](QuizSession &session) {
         session.load(path, [] { return quint64(20240302); });
         session.setStudentName(QStringLiteral("self runner"));

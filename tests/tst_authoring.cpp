@@ -1283,7 +1283,7 @@ void TestAuthoring::combinerRefusesWhatCouldNotBeLoaded()
         for (int i = 1; i <= 1000; ++i)
             questions.append({QString::number(i), QStringLiteral("s"), file + QString::number(i),
                               QString(answerBytes, QLatin1Char('a')) + QString::number(i)});
-        QVERIFY(writeTestFile(QDir(tests).filePath(file), file, questions).ok);
+        QVERIFY(writeTestFile(QDir(tests).filePath(file), file, questions).has_value());
     }
     const Combiner c(m_program->combiner().get());
     QVERIFY(c.complete());

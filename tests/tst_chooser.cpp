@@ -87,7 +87,7 @@ void TestChooser::writeQuestions(const QString &path, int count, const QString &
     for (int i = 1; i <= count; ++i)
         questions.append({QString::number(i), QStringLiteral("S"), QStringLiteral("F%1").arg(i),
                           QStringLiteral("A%1").arg(i)});
-    QVERIFY(writeTestFile(path, title, questions).ok);
+    QVERIFY(writeTestFile(path, title, questions).has_value());
 }
 
 void TestChooser::writeBytes(const QString &path, const QByteArray &bytes) const

@@ -1,3 +1,4 @@
+#include "base/textcodec.h"
 #include "classresults/classexport.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
@@ -5,7 +6,6 @@
 #include "classresults/resultsreader.h"
 #include "quiz/scoring.h"
 #include "results/resultsfile.h"
-#include "testfile/textcodec.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -619,7 +619,7 @@ void TestClassResults::csvExportReadsBack()
     const ResultsCollection collection = loadClass();
     QTemporaryDir dir;
     const QString attemptsPath = dir.filePath(QStringLiteral("attempts.csv"));
-    QVERIFY(saveTextFile(attemptsPath, attemptsCsv(collection.attempts)).ok);
+    QVERIFY(saveTextFile(attemptsPath, attemptsCsv(collection.attempts)).has_value());
     QFile file(attemptsPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -639,7 +639,7 @@ void TestClassResults::csvExportReadsBack()
 
     const QVector<QuestionStats> stats = questionStats(collection.attempts, capitals);
     const QString questionsPath = dir.filePath(QStringLiteral("questions.csv"));
-    QVERIFY(saveTextFile(questionsPath, questionsCsv(stats)).ok);
+    QVERIFY(saveTextFile(questionsPath, questionsCsv(stats)).has_value());
     QFile questions(questionsPath);
     QVERIFY(questions.open(QIODevice::ReadOnly));
     const QVector<QStringList> qrows = parseCsv(decodeText(questions.readAll()));
@@ -657,7 +657,7 @@ void TestClassResults::csvExportUsesEncodingRules()
     const auto bytesOf = [&path](const QString &name) {
         const ResultsFileContents c =
             readBytes(blockBytes(sampleBlock(name, capitals, QStringLiteral("RRRRRR"))));
-        if (!saveTextFile(path, attemptsCsv(c.attempts)).ok)
+        if (!saveTextFile(path, attemptsCsv(c.attempts)).has_value())
             return QByteArray();
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -672,9 +672,9 @@ void TestClassResults::csvExportUsesEncodingRules()
     // A failed save says why and leaves the old file whole.
     const QString blocked = dir.filePath(QStringLiteral("folder.csv"));
     QVERIFY(QDir().mkdir(blocked));
-    const WriteResult failed = saveTextFile(blocked, QStringLiteral("x"));
-    QVERIFY(!failed.ok);
-    QVERIFY(!failed.error.isEmpty());
+    const Expected<void> failed = saveTextFile(blocked, QStringLiteral("x"));
+    QVERIFY(!failed.has_value());
+    QVERIFY(!failed.error().message.isEmpty());
 }
 
 void TestClassResults::runReportExitsAndWrites_data()

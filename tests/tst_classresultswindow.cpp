@@ -1,8 +1,8 @@
 #include "app/program.h"
+#include "base/textcodec.h"
 #include "classresults/classmodels.h"
 #include "classresultswindow/classresultswindow.h"
 #include "mainwindow/quorbelwindow.h"
-#include "testfile/textcodec.h"
 
 #include "guitest.h"
 #include "testenvironment.h"
@@ -207,7 +207,7 @@ void TestClassResultsWindow::exportsReadBack()
     QTemporaryDir dir;
 
     const QString attempts = dir.filePath(QStringLiteral("attempts.csv"));
-    QVERIFY(window.exportAttemptsCsv(attempts).ok);
+    QVERIFY(window.exportAttemptsCsv(attempts).has_value());
     QFile csv(attempts);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QString text = decodeText(csv.readAll());
@@ -216,13 +216,13 @@ void TestClassResultsWindow::exportsReadBack()
     QCOMPARE(text.count(QStringLiteral(",\"Times Tables, Part 1\",")), 6);
 
     const QString questions = dir.filePath(QStringLiteral("questions.csv"));
-    QVERIFY(window.exportQuestionsCsv(questions).ok);
+    QVERIFY(window.exportQuestionsCsv(questions).has_value());
     QFile qcsv(questions);
     QVERIFY(qcsv.open(QIODevice::ReadOnly));
     QVERIFY(qcsv.readAll().startsWith("Test,Question,Correct answer,Attempts,Facility %"));
 
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    QVERIFY(window.exportPdfReport(pdf).ok);
+    QVERIFY(window.exportPdfReport(pdf).has_value());
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdfFile.readAll();
@@ -231,15 +231,15 @@ void TestClassResultsWindow::exportsReadBack()
     QVERIFY(bytes.contains("/Image") || bytes.contains("/XObject"));
 
     const QString html = dir.filePath(QStringLiteral("report.html"));
-    QVERIFY(window.exportHtmlReport(html).ok);
+    QVERIFY(window.exportHtmlReport(html).has_value());
     QFile htmlFile(html);
     QVERIFY(htmlFile.open(QIODevice::ReadOnly));
     QVERIFY(htmlFile.readAll().contains("<td>Cho, Min</td>"));
 
     // A place that cannot be written gets the reason and no file.
-    const WriteResult failed = window.exportPdfReport(dir.filePath(QStringLiteral("missing/report.pdf")));
-    QVERIFY(!failed.ok);
-    QVERIFY(!failed.error.isEmpty());
+    const Expected<void> failed = window.exportPdfReport(dir.filePath(QStringLiteral("missing/report.pdf")));
+    QVERIFY(!failed.has_value());
+    QVERIFY(!failed.error().message.isEmpty());
 }
 
 void TestClassResultsWindow::cancelStopsLoading()

@@ -94,7 +94,7 @@ void TestCombine::refusesOnlyWhatTheLoaderWouldRefuse()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Big.csv"));
-    QVERIFY(writeTestFile(path, title, numberedForWriting(collection)).ok);
+    QVERIFY(writeTestFile(path, title, numberedForWriting(collection)).has_value());
     QCOMPARE(QFileInfo(path).size(), maxTestFileBytes + excess);
     QCOMPARE(readTestFile(path).status == ReadStatus::TooLarge, excess > 0);
 }

@@ -112,9 +112,9 @@ QString TestMainWindow::writeTest(const QString &fileName, const QString &title,
                                   const QVector<Question> &questions) const
 {
     const QString path = QDir(m_program->tree().tests()).filePath(fileName);
-    const WriteResult result = writeTestFile(path, title, questions);
-    if (!result.ok)
-        qFatal("%s", qPrintable(result.error));
+    const Expected<void> result = writeTestFile(path, title, questions);
+    if (!result.has_value())
+        qFatal("%s", qPrintable(result.error().message));
     return path;
 }
 

@@ -2,7 +2,7 @@
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
 
-#include "testfile/textcodec.h"
+#include "base/textcodec.h"
 
 #include "filesizelimit.h"
 #include "testenvironment.h"

@@ -26,7 +26,7 @@ QVector<Question> numberedQuestions(int count)
 void loadSession(QuizSession &session, const QTemporaryDir &dir, const QVector<Question> &questions)
 {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("t.csv"));
-    QVERIFY(writeTestFile(path, QStringLiteral("Sample"), questions).ok);
+    QVERIFY(writeTestFile(path, QStringLiteral("Sample"), questions).has_value());
     quint64 seed = 7;
     QVERIFY(session.load(path, [&seed] { return seed++; }).ok);
 }
@@ -231,7 +231,7 @@ void TestSession::refusesShortTestWithoutDrawing()
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("five.csv"));
-    QVERIFY(writeTestFile(path, QStringLiteral("Five"), numberedQuestions(5)).ok);
+    QVERIFY(writeTestFile(path, QStringLiteral("Five"), numberedQuestions(5)).has_value());
     QuizSession session;
     int seedsAsked = 0;
     const LoadOutcome outcome = session.load(path, [&seedsAsked] { return quint64(++seedsAsked); });

@@ -28,9 +28,9 @@ QVector<Question> numberedQuestions(int count)
 QString writeTest(const QTemporaryDir &dir, const QVector<Question> &questions)
 {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("t.csv"));
-    const WriteResult written = writeTestFile(path, QStringLiteral("Sample, one"), questions);
-    if (!written.ok)
-        qFatal("%s", qPrintable(written.error));
+    const Expected<void> written = writeTestFile(path, QStringLiteral("Sample, one"), questions);
+    if (!written.has_value())
+        qFatal("%s", qPrintable(written.error().message));
     return path;
 }
 

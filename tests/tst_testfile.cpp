@@ -1,9 +1,9 @@
 #include "filesizelimit.h"
 #include "testenvironment.h"
 
+#include "base/textcodec.h"
+#include "base/utf8.h"
 #include "testfile/testfile.h"
-#include "testfile/textcodec.h"
-#include "testfile/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -816,7 +816,7 @@ void TestFileTest::formatOutsideWindows1252()
 
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Greek.csv"));
-    QVERIFY(writeTestFile(path, QStringLiteral("Greek"), questions).ok);
+    QVERIFY(writeTestFile(path, QStringLiteral("Greek"), questions).has_value());
     const TestFileContents contents = quorbel::readTestFile(path);
     QCOMPARE(contents.status, ReadStatus::Ok);
     QCOMPARE(contents.title, QStringLiteral("Greek"));
@@ -841,9 +841,9 @@ void TestFileTest::roundTrip()
 
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Round.csv"));
-    const WriteResult result = writeTestFile(path, QStringLiteral("A, B and C"), questions);
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.error, QString());
+    const Expected<void> result = writeTestFile(path, QStringLiteral("A, B and C"), questions);
+    QVERIFY2(result.has_value(), qPrintable(result.error().message));
+    QCOMPARE(result.error().message, QString());
     QCOMPARE(fileBytes(path), formatTestFile(QStringLiteral("A, B and C"), questions));
 
     const TestFileContents contents = quorbel::readTestFile(path);
@@ -889,8 +889,8 @@ void TestFileTest::oneEncodingForALongFile()
 
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Long.csv"));
-    const WriteResult result = writeTestFile(path, QStringLiteral("Long"), questions);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    const Expected<void> result = writeTestFile(path, QStringLiteral("Long"), questions);
+    QVERIFY2(result.has_value(), qPrintable(result.error().message));
     QCOMPARE(fileBytes(path), bytes);
     QVERIFY(quorbel::readTestFile(path).questions == questions);
 }
@@ -901,7 +901,7 @@ void TestFileTest::writeReplacesExistingFile()
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Same.csv"));
     QVERIFY(writeBytes(path, QByteArray(4096, 'z')));
 
-    QVERIFY(writeTestFile(path, QStringLiteral("Same"), {}).ok);
+    QVERIFY(writeTestFile(path, QStringLiteral("Same"), {}).has_value());
     QCOMPARE(fileBytes(path), QByteArray("\"BOT\",\"Same\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
     QCOMPARE(entriesOf(environment.dir.path()), QStringList{QStringLiteral("Same.csv")});
 }
@@ -926,17 +926,17 @@ void TestFileTest::failedWriteKeepsOldFile()
     const QByteArray old("\"BOT\",\"Old\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
     QVERIFY(writeBytes(path, old));
 
-    WriteResult result;
+    Expected<void> result;
     {
         FileSizeLimit limit(4096);
         QVERIFY(limit.ok());
         result = saveFileAtomically(path, QByteArray(size, 'n'));
     }
 
-    QVERIFY(!result.ok);
+    QVERIFY(!result.has_value());
     // The system's own reason, not "Unknown error".
-    QCOMPARE(result.error, QStringLiteral("\u201C%1\u201D cannot be written: %2.")
-                               .arg(QDir::toNativeSeparators(path), qt_error_string(EFBIG)));
+    QCOMPARE(result.error().message, QStringLiteral("\u201C%1\u201D cannot be written: %2.")
+                                         .arg(QDir::toNativeSeparators(path), qt_error_string(EFBIG)));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("Old.csv")});
 #else
@@ -982,10 +982,10 @@ void TestFileTest::writeRefusesWhatIsNotAFile()
     }
     const QStringList before = entriesOf(folder);
 
-    const WriteResult result = writeTestFile(path, QStringLiteral("Caps"), {});
-    QVERIFY(!result.ok);
+    const Expected<void> result = writeTestFile(path, QStringLiteral("Caps"), {});
+    QVERIFY(!result.has_value());
     QCOMPARE(
-        result.error,
+        result.error().message,
         QStringLiteral("\u201C%1\u201D cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
     // What was there is there still, unchanged, and nothing was left beside it.
     const QFileInfo after(path);
@@ -1001,11 +1001,11 @@ void TestFileTest::writeIntoMissingFolderFails()
     const QString folder = QDir(environment.dir.path()).filePath(QStringLiteral("NewTest"));
     const QString path = QDir(folder).filePath(QStringLiteral("T.csv"));
 
-    const WriteResult result = writeTestFile(path, QStringLiteral("T"), {});
-    QVERIFY(!result.ok);
-    QVERIFY2(result.error.startsWith(
+    const Expected<void> result = writeTestFile(path, QStringLiteral("T"), {});
+    QVERIFY(!result.has_value());
+    QVERIFY2(result.error().message.startsWith(
                  QStringLiteral("\u201C%1\u201D cannot be written: ").arg(QDir::toNativeSeparators(path))),
-             qPrintable(result.error));
+             qPrintable(result.error().message));
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(entriesOf(environment.dir.path()).isEmpty());
 }

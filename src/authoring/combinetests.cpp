@@ -271,16 +271,16 @@ void CombineTests::combine()
         m_env.showMessage(QStringLiteral("Combined test not saved"), text);
         return;
     }
-    const WriteResult written = writeTestFile(path, name, numbered);
+    const Expected<void> written = writeTestFile(path, name, numbered);
     numbered.clear();
-    if (!written.ok) {
+    if (!written) {
         // The list and the name stay, so the user can put the cause right and combine again;
         // the questions are gathered afresh then.
         emptyCollection();
         QString text =
             QStringLiteral("%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and can "
                            "be written to, or try another test name, then press Start Combine again.")
-                .arg(written.error, QDir::toNativeSeparators(m_tree.newTest()));
+                .arg(written.error().message, QDir::toNativeSeparators(m_tree.newTest()));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
         m_env.showMessage(QStringLiteral("Combined test not saved"), text);

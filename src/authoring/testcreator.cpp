@@ -342,15 +342,15 @@ void TestCreator::writeTest()
     }
 
     const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
-    const WriteResult written = writeTestFile(path, name, questions);
-    if (!written.ok) {
+    const Expected<void> written = writeTestFile(path, name, questions);
+    if (!written) {
         // Everything typed stays, so the teacher can put the cause right and press DONE again.
         m_env.showMessage(
             QStringLiteral("Test not saved"),
             QStringLiteral(
                 "%1\n\nYour questions are still in the Test Creator. Make sure the folder \"%2\" exists "
                 "and can be written to, or try another test name, then press DONE again.")
-                .arg(written.error, QDir::toNativeSeparators(m_tree.newTest())));
+                .arg(written.error().message, QDir::toNativeSeparators(m_tree.newTest())));
         return;
     }
     const QStringList warnings = findingsToTell(report.findings);

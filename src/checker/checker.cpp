@@ -1,7 +1,7 @@
 #include "checker/checker.h"
 
+#include "base/textcodec.h"
 #include "quiz/testloader.h"
-#include "testfile/textcodec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "classresults/classexport.h"
 
+#include "base/textcodec.h"
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
-#include "testfile/textcodec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -153,12 +153,12 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     return html;
 }
 
-WriteResult saveTextFile(const QString &path, const QString &text)
+Expected<void> saveTextFile(const QString &path, const QString &text)
 {
     return saveFileAtomically(path, encodeText(text));
 }
 
-WriteResult saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title)
+Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title)
 {
     // The page declares the encoding it will be saved in; a UTF-8 page also carries the mark.
     HtmlReportOptions options;
@@ -211,9 +211,9 @@ int runReport(const QString &folder, const QString &test, const QString &format,
     }
 
     if (kind == QLatin1String("html") && !outFile.isEmpty()) {
-        const WriteResult written = saveHtmlReport(outFile, chosen, test);
-        if (!written.ok) {
-            err << written.error << "\n";
+        const Expected<void> written = saveHtmlReport(outFile, chosen, test);
+        if (!written) {
+            err << written.error().message << "\n";
             return 1;
         }
         return 0;
@@ -226,9 +226,9 @@ int runReport(const QString &folder, const QString &test, const QString &format,
         out.flush();
         return 0;
     }
-    const WriteResult written = saveTextFile(outFile, text);
-    if (!written.ok) {
-        err << written.error << "\n";
+    const Expected<void> written = saveTextFile(outFile, text);
+    if (!written) {
+        err << written.error().message << "\n";
         return 1;
     }
     return 0;

@@ -29,9 +29,9 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title,
 
 // Saves text with the program's encoding rules (Windows-1252, or UTF-8 with a mark
 // when a character needs it) through the checked atomic writer.
-WriteResult saveTextFile(const QString &path, const QString &text);
+Expected<void> saveTextFile(const QString &path, const QString &text);
 // Saves an HTML page, declaring the encoding it is saved in.
-WriteResult saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title);
+Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title);
 
 // Reads every results file below folder and writes the attempts and question
 // tables (of the test title, or of every test when it is empty) as "csv" (both

@@ -1,7 +1,7 @@
 #include "classresults/resultsreader.h"
 
+#include "base/textcodec.h"
 #include "quiz/scoring.h"
-#include "testfile/textcodec.h"
 
 #include <QDir>
 #include <QFile>

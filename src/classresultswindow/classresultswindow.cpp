@@ -1,5 +1,6 @@
 #include "classresultswindow/classresultswindow.h"
 
+#include "base/filenames.h"
 #include "classresults/classexport.h"
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
@@ -500,7 +501,7 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     return m_answers;
 }
 
-WriteResult ClassResultsWindow::exportAttemptsCsv(const QString &path)
+Expected<void> ClassResultsWindow::exportAttemptsCsv(const QString &path)
 {
     // What the view shows, in the order it shows it.
     QVector<Attempt> shown;
@@ -509,7 +510,7 @@ WriteResult ClassResultsWindow::exportAttemptsCsv(const QString &path)
     return saveTextFile(path, attemptsCsv(shown));
 }
 
-WriteResult ClassResultsWindow::exportQuestionsCsv(const QString &path)
+Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
 {
     QVector<QuestionStats> shown;
     for (int r = 0; r < m_questionsSorter->rowCount(); ++r)
@@ -518,12 +519,12 @@ WriteResult ClassResultsWindow::exportQuestionsCsv(const QString &path)
     return saveTextFile(path, questionsCsv(shown));
 }
 
-WriteResult ClassResultsWindow::exportHtmlReport(const QString &path)
+Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 {
     return saveHtmlReport(path, m_collection.attempts, chosenTitle());
 }
 
-WriteResult ClassResultsWindow::exportPdfReport(const QString &path)
+Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
 {
     const QImage chart = m_scoresChart->grab(QRect(QPoint(0, 0), QSize(460, 320))).toImage();
     return writePdfReport(path, m_collection.attempts, chosenTitle(), chart);
@@ -568,12 +569,12 @@ void ClassResultsWindow::exportWithDialog(int kind)
         what = QStringLiteral("The report");
         break;
     }
-    suggested.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    suggested = withoutForbiddenCharacters(suggested);
     const QString start = QDir(folders().value(0)).filePath(suggested);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), start, filter);
     if (path.isEmpty())
         return;
-    WriteResult result;
+    Expected<void> result;
     switch (kind) {
     case AttemptsCsv:
         result = exportAttemptsCsv(path);
@@ -591,11 +592,11 @@ void ClassResultsWindow::exportWithDialog(int kind)
     report(what, result, path);
 }
 
-void ClassResultsWindow::report(const QString &what, const WriteResult &result, const QString &path)
+void ClassResultsWindow::report(const QString &what, const Expected<void> &result, const QString &path)
 {
-    m_status->setText(result.ok
+    m_status->setText(result
                           ? QStringLiteral("%1 were saved in %2.").arg(what, QDir::toNativeSeparators(path))
-                          : result.error);
+                          : result.error().message);
 }
 
 } // namespace quorbel

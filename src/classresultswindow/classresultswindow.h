@@ -46,10 +46,10 @@ public:
     const ResultsCollection &collection() const { return m_collection; }
 
     // The exports the Export menu offers after asking for a file name.
-    WriteResult exportAttemptsCsv(const QString &path);
-    WriteResult exportQuestionsCsv(const QString &path);
-    WriteResult exportHtmlReport(const QString &path);
-    WriteResult exportPdfReport(const QString &path);
+    Expected<void> exportAttemptsCsv(const QString &path);
+    Expected<void> exportQuestionsCsv(const QString &path);
+    Expected<void> exportHtmlReport(const QString &path);
+    Expected<void> exportPdfReport(const QString &path);
 
     // Opens the answers of the attempt in the given row of the attempts view.
     QDialog *showAttemptAnswers(const QModelIndex &viewIndex);
@@ -68,7 +68,7 @@ private:
     void refreshStudent();
     void chooseFolder();
     void exportWithDialog(int kind);
-    void report(const QString &what, const WriteResult &result, const QString &path);
+    void report(const QString &what, const Expected<void> &result, const QString &path);
     QString chosenTitle() const;
 
     ResultsCollection m_collection;

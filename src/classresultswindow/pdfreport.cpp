@@ -10,8 +10,8 @@
 
 namespace quorbel {
 
-WriteResult writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                           const QImage &chart)
+Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
+                              const QImage &chart)
 {
     QTextDocument document;
     HtmlReportOptions options;

@@ -1,7 +1,7 @@
 #include "combine/combine.h"
 
-#include "testfile/textcodec.h"
-#include "testfile/utf8.h"
+#include "base/textcodec.h"
+#include "base/utf8.h"
 
 namespace quorbel {
 

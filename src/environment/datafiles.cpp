@@ -66,12 +66,12 @@ SampleCopyResult provideSampleTests(const FolderTree &tree, const FolderTree::En
         QByteArray bytes;
         QString reason;
         if (readSample(sample.filePath(), bytes, reason)) {
-            const WriteResult written = saveFileAtomically(target, bytes);
-            if (written.ok) {
+            const Expected<void> written = saveFileAtomically(target, bytes);
+            if (written) {
                 result.copied << target;
                 continue;
             }
-            reason = written.error;
+            reason = written.error().message;
         }
         result.failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sample.filePath()), reason);
     }

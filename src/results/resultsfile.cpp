@@ -1,6 +1,7 @@
 #include "results/resultsfile.h"
 
-#include "testfile/textcodec.h"
+#include "base/filenames.h"
+#include "base/textcodec.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,36 +15,12 @@ namespace quorbel {
 
 namespace {
 
-bool isForbiddenInFileName(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\\':
-    case u'/':
-    case u':':
-    case u'*':
-    case u'?':
-    case u'"':
-    case u'<':
-    case u'>':
-    case u'|':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The pieces of a file name come from typing and from test files that anyone may
 // have written: besides the nine characters they lose control characters, which
 // no file system takes in a name. Ordinary pieces pass unchanged.
 QString fileNamePiece(const QString &text)
 {
-    QString piece;
-    piece.reserve(text.size());
-    for (const QChar c : text) {
-        if (!isForbiddenInFileName(c) && c.unicode() >= 0x20)
-            piece.append(c);
-    }
-    return piece;
+    return withoutForbiddenCharacters(text, true);
 }
 
 QString titleForFileName(const QString &title)

@@ -1,15 +1,13 @@
 #include "testfile/testfile.h"
 
-#include "testfile/textcodec.h"
-#include "testfile/utf8.h"
+#include "base/textcodec.h"
+#include "base/utf8.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -161,11 +159,6 @@ QString quotedLine(const Record &fields)
     for (const QString &field : fields)
         quotedFields << quotedField(field);
     return quotedFields.join(u',') + QStringLiteral("\r\n");
-}
-
-QString writeError(const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1 cannot be written: %2.").arg(quoted(path), reason);
 }
 
 // Line numbers of offsets into a text, by the reader's own line ends.
@@ -562,8 +555,6 @@ namespace {
 // copy of the whole file is ever held in memory besides the questions themselves.
 constexpr qsizetype kPieceCharacters = 32 * 1024;
 
-using PieceWriter = std::function<bool(QByteArrayView)>;
-
 // The one encoding of the whole file, as encodeText would choose it for the
 // whole text: Windows-1252 when every character fits, unless those bytes would
 // read back as UTF-8. Quotes, commas and line ends are ASCII and stand between
@@ -618,60 +609,6 @@ bool formatInPieces(const QString &title, const QVector<Question> &questions, co
     return flush();
 }
 
-// Replaces the file at path with what produce hands to its writer, atomically.
-WriteResult saveInPieces(const QString &path, const std::function<bool(const PieceWriter &)> &produce)
-{
-    // Only an ordinary file is ever replaced. Through a link to a device, or in
-    // place of a folder or a pipe, a save would turn that into a file or write into
-    // something that is no test at all.
-    const QFileInfo target(path);
-    if (target.exists() && target.isDir())
-        return {false, writeError(path, QStringLiteral("a folder of that name is in the way"))};
-    if (target.exists() && !target.isFile())
-        return {false,
-                writeError(path, QStringLiteral("something other than an ordinary file (a device or a pipe) "
-                                                "is in the way"))};
-
-    QSaveFile file(path);
-    // Unbuffered, so that each write reaches the system at once and its failure
-    // comes back here with the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, writeError(path, file.errorString())};
-
-    // QSaveFile's commit() alone has been seen to succeed after a short write or a
-    // failed flush and to leave a cut-short file in place of the old one, so each
-    // step is checked here and the temporary file dropped at the first failure.
-    // A short write is tried again for the rest: the system then says why it stopped
-    // ("File too large", "No space left on device"), where Qt reports none.
-    QString reason;
-    const PieceWriter write = [&](QByteArrayView bytes) {
-        qint64 written = 0;
-        while (written < bytes.size()) {
-            errno = 0;
-            const qint64 count = file.write(bytes.data() + written, bytes.size() - written);
-            const int systemError = errno;
-            if (count <= 0) {
-                reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
-                return false;
-            }
-            written += count;
-        }
-        return true;
-    };
-    if (!produce(write) && reason.isEmpty())
-        reason = QStringLiteral("the text could not be prepared");
-    if (reason.isEmpty() && !file.flush())
-        reason = file.errorString();
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
-        file.commit(); // after cancelWriting() this only removes the temporary file
-        return {false, writeError(path, reason)};
-    }
-    if (!file.commit())
-        return {false, writeError(path, file.errorString())};
-    return {true, QString()};
-}
-
 } // namespace
 
 QByteArray formatTestFile(const QString &title, const QVector<Question> &questions)
@@ -684,17 +621,12 @@ QByteArray formatTestFile(const QString &title, const QVector<Question> &questio
     return bytes;
 }
 
-WriteResult writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions)
+Expected<void> writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions)
 {
     // Written as it is formatted: a combined test of many megabytes never stands
     // in memory a second time as text and again as bytes.
     return saveInPieces(path,
                         [&](const PieceWriter &write) { return formatInPieces(title, questions, write); });
-}
-
-WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    return saveInPieces(path, [&](const PieceWriter &write) { return write(bytes); });
 }
 
 } // namespace quorbel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "testfile/textcodec.h"
+#include "base/atomicfile.h"
+#include "base/textcodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -201,23 +202,11 @@ struct ReadDetails
 // also tells how the file was read (at some cost in time).
 TestFileContents readTestFile(const QString &path, ReadDetails *details = nullptr);
 
-struct WriteResult
-{
-    bool ok = false;
-    QString error; // why the write failed, for the user
-};
-
 // The exact bytes of a test file: quoted begin and question records, the end
 // record "EOT",,, and CR LF after every line.
 QByteArray formatTestFile(const QString &title, const QVector<Question> &questions);
 
 // Writes a test file, replacing any file of that name only once the new one is whole.
-WriteResult writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions);
-
-// Replaces the file at path with bytes atomically. Only an ordinary file, or
-// nothing, is replaced: a folder, a device or a pipe at path (or behind a link
-// there) is refused. Every write is checked; on any failure the old file stays as
-// it was, no temporary file is left, and the error carries the system's reason.
-WriteResult saveFileAtomically(const QString &path, const QByteArray &bytes);
+Expected<void> writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions);
 
 } // namespace quorbel

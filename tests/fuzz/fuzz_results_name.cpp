@@ -1,9 +1,9 @@
 // Results file names and blocks for any title and name: the name always fits the
 // file system and stays in its folder, and the block is well formed.
+#include "base/textcodec.h"
 #include "fuzzinput.h"
 #include "quiz/scoring.h"
 #include "results/resultsfile.h"
-#include "testfile/textcodec.h"
 
 #include <QDateTime>
 #include <QFile>

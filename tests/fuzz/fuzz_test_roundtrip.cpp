@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("roundtrip.csv"));
-    const quorbel::WriteResult written = quorbel::writeTestFile(path, title, questions);
-    FUZZ_CHECK(written.ok);
+    const quorbel::Expected<void> written = quorbel::writeTestFile(path, title, questions);
+    FUZZ_CHECK(written.has_value());
     const quorbel::TestFileContents read = quorbel::readTestFile(path);
     FUZZ_CHECK(read.status == quorbel::ReadStatus::Ok);
     FUZZ_CHECK(read.endRecordFound);

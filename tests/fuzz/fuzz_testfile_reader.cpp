@@ -1,7 +1,7 @@
 // The test-file reader with its text decoding, fed any bytes as a file on disk.
+#include "base/textcodec.h"
 #include "fuzzinput.h"
 #include "testfile/testfile.h"
-#include "testfile/textcodec.h"
 
 #include <QDir>
 #include <QFile>

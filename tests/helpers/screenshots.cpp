@@ -201,11 +201,11 @@ int main(int argc, char *argv[])
                  .arg(i),
              QStringLiteral("Answer %1").arg(i)});
     const QString longTest = QDir(program.tree().tests()).filePath(QStringLiteral("Reading.csv"));
-    const WriteResult written = writeTestFile(
+    const Expected<void> written = writeTestFile(
         longTest, QStringLiteral("Reading Comprehension for the Upper School, Autumn Term, Part One"),
         longQuestions);
-    if (!written.ok)
-        fail(written.error);
+    if (!written.has_value())
+        fail(written.error().message);
     trigger(main, QStringLiteral("mnuOpenTestItem"));
     chooser->fileList()->refresh();
     if (!chooser->fileList()->pick(QStringLiteral("Reading.csv")))

@@ -188,7 +188,7 @@ int runExport(QTextStream &out, const QString &kind, const QString &resultsFolde
         QTextStream(stderr) << "writehelper: no attempts read from " << resultsFolder << Qt::endl;
         return 3;
     }
-    quorbel::WriteResult result;
+    quorbel::Expected<void> result;
     if (kind == QStringLiteral("attempts"))
         result = window.exportAttemptsCsv(target);
     else if (kind == QStringLiteral("questions"))
@@ -197,9 +197,10 @@ int runExport(QTextStream &out, const QString &kind, const QString &resultsFolde
         result = window.exportHtmlReport(target);
     else
         result = window.exportPdfReport(target);
-    // The window's status line shows result.error as it stands.
-    return finish(out, result.ok, result.ok ? QStringList() : QStringList{result.error},
-                  !result.ok && window.collection().attempts.size() == gathered);
+    // The window's status line shows result.error().message as it stands.
+    return finish(out, result.has_value(),
+                  result.has_value() ? QStringList() : QStringList{result.error().message},
+                  !result.has_value() && window.collection().attempts.size() == gathered);
 }
 
 } // namespace
@@ -234,10 +235,10 @@ int main(int argc, char *argv[])
         for (int i = 1; i <= 50; ++i)
             questions.append({QString::number(i), QStringLiteral("The Capital of : "),
                               QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
-        const quorbel::WriteResult result =
+        const quorbel::Expected<void> result =
             quorbel::writeTestFile(args.at(1), QStringLiteral("Limits"), questions);
-        out << (result.ok ? "Written" : "Nowhere") << Qt::endl << result.error << Qt::endl;
-        return result.ok ? 0 : 1;
+        out << (result.has_value() ? "Written" : "Nowhere") << Qt::endl << result.error().message << Qt::endl;
+        return result.has_value() ? 0 : 1;
     }
     if (args.size() == 2 && args.at(0) == QStringLiteral("folders")) {
         const quorbel::FolderTree::EnsureResult result = quorbel::FolderTree(args.at(1)).ensure();

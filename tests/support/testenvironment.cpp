@@ -28,6 +28,6 @@ void writeSampleTest(const QString &path, const QString &title, int questionCoun
     for (int i = 1; i <= questionCount; ++i)
         questions.append({QString::number(i), QStringLiteral("Stationary : "), QStringLiteral("Q%1").arg(i),
                           QStringLiteral("A%1").arg(i)});
-    const quorbel::WriteResult result = quorbel::writeTestFile(path, title, questions);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    const quorbel::Expected<void> result = quorbel::writeTestFile(path, title, questions);
+    QVERIFY2(result.has_value(), qPrintable(result.error().message));
 }

@@ -1,6 +1,6 @@
-#include "testfile/textcodec.h"
+#include "base/textcodec.h"
 
-#include "testfile/utf8.h"
+#include "base/utf8.h"
 
 #include <QStringDecoder>
 
