@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void aboutAddressIsWholeAndUnfocused_data();
     void aboutAddressIsWholeAndUnfocused();
     void aboutNamesTheLicence();
+    void escapeClosesTheBox();
 };
 
 void TestAbout::aboutWindowIsFixedAndCaptioned()
@@ -408,6 +410,22 @@ void TestAbout::aboutNamesTheLicence()
     for (const QLabel *label : about.findChildren<QLabel *>())
         texts << label->text();
     QVERIFY2(texts.join(u'\n').contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(texts.join(u'\n')));
+}
+
+void TestAbout::escapeClosesTheBox()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    QVERIFY(test::triggerAction(program.mainWindow(), QStringLiteral("mnuAboutItem")));
+    QPointer<AboutBox> about = program.about().existing();
+    QVERIFY(about);
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about.data(), Qt::Key_Return);
+    QVERIFY(about->isVisible()); // only Escape closes it
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about.data(), Qt::Key_Escape);
+    QVERIFY(!about || !about->isVisible());
 }
 
 QTEST_MAIN(TestAbout)

@@ -4,6 +4,7 @@
 #include "toolkit/keypress.h"
 #include "toolkit/multilinebox.h"
 #include "toolkit/optiongroup.h"
+#include "toolkit/screenfit.h"
 #include "toolkit/singleinstance.h"
 
 #include <QDir>
@@ -12,15 +13,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 using namespace quorbel;
 
@@ -55,6 +62,8 @@ private Q_SLOTS:
     void labelTextIsWrittenSmallerToFit_data();
     void labelTextIsWrittenSmallerToFit();
     void captionStandsOnTheBaselineOfItsValue();
+    void windowLargerThanRoomScrolls_data();
+    void windowLargerThanRoomScrolls();
 };
 
 void TestToolkit::textSetByCodeRunsChangeHandling()
@@ -578,6 +587,123 @@ void TestToolkit::captionStandsOnTheBaselineOfItsValue()
         return label->y() + lowest;
     };
     QVERIFY(qAbs(baselineRow(caption) - baselineRow(count)) <= 1);
+}
+
+namespace {
+enum class WindowKind { Placed, LaidOut, MainWindow };
+
+// A 600 x 500 window whose buttons sit at its corners, built as the program's windows are.
+std::unique_ptr<QWidget> cornerWindow(WindowKind kind, QList<QPushButton *> &buttons)
+{
+    const QSize full(600, 500);
+    std::unique_ptr<QWidget> window;
+    QWidget *holder = nullptr;
+    if (kind == WindowKind::MainWindow) {
+        auto *main = new QMainWindow;
+        main->menuBar()->addMenu(QStringLiteral("&File"));
+        holder = new QWidget(main);
+        holder->setFixedSize(full);
+        main->setCentralWidget(holder);
+        window.reset(main);
+    } else {
+        window = std::make_unique<QWidget>();
+        holder = window.get();
+    }
+    const QList<QPoint> corners{{0, 0}, {520, 0}, {0, 470}, {520, 470}};
+    if (kind == WindowKind::LaidOut) {
+        auto *layout = new QVBoxLayout(holder);
+        for (int i = 0; i < corners.size(); ++i)
+            layout->addWidget(new QPushButton(QStringLiteral("B%1").arg(i), holder));
+    } else {
+        for (const QPoint &corner : corners)
+            makeButton(holder, QStringLiteral("B%1").arg(buttons.size()), QStringLiteral("B"),
+                       QRect(corner, QSize(80, 30)), QFont());
+    }
+    buttons = holder->findChildren<QPushButton *>();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setObjectName(QStringLiteral("B%1").arg(i));
+    for (int i = buttons.size() - 1; i > 0; --i) // a tab order of its own: last to first
+        QWidget::setTabOrder(buttons[i], buttons[i - 1]);
+    buttons.last()->hide(); // hidden by the window, as the program hides controls
+    window->setFixedSize(kind == WindowKind::MainWindow ? window->sizeHint() : full);
+    return window;
+}
+} // namespace
+
+void TestToolkit::windowLargerThanRoomScrolls_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("scrolls");
+    const QList<QPair<const char *, WindowKind>> kinds{{"placed", WindowKind::Placed},
+                                                       {"laid out", WindowKind::LaidOut},
+                                                       {"main window", WindowKind::MainWindow}};
+    for (const auto &[name, kind] : kinds) {
+        QTest::addRow("%s, room to spare", name) << int(kind) << QSize(1024, 768) << false;
+        QTest::addRow("%s, too low", name) << int(kind) << QSize(900, 400) << true;
+        QTest::addRow("%s, too narrow", name) << int(kind) << QSize(400, 700) << true;
+        QTest::addRow("%s, too small", name) << int(kind) << QSize(300, 200) << true;
+    }
+}
+
+void TestToolkit::windowLargerThanRoomScrolls()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, room);
+    QFETCH(bool, scrolls);
+    QList<QPushButton *> buttons;
+    std::unique_ptr<QWidget> window = cornerWindow(WindowKind(kind), buttons);
+    const QSize full = window->size();
+    const auto tabOrderOf = [&buttons] {
+        QList<QWidget *> order;
+        QWidget *w = buttons.last();
+        for (int i = 0; i < 100 && order.size() < buttons.size(); ++i, w = w->nextInFocusChain())
+            if (buttons.contains(w))
+                order << w;
+        return order;
+    };
+    const QList<QWidget *> tabOrder = tabOrderOf();
+
+    fitWindowInto(window.get(), room);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(screenFitArea(window.get()) != nullptr, scrolls);
+    if (!scrolls) {
+        QCOMPARE(window->size(), full);
+        return;
+    }
+    // Within the room, still of one fixed size, the content at its full size.
+    QVERIFY(window->width() <= room.width() && window->height() <= room.height());
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QScrollArea *area = screenFitArea(window.get());
+    QVERIFY(area->widget());
+    QCOMPARE(area->widget()->size(), kind == int(WindowKind::MainWindow) ? QSize(600, 500) : full);
+    if (kind == int(WindowKind::MainWindow))
+        QVERIFY(window->findChild<QMenuBar *>()->isVisible());
+    // Every control is still found by name, keeps its tab order and whether it shows,
+    // and can be scrolled wholly into view.
+    for (QPushButton *button : buttons)
+        QCOMPARE(window->findChild<QPushButton *>(button->objectName()), button);
+    QCOMPARE(tabOrderOf(), tabOrder);
+    // A layout still places its controls, one below the other.
+    if (kind == int(WindowKind::LaidOut))
+        QTRY_VERIFY(buttons.at(1)->y() >= buttons.at(0)->geometry().bottom());
+    QVERIFY(buttons.last()->isHidden());
+    for (QPushButton *button : buttons.mid(0, buttons.size() - 1)) {
+        QVERIFY(button->isVisible());
+        button->setFocus(Qt::TabFocusReason);
+        const QRect place(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+        const QRect shown = area->viewport()->rect();
+        // Wholly in view when it can be; a control wider than the view shows a part.
+        const bool fits = place.width() <= shown.width() && place.height() <= shown.height();
+        QVERIFY2(fits ? shown.contains(place) : shown.intersects(place), qPrintable(button->objectName()));
+    }
+
+    // Given room again, the window takes its full size back; the content does not move.
+    fitWindowInto(window.get(), QSize(2000, 2000));
+    QCOMPARE(window->size(), full);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestToolkit)

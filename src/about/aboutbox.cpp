@@ -1,8 +1,10 @@
 #include "about/aboutbox.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/screenfit.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -48,6 +50,7 @@ AboutBox::AboutBox(QWidget *parent)
     setTextColor(m_websiteBox, colors::black());
     label(QStringLiteral("Thanks"), QStringLiteral("Thank you in advance for any support you can give."),
           twipsRect(120, 2880, 5535, 375));
+    fitWindowToScreen(this);
 }
 
 void AboutBox::setWebsite(const QString &address)
@@ -64,6 +67,15 @@ void AboutBox::setWebsite(const QString &address)
     m_websiteBox->setText(address);
     m_websiteBox->setToolTip(address);
     m_websiteBox->setCursorPosition(0);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString AboutBox::website() const

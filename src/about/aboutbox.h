@@ -2,12 +2,13 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace quorbel {
 
 // The maker's details and the program's revision. Non-modal, with no buttons:
-// the user closes it with its close box.
+// the user closes it with its close box or Escape.
 class AboutBox : public QWidget
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
     // The address shown in the read-only website box.
     void setWebsite(const QString &address);
     QString website() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLineEdit *m_websiteBox = nullptr;

@@ -7,6 +7,7 @@
 #include "environment/foldertree.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
+#include "toolkit/screenfit.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -143,6 +144,7 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
     m_folders->setPath(tree.root());
     m_files->setPath(m_folders->path());
     m_readyToCombine = false;
+    fitWindowToScreen(this);
 }
 
 void CombineTests::updateDoneButton()

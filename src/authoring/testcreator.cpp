@@ -9,6 +9,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/keypress.h"
 #include "toolkit/multilinebox.h"
+#include "toolkit/screenfit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -70,6 +71,7 @@ TestCreator::TestCreator(const Environment &env, const FolderTree &tree, QWidget
     buildControls();
     buildMenu();
     setFixedSize(sizeHint());
+    fitWindowToScreen(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     load();

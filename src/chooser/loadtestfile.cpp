@@ -5,8 +5,10 @@
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
+#include "toolkit/screenfit.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -57,6 +59,16 @@ LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     m_files->setEnabled(true);
     m_files->setPath(tree.tests());
     m_blinkTimer->start();
+    fitWindowToScreen(this);
+}
+
+void LoadTestFile::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString LoadTestFile::currentFolder() const

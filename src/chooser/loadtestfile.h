@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
@@ -34,6 +35,10 @@ Q_SIGNALS:
     void testPicked(const QString &folder, const QString &fileName);
     // A picked file that is no test but looks like one made in a spreadsheet: why it cannot be taken.
     void fileRefused(const QString &text);
+
+protected:
+    // Escape closes the chooser as its close box does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onFilePicked(const QString &fileName);

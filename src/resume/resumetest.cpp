@@ -1,6 +1,7 @@
 #include "resume/resumetest.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/screenfit.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -43,6 +44,7 @@ ResumeTest::ResumeTest(QWidget *parent)
     connect(m_list, &QTreeWidget::itemActivated, this, &ResumeTest::pickCurrent);
     connect(m_list, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { m_resume->setEnabled(current != nullptr); });
+    fitWindowToScreen(this);
 }
 
 void ResumeTest::showSnapshots(const QStringList &folders)
