@@ -263,7 +263,7 @@ void CheckerTest::commandLine_data()
     QTest::addRow("no files") << QStringList{QStringLiteral("--check")} << 2 << QString()
                               << QStringLiteral("quorbel: --check needs at least one test file.");
     QTest::addRow("unknown option") << QStringList{QStringLiteral("--chek"), good} << 2 << QString()
-                                    << QStringLiteral("quorbel: Unknown option 'chek'.");
+                                    << QStringLiteral("quorbel: Unknown option \u201Cchek\u201D.");
     QTest::addRow("files without a command") << QStringList{good} << 2 << QString()
                                              << QStringLiteral("quorbel: files are read only with a command");
     QTest::addRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--check")
@@ -283,7 +283,7 @@ void CheckerTest::commandLine_data()
         << 0 << QStringLiteral("<h1>Class results: Times Tables, Part 1</h1>") << QStringLiteral("no EOR");
     QTest::addRow("report of a test nobody took")
         << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("--test=Nobody")} << 1
-        << QString() << QStringLiteral("No attempt at the test \"Nobody\"");
+        << QString() << QStringLiteral("No attempt at the test \u201CNobody\u201D");
     QTest::addRow("report of a folder without results")
         << QStringList{QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/checker")} << 1
         << QString() << QStringLiteral("No results files were found");
@@ -294,8 +294,9 @@ void CheckerTest::commandLine_data()
         << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("--format"),
                        QStringLiteral("pdf")}
         << 2 << QString() << QStringLiteral("use csv or html");
-    QTest::addRow("report without its folder") << QStringList{QStringLiteral("--report")} << 2 << QString()
-                                               << QStringLiteral("quorbel: Missing value after '--report'.");
+    QTest::addRow("report without its folder")
+        << QStringList{QStringLiteral("--report")} << 2 << QString()
+        << QStringLiteral("quorbel: Missing value after \u201C--report\u201D.");
     QTest::addRow("report of two folders") << QStringList{QStringLiteral("--report"), classFolder, good} << 2
                                            << QString() << QStringLiteral("is one too many");
     QTest::addRow("report setting without the report")

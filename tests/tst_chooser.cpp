@@ -45,6 +45,7 @@ private Q_SLOTS:
     void unreadableDriveFallsBackToC();
     void reopenShowsFolderOfLastPick();
     void closeBoxDestroysAndReopensAtTests();
+    void escapeClosesLikeTheCloseBox();
 
 private:
     QuorbelWindow *main() const { return m_program->mainWindow(); }
@@ -258,13 +259,9 @@ void TestChooser::pickedTestMessageSaysWhy_data()
                        QStringLiteral(
                            "Line 4: The answer is exactly \u201CEOT\u201D, which ends the test here")}
         << QStringList{QStringLiteral("needs at least 6.")};
-    QTest::addRow("loads with warnings")
-        << six + "7,S,F7,A1\r\n8,S,F8\r\n,A8\r\nEOT,,,\r\n"
-        << true
-        << QStringList{QStringLiteral("is loaded"), QStringLiteral("Line 8: Question 7 has the same answer"),
-                       QStringLiteral("Line 9: Question 8 has no answer"),
-                       QStringLiteral("2 more findings; quorbel --check lists them all.")}
-        << QStringList{QStringLiteral("read as")};
+    // Its warnings are the teacher's: the student is not stopped by a message.
+    QTest::addRow("loads with warnings") << six + "7,S,F7,A1\r\n8,S,F8\r\n,A8\r\nEOT,,,\r\n"
+                                         << true << QStringList() << QStringList();
 }
 
 void TestChooser::pickedTestMessageSaysWhy()
@@ -380,6 +377,19 @@ void TestChooser::closeBoxDestroysAndReopensAtTests()
     QVERIFY(!m_program->chooser().exists());
     QVERIFY(!test::control<QPushButton>(main(), QStringLiteral("StartNext"))->isEnabled());
     QCOMPARE(openChooser()->currentFolder(), testsFolder());
+}
+
+void TestChooser::escapeClosesLikeTheCloseBox()
+{
+    LoadTestFile *chooser = openChooser();
+    chooser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    chooser->fileList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chooser->fileList(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_program->chooser().exists());
+    QVERIFY(m_env->messages.isEmpty());
+    QVERIFY(!session().isLoaded());
 }
 
 QTEST_MAIN(TestChooser)

@@ -715,7 +715,7 @@ void TestClassResults::runReportExitsAndWrites_data()
     QTest::newRow("no results files")
         << QStringLiteral(QUORBEL_TEST_DATA) + QStringLiteral("/classresults/class/Tests/Maths") << capitals
         << QString() << false << 1 << QStringList()
-        << QStringLiteral("No attempt at the test \"State Capitals\"");
+        << QStringLiteral("No attempt at the test \u201CState Capitals\u201D");
     QTest::newRow("empty folder") << QStringLiteral("<empty>") << QString() << QString() << false << 1
                                   << QStringList() << QStringLiteral("No results files were found");
 }

@@ -2,6 +2,7 @@
 #include "base/textcodec.h"
 #include "classresults/classmodels.h"
 #include "classresultswindow/classresultswindow.h"
+#include "classresultswindow/pdfreport.h"
 #include "mainwindow/quorbelwindow.h"
 
 #include "guitest.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QMenu>
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -18,13 +20,18 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -44,6 +51,34 @@ bool loadAll(ClassResultsWindow &window)
     QSignalSpy finished(&window, &ClassResultsWindow::loadFinished);
     window.startLoading();
     return finished.wait(5000) && finished.size() == 1 && !finished.front().at(2).toBool();
+}
+
+struct SaveDialogSeen
+{
+    QString folder; // where the dialog opened
+    QString file;   // the name it suggested
+};
+
+// Triggers an export and answers its file dialog with path, telling what the dialog showed.
+SaveDialogSeen saveThroughDialog(QAction *action, const QString &path)
+{
+    SaveDialogSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        seen.folder = dialog->directory().absolutePath();
+        seen.file = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(path);
+        // accept() is not public; Enter in the dialog accepts as its Save button does.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll.start();
+    action->trigger();
+    return seen;
 }
 
 QString cell(const QAbstractItemView *view, int row, int column)
@@ -66,6 +101,9 @@ private Q_SLOTS:
     void exportsReadBack();
     void cancelStopsLoading();
     void fileMenuOpensOneWindowOnTheTree();
+    void exportsOpenInResultsFolder();
+    void pdfReportBreaksPagesAndDrawsTheChartOnce_data();
+    void pdfReportBreaksPagesAndDrawsTheChartOnce();
 };
 
 void TestClassResultsWindow::windowIsNamedAndFixed()
@@ -228,7 +266,8 @@ void TestClassResultsWindow::exportsReadBack()
     const QByteArray bytes = pdfFile.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY2(bytes.size() > 5000, QByteArray::number(bytes.size()).constData());
-    QVERIFY(bytes.contains("/Image") || bytes.contains("/XObject"));
+    // The chart is drawn as lines and text, not pasted in as a picture.
+    QVERIFY(!bytes.contains("/Subtype /Image"));
 
     const QString html = dir.filePath(QStringLiteral("report.html"));
     QVERIFY(window.exportHtmlReport(html).has_value());
@@ -304,6 +343,95 @@ void TestClassResultsWindow::fileMenuOpensOneWindowOnTheTree()
     QCOMPARE(program.classResults().existing(), window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->collection().attempts.size(), 2);
+}
+
+void TestClassResultsWindow::exportsOpenInResultsFolder()
+{
+    TestEnvironment te;
+    Program program(te.env);
+    QVERIFY(program.start());
+    const FolderTree &tree = program.tree();
+    QVERIFY(test::triggerAction(program.mainWindow(), QStringLiteral("mnuClassResults")));
+    ClassResultsWindow *window = program.classResults().existing();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isLoading());
+    const auto exportAction = [window](const char *name) {
+        return test::control<QAction>(window, QString::fromLatin1(name));
+    };
+    const auto status = [window] { return test::control<QLabel>(window, QStringLiteral("Status"))->text(); };
+    const QString elsewhere = QDir(te.driveRoot()).filePath(QStringLiteral("Exports"));
+    QVERIFY(QDir().mkpath(elsewhere));
+
+    // The first export is offered in the Results folder, never among the tests.
+    SaveDialogSeen seen = saveThroughDialog(exportAction("mnuExportAttempts"),
+                                            QDir(elsewhere).filePath(QStringLiteral("class.csv")));
+    QCOMPARE(seen.folder, QFileInfo(tree.results()).absoluteFilePath());
+    QCOMPARE(seen.file, QStringLiteral("All tests attempts.csv"));
+    QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("class.csv"))));
+    QVERIFY2(status().startsWith(QStringLiteral("The attempts were saved in ")), qPrintable(status()));
+
+    // Then where the teacher last saved; a report is one report.
+    seen = saveThroughDialog(exportAction("mnuExportHtml"),
+                             QDir(tree.tests()).filePath(QStringLiteral("r.html")));
+    QCOMPARE(seen.folder, QFileInfo(elsewhere).absoluteFilePath());
+    QVERIFY2(status().startsWith(QStringLiteral("The report was saved in ")), qPrintable(status()));
+
+    // A save into the tests folder is not remembered for the next one.
+    seen = saveThroughDialog(exportAction("mnuExportQuestions"),
+                             QDir(elsewhere).filePath(QStringLiteral("q.csv")));
+    QCOMPARE(seen.folder, QFileInfo(elsewhere).absoluteFilePath());
+    QVERIFY2(status().startsWith(QStringLiteral("The questions were saved in ")), qPrintable(status()));
+}
+
+void TestClassResultsWindow::pdfReportBreaksPagesAndDrawsTheChartOnce_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("withChart");
+    QTest::addColumn<int>("fewestPages");
+    QTest::addColumn<int>("mostPages");
+    QTest::addRow("one class") << 1 << true << 2 << 2;
+    QTest::addRow("no chart") << 1 << false << 1 << 2;
+    QTest::addRow("forty classes") << 40 << true << 8 << 40;
+}
+
+void TestClassResultsWindow::pdfReportBreaksPagesAndDrawsTheChartOnce()
+{
+    QFETCH(int, copies);
+    QFETCH(bool, withChart);
+    QFETCH(int, fewestPages);
+    QFETCH(int, mostPages);
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    QVector<Attempt> attempts;
+    for (int i = 0; i < copies; ++i)
+        attempts += window.collection().attempts;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QList<QRectF> targets;
+    QList<QRectF> pageWindows;
+    const ChartPainter drawChart = [&](QPainter &painter, const QRectF &target) {
+        targets << target;
+        pageWindows << QRectF(QPointF(0, 0), QSizeF(painter.device()->width(), painter.device()->height()));
+    };
+    QVERIFY(writePdfReport(pdf, attempts, QString(), withChart ? drawChart : ChartPainter()).has_value());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    // Page count from the page tree.
+    const QRegularExpressionMatch count =
+        QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(bytes));
+    QVERIFY(count.hasMatch());
+    const int pages = count.captured(1).toInt();
+    QVERIFY2(pages >= fewestPages && pages <= mostPages, qPrintable(QString::number(pages)));
+    QCOMPARE(targets.size(), withChart ? 1 : 0);
+    if (withChart) {
+        // As wide as the text, whole on its page, below the score figures.
+        const QRectF target = targets.first();
+        QVERIFY2(pageWindows.first().contains(target), "the chart runs off its page");
+        QVERIFY(target.top() > 0);
+        QVERIFY(target.width() > 0.9 * pageWindows.first().width());
+    }
 }
 
 QTEST_MAIN(TestClassResultsWindow)

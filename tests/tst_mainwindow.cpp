@@ -76,6 +76,7 @@ private Q_SLOTS:
     void saveDuringTestKeepsTestGoing();
     void saveCleansNameInBox();
     void resultsFallBackWhenFolderUnwritable();
+    void retakeButtonFitsItsColumn();
 
 private:
     QuorbelWindow *window() const { return m_program->mainWindow(); }
@@ -919,6 +920,18 @@ void TestMainWindow::resultsFallBackWhenFolderUnwritable()
     QVERIFY(m_env->messages.first().second.contains(QDir::toNativeSeparators(m_program->tree().results())));
     child<QPushButton>(QStringLiteral("Forward"))->click(); // review goes on
     QCOMPARE(session().currentStep(), 0);
+}
+
+void TestMainWindow::retakeButtonFitsItsColumn()
+{
+    const QPushButton *retake = child<QPushButton>(QStringLiteral("RetakeWrong"));
+    const QRect column = child<QPushButton>(QStringLiteral("CompleteButton"))->geometry();
+    QVERIFY(retake->x() >= column.left() && retake->geometry().right() <= column.right());
+    // Its caption fits inside it, line by line.
+    const int margin = retake->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, retake);
+    const QSize text = retake->fontMetrics().size(Qt::TextShowMnemonic, retake->text());
+    QVERIFY2(text.width() + margin <= retake->width(), qPrintable(QString::number(text.width())));
+    QVERIFY2(text.height() <= retake->height(), qPrintable(QString::number(text.height())));
 }
 
 QTEST_MAIN(TestMainWindow)

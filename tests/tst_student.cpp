@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void tabGoesFromQuestionToAnswers();
     void clickOnAnswerTextChooses();
     void marksAndAccessibleTexts();
+    void oneKeyAndOneEnterPerQuestion_data();
+    void oneKeyAndOneEnterPerQuestion();
 
 private:
     template <class T>
@@ -395,9 +398,11 @@ void TestStudent::wholeTestByKeyboardAlone()
         // Numbers on even steps, letters on odd ones.
         pressKey(step % 2 ? Qt::Key_A + chosen : Qt::Key_1 + chosen);
         QVERIFY(option(chosen)->isChecked());
-        pressKey(Qt::Key_Return); // to DONE
+        // The key put the focus on DONE, so one Enter marks.
         QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("SelectDone")));
         pressKey(Qt::Key_Return); // DONE
+        QVERIFY(
+            label(QStringLiteral("AnswersCorrect"))->text().endsWith(QStringLiteral("/%1").arg(step + 1)));
         if (step < 5) {
             QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("StartNext")));
             pressKey(Qt::Key_Return); // NEXT
@@ -555,6 +560,48 @@ void TestStudent::marksAndAccessibleTexts()
                 .contains(QStringLiteral("right"), Qt::CaseInsensitive));
     const QList<QLabel *> labels = m_program->mainWindow()->findChildren<QLabel *>();
     QVERIFY(std::none_of(labels.begin(), labels.end(), [](const QLabel *l) { return l->text() == Cross; }));
+}
+
+void TestStudent::oneKeyAndOneEnterPerQuestion_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<int>("enter");
+    QTest::addColumn<int>("modifiers");
+    QTest::addRow("numbers, Return") << false << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::addRow("letters, keypad Enter") << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestStudent::oneKeyAndOneEnterPerQuestion()
+{
+    QFETCH(bool, letters);
+    QFETCH(int, enter);
+    QFETCH(int, modifiers);
+    QuorbelWindow *main = m_program->mainWindow();
+    QTest::keyClicks(nameBox(), QStringLiteral("Kim"));
+    loadTest(8);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    // The delay after a marked answer moves on by itself; shortened so the test does not wait.
+    child<QTimer>(QStringLiteral("Timer3"))->setInterval(1);
+    button(QStringLiteral("StartNext"))->click();
+    int keys = 0;
+    int enters = 0;
+    for (int step = 0; step < 8; ++step) {
+        QTRY_COMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
+        QTRY_VERIFY(option(0)->isEnabled());
+        const int chosen = optionWith(session().state().correctAnswers.at(step));
+        pressKey((letters ? Qt::Key_A : Qt::Key_1) + chosen);
+        ++keys;
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, static_cast<Qt::Key>(enter), Qt::KeyboardModifiers(modifiers));
+        ++enters;
+        QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("%1/%1").arg(step + 1));
+    }
+    QCOMPARE(keys, 8);
+    QCOMPARE(enters, 8);
+    QVERIFY(session().isFinished());
+    QVERIFY(label(QStringLiteral("Label13"))->text().startsWith(QStringLiteral("100")));
 }
 
 QTEST_MAIN(TestStudent)

@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -150,8 +151,12 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         err << "quorbel: " << why << "\nTry \u201Cquorbel --help\u201D.\n";
         return kBadArguments;
     };
-    if (!parser.parse(ours))
-        return badArguments(parser.errorText());
+    if (!parser.parse(ours)) {
+        // The parser quotes the option it stumbled on in straight quotes; every other message uses curly
+        // ones.
+        static const QRegularExpression straight(QStringLiteral("'([^']*)'"));
+        return badArguments(parser.errorText().replace(straight, QStringLiteral("\u201C\\1\u201D")));
+    }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         out << parser.helpText();
         return 0;

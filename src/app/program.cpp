@@ -54,6 +54,7 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
     m_combiner.setFactory([this] { return new CombineTests(m_env, m_tree); });
     m_classResults.setFactory([this] {
         auto *window = new ClassResultsWindow({m_tree.tests(), m_tree.results()});
+        window->setExportFolders(m_tree.results(), m_tree.tests());
         window->startLoading();
         return window;
     });

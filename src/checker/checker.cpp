@@ -3,7 +3,6 @@
 #include "base/textcodec.h"
 #include "quiz/testloader.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -385,24 +384,19 @@ QString bulleted(const QStringList &lines)
 
 QString pickedTestMessage(const QString &path, const QString &refusal)
 {
-    const CheckReport report = checkTestFile(path);
-    if (!refusal.isEmpty()) {
-        // The refusal already names the file and the count it falls short by.
-        QVector<Finding> beyond;
-        for (const Finding &finding : report.findings) {
-            if (finding.topic != Topic::QuestionCount && finding.message != refusal)
-                beyond.append(finding);
-        }
-        const QStringList lines = findingsToTell(beyond);
-        if (lines.isEmpty())
-            return refusal;
-        return refusal + QStringLiteral("\n\nThe test checker also found:\n") + bulleted(lines);
-    }
-    const QStringList lines = findingsToTell(report.findings);
-    if (lines.isEmpty())
+    if (refusal.isEmpty())
         return QString();
-    return QStringLiteral("%1 is loaded. The test checker found what its teacher may want to mend:\n%2")
-        .arg(quotedText(QDir::toNativeSeparators(path)), bulleted(lines));
+    const CheckReport report = checkTestFile(path);
+    // The refusal already names the file and the count it falls short by.
+    QVector<Finding> beyond;
+    for (const Finding &finding : report.findings) {
+        if (finding.topic != Topic::QuestionCount && finding.message != refusal)
+            beyond.append(finding);
+    }
+    const QStringList lines = findingsToTell(beyond);
+    if (lines.isEmpty())
+        return refusal;
+    return refusal + QStringLiteral("\n\nThe test checker also found:\n") + bulleted(lines);
 }
 
 namespace {

@@ -59,9 +59,10 @@ QString severityName(Severity severity);
 // after "Line N: " when it is about one line.
 QStringList findingsToTell(const QVector<Finding> &findings, int maxLines = 3);
 
-// What the program says about a test picked to be taken. With a refusal (the
-// loader's reason), that reason followed by what the checker found beyond it; for
-// a test that loaded, what the checker warns about, or nothing when all is well.
+// What a student is told about a picked test the loader refused: the refusal (the
+// loader's reason) followed by what the checker found beyond it. Nothing without a
+// refusal: a test that loads is the student's to take, and what its teacher may want
+// to mend belongs to the teacher's tools (the creator, the combiner, --check).
 QString pickedTestMessage(const QString &path, const QString &refusal);
 
 // For a file that does not begin with a begin record: why it cannot be taken when

@@ -176,7 +176,7 @@ int runReport(const QString &folder, const QString &test, const QString &format,
 {
     const QString kind = format.isEmpty() ? QStringLiteral("csv") : format.toLower();
     if (kind != QLatin1String("csv") && kind != QLatin1String("html")) {
-        err << "Unknown report format \"" << format << "\": use csv or html.\n";
+        err << "Unknown report format \u201C" << format << "\u201D: use csv or html.\n";
         return 2;
     }
     if (folder.isEmpty()) {
@@ -184,7 +184,7 @@ int runReport(const QString &folder, const QString &test, const QString &format,
         return 2;
     }
     if (!QFileInfo(folder).isDir()) {
-        err << "\"" << QDir::toNativeSeparators(folder) << "\" is not a folder.\n";
+        err << "\u201C" << QDir::toNativeSeparators(folder) << "\u201D is not a folder.\n";
         return 2;
     }
 
@@ -202,9 +202,10 @@ int runReport(const QString &folder, const QString &test, const QString &format,
     }
     if (chosen.isEmpty()) {
         if (collection.filesRead == 0)
-            err << "No results files were found below \"" << QDir::toNativeSeparators(folder) << "\".\n";
+            err << "No results files were found below \u201C" << QDir::toNativeSeparators(folder)
+                << "\u201D.\n";
         else if (!test.isEmpty())
-            err << "No attempt at the test \"" << test << "\" could be read.\n";
+            err << "No attempt at the test \u201C" << test << "\u201D could be read.\n";
         else
             err << "No results block could be read.\n";
         return 1;

@@ -5,6 +5,7 @@
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
+#include "toolkit/screenfit.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -17,12 +18,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -66,6 +71,18 @@ QTableView *makeTable(QWidget *parent, const QString &name)
     return view;
 }
 
+// Folders compared as the file system names them, links and dots resolved where they exist.
+bool sameFolder(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString left = QFileInfo(a).canonicalFilePath();
+    const QString right = QFileInfo(b).canonicalFilePath();
+    if (!left.isEmpty() && !right.isEmpty())
+        return left == right;
+    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
+}
+
 QString figure(double value)
 {
     return percentText(value) + (std::isnan(value) ? QString() : QStringLiteral(" %"));
@@ -100,6 +117,7 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
     connect(m_loader, &ResultsLoader::progress, this, &ClassResultsWindow::onProgress);
     connect(m_loader, &ResultsLoader::finished, this, &ClassResultsWindow::onLoaded);
     refreshScores();
+    fitWindowToScreen(this);
 }
 
 ClassResultsWindow::~ClassResultsWindow() = default;
@@ -526,8 +544,22 @@ Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 
 Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
 {
-    const QImage chart = m_scoresChart->grab(QRect(QPoint(0, 0), QSize(460, 320))).toImage();
-    return writePdfReport(path, m_collection.attempts, chosenTitle(), chart);
+    QChart *chart = m_scoresChart->chart();
+    const auto drawChart = [this, chart](QPainter &painter, const QRectF &target) {
+        // Laid out at a size of its own whatever the window shows, then drawn scaled
+        // to the place on the page, as lines and text.
+        const QSizeF shown = chart->size();
+        const QSizeF laidOut(720, 720 * target.height() / target.width());
+        chart->resize(laidOut);
+        if (QGraphicsLayout *layout = chart->layout())
+            layout->activate();
+        m_scoresChart->scene()->render(&painter, target, QRectF(chart->pos(), laidOut), Qt::KeepAspectRatio);
+        chart->resize(shown);
+        if (QGraphicsLayout *layout = chart->layout())
+            layout->activate();
+    };
+    return writePdfReport(path, m_collection.attempts, chosenTitle(),
+                          chart ? ChartPainter(drawChart) : ChartPainter());
 }
 
 void ClassResultsWindow::chooseFolder()
@@ -551,26 +583,28 @@ void ClassResultsWindow::exportWithDialog(int kind)
     case AttemptsCsv:
         suggested = title + QStringLiteral(" attempts.csv");
         filter = QStringLiteral("CSV files (*.csv)");
-        what = QStringLiteral("The attempts");
+        what = QStringLiteral("The attempts were");
         break;
     case QuestionsCsv:
         suggested = title + QStringLiteral(" questions.csv");
         filter = QStringLiteral("CSV files (*.csv)");
-        what = QStringLiteral("The questions");
+        what = QStringLiteral("The questions were");
         break;
     case HtmlReport:
         suggested = title + QStringLiteral(" report.html");
         filter = QStringLiteral("Web pages (*.html)");
-        what = QStringLiteral("The report");
+        what = QStringLiteral("The report was");
         break;
     default:
         suggested = title + QStringLiteral(" report.pdf");
         filter = QStringLiteral("PDF files (*.pdf)");
-        what = QStringLiteral("The report");
+        what = QStringLiteral("The report was");
         break;
     }
     suggested = withoutForbiddenCharacters(suggested);
-    const QString start = QDir(folders().value(0)).filePath(suggested);
+    if (!m_exportFolder.isEmpty())
+        QDir().mkpath(m_exportFolder); // a first export opens in the Results folder even before any result
+    const QString start = m_exportFolder.isEmpty() ? suggested : QDir(m_exportFolder).filePath(suggested);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), start, filter);
     if (path.isEmpty())
         return;
@@ -590,13 +624,21 @@ void ClassResultsWindow::exportWithDialog(int kind)
         break;
     }
     report(what, result, path);
+    const QString savedIn = QFileInfo(path).absolutePath();
+    if (result && !sameFolder(savedIn, m_testsFolder))
+        m_exportFolder = savedIn;
+}
+
+void ClassResultsWindow::setExportFolders(const QString &defaultFolder, const QString &testsFolder)
+{
+    m_exportFolder = QDir::cleanPath(QDir(defaultFolder).absolutePath());
+    m_testsFolder = testsFolder.isEmpty() ? QString() : QDir::cleanPath(QDir(testsFolder).absolutePath());
 }
 
 void ClassResultsWindow::report(const QString &what, const Expected<void> &result, const QString &path)
 {
-    m_status->setText(result
-                          ? QStringLiteral("%1 were saved in %2.").arg(what, QDir::toNativeSeparators(path))
-                          : result.error().message);
+    m_status->setText(result ? QStringLiteral("%1 saved in %2.").arg(what, QDir::toNativeSeparators(path))
+                             : result.error().message);
 }
 
 } // namespace quorbel

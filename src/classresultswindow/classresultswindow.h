@@ -45,6 +45,12 @@ public:
     bool isLoading() const;
     const ResultsCollection &collection() const { return m_collection; }
 
+    // Where the Export menu's dialog opens: defaultFolder until the teacher saves an
+    // export somewhere else, then there; never testsFolder, whose files the students'
+    // chooser lists. The folder the next dialog opens in is exportFolder().
+    void setExportFolders(const QString &defaultFolder, const QString &testsFolder);
+    QString exportFolder() const { return m_exportFolder; }
+
     // The exports the Export menu offers after asking for a file name.
     Expected<void> exportAttemptsCsv(const QString &path);
     Expected<void> exportQuestionsCsv(const QString &path);
@@ -94,6 +100,8 @@ private:
     QChartView *m_studentChart = nullptr;
     QLabel *m_status = nullptr;
     QDialog *m_answers = nullptr;
+    QString m_exportFolder;
+    QString m_testsFolder;
 };
 
 } // namespace quorbel

@@ -9,6 +9,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/multilinebox.h"
 #include "toolkit/optiongroup.h"
+#include "toolkit/screenfit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ int QuorbelWindow::delaySeconds() const
 void QuorbelWindow::showCentred()
 {
     setFixedSize(sizeHint());
+    fitWindowToScreen(this);
     centreOnScreen(this);
     show();
 }
@@ -71,12 +73,10 @@ void QuorbelWindow::loadPendingTest()
     if (m_session.isLoaded())
         return;
     const LoadOutcome outcome = m_session.load(m_pendingTestPath, [this] { return m_env.seed(); });
-    // The checker says why a test is refused, or what is amiss in one that loads.
-    const QString told = pickedTestMessage(m_pendingTestPath, outcome.ok ? QString() : outcome.error);
-    if (outcome.ok && !told.isEmpty())
-        m_env.showMessage(QStringLiteral("Take Test"), told);
+    // A refused test is explained; what a loaded test's teacher may want to mend is
+    // told in the teacher's places, never in a box that takes a student's keys.
     if (!outcome.ok) {
-        m_env.showMessage(QStringLiteral("Take Test"), told);
+        m_env.showMessage(QStringLiteral("Take Test"), pickedTestMessage(m_pendingTestPath, outcome.error));
         return;
     }
     // After a resumed test showed no order option, the mode in force shows again.
@@ -384,8 +384,11 @@ bool QuorbelWindow::handleKey(const QKeyEvent *key, QWidget *target)
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const bool choosing = !m_session.isFinished() && !m_selectDone->isHidden() && m_answerFrame->isEnabled();
-    if (choosing && m_answers->chooseByKey(key))
+    if (choosing && m_answers->chooseByKey(key)) {
+        // One Enter then marks the choice.
+        moveFocusTo(m_selectDone);
         return true;
+    }
     const bool reviewing = m_session.isFinished() && !m_forward->isHidden() && m_forward->isEnabled();
     if (!reviewing)
         return false;

@@ -148,7 +148,7 @@ void QuorbelWindow::buildControls()
         // Sits over its option, which stays visible to its left and around it.
         answerTexts[i] =
             makeMultiLineBox(f, QStringLiteral("Text2(%1)").arg(i), twipsRect(720, answerTops[i], 8895, 975),
-                             comicFont(14.25), Qt::AlignLeft, true);
+                             comicFont(14.25), Qt::AlignLeft, false);
         // The option is what takes the focus and is named for screen readers; its text
         // is clicked like the option itself.
         answerTexts[i]->setFocusPolicy(Qt::NoFocus);
@@ -174,10 +174,10 @@ void QuorbelWindow::buildControls()
                             twipsRect(240, 3840, 615, 3225), comicFont(18));
     m_forward = makeButton(w, QStringLiteral("Forward"), QStringLiteral(">"), twipsRect(840, 3840, 615, 3225),
                            comicFont(18));
-    // Between the question number and "Close", in the column of the review buttons;
-    // two lines, as the column is narrow.
-    m_retakeWrong = makeButton(w, QStringLiteral("RetakeWrong"), QStringLiteral("Retake\n&Wrong Answers"),
-                               twipsRect(0, 2820, 1680, 720), comicFont(8.25));
+    // Between the question number and "Close", as wide as the column of the review
+    // buttons; three short lines, as the column is narrow.
+    m_retakeWrong = makeButton(w, QStringLiteral("RetakeWrong"), QStringLiteral("Retake\n&Wrong\nAnswers"),
+                               twipsRect(240, 2820, 1215, 720), comicFont(8.25));
     m_retakeWrong->setAccessibleName(QStringLiteral("Retake Wrong Answers"));
     m_decreaseDelay = makeButton(w, QStringLiteral("DecreaseTimeDelay"), QStringLiteral("-"),
                                  twipsRect(240, 7320, 255, 430), comicFont(14.25));
