@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void reopenShowsFolderOfLastPick();
     void closeBoxDestroysAndReopensAtTests();
     void escapeClosesLikeTheCloseBox();
+    void samplesLoadWithoutAWordToTheStudent_data();
+    void samplesLoadWithoutAWordToTheStudent();
 
 private:
     QuorbelWindow *main() const { return m_program->mainWindow(); }
@@ -390,6 +393,28 @@ void TestChooser::escapeClosesLikeTheCloseBox()
     QVERIFY(!m_program->chooser().exists());
     QVERIFY(m_env->messages.isEmpty());
     QVERIFY(!session().isLoaded());
+}
+
+void TestChooser::samplesLoadWithoutAWordToTheStudent_data()
+{
+    QTest::addColumn<QString>("fileName");
+    // The multiplication sample repeats answers such as 42, which the checker warns about.
+    for (const QString &name :
+         QDir(QStringLiteral(QUORBEL_SAMPLE_TESTS)).entryList({QStringLiteral("*.csv")}))
+        QTest::addRow("%s", qPrintable(name)) << name;
+}
+
+void TestChooser::samplesLoadWithoutAWordToTheStudent()
+{
+    QFETCH(QString, fileName);
+    const QString target = QDir(testsFolder()).filePath(fileName);
+    QVERIFY(QFile::exists(target) ||
+            QFile::copy(QDir(QStringLiteral(QUORBEL_SAMPLE_TESTS)).filePath(fileName), target));
+    LoadTestFile *chooser = openChooser();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(fileName));
+    QVERIFY(session().isLoaded());
+    QVERIFY2(m_env->messages.isEmpty(), qPrintable(m_env->messages.value(0).second));
 }
 
 QTEST_MAIN(TestChooser)
