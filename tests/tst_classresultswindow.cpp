@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QMenu>
 
-#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -20,7 +19,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +29,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -51,34 +48,6 @@ bool loadAll(ClassResultsWindow &window)
     QSignalSpy finished(&window, &ClassResultsWindow::loadFinished);
     window.startLoading();
     return finished.wait(5000) && finished.size() == 1 && !finished.front().at(2).toBool();
-}
-
-struct SaveDialogSeen
-{
-    QString folder; // where the dialog opened
-    QString file;   // the name it suggested
-};
-
-// Triggers an export and answers its file dialog with path, telling what the dialog showed.
-SaveDialogSeen saveThroughDialog(QAction *action, const QString &path)
-{
-    SaveDialogSeen seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        seen.folder = dialog->directory().absolutePath();
-        seen.file = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        dialog->selectFile(path);
-        // accept() is not public; Enter in the dialog accepts as its Save button does.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-    poll.start();
-    action->trigger();
-    return seen;
 }
 
 QString cell(const QAbstractItemView *view, int row, int column)
@@ -361,25 +330,36 @@ void TestClassResultsWindow::exportsOpenInResultsFolder()
     const auto status = [window] { return test::control<QLabel>(window, QStringLiteral("Status"))->text(); };
     const QString elsewhere = QDir(te.driveRoot()).filePath(QStringLiteral("Exports"));
     QVERIFY(QDir().mkpath(elsewhere));
+    // Stands in for the file dialog: notes where it would open and answers with a path.
+    QString offered;
+    QString answer;
+    window->setSaveFileChooser([&](const QString &suggested, const QString &) {
+        offered = suggested;
+        return answer;
+    });
+    const auto exportTo = [&](const char *action, const QString &path) {
+        answer = path;
+        exportAction(action)->trigger();
+        return QFileInfo(offered);
+    };
 
     // The first export is offered in the Results folder, never among the tests.
-    SaveDialogSeen seen = saveThroughDialog(exportAction("mnuExportAttempts"),
-                                            QDir(elsewhere).filePath(QStringLiteral("class.csv")));
-    QCOMPARE(seen.folder, QFileInfo(tree.results()).absoluteFilePath());
-    QCOMPARE(seen.file, QStringLiteral("All tests attempts.csv"));
+    QFileInfo seen = exportTo("mnuExportAttempts", QDir(elsewhere).filePath(QStringLiteral("class.csv")));
+    QCOMPARE(seen.absolutePath(), QFileInfo(tree.results()).absoluteFilePath());
+    QCOMPARE(seen.fileName(), QStringLiteral("All tests attempts.csv"));
     QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("class.csv"))));
     QVERIFY2(status().startsWith(QStringLiteral("The attempts were saved in ")), qPrintable(status()));
 
     // Then where the teacher last saved; a report is one report.
-    seen = saveThroughDialog(exportAction("mnuExportHtml"),
-                             QDir(tree.tests()).filePath(QStringLiteral("r.html")));
-    QCOMPARE(seen.folder, QFileInfo(elsewhere).absoluteFilePath());
+    seen = exportTo("mnuExportHtml", QDir(tree.tests()).filePath(QStringLiteral("r.html")));
+    QCOMPARE(seen.absolutePath(), QFileInfo(elsewhere).absoluteFilePath());
     QVERIFY2(status().startsWith(QStringLiteral("The report was saved in ")), qPrintable(status()));
 
-    // A save into the tests folder is not remembered for the next one.
-    seen = saveThroughDialog(exportAction("mnuExportQuestions"),
-                             QDir(elsewhere).filePath(QStringLiteral("q.csv")));
-    QCOMPARE(seen.folder, QFileInfo(elsewhere).absoluteFilePath());
+    // A save into the tests folder is not remembered for the next one; a cancel changes nothing.
+    seen = exportTo("mnuExportQuestions", QString());
+    QCOMPARE(seen.absolutePath(), QFileInfo(elsewhere).absoluteFilePath());
+    seen = exportTo("mnuExportQuestions", QDir(elsewhere).filePath(QStringLiteral("q.csv")));
+    QCOMPARE(seen.absolutePath(), QFileInfo(elsewhere).absoluteFilePath());
     QVERIFY2(status().startsWith(QStringLiteral("The questions were saved in ")), qPrintable(status()));
 }
 

@@ -7,6 +7,7 @@
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
+#include "toolkit/screenfit.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -65,6 +68,7 @@ private Q_SLOTS:
     void marksAndAccessibleTexts();
     void oneKeyAndOneEnterPerQuestion_data();
     void oneKeyAndOneEnterPerQuestion();
+    void keysWorkInAWindowThatScrolls();
 
 private:
     template <class T>
@@ -602,6 +606,40 @@ void TestStudent::oneKeyAndOneEnterPerQuestion()
     QCOMPARE(enters, 8);
     QVERIFY(session().isFinished());
     QVERIFY(label(QStringLiteral("Label13"))->text().startsWith(QStringLiteral("100")));
+}
+
+void TestStudent::keysWorkInAWindowThatScrolls()
+{
+    // The room a 1366 x 768 screen has at 150 %, less a panel.
+    QuorbelWindow *main = m_program->mainWindow();
+    fitWindowInto(main, QSize(910, 480));
+    QScrollArea *area = screenFitArea(main);
+    QVERIFY(area);
+    QVERIFY(main->height() <= 480);
+    QTest::keyClicks(nameBox(), QStringLiteral("Kim"));
+    loadTest(6);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    const auto inView = [area](QWidget *control) {
+        const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().intersects(place);
+    };
+    button(QStringLiteral("StartNext"))->click();
+    for (int step = 0; step < 6; ++step) {
+        QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
+        pressKey(Qt::Key_1 + optionWith(session().state().correctAnswers.at(step)));
+        // DONE took the focus and was scrolled into view, wherever the view stood.
+        QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("SelectDone")));
+        QVERIFY(inView(button(QStringLiteral("SelectDone"))));
+        pressKey(Qt::Key_Return);
+        if (step < 5) {
+            QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("StartNext")));
+            pressKey(Qt::Key_Return);
+        }
+        area->verticalScrollBar()->setValue(step % 2 ? 0 : area->verticalScrollBar()->maximum());
+    }
+    QVERIFY(session().isFinished());
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("6/6"));
 }
 
 QTEST_MAIN(TestStudent)

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void captionStandsOnTheBaselineOfItsValue();
     void windowLargerThanRoomScrolls_data();
     void windowLargerThanRoomScrolls();
+    void windowLargerThanScreenLiesOnIt_data();
+    void windowLargerThanScreenLiesOnIt();
 };
 
 void TestToolkit::textSetByCodeRunsChangeHandling()
@@ -704,6 +707,37 @@ void TestToolkit::windowLargerThanRoomScrolls()
     fitWindowInto(window.get(), QSize(2000, 2000));
     QCOMPARE(window->size(), full);
     QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+}
+
+void TestToolkit::windowLargerThanScreenLiesOnIt_data()
+{
+    QTest::addColumn<QPoint>("placed"); // where the window had been put, from the screen's corner
+    QTest::addRow("above and left") << QPoint(-300, -200);
+    QTest::addRow("centred on the larger size") << QPoint(-100, -50);
+    QTest::addRow("below and right") << QPoint(500, 400);
+}
+
+void TestToolkit::windowLargerThanScreenLiesOnIt()
+{
+    QFETCH(QPoint, placed);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    const QRect available = screen->availableGeometry();
+    QWidget window;
+    auto *far = new QPushButton(QStringLiteral("far"), &window);
+    far->setGeometry(available.width() + 100, available.height() + 100, 80, 30);
+    window.setFixedSize(available.size() + QSize(200, 150));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(available.topLeft() + placed);
+    fitWindowToScreen(&window);
+    QVERIFY(screenFitArea(&window));
+    QTRY_VERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
 }
 
 QTEST_MAIN(TestToolkit)

@@ -71,9 +71,9 @@ TestCreator::TestCreator(const Environment &env, const FolderTree &tree, QWidget
     buildControls();
     buildMenu();
     setFixedSize(sizeHint());
-    fitWindowToScreen(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    fitWindowToScreen(this);
     load();
 }
 

@@ -605,7 +605,9 @@ void ClassResultsWindow::exportWithDialog(int kind)
     if (!m_exportFolder.isEmpty())
         QDir().mkpath(m_exportFolder); // a first export opens in the Results folder even before any result
     const QString start = m_exportFolder.isEmpty() ? suggested : QDir(m_exportFolder).filePath(suggested);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), start, filter);
+    const QString path = m_chooseSaveFile
+                             ? m_chooseSaveFile(start, filter)
+                             : QFileDialog::getSaveFileName(this, QStringLiteral("Export"), start, filter);
     if (path.isEmpty())
         return;
     Expected<void> result;

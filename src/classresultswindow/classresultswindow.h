@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QChart;
 class QChartView;
 class QComboBox;
@@ -50,6 +52,10 @@ public:
     // chooser lists. The folder the next dialog opens in is exportFolder().
     void setExportFolders(const QString &defaultFolder, const QString &testsFolder);
     QString exportFolder() const { return m_exportFolder; }
+    // Asks for the file an export is saved in, given the suggested path and the file
+    // filter; an empty answer cancels. A file dialog unless replaced (by tests).
+    using SaveFileChooser = std::function<QString(const QString &suggested, const QString &filter)>;
+    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
 
     // The exports the Export menu offers after asking for a file name.
     Expected<void> exportAttemptsCsv(const QString &path);
@@ -102,6 +108,7 @@ private:
     QDialog *m_answers = nullptr;
     QString m_exportFolder;
     QString m_testsFolder;
+    SaveFileChooser m_chooseSaveFile;
 };
 
 } // namespace quorbel

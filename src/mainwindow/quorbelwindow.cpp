@@ -51,8 +51,8 @@ int QuorbelWindow::delaySeconds() const
 void QuorbelWindow::showCentred()
 {
     setFixedSize(sizeHint());
-    fitWindowToScreen(this);
     centreOnScreen(this);
+    fitWindowToScreen(this);
     show();
 }
 

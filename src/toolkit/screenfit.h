@@ -13,6 +13,8 @@ namespace quorbel {
 // and the window shrinks to the room. Call it once the window's controls are built
 // and its fixed size is set; calling it again (at another size or on another
 // screen) fits it anew. A main window's menu bar stays outside the scroll area.
+// A window that had to shrink is also placed so that its frame, title bar included,
+// lies within the available area.
 void fitWindowToScreen(QWidget *window);
 
 // The same within room given as the window's outer size, frame included.
