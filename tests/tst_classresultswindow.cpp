@@ -32,6 +32,8 @@
 #include <QXYSeries>
 #include <QtTest>
 
+#include <numeric>
+
 using namespace quorbel;
 
 namespace {
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void exportsOpenInResultsFolder();
     void pdfReportBreaksPagesAndDrawsTheChartOnce_data();
     void pdfReportBreaksPagesAndDrawsTheChartOnce();
+    void pdfTableColumnsKeepWordsWhole_data();
+    void pdfTableColumnsKeepWordsWhole();
 };
 
 void TestClassResultsWindow::windowIsNamedAndFixed()
@@ -412,6 +416,51 @@ void TestClassResultsWindow::pdfReportBreaksPagesAndDrawsTheChartOnce()
         QVERIFY(target.top() > 0);
         QVERIFY(target.width() > 0.9 * pageWindows.first().width());
     }
+}
+
+void TestClassResultsWindow::pdfTableColumnsKeepWordsWhole_data()
+{
+    QTest::addColumn<QVector<QStringList>>("rows");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("fitsOnOneLine");
+    const QVector<QStringList> table{
+        {QStringLiteral("Test"), QStringLiteral("Question"), QStringLiteral("Most chosen wrong answer")},
+        {QStringLiteral("ChemicalElementSymbols"), QStringLiteral("The symbol of : Molybdenum"),
+         QStringLiteral("Mb")},
+        {QStringLiteral("Times Tables, Part 1"), QStringLiteral("What is 40 x 100"),
+         QStringLiteral("4,000")}};
+    QTest::addRow("room to spare") << table << 2000.0 << true;
+    QTest::addRow("cells wrap") << table << 400.0 << false;
+    QTest::addRow("longest words wider than the page") << table << 100.0 << false;
+}
+
+void TestClassResultsWindow::pdfTableColumnsKeepWordsWhole()
+{
+    QFETCH(QVector<QStringList>, rows);
+    QFETCH(double, width);
+    QFETCH(bool, fitsOnOneLine);
+    const QFontMetricsF metrics{QFont()};
+    const double padding = 3;
+    const QVector<double> widths = wholeWordColumnWidths(rows, metrics, padding, width);
+    QCOMPARE(widths.size(), rows.first().size());
+    double least = 0;
+    for (qsizetype c = 0; c < widths.size(); ++c) {
+        double longestWord = 0;
+        for (const QStringList &row : rows) {
+            for (const QString &word : row.at(c).split(u' ', Qt::SkipEmptyParts))
+                longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+            if (fitsOnOneLine)
+                QVERIFY(widths[c] - 2 * padding >= metrics.horizontalAdvance(row.at(c)) - 0.01);
+        }
+        // Never a word broken in two.
+        QVERIFY2(widths[c] - 2 * padding >= longestWord - 0.01, qPrintable(rows.first().at(c)));
+        least += longestWord + 2 * padding;
+    }
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (least <= width)
+        QVERIFY2(total <= width + 0.01, qPrintable(QString::number(total)));
+    if (!fitsOnOneLine && least <= width)
+        QVERIFY(qAbs(total - width) < 0.5); // the whole width is used
 }
 
 QTEST_MAIN(TestClassResultsWindow)

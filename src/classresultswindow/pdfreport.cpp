@@ -164,35 +164,6 @@ private:
         m_y += chartHeight();
     }
 
-    // Column widths that keep every word whole: each column at least as wide as its
-    // longest word, the rest of the width shared by how much more each would take.
-    QVector<double> columnWidths(const QVector<QStringList> &rows, const QFontMetricsF &metrics,
-                                 double padding) const
-    {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const qsizetype columns = rows.isEmpty() ? 0 : rows.first().size();
-        QVector<double> least(columns, 0);
-        QVector<double> natural(columns, 0);
-        for (const QStringList &row : rows) {
-            for (qsizetype c = 0; c < columns && c < row.size(); ++c) {
-                for (const QString &word : row.at(c).split(blanks, Qt::SkipEmptyParts))
-                    least[c] = std::max(least[c], metrics.horizontalAdvance(word) + 2 * padding);
-                natural[c] = std::max(natural[c], metrics.horizontalAdvance(row.at(c)) + 2 * padding);
-            }
-        }
-        const double leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
-        const double naturalTotal = std::accumulate(natural.begin(), natural.end(), 0.0);
-        if (naturalTotal <= m_body.width())
-            return natural;
-        QVector<double> widths = least;
-        const double spare = m_body.width() - leastTotal;
-        if (spare > 0 && naturalTotal > leastTotal) {
-            for (qsizetype c = 0; c < columns; ++c)
-                widths[c] += spare * (natural[c] - least[c]) / (naturalTotal - leastTotal);
-        }
-        return widths;
-    }
-
     void table(const QVector<QStringList> &rows)
     {
         if (rows.isEmpty())
@@ -202,7 +173,7 @@ private:
         QVector<double> widths;
         for (;; size -= 0.5) {
             const QFontMetricsF metrics(font(size, true), &m_writer);
-            widths = columnWidths(rows, metrics, points(2.5));
+            widths = wholeWordColumnWidths(rows, metrics, points(2.5), m_body.width());
             if (std::accumulate(widths.begin(), widths.end(), 0.0) <= m_body.width() + 0.5 ||
                 size <= smallestTablePoints)
                 break;
@@ -261,6 +232,33 @@ private:
 };
 
 } // namespace
+
+QVector<double> wholeWordColumnWidths(const QVector<QStringList> &rows, const QFontMetricsF &metrics,
+                                      double padding, double width)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const qsizetype columns = rows.isEmpty() ? 0 : rows.first().size();
+    QVector<double> least(columns, 0);
+    QVector<double> natural(columns, 0);
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < columns && c < row.size(); ++c) {
+            for (const QString &word : row.at(c).split(blanks, Qt::SkipEmptyParts))
+                least[c] = std::max(least[c], metrics.horizontalAdvance(word) + 2 * padding);
+            natural[c] = std::max(natural[c], metrics.horizontalAdvance(row.at(c)) + 2 * padding);
+        }
+    }
+    const double leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
+    const double naturalTotal = std::accumulate(natural.begin(), natural.end(), 0.0);
+    if (naturalTotal <= width)
+        return natural;
+    QVector<double> widths = least;
+    const double spare = width - leastTotal;
+    if (spare > 0 && naturalTotal > leastTotal) {
+        for (qsizetype c = 0; c < columns; ++c)
+            widths[c] += spare * (natural[c] - least[c]) / (naturalTotal - leastTotal);
+    }
+    return widths;
+}
 
 Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
                               const ChartPainter &drawChart)

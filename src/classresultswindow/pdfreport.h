@@ -4,9 +4,12 @@
 #include "classresults/resultsreader.h"
 
 #include <QRectF>
+#include <QStringList>
+#include <QVector>
 
 #include <functional>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace quorbel {
@@ -22,5 +25,13 @@ using ChartPainter = std::function<void(QPainter &painter, const QRectF &target)
 // Without drawChart the report has no chart.
 Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
                               const ChartPainter &drawChart);
+
+// The widths of a table's columns (rows[0] is its title row) that keep every word
+// whole: each column at least as wide as its longest word plus padding on both
+// sides, the rest of width shared by how much more each column would take to hold
+// its longest cell on one line. Columns that all fit on one line get just that. When
+// the longest words alone are wider than width, the sum is wider too.
+QVector<double> wholeWordColumnWidths(const QVector<QStringList> &rows, const QFontMetricsF &metrics,
+                                      double padding, double width);
 
 } // namespace quorbel
