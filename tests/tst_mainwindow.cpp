@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void saveCleansNameInBox();
     void resultsFallBackWhenFolderUnwritable();
     void retakeButtonFitsItsColumn();
+    void answerBoxScrollsOnlyTextThatDoesNotFit();
 
 private:
     QuorbelWindow *window() const { return m_program->mainWindow(); }
@@ -932,6 +934,39 @@ void TestMainWindow::retakeButtonFitsItsColumn()
     const QSize text = retake->fontMetrics().size(Qt::TextShowMnemonic, retake->text());
     QVERIFY2(text.width() + margin <= retake->width(), qPrintable(QString::number(text.width())));
     QVERIFY2(text.height() <= retake->height(), qPrintable(QString::number(text.height())));
+}
+
+void TestMainWindow::answerBoxScrollsOnlyTextThatDoesNotFit()
+{
+    // Six one-word answers, and one long enough to need more lines than the box has.
+    QVector<Question> questions;
+    for (int i = 1; i <= 6; ++i)
+        questions.append({QString::number(i), QStringLiteral("Word "), QStringLiteral("Q%1").arg(i),
+                          QStringLiteral("A%1").arg(i)});
+    const QString longAnswer = QStringLiteral("a long answer that goes on ").repeated(12).trimmed();
+    questions.append({QStringLiteral("7"), QStringLiteral("Word "), QStringLiteral("Q7"), longAnswer});
+    writeTest(QStringLiteral("words.csv"), QStringLiteral("Words"), questions);
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
+    pick(QStringLiteral("words.csv"));
+    QTRY_VERIFY(session().isLoaded());
+    window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    startNext()->click();
+    // Every step shows the long answer among its choices or not; seven steps see it at least once.
+    bool sawLong = false;
+    for (int step = 0; step < 7; ++step) {
+        for (int j = 0; j < 4; ++j) {
+            const bool isLong = choice(j)->text() == longAnswer;
+            sawLong = sawLong || isLong;
+            QTRY_COMPARE(choice(j)->verticalScrollBar()->isVisible(), isLong);
+        }
+        option(0)->click();
+        selectDone()->click();
+        if (step < 6)
+            startNext()->click();
+    }
+    QVERIFY(sawLong);
 }
 
 QTEST_MAIN(TestMainWindow)
