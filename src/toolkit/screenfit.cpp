@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace quorbel {
 
@@ -23,17 +24,21 @@ QString areaName()
     return QStringLiteral("ScreenFitArea");
 }
 
-// The room the window manager takes around a window. Known once the window has
-// been shown; before that a title bar and thin borders are assumed, except on
-// platforms that draw no frames.
+// The room the window manager takes around a window: known once a window has been
+// shown and framed, and then taken for the program's other windows as well; before
+// that a title bar and thin borders are assumed, except on platforms that draw no frames.
 QMargins frameMargins(const QWidget *window)
 {
+    static std::optional<QMargins> seen;
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     if (window->isVisible() && outer != inner) {
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        seen = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                         outer.bottom() - inner.bottom());
+        return *seen;
     }
+    if (seen)
+        return *seen;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return QMargins();
