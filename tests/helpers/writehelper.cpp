@@ -8,6 +8,8 @@
 //   writehelper [--unprepared] combiner DRIVE_ROOT SOURCE_TEST
 //   writehelper [--unprepared] finished|savetest DRIVE_ROOT CHOOSER_FOLDER
 //   writehelper [--unprepared] attempts|questions|html|pdf RESULTS_FOLDER TARGET
+//   writehelper appendmany CHOOSER_FOLDER TITLE TAG COUNT GO_FILE
+//   writehelper holdlock LOCK_FILE
 //
 // Prints where the write went (for results: Primary, Fallback or Nowhere; else
 // Written or Nowhere) on the first line and what the user would be told after it,
@@ -15,6 +17,12 @@
 // leaves out the start-up preparation for comparison. The window modes drive the
 // window itself, offscreen, and end with a line "Kept" when the window still holds
 // what was typed or gathered.
+//
+// appendmany waits until GO_FILE exists, so that several helpers start together,
+// then appends COUNT blocks of the helper's block under TITLE to the Results folder
+// below CHOOSER_FOLDER (no fallback), the first record of each naming "TAG-<i>";
+// it prints "saved TAG-<i>" or "failed TAG-<i>: <message>" for each. holdlock
+// takes a results lock, prints "held" and waits to be killed.
 #include "app/process.h"
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
@@ -34,9 +42,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 #include <QStringList>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -203,6 +213,42 @@ int runExport(QTextStream &out, const QString &kind, const QString &resultsFolde
                   !result.has_value() && window.collection().attempts.size() == gathered);
 }
 
+int runAppendMany(QTextStream &out, const QStringList &args)
+{
+    const QString &chooser = args.at(1);
+    const QString &title = args.at(2);
+    const QString &tag = args.at(3);
+    const int count = args.at(4).toInt();
+    const QString &go = args.at(5);
+    for (int waited = 0; !QFileInfo::exists(go); ++waited) {
+        if (waited > 30000)
+            return 3;
+        QThread::usleep(500);
+    }
+    quorbel::ResultsBlock block = helperResultsBlock();
+    block.title = title;
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("%1-%2").arg(tag).arg(i);
+        block.records[0][3] = id;
+        const quorbel::ResultsWriteOutcome outcome = quorbel::appendResultsBlock(block, chooser, QString());
+        if (outcome.where == quorbel::ResultsWriteOutcome::Where::Primary)
+            out << "saved " << id << Qt::endl;
+        else
+            out << "failed " << id << ": " << outcome.message << Qt::endl;
+    }
+    return 0;
+}
+
+int runHoldLock(QTextStream &out, const QString &path)
+{
+    QLockFile lock(path);
+    if (!lock.tryLock(1000))
+        return 3;
+    out << "held" << Qt::endl;
+    for (;;)
+        QThread::sleep(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -223,6 +269,10 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
+    if (args.size() == 6 && args.at(0) == QStringLiteral("appendmany"))
+        return runAppendMany(out, args);
+    if (args.size() == 2 && args.at(0) == QStringLiteral("holdlock"))
+        return runHoldLock(out, args.at(1));
     if (args.size() == 3 && args.at(0) == QStringLiteral("results")) {
         const quorbel::ResultsWriteOutcome outcome =
             quorbel::appendResultsBlock(helperResultsBlock(), args.at(1), args.at(2));
