@@ -36,13 +36,16 @@ struct Outcome
 };
 
 // Starts the helpers, lets them wait for one another, releases them together and
-// gathers what each reported.
-Outcome appendTogether(const QString &chooser, const QString &title, const QStringList &tags, int blocks)
+// gathers what each reported. The helpers take the folders in turn: several mounts
+// of one share stand for several machines.
+Outcome appendTogether(const QStringList &choosers, const QString &title, const QStringList &tags, int blocks)
 {
-    const QString go = QDir(chooser).filePath(QStringLiteral("go"));
+    QTemporaryDir start;
+    const QString go = start.filePath(QStringLiteral("go"));
     std::vector<std::unique_ptr<QProcess>> children;
     for (const QString &tag : tags) {
         auto child = std::make_unique<QProcess>();
+        const QString &chooser = choosers.at(static_cast<qsizetype>(children.size()) % choosers.size());
         child->start(QStringLiteral(QUORBEL_WRITE_HELPER),
                      {QStringLiteral("appendmany"), chooser, title, tag, QString::number(blocks), go});
         children.push_back(std::move(child));
@@ -71,7 +74,6 @@ Outcome appendTogether(const QString &chooser, const QString &title, const QStri
             }
         }
     }
-    QFile::remove(go);
     return outcome;
 }
 
@@ -111,6 +113,7 @@ private Q_SLOTS:
     void keepsEveryBlockOfProcessesAppendingTogether();
     void keepsEveryBlockSavedWhenDiskFillsUp();
     void clearsLockLeftByKilledProcess();
+    void keepsEveryBlockOnSharedFolder();
 
 private:
     void checkFile(const QString &resultsFolder, const Outcome &outcome, int expectedSaved);
@@ -163,7 +166,7 @@ void TestConcurrentAppend::keepsEveryBlockOfProcessesAppendingTogether()
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const Outcome outcome = appendTogether(dir.path(), title, tagsFor(processes, greekHalf), blocks);
+        const Outcome outcome = appendTogether({dir.path()}, title, tagsFor(processes, greekHalf), blocks);
         QVERIFY2(outcome.failed == 0, qPrintable(outcome.reasons.join(u'\n')));
         checkFile(dir.filePath(QStringLiteral("Results")), outcome, processes * blocks);
         if (QTest::currentTestFailed())
@@ -190,7 +193,7 @@ void TestConcurrentAppend::keepsEveryBlockSavedWhenDiskFillsUp()
     } unmount{disk};
 
     // Far more than the disk holds: the later appends of every process fail.
-    const Outcome outcome = appendTogether(disk, QStringLiteral("Limits"), tagsFor(6, true), 150);
+    const Outcome outcome = appendTogether({disk}, QStringLiteral("Limits"), tagsFor(6, true), 150);
     QVERIFY2(outcome.failed > 0, "the disk never filled up");
     QVERIFY(!outcome.saved.isEmpty());
     checkFile(QDir(disk).filePath(QStringLiteral("Results")), outcome, -1);
@@ -223,6 +226,23 @@ void TestConcurrentAppend::clearsLockLeftByKilledProcess()
 #else
     QSKIP("the lock's owner is killed with Unix means");
 #endif
+}
+
+void TestConcurrentAppend::keepsEveryBlockOnSharedFolder()
+{
+    // scripts/share-test mounts one network share at several places and names them here.
+    const QStringList mounts =
+        qEnvironmentVariable("QUORBEL_SHARED_FOLDERS").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    if (mounts.isEmpty())
+        QSKIP("no shared folder named in QUORBEL_SHARED_FOLDERS (scripts/share-test sets it)");
+    const int processes = qEnvironmentVariableIntValue("QUORBEL_SHARE_PROCESSES");
+    const int blocks = qEnvironmentVariableIntValue("QUORBEL_SHARE_BLOCKS");
+    const Outcome outcome =
+        appendTogether(mounts, QStringLiteral("Limits"), tagsFor(processes > 0 ? processes : 8, true),
+                       blocks > 0 ? blocks : 50);
+    QVERIFY2(outcome.failed == 0, qPrintable(outcome.reasons.join(u'\n')));
+    checkFile(QDir(mounts.first()).filePath(QStringLiteral("Results")), outcome,
+              (processes > 0 ? processes : 8) * (blocks > 0 ? blocks : 50));
 }
 
 QTEST_GUILESS_MAIN(TestConcurrentAppend)

@@ -73,8 +73,10 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders)
                 entry.title = attempt.title;
                 entry.name = attempt.name;
                 entry.savedAt = attempt.when.isValid() ? dateTimeText(attempt.when) : attempt.stamp;
-                entry.progress =
-                    attempt.finished ? QStringLiteral("a completed test") : progressText(attempt);
+                entry.beforeAnyTest = !attempt.finished && attempt.countText.isEmpty();
+                entry.progress = attempt.finished      ? QStringLiteral("a completed test")
+                                 : entry.beforeAnyTest ? QStringLiteral("saved before any test")
+                                                       : progressText(attempt);
                 entries.append(entry);
             }
             for (const ReadProblem &problem : contents.problems) {

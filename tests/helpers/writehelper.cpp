@@ -10,6 +10,7 @@
 //   writehelper [--unprepared] attempts|questions|html|pdf RESULTS_FOLDER TARGET
 //   writehelper appendmany CHOOSER_FOLDER TITLE TAG COUNT GO_FILE
 //   writehelper holdlock LOCK_FILE
+//   writehelper interrupt DRIVE_ROOT DATA_FOLDER TEST_FILE_NAME ANSWERS
 //
 // Prints where the write went (for results: Primary, Fallback or Nowhere; else
 // Written or Nowhere) on the first line and what the user would be told after it,
@@ -22,10 +23,14 @@
 // then appends COUNT blocks of the helper's block under TITLE to the Results folder
 // below CHOOSER_FOLDER (no fallback), the first record of each naming "TAG-<i>";
 // it prints "saved TAG-<i>" or "failed TAG-<i>: <message>" for each. holdlock
-// takes a results lock, prints "held" and waits to be killed.
+// takes a results lock, prints "held" and waits to be killed. interrupt starts the
+// whole program, takes the test in the Tests folder as Ann, answers ANSWERS questions
+// in the pattern of answerPattern, prints "answered" and waits to be killed.
 #include "app/process.h"
+#include "app/program.h"
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
+#include "chooser/loadtestfile.h"
 #include "classresultswindow/classresultswindow.h"
 #include "environment/environment.h"
 #include "environment/foldertree.h"
@@ -44,6 +49,7 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTextStream>
 #include <QThread>
@@ -53,10 +59,10 @@
 
 namespace {
 
-const QStringList windowModes{QStringLiteral("creator"),  QStringLiteral("combiner"),
-                              QStringLiteral("finished"), QStringLiteral("savetest"),
-                              QStringLiteral("attempts"), QStringLiteral("questions"),
-                              QStringLiteral("html"),     QStringLiteral("pdf")};
+const QStringList windowModes{
+    QStringLiteral("creator"),  QStringLiteral("combiner"), QStringLiteral("finished"),
+    QStringLiteral("savetest"), QStringLiteral("attempts"), QStringLiteral("questions"),
+    QStringLiteral("html"),     QStringLiteral("pdf"),      QStringLiteral("interrupt")};
 
 // An environment that records what the user would be told and touches nothing else.
 struct HelperEnvironment
@@ -239,6 +245,40 @@ int runAppendMany(QTextStream &out, const QStringList &args)
     return 0;
 }
 
+int runInterrupt(QTextStream &out, const QStringList &args)
+{
+    HelperEnvironment he(args.at(1));
+    he.env.dataFolder = args.at(2);
+    quorbel::Program program(he.env);
+    if (!program.start())
+        return 3;
+    quorbel::QuorbelWindow *window = program.mainWindow();
+    quorbel::LoadTestFile *chooser = program.chooser().get();
+    chooser->fileList()->refresh();
+    if (!chooser->fileList()->pick(args.at(3)) || !window->session().isLoaded()) {
+        QTextStream(stderr) << "writehelper: the test did not load: " << he.told.join(u'\n') << Qt::endl;
+        return 3;
+    }
+    child<QLineEdit>(window, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    const int answers = args.at(4).toInt();
+    for (int step = 0; step < answers; ++step) {
+        child<QPushButton>(window, QStringLiteral("StartNext"))->click();
+        const QString correct = window->session().state().correctAnswers.at(window->session().currentStep());
+        int option = 0;
+        for (int j = 0; j < 4; ++j) {
+            if (child<quorbel::MultiLineBox>(window, QStringLiteral("Text2(%1)").arg(j))->text() == correct)
+                option = j;
+        }
+        child<QRadioButton>(
+            window, QStringLiteral("Option1(%1)").arg(answerPattern(step) ? option : (option + 1) % 4))
+            ->click();
+        child<QPushButton>(window, QStringLiteral("SelectDone"))->click();
+    }
+    out << "answered" << Qt::endl;
+    for (;;)
+        QThread::sleep(1);
+}
+
 int runHoldLock(QTextStream &out, const QString &path)
 {
     QLockFile lock(path);
@@ -271,6 +311,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     if (args.size() == 6 && args.at(0) == QStringLiteral("appendmany"))
         return runAppendMany(out, args);
+    if (args.size() == 5 && args.at(0) == QStringLiteral("interrupt"))
+        return runInterrupt(out, args);
     if (args.size() == 2 && args.at(0) == QStringLiteral("holdlock"))
         return runHoldLock(out, args.at(1));
     if (args.size() == 3 && args.at(0) == QStringLiteral("results")) {
@@ -303,7 +345,7 @@ int main(int argc, char *argv[])
     if (args.size() == 3 &&
         (args.at(0) == QStringLiteral("finished") || args.at(0) == QStringLiteral("savetest")))
         return runMainWindow(out, args.at(0) == QStringLiteral("finished"), args.at(1), args.at(2));
-    if (args.size() == 3 && windowModes.mid(4).contains(args.at(0)))
+    if (args.size() == 3 && windowModes.mid(4, 4).contains(args.at(0)))
         return runExport(out, args.at(0), args.at(1), args.at(2));
     QTextStream(stderr)
         << "usage: writehelper [--unprepared] results CHOOSER FALLBACK | test PATH | folders ROOT"
