@@ -3,6 +3,7 @@
 // readable, and no other.
 #include "classresults/resultsreader.h"
 #include "results/resultsfile.h"
+#include "snapshot/snapshot.h"
 
 #include "limitblock.h"
 
@@ -208,6 +209,8 @@ void TestConcurrentAppend::clearsLockLeftByKilledProcess()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ResultsBlock block = helperResultsBlock();
+    block.finished = false;
+    block.countText = QStringLiteral("2");
     const QString results = dir.filePath(QStringLiteral("Results"));
     QVERIFY(QDir().mkdir(results));
     const QString lockPath = resultsLockPath(QDir(results).filePath(resultsFileName(block)));
@@ -218,6 +221,8 @@ void TestConcurrentAppend::clearsLockLeftByKilledProcess()
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
     QVERIFY(holder.waitForFinished(10000));
     QVERIFY(QFile::exists(lockPath));
+    // A lock file is no saved test: Resume Test never lists it.
+    QVERIFY(findSnapshots({results}).isEmpty());
 
     const ResultsWriteOutcome outcome = appendResultsBlock(block, dir.path(), QString());
     QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);

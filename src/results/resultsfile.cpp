@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -129,13 +130,28 @@ bool writeAll(QFile &file, const QByteArray &bytes, QString *reason)
 // QLockFile's own waiting doubles its pauses from a tenth of a second, which lets a
 // lab's appends queue up for seconds; short pauses with a little jitter keep them
 // moving one after another. tryLock(0) still clears a lock a crash left behind.
-bool takeLock(QLockFile &lock)
+bool takeLock(QLockFile &lock, const QString &lockPath)
 {
     QElapsedTimer waited;
     waited.start();
     int pauseMs = 1;
+    int refusals = 0;
     while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() >= lockWaitMs)
+        // An SSH share answers "permission denied" where a local disk says the lock
+        // file exists, and Qt then neither waits nor clears a stale lock: the lock
+        // file being there says it is held, and its age says when it is stale.
+        const QFileInfo held(lockPath);
+        if (lock.error() != QLockFile::LockFailedError) {
+            // The holder may have let go between the refusal and the look: only a
+            // refusal that goes on with no lock file there is a real one.
+            refusals = held.exists() ? 0 : refusals + 1;
+            if (refusals >= 5)
+                return false;
+            if (held.exists() &&
+                held.lastModified().msecsTo(QDateTime::currentDateTime()) > lock.staleLockTime())
+                lock.removeStaleLockFile();
+        }
+        if (waited.elapsed() >= lockWaitMs)
             return false;
         QThread::msleep(
             static_cast<unsigned long>(pauseMs + QRandomGenerator::global()->bounded(pauseMs + 1)));
@@ -251,10 +267,11 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
     if (!result.reason.isEmpty())
         return result;
 
-    QLockFile lock(resultsLockPath(result.path));
+    const QString lockPath = resultsLockPath(result.path);
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(30000);
-    if (!takeLock(lock)) {
-        if (lock.error() == QLockFile::LockFailedError) {
+    if (!takeLock(lock, lockPath)) {
+        if (lock.error() == QLockFile::LockFailedError || QFileInfo::exists(lockPath)) {
             result.reason = QStringLiteral("the file %1 stayed locked by another computer or program for %2 "
                                            "seconds")
                                 .arg(nativePath(result.path))
