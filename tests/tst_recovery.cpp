@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
 #include "mainwindow/quorbelwindow.h"
+#include "results/resultsfile.h"
 #include "resume/resumetest.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void declinedTestStaysListedUntilFinished();
     void snapshotBeforeAnyTestIsGreyed();
     void resumeWarnsAsChooserDoes();
+    void answeredTestStoppedBeforeItsResultsWritesThem();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -270,6 +272,41 @@ void TestRecovery::resumeWarnsAsChooserDoes()
     LoadTestFile *chooser = run.program.chooser().get();
     QCOMPARE(run.child<QLabel>(QStringLiteral("ResumeCaution"), resumer)->text(),
              run.child<QLabel>(QStringLiteral("Label2"), chooser)->text());
+}
+
+void TestRecovery::answeredTestStoppedBeforeItsResultsWritesThem()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    QByteArray answered;
+    {
+        Run run(env);
+        QVERIFY(run.program.start());
+        QVERIFY(run.load(TestName));
+        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        run.answer(8);
+        QVERIFY(run.session().isFinished());
+        answered = formatResultsBlock(run.window()->snapshotBlock()).toUtf8();
+    }
+    // As if the program had stopped between the last answer and the results.
+    const QStringList written = filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv"));
+    QCOMPARE(written.size(), 1);
+    const QString resultsPath = QDir(resultsFolderOf(env)).filePath(written.first());
+    const QByteArray results = fileBytes(resultsPath);
+    QVERIFY(QFile::remove(resultsPath));
+    const QString kept = QDir(env.env.dataFolder).filePath(QStringLiteral("Interrupted tests"));
+    QVERIFY(QDir().mkpath(kept));
+    QFile file(QDir(kept).filePath(QStringLiteral("Not Finished_stopped_Results.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(answered);
+    file.close();
+
+    Run run(env);
+    QVERIFY(run.program.start());
+    QCOMPARE(env.questions.size(), 1);
+    QVERIFY(run.session().isFinished());
+    QCOMPARE(fileBytes(resultsPath), results);
+    QVERIFY(filesBelow(env.env.dataFolder).isEmpty());
 }
 
 QTEST_MAIN(TestRecovery)

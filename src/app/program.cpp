@@ -169,8 +169,12 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
     // on in its own file, any other begins a file at its next answer.
     if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file)
         m_recovery.finish();
-    if (interrupted)
+    if (interrupted) {
         m_recovery.adopt(file);
+        // Stopped after its last answer but before its results were written: they are written now.
+        if (m_mainWindow->session().isFinished())
+            m_mainWindow->writeResultsFile(true);
+    }
     return true;
 }
 
