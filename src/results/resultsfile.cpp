@@ -317,8 +317,10 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
             // block keeping its text, and replaces the old one only once written whole.
             const Expected<void> rewritten = rewriteAsUtf8(result.path, text);
             if (!rewritten) {
-                result.reason = QStringLiteral("the file %1 could not be written: %2")
-                                    .arg(nativePath(result.path), rewritten.error().message);
+                // The writer's sentence already names the file and the system's reason.
+                result.reason = rewritten.error().message;
+                if (result.reason.endsWith(u'.'))
+                    result.reason.chop(1);
                 return result;
             }
             result.ok = true;

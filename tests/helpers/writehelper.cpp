@@ -350,7 +350,8 @@ int main(int argc, char *argv[])
     QTextStream(stderr)
         << "usage: writehelper [--unprepared] results CHOOSER FALLBACK | test PATH | folders ROOT"
            " | creator ROOT | combiner ROOT SOURCE | finished|savetest ROOT CHOOSER"
-           " | attempts|questions|html|pdf RESULTS TARGET"
+           " | attempts|questions|html|pdf RESULTS TARGET | appendmany CHOOSER TITLE TAG COUNT GO"
+           " | holdlock LOCK | interrupt ROOT DATA TEST ANSWERS"
         << Qt::endl;
     return 2;
 }
