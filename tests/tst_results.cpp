@@ -1,5 +1,7 @@
+#include "classresults/resultsreader.h"
 #include "environment/foldertree.h"
 #include "quiz/quizsession.h"
+#include "results/resultsencoding.h"
 #include "results/resultsfile.h"
 
 #include "base/textcodec.h"
@@ -179,6 +181,10 @@ private slots:
     void keepsApartLongTitlesThatDifferOnlyAtTheEnd();
     void reportsSystemReasonForShortWrite_data();
     void reportsSystemReasonForShortWrite();
+    void readsEachBlockOfMixedFileInItsEncoding_data();
+    void readsEachBlockOfMixedFileInItsEncoding();
+    void turnsWindows1252FileIntoUtf8WhenBlockNeedsIt_data();
+    void turnsWindows1252FileIntoUtf8WhenBlockNeedsIt();
 };
 
 namespace {
@@ -840,6 +846,84 @@ void TestResults::reportsSystemReasonForShortWrite()
 #else
     QSKIP("needs a per-process file size limit");
 #endif
+}
+
+namespace {
+
+// A block of the Letters test whose first answer is letter, by a student of that name.
+ResultsBlock letterBlock(const QString &name, const QString &letter)
+{
+    QuizState quiz = numberedQuiz(6);
+    quiz.answers.set(0, letter);
+    TestEnvironment env;
+    return blockFor(prepared(quiz, QStringLiteral("Letters")), false, name, QStringLiteral("6"), env.clock);
+}
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
+} // namespace
+
+void TestResults::readsEachBlockOfMixedFileInItsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString cafe = formatResultsBlock(letterBlock(QStringLiteral("Café"), QStringLiteral("é")));
+    const QString sofia = formatResultsBlock(letterBlock(QStringLiteral("Σοφία"), QStringLiteral("Ω")));
+    // What labs left before appends were locked: a UTF-8 block after Windows-1252 ones,
+    // and a second mark where two machines each began the file.
+    QTest::newRow("Windows-1252, then UTF-8 without a mark") << toWindows1252(cafe) + sofia.toUtf8();
+    QTest::newRow("a second mark mid-file") << utf8Mark + sofia.toUtf8() + utf8Mark + cafe.toUtf8();
+    QTest::newRow("Windows-1252 after a marked block") << utf8Mark + sofia.toUtf8() + toWindows1252(cafe);
+    QTest::newRow("one encoding, marked") << utf8Mark + (sofia + cafe).toUtf8();
+    QTest::newRow("one encoding, Windows-1252") << toWindows1252(cafe + cafe);
+}
+
+void TestResults::readsEachBlockOfMixedFileInItsEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mixed_Results.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const ResultsFileContents contents = readResultsFile(path);
+    QVERIFY(contents.problems.isEmpty());
+    QCOMPARE(contents.attempts.size(), 2);
+    const QStringList letters{QStringLiteral("é"), QStringLiteral("Ω")};
+    for (const Attempt &attempt : contents.attempts) {
+        QVERIFY2(attempt.name == QStringLiteral("Café") || attempt.name == QStringLiteral("Σοφία"),
+                 qPrintable(attempt.name));
+        QCOMPARE(attempt.questions.first().correct,
+                 attempt.name == QStringLiteral("Café") ? letters.at(0) : letters.at(1));
+    }
+}
+
+void TestResults::turnsWindows1252FileIntoUtf8WhenBlockNeedsIt_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("a letter Windows-1252 lacks") << QStringLiteral("Ω");
+    // Its Windows-1252 bytes are the UTF-8 of "é", so they would read back changed.
+    QTest::newRow("letters that read as UTF-8") << QStringLiteral("Ã©");
+}
+
+void TestResults::turnsWindows1252FileIntoUtf8WhenBlockNeedsIt()
+{
+    QFETCH(QString, letter);
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    const ResultsBlock first = letterBlock(QStringLiteral("Ann"), QStringLiteral("é"));
+    const ResultsBlock second = letterBlock(QStringLiteral("Ann"), letter);
+    const QString path = appendResultsBlock(first, tree.tests(), tree.results()).path;
+    QVERIFY(contentsOf(path).startsWith("6,"));
+    const ResultsWriteOutcome outcome = appendResultsBlock(second, tree.tests(), tree.results());
+    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    QCOMPARE(outcome.path, path);
+    QCOMPARE(contentsOf(path),
+             utf8Mark + formatResultsBlock(first).toUtf8() + formatResultsBlock(second).toUtf8());
+    // The lock is gone, and the rewrite left nothing beside the file.
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(path).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void retakesWrongAnswersDownToZero_data();
     void retakesWrongAnswersDownToZero();
     void retakeBorrowsChoicesFromWholeTest();
+    void resumesWhateverTheTestHeld_data();
+    void resumesWhateverTheTestHeld();
 };
 
 void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce_data()
@@ -417,6 +419,70 @@ void TestSnapshot::retakeBorrowsChoicesFromWholeTest()
     QVERIFY(session.isFinished());
     QCOMPARE(session.scoreCaption(), QStringLiteral("100 %"));
     QVERIFY(!session.canRetakeWrong());
+}
+
+void TestSnapshot::resumesWhateverTheTestHeld_data()
+{
+    // Tests the checker only warns about still load, and each of their snapshots
+    // must resume: answers per question (a bar stands for a line break).
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("random");
+    QTest::addRow("an empty answer") << QStringList{"A1", "A2", "", "A4", "A5", "", "A7", "A8"} << true;
+    QTest::addRow("repeated answers") << QStringList{"42", "42", "7", "42", "9", "7", "42", "8"} << true;
+    QTest::addRow("three different answers") << QStringList{"x", "y", "z", "x", "y", "z", "x", "y"} << false;
+    QTest::addRow("two different answers")
+        << QStringList{"yes", "no", "no", "yes", "yes", "no", "no", "yes"} << true;
+    QTest::addRow("one answer and empty ones")
+        << QStringList{"", "same", "", "same", "", "", "same", ""} << true;
+    QTest::addRow("answers with line breaks")
+        << QStringList{"one|two", "three", "four|five", "six", "seven", "eight", "nine", "ten"} << true;
+}
+
+void TestSnapshot::resumesWhateverTheTestHeld()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(bool, random);
+    QVector<Question> questions = numberedQuestions(static_cast<int>(answers.size()));
+    for (int i = 0; i < answers.size(); ++i)
+        questions[i].answer = QString(answers.at(i)).replace(u'|', QStringLiteral("\r\n"));
+    const int total = static_cast<int>(questions.size());
+    for (int answeredBeforeSave = 0; answeredBeforeSave < total; ++answeredBeforeSave) {
+        QTemporaryDir dir;
+        const QString test = writeTest(dir, questions);
+        const auto load = [&](QuizSession &session) {
+            quint64 seed = 7 + static_cast<quint64>(answeredBeforeSave);
+            QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+            session.setOrder(random ? Order::Random : Order::InOrder);
+        };
+        QuizSession atOnce;
+        load(atOnce);
+        for (int step = 0; step < total; ++step)
+            answer(atOnce, rightAt(step));
+        QuizSession first;
+        load(first);
+        for (int step = 0; step < answeredBeforeSave; ++step)
+            answer(first, rightAt(step));
+
+        const SnapshotEntry entry = saveAndFind(first, dir.path(), QStringLiteral("Ann"));
+        const SnapshotRestore restore = restoreSnapshot(entry);
+        QVERIFY2(
+            restore.saved,
+            qPrintable(QStringLiteral("after %1 answers: %2").arg(answeredBeforeSave).arg(restore.error)));
+        QuizSession resumed;
+        resumed.resume(*restore.saved, entry.file);
+        const QString count = QString::number(total);
+        QCOMPARE(formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp, count)),
+                 formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp, count)));
+        for (int step = answeredBeforeSave; step < total; ++step) {
+            const PresentedStep shown = resumed.present();
+            QCOMPARE(shown.offered, atOnce.state().choicesOf(questionIndexAt(
+                                        atOnce.state(), step, atOnce.order() == Order::InOrder)));
+            answer(resumed, rightAt(step));
+        }
+        QVERIFY(resumed.isFinished());
+        QCOMPARE(completedBlock(resumed, QStringLiteral("Ann")),
+                 completedBlock(atOnce, QStringLiteral("Ann")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSnapshot)

@@ -11,6 +11,8 @@
 #include "resume/resumetest.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStyleFactory>
@@ -27,12 +29,22 @@ void bringForward(QWidget *window)
 }
 } // namespace
 
-Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoot)
+namespace {
+QString recoveryFolder(const QString &dataFolder)
+{
+    return dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QStringLiteral("Interrupted tests"));
+}
+} // namespace
+
+Program::Program(Environment env)
+    : m_env(std::move(env)), m_tree(m_env.driveRoot), m_recovery(recoveryFolder(m_env.dataFolder))
 {
     m_chooser.setFactory([this] {
         auto *chooser = new LoadTestFile(m_tree);
         QObject::connect(chooser, &LoadTestFile::testPicked,
                          [this](const QString &folder, const QString &fileName) {
+                             // The chooser warned that the test in progress is lost.
+                             m_recovery.finish();
                              if (m_mainWindow)
                                  m_mainWindow->onTestPicked(folder, fileName);
                          });
@@ -63,7 +75,7 @@ Program::Program(Environment env) : m_env(std::move(env)), m_tree(m_env.driveRoo
         auto *resumer = new ResumeTest();
         QObject::connect(resumer, &ResumeTest::snapshotPicked, [this, resumer](const SnapshotEntry &entry) {
             // A refused snapshot leaves the list open, so another can be picked.
-            if (m_mainWindow && m_mainWindow->resumeSnapshot(entry))
+            if (resumeEntry(entry))
                 resumer->hide();
         });
         return resumer;
@@ -123,8 +135,64 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });
     QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
+    QObject::connect(main, &QuorbelWindow::answerMarked, [this] { keepAttempt(); });
+    QObject::connect(main, &QuorbelWindow::resultsWritten, [this] { m_recovery.finish(); });
+    QObject::connect(main, &QuorbelWindow::exitChosen, [this] { m_recovery.finish(); });
     m_mainWindow->showCentred();
+    offerInterruptedTest();
     return true;
+}
+
+bool Program::offerInterruptedTest()
+{
+    if (!m_env.ask || !m_mainWindow)
+        return false;
+    for (const SnapshotEntry &entry : m_recovery.interrupted()) {
+        if (!entry.readable || entry.beforeAnyTest)
+            continue;
+        // Declined, it stays listed in Resume Test.
+        if (!m_env.ask(QStringLiteral("Resume Test"), QStringLiteral("A test was interrupted: resume it?")))
+            return false;
+        return resumeEntry(entry);
+    }
+    return false;
+}
+
+bool Program::resumeEntry(const SnapshotEntry &entry)
+{
+    if (!m_mainWindow || !m_mainWindow->resumeSnapshot(entry))
+        return false;
+    const QString file = QFileInfo(entry.file).absoluteFilePath();
+    const bool interrupted =
+        !m_recovery.folder().isEmpty() &&
+        QFileInfo(file).absolutePath() == QFileInfo(m_recovery.folder()).absoluteFilePath();
+    // The attempt it replaces is lost, as the chooser warns; an interrupted one goes
+    // on in its own file, any other begins a file at its next answer.
+    if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file)
+        m_recovery.finish();
+    if (interrupted) {
+        m_recovery.adopt(file);
+        // Stopped after its last answer but before its results were written: they are written now.
+        if (m_mainWindow->session().isFinished())
+            m_mainWindow->writeResultsFile(true);
+    }
+    return true;
+}
+
+void Program::keepAttempt()
+{
+    // The self runner answers a whole test at once; there is nothing to lose.
+    if (!m_mainWindow || m_mainWindow->session().isSelfRunner())
+        return;
+    const Expected<void> kept = m_recovery.keep(m_mainWindow->snapshotBlock());
+    // Told once: the test goes on, only without the safety net.
+    if (!kept && !m_toldRecoveryFailure) {
+        m_toldRecoveryFailure = true;
+        m_env.showMessage(QStringLiteral("Quorbel"),
+                          QStringLiteral("Your answers cannot be kept safe in case the program stops: %1 "
+                                         "Your test goes on, and its results are saved as usual.")
+                              .arg(kept.error().message));
+    }
 }
 
 void Program::showCreator()
@@ -152,7 +220,11 @@ void Program::showAbout()
 void Program::showResumer()
 {
     ResumeTest *resumer = m_resumer.get();
-    resumer->showSnapshots(snapshotFolders(m_chooser.get()->currentFolder(), m_tree.results()));
+    QStringList folders = snapshotFolders(m_chooser.get()->currentFolder(), m_tree.results());
+    if (!m_recovery.folder().isEmpty())
+        folders.append(m_recovery.folder());
+    // The attempt in progress is not a saved test to pick.
+    resumer->showSnapshots(folders, {m_recovery.currentFile()});
     bringForward(resumer);
 }
 

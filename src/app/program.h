@@ -2,6 +2,7 @@
 
 #include "environment/environment.h"
 #include "environment/foldertree.h"
+#include "recovery/attemptrecovery.h"
 #include "toolkit/singleinstance.h"
 
 #include <QUrl>
@@ -39,6 +40,7 @@ public:
 
     const Environment &env() const { return m_env; }
     const FolderTree &tree() const { return m_tree; }
+    const AttemptRecovery &recovery() const { return m_recovery; }
 
     QuorbelWindow *mainWindow() const { return m_mainWindow.get(); }
     SingleInstance<LoadTestFile> &chooser() { return m_chooser; }
@@ -58,6 +60,8 @@ public:
     void showClassResults();
     // Lists the saved tests below the chooser's folder and in the tree's Results folder.
     void showResumer();
+    // Offers to resume the newest interrupted attempt; true when one was taken up.
+    bool offerInterruptedTest();
     // Hides the about box if it exists; never builds it.
     void hideAbout();
 
@@ -74,8 +78,14 @@ public:
     static void configureToolkit();
 
 private:
+    // Takes up a saved test in the main window; an interrupted attempt goes on in its own file.
+    bool resumeEntry(const SnapshotEntry &entry);
+    void keepAttempt();
+
     Environment m_env;
     FolderTree m_tree;
+    AttemptRecovery m_recovery;
+    bool m_toldRecoveryFailure = false;
     int m_exitStatus = 0;
     bool m_ended = false;
     SingleInstance<LoadTestFile> m_chooser;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -32,6 +33,7 @@ Environment realEnvironment()
     if (env.readMePath.isEmpty())
         env.readMePath = QDir(programFolder).filePath(QStringLiteral("readme.html"));
     env.sampleTestsFolder = findDataFile(folders, QStringLiteral("samples"));
+    env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     env.now = [] { return QDateTime::currentDateTime(); };
     env.seed = [] {
         return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) ^
@@ -56,6 +58,13 @@ Environment realEnvironment()
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.exec();
+    };
+    env.ask = [](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
     };
     return env;
 }

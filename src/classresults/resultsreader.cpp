@@ -2,6 +2,7 @@
 
 #include "base/textcodec.h"
 #include "quiz/scoring.h"
+#include "results/resultsencoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -601,7 +602,7 @@ ResultsFileContents readResultsFile(const QString &path, TextPool *pool)
             QStringLiteral("%1 was not read: it grew beyond any results file while being read").arg(shown));
     if (bytes.isEmpty())
         return fail(QStringLiteral("%1 is not a results file: it is empty").arg(shown));
-    return readResultsText(decodeText(bytes), path, pool);
+    return readResultsText(decodeResultsBytes(bytes), path, pool);
 }
 
 } // namespace quorbel

@@ -19,6 +19,9 @@ struct Environment
     QString readMePath;
     // The sample tests copied into a tests folder the program has just created; empty for none.
     QString sampleTestsFolder;
+    // The program's own data folder (the platform's application data place), where an
+    // attempt in progress is kept safe from a crash; empty keeps nothing.
+    QString dataFolder;
 
     std::function<QDateTime()> now;
     // A fresh seed for every test loaded; the real one comes from the clock.
@@ -30,6 +33,8 @@ struct Environment
     std::function<bool(const QUrl &url)> openUrl;
     // Tells the user something that needs their attention.
     std::function<void(const QString &title, const QString &text)> showMessage;
+    // Asks the user a yes-or-no question; true for yes.
+    std::function<bool(const QString &title, const QString &text)> ask;
 };
 
 } // namespace quorbel

@@ -308,6 +308,7 @@ void QuorbelWindow::onSelectDone()
     setBackground(m_startNext, colors::green());
 
     const Marking marking = m_session.submit();
+    Q_EMIT answerMarked();
     m_correctCaption->show();
     m_correctTally->setText(m_session.tallyText());
     m_scorePercent->setText(m_session.scoreCaption());
@@ -413,6 +414,12 @@ void QuorbelWindow::onTakeTest()
     m_selectDone->setEnabled(false);
 }
 
+ResultsBlock QuorbelWindow::snapshotBlock() const
+{
+    return m_session.resultsBlock(false, m_nameBox->text(), makeStamp(dateTimeText(m_env.now())),
+                                  m_totalCount->text());
+}
+
 void QuorbelWindow::writeResultsFile(bool finished)
 {
     const QString stamp = makeStamp(dateTimeText(m_env.now()));
@@ -425,6 +432,8 @@ void QuorbelWindow::writeResultsFile(bool finished)
         m_session.setResultsFile(outcome.path);
     if (!outcome.message.isEmpty())
         m_env.showMessage(QStringLiteral("Results"), outcome.message);
+    if (finished && !outcome.path.isEmpty())
+        Q_EMIT resultsWritten();
 }
 
 } // namespace quorbel

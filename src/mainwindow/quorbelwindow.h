@@ -49,6 +49,8 @@ public:
     void closeProgram();
     // Appends a results block: a completed test, or a snapshot of an unfinished one.
     void writeResultsFile(bool finished);
+    // The snapshot Save Test would write now.
+    ResultsBlock snapshotBlock() const;
     // Takes up a saved test in place of whatever was loaded. A snapshot that cannot
     // be resumed is refused with a message, and nothing changes.
     bool resumeSnapshot(const SnapshotEntry &entry);
@@ -72,6 +74,11 @@ Q_SIGNALS:
     void aboutRequested();
     void hideAboutRequested();
     void endRequested();
+    // After every marked answer, and after a completed test's results were written.
+    void answerMarked();
+    void resultsWritten();
+    // File, Exit: the student ends the program, saving nothing.
+    void exitChosen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -321,8 +321,10 @@ void QuorbelWindow::buildMenu()
     connect(m_retakeAction, &QAction::triggered, this, &QuorbelWindow::onRetakeWrong);
     addMenuItem(file, QStringLiteral("mnuClassResults"), QStringLiteral("Class &Results..."), this,
                 [this] { Q_EMIT classResultsRequested(); });
-    addMenuItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), this,
-                [this] { closeProgram(); });
+    addMenuItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), this, [this] {
+        Q_EMIT exitChosen();
+        closeProgram();
+    });
 
     QAction *minimize = menuBar()->addAction(QStringLiteral("Mi&nimize"));
     minimize->setObjectName(QStringLiteral("mnuMinimize"));

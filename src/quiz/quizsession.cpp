@@ -103,10 +103,14 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
         state.fluidParts.set(i, step.fluid);
         state.answers.set(i, step.answer);
         int offered = 0;
+        // An empty answer is offered at its drawn place: the first empty choice.
+        bool ownPlaced = !step.answer.isEmpty();
         for (int j = 0; j < 4; ++j) {
             state.choices[j].set(i, step.choices[j]);
-            if (!step.choices[j].isEmpty())
+            if (!step.choices[j].isEmpty() || !ownPlaced) {
                 offered = j + 1;
+                ownPlaced = ownPlaced || step.choices[j].isEmpty();
+            }
         }
         state.choiceCount[i] = offered;
     }

@@ -1,15 +1,26 @@
 #include "results/resultsfile.h"
 
+#include "base/atomicfile.h"
 #include "base/filenames.h"
 #include "base/textcodec.h"
+#include "results/resultsencoding.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace quorbel {
 
@@ -86,6 +97,10 @@ QString nativePath(const QString &path)
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
+// How long an append waits for another machine's append to the same file; a block
+// takes milliseconds, so this only runs out when something holds the lock for good.
+constexpr int lockWaitMs = 15000;
+
 struct AttemptResult
 {
     bool ok = false;
@@ -93,41 +108,130 @@ struct AttemptResult
     QString reason;
 };
 
-bool startsWithUtf8Bom(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(utf8Bom.size()) == utf8Bom;
-}
-
-// The bytes to append: a file already begun in UTF-8 goes on in UTF-8, a new file
-// takes the usual encoding, and an existing 8-bit file stays 8-bit while it can.
-QByteArray bytesToAppend(const QString &text, qint64 oldSize, bool oldHasBom)
-{
-    if (oldSize == 0)
-        return encodeText(text);
-    if (oldHasBom || !fitsWindows1252(text))
-        return text.toUtf8(); // a byte-order mark in mid-file would be read as a character
-    return toWindows1252(text);
-}
-
 // Writes all of bytes. A write cut short (a size limit, a full disk) reports no
 // error of its own; writing the rest fails at once and so brings out the system's
 // reason, which is what the student needs to hear.
-bool writeAll(QFile &file, const QByteArray &bytes)
+bool writeAll(QFile &file, const QByteArray &bytes, QString *reason)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
+        errno = 0;
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
+        const int systemError = errno;
+        if (written <= 0) {
+            *reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
             return false;
+        }
         done += written;
     }
     return true;
 }
 
+// QLockFile's own waiting doubles its pauses from a tenth of a second, which lets a
+// lab's appends queue up for seconds; short pauses with a little jitter keep them
+// moving one after another. tryLock(0) still clears a lock a crash left behind.
+bool takeLock(QLockFile &lock, const QString &lockPath)
+{
+    QElapsedTimer waited;
+    waited.start();
+    int pauseMs = 1;
+    int refusals = 0;
+    while (!lock.tryLock(0)) {
+        // An SSH share answers "permission denied" where a local disk says the lock
+        // file exists, and Qt then neither waits nor clears a stale lock: the lock
+        // file being there says it is held, and its age says when it is stale.
+        const QFileInfo held(lockPath);
+        if (lock.error() != QLockFile::LockFailedError) {
+            // The holder may have let go between the refusal and the look: only a
+            // refusal that goes on with no lock file there is a real one.
+            refusals = held.exists() ? 0 : refusals + 1;
+            if (refusals >= 5)
+                return false;
+            if (held.exists() &&
+                held.lastModified().msecsTo(QDateTime::currentDateTime()) > lock.staleLockTime())
+                lock.removeStaleLockFile();
+        }
+        if (waited.elapsed() >= lockWaitMs)
+            return false;
+        QThread::msleep(
+            static_cast<unsigned long>(pauseMs + QRandomGenerator::global()->bounded(pauseMs + 1)));
+        pauseMs = std::min(pauseMs * 2, 20);
+    }
+    return true;
+}
+
+// The system's reason why nothing can be created and written in folder, found by
+// trying it with a file of its own; empty when that works.
+QString reasonFolderRefuses(const QString &folder)
+{
+    QFile probe(QDir(folder).filePath(
+        QStringLiteral(".quorbel-probe-%1.lock").arg(QCoreApplication::applicationPid())));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return probe.errorString();
+    QString reason;
+    if (!writeAll(probe, QByteArray(64, ' '), &reason) || !probe.flush())
+        reason = reason.isEmpty() ? probe.errorString() : reason;
+    probe.close();
+    probe.remove();
+    return reason;
+}
+
+// The whole file as it reads now, with the text after it, in UTF-8 behind a mark:
+// the file a block that needs UTF-8 makes of a Windows-1252 one.
+Expected<void> rewriteAsUtf8(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return makeError(Error::Code::CannotOpen, file.errorString());
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return makeError(Error::Code::CannotOpen, file.errorString());
+    file.close();
+    const QByteArray bytes = utf8Bom + (decodeResultsBytes(old) + text).toUtf8();
+    return saveFileAtomically(path, bytes);
+}
+
+// Appends bytes at the end of the file as it is now, which the caller's lock keeps
+// still: a failed append takes back exactly its own bytes, and a file it made is
+// removed again.
+QString appendBytes(const QString &path, const QByteArray &bytes, bool existed)
+{
+    QFile file(path);
+    // Unbuffered, so that a short write shows in what write() returns.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return QStringLiteral("the file %1 could not be opened: %2")
+            .arg(nativePath(path), file.errorString());
+    const qint64 oldSize = file.size();
+    QString reason;
+    // A buffered append can seem to succeed and fail only when flushed (a full disk,
+    // a size limit), so both the write and the flush are checked.
+    bool ok = writeAll(file, bytes, &reason) && file.flush();
+    if (ok) {
+        file.close();
+        ok = file.error() == QFileDevice::NoError;
+    }
+    if (ok)
+        return QString();
+    if (reason.isEmpty())
+        reason = file.errorString();
+    // Take back whatever part of the block reached the disk, so the file never
+    // ends in half a block, and leave no empty file behind where there was none.
+    if (file.isOpen()) {
+        file.resize(oldSize);
+        file.close();
+    } else {
+        QFile::resize(path, oldSize);
+    }
+    if (!existed)
+        QFile::remove(path);
+    return QStringLiteral("the file %1 could not be written: %2").arg(nativePath(path), reason);
+}
+
 // One place to put the block. Whatever fails, the file is left as it was found.
+// Several machines may append to one file at once (a lab sharing a Results folder),
+// so the whole append, from measuring the file to its last byte, happens under a
+// lock file beside it. The lock is a file of its own because the results file
+// itself may be replaced while it is held.
 AttemptResult appendTo(const QString &folder, const QString &fileName, const QString &text,
                        bool createParents)
 {
@@ -141,7 +245,8 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
             return result;
         }
         const bool made = createParents ? QDir().mkpath(folder) : QDir().mkdir(folder);
-        if (!made) {
+        // Another machine making the same folder at the same moment is no failure.
+        if (!made && !QFileInfo(folder).isDir()) {
             result.reason = QStringLiteral("the folder %1 could not be created").arg(nativePath(folder));
             return result;
         }
@@ -149,51 +254,81 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
 
     // Only an ordinary file is appended to: through a link to a device the block
     // would seem saved and be gone, and a folder cannot take it.
-    const QFileInfo target(result.path);
-    if (target.isDir() || (target.exists() && !target.isFile()) || (target.isSymLink() && !target.exists())) {
-        result.reason =
-            QStringLiteral("the file %1 could not be written: %2")
+    const auto refusedTarget = [&result] {
+        const QFileInfo target(result.path);
+        if (target.isDir() || (target.exists() && !target.isFile()) ||
+            (target.isSymLink() && !target.exists()))
+            return QStringLiteral("the file %1 could not be written: %2")
                 .arg(nativePath(result.path), target.isDir() ? QStringLiteral("it is a folder")
                                                              : QStringLiteral("it is not an ordinary file"));
+        return QString();
+    };
+    result.reason = refusedTarget();
+    if (!result.reason.isEmpty())
+        return result;
+
+    const QString lockPath = resultsLockPath(result.path);
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(30000);
+    if (!takeLock(lock, lockPath)) {
+        if (lock.error() == QLockFile::LockFailedError || QFileInfo::exists(lockPath)) {
+            result.reason = QStringLiteral("the file %1 stayed locked by another computer or program for %2 "
+                                           "seconds")
+                                .arg(nativePath(result.path))
+                                .arg(lockWaitMs / 1000);
+        } else {
+            QString why = reasonFolderRefuses(folder);
+            if (why.isEmpty())
+                why = QStringLiteral("its lock file could not be made");
+            result.reason =
+                QStringLiteral("the file %1 could not be written: %2").arg(nativePath(result.path), why);
+        }
         return result;
     }
+
+    // Measured under the lock: what others appended before is part of the file now.
+    result.reason = refusedTarget();
+    if (!result.reason.isEmpty())
+        return result;
+    const QFileInfo target(result.path);
     const bool existed = target.exists();
-    const bool oldHasBom = existed && startsWithUtf8Bom(result.path);
-
-    QFile file(result.path);
-    // Unbuffered, so that a short write shows in what write() returns.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        result.reason = QStringLiteral("the file %1 could not be opened: %2")
-                            .arg(nativePath(result.path), file.errorString());
-        return result;
-    }
-    const qint64 oldSize = file.size();
-    const QByteArray bytes = bytesToAppend(text, oldSize, oldHasBom);
-
-    // A buffered append can seem to succeed and fail only when flushed (a full disk,
-    // a size limit), so both the write and the flush are checked.
-    bool ok = writeAll(file, bytes) && file.flush();
-    if (ok) {
-        file.close();
-        ok = file.error() == QFileDevice::NoError;
-    }
-    if (ok) {
-        result.ok = true;
-        return result;
+    const qint64 size = existed ? target.size() : 0;
+    bool marked = false;
+    if (size > 0) {
+        QFile file(result.path);
+        if (file.open(QIODevice::ReadOnly))
+            marked = file.read(utf8Bom.size()) == utf8Bom;
     }
 
-    result.reason = QStringLiteral("the file %1 could not be written: %2")
-                        .arg(nativePath(result.path), file.errorString());
-    // Take back whatever part of the block reached the disk, so the file never
-    // ends in half a block, and leave no empty file behind where there was none.
-    if (file.isOpen()) {
-        file.resize(oldSize);
-        file.close();
+    QByteArray bytes;
+    if (size == 0) {
+        // The first block of a file decides its encoding, and only it carries a mark.
+        bytes = encodeText(text);
+    } else if (marked) {
+        bytes = text.toUtf8();
     } else {
-        QFile::resize(result.path, oldSize);
+        const QByteArray narrow = fitsWindows1252(text) ? toWindows1252(text) : QByteArray();
+        // A block whose Windows-1252 bytes would read as other letters in UTF-8
+        // needs UTF-8 as much as one with letters the code page lacks.
+        if (!narrow.isNull() && decodeText(narrow) == text) {
+            bytes = narrow;
+        } else {
+            // One file, one encoding: the whole file becomes UTF-8, each earlier
+            // block keeping its text, and replaces the old one only once written whole.
+            const Expected<void> rewritten = rewriteAsUtf8(result.path, text);
+            if (!rewritten) {
+                // The writer's sentence already names the file and the system's reason.
+                result.reason = rewritten.error().message;
+                if (result.reason.endsWith(u'.'))
+                    result.reason.chop(1);
+                return result;
+            }
+            result.ok = true;
+            return result;
+        }
     }
-    if (!existed)
-        QFile::remove(result.path);
+    result.reason = appendBytes(result.path, bytes, existed);
+    result.ok = result.reason.isEmpty();
     return result;
 }
 
@@ -292,6 +427,22 @@ QString formatResultsBlock(const ResultsBlock &block)
         text += csvLine(QStringList(record.begin(), record.end()));
     text += csvLine({QStringLiteral("EOR")});
     return text;
+}
+
+QString resultsLockPath(const QString &resultsPath)
+{
+    const QFileInfo info(resultsPath);
+    const QString ending = QStringLiteral(".lock");
+    const QString name = info.fileName();
+    if (fileNameLength(name + ending) <= maxFileNameLength)
+        return resultsPath + ending;
+    // A results name of the longest kind leaves no room for the ending: its start
+    // and a mark from the whole name stand for it, so each file keeps a lock of its own.
+    const QString mark =
+        u'~' + QString::fromLatin1(
+                   QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(10));
+    const QString shortName = startThatFits(name, maxFileNameLength - fileNameLength(mark + ending));
+    return QDir(info.path()).filePath(shortName + mark + ending);
 }
 
 ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,

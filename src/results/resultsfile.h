@@ -72,14 +72,23 @@ struct ResultsWriteOutcome
 
 // Appends the block to the file named by resultsFileName in the folder "Results"
 // below chooserFolder, creating that folder (one level) when missing; an existing
-// file is appended to, never replaced. Windows-1252 unless the block needs UTF-8;
-// a file that begins with a UTF-8 byte-order mark goes on in UTF-8, and a new file
-// in UTF-8 gets the mark. Every write and the flush are checked, and a failed append
-// is cut back to the file's old size. When that fails, the block goes to
-// fallbackFolder (the tree's Results folder, created when missing) instead and the
-// message says where and why; when that fails too, the message says the results
-// were not saved and why.
+// file is appended to, never replaced, except to change its encoding. The whole
+// append holds the lock file resultsLockPath beside the file, so machines sharing
+// the folder append one at a time. One file holds one encoding: a new file is
+// Windows-1252 unless the block needs UTF-8, and then begins with a byte-order mark;
+// a marked file goes on in UTF-8; a block that needs UTF-8 turns a Windows-1252 file
+// into a marked UTF-8 one, rewritten whole through the atomic writer with every
+// earlier block's text kept. Every write and the flush are checked, and a failed
+// append takes back its own bytes, measured under the lock. When that fails, the
+// block goes to fallbackFolder (the tree's Results folder, created when missing)
+// instead and the message says where and why; when that fails too, the message
+// says the results were not saved and why.
 ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
                                        const QString &fallbackFolder);
+
+// The lock file an append to resultsPath holds: the results file's name followed by
+// ".lock" (a name too long for that is shortened and marked), so that no list of
+// tests or results (all "*.csv") ever shows it.
+QString resultsLockPath(const QString &resultsPath);
 
 } // namespace quorbel

@@ -4,9 +4,11 @@
 #include "toolkit/screenfit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 namespace quorbel {
@@ -21,9 +23,13 @@ ResumeTest::ResumeTest(QWidget *parent)
 
     m_caption = makeLabel(this, QStringLiteral("ResumeCaption"), QStringLiteral("Saved tests, newest first"),
                           twipsRect(120, 120, 9360, 375), sansFont(12, true), Qt::AlignCenter);
+    // Taking up a saved test replaces the one in progress, as loading a test does.
+    fitTextToLabel(makeLabel(this, QStringLiteral("ResumeCaution"),
+                             QStringLiteral("Any test currently in progress will be lost."),
+                             twipsRect(120, 500, 9360, 300), sansFont(9.75), Qt::AlignCenter));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("SnapshotList"));
-    m_list->setGeometry(twipsRect(120, 600, 9360, 4020));
+    m_list->setGeometry(twipsRect(120, 840, 9360, 3780));
     m_list->setFont(sansFont(9.75));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
@@ -42,30 +48,44 @@ ResumeTest::ResumeTest(QWidget *parent)
 
     connect(m_resume, &QPushButton::clicked, this, &ResumeTest::pickCurrent);
     connect(m_list, &QTreeWidget::itemActivated, this, &ResumeTest::pickCurrent);
-    connect(m_list, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { m_resume->setEnabled(current != nullptr); });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        m_resume->setEnabled(current != nullptr && (current->flags() & Qt::ItemIsEnabled));
+    });
     fitWindowToScreen(this);
 }
 
-void ResumeTest::showSnapshots(const QStringList &folders)
+void ResumeTest::showSnapshots(const QStringList &folders, const QStringList &hidden)
 {
-    m_entries = findSnapshots(folders);
+    QSet<QString> hiddenFiles;
+    for (const QString &file : hidden) {
+        if (!file.isEmpty())
+            hiddenFiles.insert(QFileInfo(file).absoluteFilePath());
+    }
+    m_entries.clear();
+    for (const SnapshotEntry &entry : findSnapshots(folders)) {
+        if (!hiddenFiles.contains(QFileInfo(entry.file).absoluteFilePath()))
+            m_entries.append(entry);
+    }
     m_list->clear();
+    QTreeWidgetItem *firstPickable = nullptr;
     for (const SnapshotEntry &entry : std::as_const(m_entries)) {
         auto *item = new QTreeWidgetItem(m_list, {entry.title, entry.name, entry.savedAt, entry.progress});
         item->setToolTip(0, QDir::toNativeSeparators(entry.file));
+        if (entry.beforeAnyTest)
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        else if (!firstPickable)
+            firstPickable = item;
     }
     m_caption->setText(m_entries.isEmpty() ? QStringLiteral("No saved tests were found")
                                            : QStringLiteral("Saved tests, newest first"));
-    if (!m_entries.isEmpty())
-        m_list->setCurrentItem(m_list->topLevelItem(0));
-    m_resume->setEnabled(!m_entries.isEmpty());
+    m_list->setCurrentItem(firstPickable);
+    m_resume->setEnabled(firstPickable != nullptr);
 }
 
 void ResumeTest::pickCurrent()
 {
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
-    if (row < 0 || row >= m_entries.size())
+    if (row < 0 || row >= m_entries.size() || m_entries.at(row).beforeAnyTest)
         return;
     Q_EMIT snapshotPicked(m_entries.at(row));
 }

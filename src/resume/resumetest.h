@@ -20,8 +20,9 @@ class ResumeTest : public QWidget
 public:
     explicit ResumeTest(QWidget *parent = nullptr);
 
-    // Lists the snapshots found in the folders again.
-    void showSnapshots(const QStringList &folders);
+    // Lists the snapshots found in the folders again, leaving out those of the files
+    // in hidden. A block saved before any test is listed greyed and cannot be picked.
+    void showSnapshots(const QStringList &folders, const QStringList &hidden = {});
     const QVector<SnapshotEntry> &entries() const { return m_entries; }
     QTreeWidget *list() const { return m_list; }
 

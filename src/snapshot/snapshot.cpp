@@ -1,5 +1,6 @@
 #include "snapshot/snapshot.h"
 
+#include "quiz/scoring.h"
 #include "quiz/testloader.h"
 #include "results/resultsfile.h"
 
@@ -8,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorbel {
 
@@ -71,8 +73,10 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders)
                 entry.title = attempt.title;
                 entry.name = attempt.name;
                 entry.savedAt = attempt.when.isValid() ? dateTimeText(attempt.when) : attempt.stamp;
-                entry.progress =
-                    attempt.finished ? QStringLiteral("a completed test") : progressText(attempt);
+                entry.beforeAnyTest = !attempt.finished && attempt.countText.isEmpty();
+                entry.progress = attempt.finished      ? QStringLiteral("a completed test")
+                                 : entry.beforeAnyTest ? QStringLiteral("saved before any test")
+                                                       : progressText(attempt);
                 entries.append(entry);
             }
             for (const ReadProblem &problem : contents.problems) {
@@ -127,18 +131,28 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
         return refuse(
             file,
             QStringLiteral("the block at line %1 was saved before any test was loaded").arg(attempt.line));
-    if (attempt.flagged())
-        return refuse(file, attempt.flagText().replace(u'\n', QStringLiteral("; ")));
+    // A block the reader had to piece together may have its texts cut in the wrong places.
+    if (!attempt.damage.isEmpty())
+        return refuse(file, attempt.damage.join(QStringLiteral("; ")));
     if (attempt.questions.size() > MaximumQuestions)
         return refuse(
             file,
             QStringLiteral("it holds %1 questions, more than a test can have").arg(attempt.questions.size()));
+    if (attempt.countText.toInt() != attempt.questions.size())
+        return refuse(file, QStringLiteral("the header counts %1 questions, but the block has %2")
+                                .arg(attempt.countText)
+                                .arg(attempt.questions.size()));
 
+    // The block holds what the program drew: the test's own texts, and the answers
+    // chosen as the student saw them (line breaks made plain), so the checks
+    // compare the chosen answer with the choices as shown.
     SavedTest saved;
     saved.title = attempt.title;
     saved.name = attempt.name;
     saved.scoreText = attempt.scoreText;
     bool marking = true;
+    int marked = 0;
+    int right = 0;
     for (int k = 0; k < attempt.questions.size(); ++k) {
         const AnsweredQuestion &question = attempt.questions.at(k);
         const QString where = QStringLiteral("question %1").arg(k + 1);
@@ -150,28 +164,51 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
                                                "questions are marked in order")
                                     .arg(where));
         marking = question.marked();
+        if (question.marked() && question.result != QLatin1String("Correct") &&
+            question.result != QLatin1String("Wrong"))
+            return refuse(
+                file,
+                QStringLiteral("%1 is marked “%2”, neither Correct nor Wrong").arg(where, question.result));
+        if (!question.marked() && !question.chosen.isEmpty())
+            return refuse(file, QStringLiteral("%1 has an answer chosen but no result").arg(where));
 
-        // The choices the program draws: different, the empty ones last, the
-        // question's own answer among them, and so the answer chosen too.
-        int offered = 0;
-        while (offered < 4 && !question.choices[offered].isEmpty())
-            ++offered;
-        for (int j = offered; j < 4; ++j) {
-            if (!question.choices[j].isEmpty())
-                return refuse(file, QStringLiteral("%1 has an empty choice before a filled one").arg(where));
-        }
+        // The choices the program draws: different, the question's own answer among
+        // them, the unfilled ones last. An empty answer is a choice like any other and
+        // stands at its drawn place, the first empty one.
         const auto first = question.choices.begin();
-        const auto last = question.choices.begin() + offered;
+        const auto own = std::find(first, question.choices.end(), question.correct);
+        if (own == question.choices.end())
+            return refuse(file, QStringLiteral("%1 does not offer its correct answer “%2” among its choices")
+                                    .arg(where, question.correct));
+        int offered = static_cast<int>(own - first) + 1;
+        for (int j = 0; j < 4; ++j) {
+            if (!question.choices[j].isEmpty())
+                offered = std::max(offered, j + 1);
+        }
+        const auto last = first + offered;
         for (auto it = first; it != last; ++it) {
+            if (it->isEmpty() && it != own)
+                return refuse(file, QStringLiteral("%1 has an empty choice before a filled one").arg(where));
             if (std::count(first, last, *it) > 1)
                 return refuse(file, QStringLiteral("%1 offers the choice “%2” twice").arg(where, *it));
         }
-        if (offered == 0 || std::find(first, last, question.correct) == last)
-            return refuse(file, QStringLiteral("%1 does not offer its correct answer “%2” among its choices")
-                                    .arg(where, question.correct));
-        if (question.marked() && std::find(first, last, question.chosen) == last)
-            return refuse(file, QStringLiteral("the answer chosen for %1, “%2”, is not among its choices")
-                                    .arg(where, question.chosen));
+        if (question.marked()) {
+            const bool chosenRight = question.chosen == shownText(question.correct);
+            bool chosenWrong = false;
+            for (auto it = first; it != last; ++it)
+                chosenWrong = chosenWrong || (it != own && question.chosen == shownText(*it));
+            if (!chosenRight && !chosenWrong)
+                return refuse(file, QStringLiteral("the answer chosen for %1, “%2”, is not among its choices")
+                                        .arg(where, question.chosen));
+            const bool markedRight = question.isRight();
+            if (markedRight ? !chosenRight : !chosenWrong)
+                return refuse(file, QStringLiteral("%1 is marked %2, but the answer chosen “%3” is %4")
+                                        .arg(where, question.result, question.chosen,
+                                             markedRight ? QStringLiteral("not its answer")
+                                                         : QStringLiteral("its answer")));
+            ++marked;
+            right += markedRight ? 1 : 0;
+        }
 
         SavedStep step;
         step.stationary = question.stationary;
@@ -181,6 +218,17 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
         step.verdict = question.result;
         step.chosen = question.chosen;
         saved.steps.append(step);
+    }
+    // Before the first answer the header carries whatever score stood last.
+    if (marked > 0) {
+        const double expected = percentScore(right, marked);
+        if (attempt.score < 0 || std::abs(attempt.score - expected) > 0.0051)
+            return refuse(file, QStringLiteral("the header score “%1” does not match the records: %2 of %3 "
+                                               "correct is %4 %")
+                                    .arg(attempt.scoreText)
+                                    .arg(right)
+                                    .arg(marked)
+                                    .arg(scoreText(expected)));
     }
     SnapshotRestore restore;
     restore.saved = saved;

@@ -25,6 +25,8 @@ struct SnapshotEntry
     QString savedAt;  // "10/26/2007 10:15:20 PM", or the stamp as written
     QString progress; // "12 of 50 answered, 83.33 %"
     bool readable = true;
+    // Saved with no test loaded: listed so nothing seems lost, but there is nothing to resume.
+    bool beforeAnyTest = false;
 };
 
 // The folders to look in, without repeats: the Results folder below the chooser's

@@ -27,6 +27,12 @@ inline quorbel::ResultsBlock helperResultsBlock()
     return block;
 }
 
+// Whether the step is answered right in the attempts the helper and the tests take.
+inline bool answerPattern(int step)
+{
+    return step % 3 != 1;
+}
+
 // The clock of the windows the write helper drives, so a test knows the stamp.
 inline QDateTime helperClock()
 {

@@ -8,6 +8,9 @@
 //   writehelper [--unprepared] combiner DRIVE_ROOT SOURCE_TEST
 //   writehelper [--unprepared] finished|savetest DRIVE_ROOT CHOOSER_FOLDER
 //   writehelper [--unprepared] attempts|questions|html|pdf RESULTS_FOLDER TARGET
+//   writehelper appendmany CHOOSER_FOLDER TITLE TAG COUNT GO_FILE
+//   writehelper holdlock LOCK_FILE
+//   writehelper interrupt DRIVE_ROOT DATA_FOLDER TEST_FILE_NAME ANSWERS
 //
 // Prints where the write went (for results: Primary, Fallback or Nowhere; else
 // Written or Nowhere) on the first line and what the user would be told after it,
@@ -15,9 +18,19 @@
 // leaves out the start-up preparation for comparison. The window modes drive the
 // window itself, offscreen, and end with a line "Kept" when the window still holds
 // what was typed or gathered.
+//
+// appendmany waits until GO_FILE exists, so that several helpers start together,
+// then appends COUNT blocks of the helper's block under TITLE to the Results folder
+// below CHOOSER_FOLDER (no fallback), the first record of each naming "TAG-<i>";
+// it prints "saved TAG-<i>" or "failed TAG-<i>: <message>" for each. holdlock
+// takes a results lock, prints "held" and waits to be killed. interrupt starts the
+// whole program, takes the test in the Tests folder as Ann, answers ANSWERS questions
+// in the pattern of answerPattern, prints "answered" and waits to be killed.
 #include "app/process.h"
+#include "app/program.h"
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
+#include "chooser/loadtestfile.h"
 #include "classresultswindow/classresultswindow.h"
 #include "environment/environment.h"
 #include "environment/foldertree.h"
@@ -34,19 +47,22 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
 
 namespace {
 
-const QStringList windowModes{QStringLiteral("creator"),  QStringLiteral("combiner"),
-                              QStringLiteral("finished"), QStringLiteral("savetest"),
-                              QStringLiteral("attempts"), QStringLiteral("questions"),
-                              QStringLiteral("html"),     QStringLiteral("pdf")};
+const QStringList windowModes{
+    QStringLiteral("creator"),  QStringLiteral("combiner"), QStringLiteral("finished"),
+    QStringLiteral("savetest"), QStringLiteral("attempts"), QStringLiteral("questions"),
+    QStringLiteral("html"),     QStringLiteral("pdf"),      QStringLiteral("interrupt")};
 
 // An environment that records what the user would be told and touches nothing else.
 struct HelperEnvironment
@@ -203,6 +219,76 @@ int runExport(QTextStream &out, const QString &kind, const QString &resultsFolde
                   !result.has_value() && window.collection().attempts.size() == gathered);
 }
 
+int runAppendMany(QTextStream &out, const QStringList &args)
+{
+    const QString &chooser = args.at(1);
+    const QString &title = args.at(2);
+    const QString &tag = args.at(3);
+    const int count = args.at(4).toInt();
+    const QString &go = args.at(5);
+    for (int waited = 0; !QFileInfo::exists(go); ++waited) {
+        if (waited > 30000)
+            return 3;
+        QThread::usleep(500);
+    }
+    quorbel::ResultsBlock block = helperResultsBlock();
+    block.title = title;
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("%1-%2").arg(tag).arg(i);
+        block.records[0][3] = id;
+        const quorbel::ResultsWriteOutcome outcome = quorbel::appendResultsBlock(block, chooser, QString());
+        if (outcome.where == quorbel::ResultsWriteOutcome::Where::Primary)
+            out << "saved " << id << Qt::endl;
+        else
+            out << "failed " << id << ": " << outcome.message << Qt::endl;
+    }
+    return 0;
+}
+
+int runInterrupt(QTextStream &out, const QStringList &args)
+{
+    HelperEnvironment he(args.at(1));
+    he.env.dataFolder = args.at(2);
+    quorbel::Program program(he.env);
+    if (!program.start())
+        return 3;
+    quorbel::QuorbelWindow *window = program.mainWindow();
+    quorbel::LoadTestFile *chooser = program.chooser().get();
+    chooser->fileList()->refresh();
+    if (!chooser->fileList()->pick(args.at(3)) || !window->session().isLoaded()) {
+        QTextStream(stderr) << "writehelper: the test did not load: " << he.told.join(u'\n') << Qt::endl;
+        return 3;
+    }
+    child<QLineEdit>(window, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    const int answers = args.at(4).toInt();
+    for (int step = 0; step < answers; ++step) {
+        child<QPushButton>(window, QStringLiteral("StartNext"))->click();
+        const QString correct = window->session().state().correctAnswers.at(window->session().currentStep());
+        int option = 0;
+        for (int j = 0; j < 4; ++j) {
+            if (child<quorbel::MultiLineBox>(window, QStringLiteral("Text2(%1)").arg(j))->text() == correct)
+                option = j;
+        }
+        child<QRadioButton>(
+            window, QStringLiteral("Option1(%1)").arg(answerPattern(step) ? option : (option + 1) % 4))
+            ->click();
+        child<QPushButton>(window, QStringLiteral("SelectDone"))->click();
+    }
+    out << "answered" << Qt::endl;
+    for (;;)
+        QThread::sleep(1);
+}
+
+int runHoldLock(QTextStream &out, const QString &path)
+{
+    QLockFile lock(path);
+    if (!lock.tryLock(1000))
+        return 3;
+    out << "held" << Qt::endl;
+    for (;;)
+        QThread::sleep(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -223,6 +309,12 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
+    if (args.size() == 6 && args.at(0) == QStringLiteral("appendmany"))
+        return runAppendMany(out, args);
+    if (args.size() == 5 && args.at(0) == QStringLiteral("interrupt"))
+        return runInterrupt(out, args);
+    if (args.size() == 2 && args.at(0) == QStringLiteral("holdlock"))
+        return runHoldLock(out, args.at(1));
     if (args.size() == 3 && args.at(0) == QStringLiteral("results")) {
         const quorbel::ResultsWriteOutcome outcome =
             quorbel::appendResultsBlock(helperResultsBlock(), args.at(1), args.at(2));
@@ -253,12 +345,13 @@ int main(int argc, char *argv[])
     if (args.size() == 3 &&
         (args.at(0) == QStringLiteral("finished") || args.at(0) == QStringLiteral("savetest")))
         return runMainWindow(out, args.at(0) == QStringLiteral("finished"), args.at(1), args.at(2));
-    if (args.size() == 3 && windowModes.mid(4).contains(args.at(0)))
+    if (args.size() == 3 && windowModes.mid(4, 4).contains(args.at(0)))
         return runExport(out, args.at(0), args.at(1), args.at(2));
     QTextStream(stderr)
         << "usage: writehelper [--unprepared] results CHOOSER FALLBACK | test PATH | folders ROOT"
            " | creator ROOT | combiner ROOT SOURCE | finished|savetest ROOT CHOOSER"
-           " | attempts|questions|html|pdf RESULTS TARGET"
+           " | attempts|questions|html|pdf RESULTS TARGET | appendmany CHOOSER TITLE TAG COUNT GO"
+           " | holdlock LOCK | interrupt ROOT DATA TEST ANSWERS"
         << Qt::endl;
     return 2;
 }

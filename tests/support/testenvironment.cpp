@@ -9,6 +9,7 @@ TestEnvironment::TestEnvironment() : clock(QDate(2007, 10, 26), QTime(22, 15, 20
 {
     env.driveRoot = dir.path();
     env.readMePath = QDir(dir.path()).filePath(QStringLiteral("readme.html"));
+    env.dataFolder = dataDir.path();
     env.now = [this] { return clock; };
     env.seed = [this] { return nextSeed++; };
     env.quit = [this](int status) { quitStatuses << status; };
@@ -19,6 +20,10 @@ TestEnvironment::TestEnvironment() : clock(QDate(2007, 10, 26), QTime(22, 15, 20
     };
     env.showMessage = [this](const QString &title, const QString &text) {
         messages << qMakePair(title, text);
+    };
+    env.ask = [this](const QString &title, const QString &text) {
+        questions << qMakePair(title, text);
+        return answerYes;
     };
 }
 

@@ -19,8 +19,10 @@ public:
     TestEnvironment(const TestEnvironment &) = delete;
     TestEnvironment &operator=(const TestEnvironment &) = delete;
 
-    quorbel::Environment env;
     QTemporaryDir dir;
+    // The program's data folder, apart from drive c: so that no test of the tree meets it.
+    QTemporaryDir dataDir;
+    quorbel::Environment env;
 
     QDateTime clock;
     quint64 nextSeed = 12345;
@@ -30,6 +32,9 @@ public:
     // What the desktop answers when asked to open an address.
     bool desktopOpensUrls = true;
     QList<QPair<QString, QString>> messages;
+    // Questions asked, and the answer every one of them gets.
+    QList<QPair<QString, QString>> questions;
+    bool answerYes = true;
 
     QString driveRoot() const { return env.driveRoot; }
 };

@@ -1,0 +1,313 @@
+// An attempt in progress survives the program being killed, goes when the student
+// exits or finishes, and is offered again on the next start; Resume Test lists it,
+// greys what cannot be resumed and warns as the chooser does.
+#include "app/program.h"
+#include "chooser/loadtestfile.h"
+#include "mainwindow/quorbelwindow.h"
+#include "results/resultsfile.h"
+#include "resume/resumetest.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
+
+#include "guitest.h"
+#include "limitblock.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+using namespace quorbel;
+
+namespace {
+
+const QString TestName = QStringLiteral("sample.csv");
+
+QStringList filesBelow(const QString &folder, const QString &pattern = QStringLiteral("*"))
+{
+    QStringList files;
+    QDirIterator it(folder, {pattern}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A run of the whole program in a test environment.
+struct Run
+{
+    explicit Run(TestEnvironment &env) : program(env.env) {}
+    Program program;
+
+    QuorbelWindow *window() const { return program.mainWindow(); }
+    template <class T> T *child(const QString &name, QObject *root = nullptr) const
+    {
+        return test::control<T>(root ? root : window(), name);
+    }
+    const QuizSession &session() const { return window()->session(); }
+
+    bool load(const QString &fileName)
+    {
+        LoadTestFile *chooser = program.chooser().get();
+        chooser->fileList()->refresh();
+        return chooser->fileList()->pick(fileName) && session().isLoaded();
+    }
+    // Answers the next steps in the helper's pattern, from the step shown on.
+    void answer(int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            const int step = session().currentStep();
+            child<QPushButton>(QStringLiteral("StartNext"))->click();
+            const QString correct = session().state().correctAnswers.at(step);
+            int option = 0;
+            for (int j = 0; j < 4; ++j) {
+                if (child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(j))->text() == correct)
+                    option = j;
+            }
+            child<QRadioButton>(
+                QStringLiteral("Option1(%1)").arg(answerPattern(step) ? option : (option + 1) % 4))
+                ->click();
+            child<QPushButton>(QStringLiteral("SelectDone"))->click();
+        }
+    }
+    ResumeTest *openResumer()
+    {
+        if (!test::triggerAction(window(), QStringLiteral("mnuResumeTest")))
+            return nullptr;
+        return program.resumer().existing();
+    }
+};
+
+void prepareTest(const TestEnvironment &env, int questions)
+{
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().ok);
+    writeSampleTest(QDir(tree.tests()).filePath(TestName), QStringLiteral("Sample"), questions);
+}
+
+QString resultsFolderOf(const TestEnvironment &env)
+{
+    return QDir(env.driveRoot()).filePath(QStringLiteral("Test"));
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void killedTestIsOfferedAndFinishesAsIfNeverStopped();
+    void exitLeavesNothingBehind();
+    void declinedTestStaysListedUntilFinished();
+    void snapshotBeforeAnyTestIsGreyed();
+    void resumeWarnsAsChooserDoes();
+    void answeredTestStoppedBeforeItsResultsWritesThem();
+};
+
+void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
+{
+#ifdef Q_OS_UNIX
+    // The attempt taken at once, for comparison.
+    TestEnvironment whole;
+    prepareTest(whole, 50);
+    {
+        Run run(whole);
+        QVERIFY(run.program.start());
+        QVERIFY(run.load(TestName));
+        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        run.answer(50);
+        QVERIFY(run.session().isFinished());
+    }
+    const QStringList wholeResults = filesBelow(resultsFolderOf(whole), QStringLiteral("*Results.csv"));
+    QCOMPARE(wholeResults.size(), 1);
+
+    TestEnvironment env;
+    prepareTest(env, 50);
+    QProcess child;
+    child.start(QStringLiteral(QUORBEL_WRITE_HELPER), {QStringLiteral("interrupt"), env.driveRoot(),
+                                                       env.env.dataFolder, TestName, QStringLiteral("30")});
+    QVERIFY(child.waitForStarted());
+    while (!child.canReadLine() && child.state() == QProcess::Running)
+        child.waitForReadyRead(30000);
+    QCOMPARE(child.readLine().trimmed(), QByteArray("answered"));
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(filesBelow(env.env.dataFolder).size(), 1);
+    QVERIFY(filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv")).isEmpty());
+
+    Run run(env);
+    QVERIFY(run.program.start());
+    QCOMPARE(env.questions.size(), 1);
+    QCOMPARE(env.questions.first().second, QStringLiteral("A test was interrupted: resume it?"));
+    QCOMPARE(run.session().answeredCount(), 30);
+    QCOMPARE(run.child<QLineEdit>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("Ann"));
+    run.answer(20);
+    QVERIFY(run.session().isFinished());
+    QVERIFY(env.messages.isEmpty());
+
+    const QStringList results = filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv"));
+    QCOMPARE(results, wholeResults);
+    QCOMPARE(fileBytes(QDir(resultsFolderOf(env)).filePath(results.first())),
+             fileBytes(QDir(resultsFolderOf(whole)).filePath(wholeResults.first())));
+    // Finished, it is interrupted no more.
+    QVERIFY(filesBelow(env.env.dataFolder).isEmpty());
+#else
+    QSKIP("the program is killed with Unix means");
+#endif
+}
+
+void TestRecovery::exitLeavesNothingBehind()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    Run run(env);
+    QVERIFY(run.program.start());
+    QVERIFY(env.questions.isEmpty());
+    QVERIFY(run.load(TestName));
+    run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    run.answer(5);
+    QCOMPARE(filesBelow(env.env.dataFolder).size(), 1);
+    const QStringList treeBefore = filesBelow(env.driveRoot());
+
+    QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuExitItem")));
+    QVERIFY(filesBelow(env.env.dataFolder).isEmpty());
+    QCOMPARE(filesBelow(env.driveRoot()), treeBefore);
+    QVERIFY(filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv")).isEmpty());
+}
+
+void TestRecovery::declinedTestStaysListedUntilFinished()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    {
+        // The window closed mid-test: the program ends without File, Exit.
+        Run run(env);
+        QVERIFY(run.program.start());
+        QVERIFY(run.load(TestName));
+        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        run.answer(5);
+    }
+    env.answerYes = false;
+    for (int start = 0; start < 2; ++start) {
+        Run run(env);
+        QVERIFY(run.program.start());
+        QCOMPARE(env.questions.size(), start + 1);
+        QVERIFY(!run.session().isLoaded());
+        ResumeTest *resumer = run.openResumer();
+        QVERIFY(resumer);
+        auto *list = run.child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("5 of 8 answered, 60 %"));
+        if (start == 0)
+            continue;
+        run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
+        QCOMPARE(run.session().answeredCount(), 5);
+        run.answer(1);
+        // Still one file for the attempt, wherever it goes on.
+        QCOMPARE(filesBelow(env.env.dataFolder).size(), 1);
+        run.answer(2);
+        QVERIFY(run.session().isFinished());
+        QVERIFY(filesBelow(env.env.dataFolder).isEmpty());
+        QCOMPARE(filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv")).size(), 1);
+    }
+    Run last(env);
+    QVERIFY(last.program.start());
+    QCOMPARE(env.questions.size(), 2);
+}
+
+void TestRecovery::snapshotBeforeAnyTestIsGreyed()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    Run run(env);
+    QVERIFY(run.program.start());
+    QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuSaveTest")));
+    ResumeTest *resumer = run.openResumer();
+    QVERIFY(resumer);
+    auto *list = run.child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QVERIFY(!(list->topLevelItem(0)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(list->currentItem() == nullptr);
+    QVERIFY(!run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->isEnabled());
+
+    // A saved test beside it is the one picked first, even when older.
+    env.clock = env.clock.addSecs(-60);
+    QVERIFY(run.load(TestName));
+    run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    run.answer(2);
+    QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuSaveTest")));
+    resumer = run.openResumer();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("saved before any test"));
+    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+    QVERIFY(run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->isEnabled());
+}
+
+void TestRecovery::resumeWarnsAsChooserDoes()
+{
+    TestEnvironment env;
+    Run run(env);
+    QVERIFY(run.program.start());
+    ResumeTest *resumer = run.openResumer();
+    QVERIFY(resumer);
+    LoadTestFile *chooser = run.program.chooser().get();
+    QCOMPARE(run.child<QLabel>(QStringLiteral("ResumeCaution"), resumer)->text(),
+             run.child<QLabel>(QStringLiteral("Label2"), chooser)->text());
+}
+
+void TestRecovery::answeredTestStoppedBeforeItsResultsWritesThem()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    QByteArray answered;
+    {
+        Run run(env);
+        QVERIFY(run.program.start());
+        QVERIFY(run.load(TestName));
+        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        run.answer(8);
+        QVERIFY(run.session().isFinished());
+        answered = formatResultsBlock(run.window()->snapshotBlock()).toUtf8();
+    }
+    // As if the program had stopped between the last answer and the results.
+    const QStringList written = filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv"));
+    QCOMPARE(written.size(), 1);
+    const QString resultsPath = QDir(resultsFolderOf(env)).filePath(written.first());
+    const QByteArray results = fileBytes(resultsPath);
+    QVERIFY(QFile::remove(resultsPath));
+    const QString kept = QDir(env.env.dataFolder).filePath(QStringLiteral("Interrupted tests"));
+    QVERIFY(QDir().mkpath(kept));
+    QFile file(QDir(kept).filePath(QStringLiteral("Not Finished_stopped_Results.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(answered);
+    file.close();
+
+    Run run(env);
+    QVERIFY(run.program.start());
+    QCOMPARE(env.questions.size(), 1);
+    QVERIFY(run.session().isFinished());
+    QCOMPARE(fileBytes(resultsPath), results);
+    QVERIFY(filesBelow(env.env.dataFolder).isEmpty());
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
