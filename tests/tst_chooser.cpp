@@ -28,6 +28,8 @@ private Q_SLOTS:
     void cleanup();
 
     void startsInTestsFolder();
+    void listsOnlyNamesEndingInCsv_data();
+    void listsOnlyNamesEndingInCsv();
     void ignoresFilesThatAreNotTests_data();
     void ignoresFilesThatAreNotTests();
     void firstPickLoadsAtOnce();
@@ -110,6 +112,31 @@ void TestChooser::startsInTestsFolder()
     QCOMPARE(test::control<QLabel>(chooser, QStringLiteral("Label3"))->text(), QStringLiteral("IMPORTANT"));
     QCOMPARE(test::control<QLabel>(chooser, QStringLiteral("Label2"))->text(),
              QStringLiteral("Any test currently in progress will be lost."));
+}
+
+void TestChooser::listsOnlyNamesEndingInCsv_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("listed");
+    QTest::addRow("test") << QStringLiteral("six.csv") << true;
+    QTest::addRow("capitals") << QStringLiteral("SIX.CSV") << true;
+    QTest::addRow("blank inside") << QStringLiteral("six tests.csv") << true;
+    QTest::addRow("csv inside the name") << QStringLiteral("six.csv.bak") << false;
+    QTest::addRow("csv then more letters") << QStringLiteral("six.csvx") << false;
+    QTest::addRow("csv without its dot") << QStringLiteral("sixcsv") << false;
+    QTest::addRow("another ending") << QStringLiteral("six.txt") << false;
+}
+
+void TestChooser::listsOnlyNamesEndingInCsv()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, listed);
+    writeQuestions(QDir(testsFolder()).filePath(name), 6);
+    LoadTestFile *chooser = openChooser();
+    QStringList shown;
+    for (int row = 0; row < chooser->fileList()->count(); ++row)
+        shown << chooser->fileList()->item(row)->text();
+    QCOMPARE(shown, listed ? QStringList{name} : QStringList());
 }
 
 void TestChooser::ignoresFilesThatAreNotTests_data()

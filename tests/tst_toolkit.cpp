@@ -381,9 +381,11 @@ void TestToolkit::longTextShowsItsStartAndKeepsTheWhole_data()
     QTest::addRow("MiB with blanks") << QStringLiteral("Montgomery ").repeated(100000) << true << false;
     QTest::addRow("one long word") << QStringLiteral("x").repeated(MultiLineBox::longestWord + 1) << false
                                    << true;
-    // A surrogate pair across the cut stays whole in what is shown.
-    QTest::addRow("pair at the cut") << QStringLiteral("a") + QStringLiteral("\U0001F600 ").repeated(20000)
-                                     << true << false;
+    // A surrogate pair across the cut stays whole in what is shown: the fixture puts
+    // a high surrogate exactly on the last place the cut would keep.
+    const QString pairs = QStringLiteral("\U0001F600 ").repeated(20000);
+    QVERIFY(pairs.at(MultiLineBox::shownCharacters - 1).isHighSurrogate());
+    QTest::addRow("pair at the cut") << pairs << true << false;
 }
 
 // Qt would take minutes to lay out a blank-free megabyte; the box shows the start
