@@ -1,7 +1,7 @@
 #include "authoring/combinetests.h"
 
-#include "checker/checker.h"
 #include "combine/combine.h"
+#include "combine/newtest.h"
 #include "combine/testname.h"
 #include "environment/environment.h"
 #include "environment/foldertree.h"
@@ -243,44 +243,20 @@ void CombineTests::combine()
             : QStringLiteral("These listed tests added no questions:\n%1").arg(unread.join(u'\n'));
 
     setBackground(m_testName, m_plainColor);
-    const QString name = cleanTestName(m_testName->text());
-    m_testName->setText(name);
-    const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
-    // A test the loader would refuse, or that would read back as another test, is not
-    // written at all; the rest of what the checker finds is told once it is saved.
-    QStringList refusals;
-    if (const std::optional<QString> tooLarge = refusalBeforeWriting(m_gathered, name))
-        refusals << *tooLarge;
-    QVector<Question> numbered;
-    CheckReport report;
-    if (refusals.isEmpty()) {
-        numbered = numberedForWriting(m_gathered);
-        report = checkQuestions(name, numbered);
-        QVector<Finding> endMarkers;
-        for (const Finding &finding : report.findings) {
-            if (finding.topic == Topic::EndMarker)
-                endMarkers.append(finding);
-        }
-        refusals << findingsToTell(endMarkers);
-    }
-    if (!refusals.isEmpty()) {
-        emptyCollection();
-        QString text = QStringLiteral("%1\n\nYour list of tests is kept.").arg(refusals.join(u'\n'));
-        if (!unreadNote.isEmpty())
-            text += QStringLiteral("\n\n") + unreadNote;
-        m_env.showMessage(QStringLiteral("Combined test not saved"), text);
-        return;
-    }
-    const Expected<void> written = writeTestFile(path, name, numbered);
-    numbered.clear();
-    if (!written) {
+    m_testName->setText(cleanTestName(m_testName->text()));
+    const Expected<SavedTest> saved =
+        saveNewTest(m_tree, m_testName->text(), m_gathered, NewTestSource::Combined);
+    if (!saved) {
         // The list and the name stay, so the user can put the cause right and combine again;
         // the questions are gathered afresh then.
         emptyCollection();
         QString text =
-            QStringLiteral("%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and can "
-                           "be written to, or try another test name, then press Start Combine again.")
-                .arg(written.error().message, QDir::toNativeSeparators(m_tree.newTest()));
+            saved.error().code == Error::Code::Refused
+                ? QStringLiteral("%1\n\nYour list of tests is kept.").arg(saved.error().message)
+                : QStringLiteral(
+                      "%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and "
+                      "can be written to, or try another test name, then press Start Combine again.")
+                      .arg(saved.error().message, QDir::toNativeSeparators(m_tree.newTest()));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
         m_env.showMessage(QStringLiteral("Combined test not saved"), text);
@@ -291,10 +267,10 @@ void CombineTests::combine()
     setBackground(m_doneButton, m_plainColor);
     m_combined = true;
     m_removeSelected->setText(QStringLiteral("Another?"));
-    const QStringList warnings = findingsToTell(report.findings);
+    const QStringList &warnings = saved->warnings;
     if (!unreadNote.isEmpty() || !warnings.isEmpty()) {
         QString text = QStringLiteral("The combined test was saved as \"%1\" with %2 questions.")
-                           .arg(QDir::toNativeSeparators(path), QString::number(m_questionTotal));
+                           .arg(QDir::toNativeSeparators(saved->path), QString::number(m_questionTotal));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
         if (!warnings.isEmpty()) {

@@ -224,6 +224,20 @@ bool CheckReport::hasErrors() const
                        [](const Finding &f) { return f.severity == Severity::Error; });
 }
 
+int endMarkerField(const Record &record)
+{
+    for (int field = 0; field < int(record.size()); ++field) {
+        if (record[std::size_t(field)] == QLatin1String("EOT"))
+            return field;
+    }
+    return -1;
+}
+
+QString questionFieldName(int field)
+{
+    return field >= 0 && field < 4 ? QString::fromLatin1(kFieldNames[field]) : QString();
+}
+
 QString severityName(Severity severity)
 {
     switch (severity) {
@@ -279,9 +293,7 @@ CheckReport checkTestFile(const QString &path)
                             "runs to the end of the file.")});
     } else if (details.endRecord[0] != QLatin1String("EOT")) {
         // An "EOT" typed into a question's cells ends the test there without a word.
-        int field = 1;
-        while (field < 4 && details.endRecord[field] != QLatin1String("EOT"))
-            ++field;
+        const int field = endMarkerField(details.endRecord);
         const int after = details.recordsAfterEnd;
         QString message;
         if (details.endLine == 1 && contents.questions.isEmpty()) {
@@ -295,7 +307,7 @@ CheckReport checkTestFile(const QString &path)
             message =
                 QStringLiteral("The %1 is exactly \u201CEOT\u201D, which ends the test here: this question "
                                "%2 not read.")
-                    .arg(QString::fromLatin1(kFieldNames[field]),
+                    .arg(questionFieldName(field),
                          after > 0 ? QStringLiteral("and ") + rowsAfter(after) : QStringLiteral("is"));
         }
         report.findings.append({details.endLine, Severity::Error, message, Topic::EndMarker});
@@ -330,7 +342,7 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
                     {0, Severity::Error,
                      QStringLiteral("The %1 of question %2 is exactly \u201CEOT\u201D, which would end the "
                                     "test there.")
-                         .arg(QString::fromLatin1(kFieldNames[field]))
+                         .arg(questionFieldName(field))
                          .arg(i + 1),
                      Topic::EndMarker});
             }
