@@ -107,26 +107,17 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
     m_testsAdded->setFont(sansFont(9.75));
     m_testsAdded->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    const QString driveRoot = tree.driveRoot();
-    m_drives = new DriveList(driveRoot, this);
-    m_drives->setObjectName(QStringLiteral("Drive1"));
-    m_drives->setGeometry(twipsRect(120, 3600, 5055, 360));
-    m_folders = new FolderList(driveRoot, this);
-    m_folders->setObjectName(QStringLiteral("Dir1"));
-    m_folders->setGeometry(twipsRect(120, 3960, 5055, 1440));
+    auto *browser = new FileBrowser(tree.driveRoot(), QStringLiteral("*.csv"), this,
+                                    {twipsRect(120, 3600, 5055, 360), twipsRect(120, 3960, 5055, 1440),
+                                     twipsRect(120, 5880, 5055, 1530)});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
               twipsRect(120, 5520, 5055, 375), heading, Qt::AlignCenter);
-    m_files = new FileList(QStringLiteral("*.csv"), this);
-    m_files->setObjectName(QStringLiteral("File1"));
-    m_files->setGeometry(twipsRect(120, 5880, 5055, 1530));
+    m_drives = browser->driveList();
+    m_folders = browser->folderList();
+    m_files = browser->fileList();
     m_files->setFont(sansFont(9.75));
-    for (QWidget *list : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_folders),
-                          static_cast<QWidget *>(m_files)})
-        setBackground(list, colors::buttonFace());
 
     connect(m_testName, &QLineEdit::textChanged, this, &CombineTests::onTestNameChanged);
-    followDrives(m_drives, m_folders);
-    connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
     connect(m_files, &FileList::filePicked, this, &CombineTests::onFilePicked);
     connect(m_removeSelected, &QPushButton::clicked, this, &CombineTests::onRemoveSelected);
     connect(m_doneButton, &QPushButton::clicked, this, &CombineTests::onDoneButton);

@@ -28,26 +28,17 @@ LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     fitTextToLabel(makeLabel(this, QStringLiteral("Label2"),
                              QStringLiteral("Any test currently in progress will be lost."),
                              twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter));
-    const QString driveRoot = tree.driveRoot();
-    m_drives = new DriveList(driveRoot, this);
-    m_drives->setObjectName(QStringLiteral("Drive1"));
-    m_drives->setGeometry(twipsRect(0, 960, 3735, 315));
-    m_folders = new FolderList(driveRoot, this);
-    m_folders->setObjectName(QStringLiteral("Dir1"));
-    m_folders->setGeometry(twipsRect(0, 1320, 3735, 2340));
+    auto *browser = new FileBrowser(
+        tree.driveRoot(), QStringLiteral("*.csv"), this,
+        {twipsRect(0, 960, 3735, 315), twipsRect(0, 1320, 3735, 2340), twipsRect(0, 4080, 3735, 2820)});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
               twipsRect(0, 3720, 3735, 375), sansFont(12, true), Qt::AlignCenter);
-    m_files = new FileList(QStringLiteral("*.csv"), this);
-    m_files->setObjectName(QStringLiteral("File1"));
-    m_files->setGeometry(twipsRect(0, 4080, 3735, 2820));
-    for (QWidget *list : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_folders),
-                          static_cast<QWidget *>(m_files)})
-        setBackground(list, colors::buttonFace());
+    m_drives = browser->driveList();
+    m_folders = browser->folderList();
+    m_files = browser->fileList();
 
     m_blinkTimer = makeTimer(this, QStringLiteral("Timer1"), 1000);
     connect(m_blinkTimer, &QTimer::timeout, this, &LoadTestFile::blink);
-    followDrives(m_drives, m_folders);
-    connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
     connect(m_files, &FileList::filePicked, this, &LoadTestFile::onFilePicked);
 
     // Start folder: the tree's Tests folder, which start-up has created.

@@ -1,5 +1,7 @@
 #include "toolkit/filelists.h"
 
+#include "toolkit/controls.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -160,6 +162,26 @@ bool FileList::pick(const QString &fileName)
     setCurrentItem(matches.first());
     Q_EMIT filePicked(fileName);
     return true;
+}
+
+FileBrowser::FileBrowser(const QString &driveRoot, const QString &pattern, QWidget *window,
+                         const Places &places)
+    : QObject(window)
+{
+    m_drives = new DriveList(driveRoot, window);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setGeometry(places.drives);
+    m_folders = new FolderList(driveRoot, window);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setGeometry(places.folders);
+    m_files = new FileList(pattern, window);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setGeometry(places.files);
+    for (QWidget *list : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_folders),
+                          static_cast<QWidget *>(m_files)})
+        setBackground(list, colors::buttonFace());
+    followDrives(m_drives, m_folders);
+    connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
 }
 
 } // namespace quorbel

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -82,5 +83,32 @@ private:
 // picked drive (drive c: at its root); a drive that cannot be read sends both
 // lists back to drive c: and its root, without a word.
 void followDrives(DriveList *drives, FolderList *folders);
+
+// The drive, folder and file lists that the test chooser and the combiner both show,
+// made as children of one window at the places it gives: "Drive1", "Dir1" and
+// "File1" on the button-face colour, the folder list following the drive list
+// (followDrives) and the file list the folder list. The window places anything else
+// around them and listens to fileList()->filePicked.
+class FileBrowser : public QObject
+{
+    Q_OBJECT
+public:
+    struct Places
+    {
+        QRect drives;
+        QRect folders;
+        QRect files;
+    };
+    FileBrowser(const QString &driveRoot, const QString &pattern, QWidget *window, const Places &places);
+
+    DriveList *driveList() const { return m_drives; }
+    FolderList *folderList() const { return m_folders; }
+    FileList *fileList() const { return m_files; }
+
+private:
+    DriveList *m_drives = nullptr;
+    FolderList *m_folders = nullptr;
+    FileList *m_files = nullptr;
+};
 
 } // namespace quorbel
