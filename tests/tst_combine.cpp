@@ -102,7 +102,7 @@ void TestCombine::refusesOnlyWhatTheLoaderWouldRefuse()
     const QString path = dir.filePath(QStringLiteral("Big.csv"));
     QVERIFY(writeTestFile(path, title, numberedForWriting(collection)).has_value());
     QCOMPARE(QFileInfo(path).size(), maxTestFileBytes + excess);
-    QCOMPARE(readTestFile(path).status == ReadStatus::TooLarge, excess > 0);
+    QCOMPARE(!readTestFile(path) && readTestFile(path).error().code == Error::Code::TooLarge, excess > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCombine)

@@ -93,8 +93,9 @@ void TestEnvironmentFiles::samplesAreValidTests()
 {
     QFETCH(QString, name);
     const QString path = QDir(samplesFolder).filePath(name);
-    const TestFileContents test = readTestFile(path);
-    QCOMPARE(test.status, ReadStatus::Ok);
+    const Expected<TestFile> read = readTestFile(path);
+    QVERIFY2(read, qPrintable(read.error().message));
+    const TestFile &test = *read;
     QVERIFY(test.endRecordFound);
     QCOMPARE(test.title, QFileInfo(name).completeBaseName());
     QVERIFY2(test.questions.size() >= 6, qPrintable(QString::number(test.questions.size())));

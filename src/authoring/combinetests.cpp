@@ -160,7 +160,7 @@ void CombineTests::onFilePicked(const QString &fileName)
 {
     const QString path = QDir(m_files->path()).filePath(fileName);
     // Results files and anything else that is not a test are passed over in silence.
-    if (checkBeginRecord(path) == ReadStatus::Ok) {
+    if (checkBeginRecord(path)) {
         m_testsAdded->addItem(QDir::toNativeSeparators(path));
         ++m_testsListed;
     }
@@ -222,10 +222,11 @@ void CombineTests::combine()
 {
     QStringList unread;
     for (int row = 0; row < m_testsListed && row < m_testsAdded->count(); ++row) {
-        const GatherStep step = appendQuestionsOf(m_testsAdded->item(row)->text(), m_gathered);
-        if (step.status != ReadStatus::Ok)
-            unread << step.error;
-        m_questionTotal += step.added;
+        const Expected<int> added = appendQuestionsOf(m_testsAdded->item(row)->text(), m_gathered);
+        if (added)
+            m_questionTotal += *added;
+        else
+            unread << added.error().message;
         m_totalQuestions->setText(QString::number(m_questionTotal));
     }
     const QString unreadNote =

@@ -255,12 +255,12 @@ CheckReport checkTestFile(const QString &path)
 {
     CheckReport report;
     ReadDetails details;
-    const TestFileContents contents = readTestFile(path, &details);
-    if (contents.status != ReadStatus::Ok) {
-        const int line = contents.status == ReadStatus::NotATest ? 1 : 0;
-        report.findings.append({line, Severity::Error, contents.error});
+    const Expected<TestFile> read = readTestFile(path, &details);
+    if (!read) {
+        const bool notATest = read.error().code == Error::Code::NotATest;
+        report.findings.append({notATest ? 1 : 0, Severity::Error, read.error().message});
         const QString first = details.firstRecord[0];
-        if (contents.status == ReadStatus::NotATest && first != QLatin1String("BOT") &&
+        if (notATest && first != QLatin1String("BOT") &&
             first.trimmed().compare(QLatin1String("BOT"), Qt::CaseInsensitive) == 0) {
             report.findings.append({1, Severity::Error,
                                     QStringLiteral("Its first cell is %1; a test begins with exactly BOT, in "
@@ -269,6 +269,7 @@ CheckReport checkTestFile(const QString &path)
         }
         return report;
     }
+    const TestFile &contents = *read;
 
     report.isTest = true;
     report.title = contents.title;

@@ -71,7 +71,7 @@ void LoadTestFile::onFilePicked(const QString &fileName)
     const QString path = QDir(m_files->path()).filePath(fileName);
     // Anything that is not a test, or cannot even be read, is passed over in silence,
     // unless it looks like a test a spreadsheet made: then the user learns why not.
-    if (checkBeginRecord(path) != ReadStatus::Ok) {
+    if (!checkBeginRecord(path)) {
         if (const std::optional<QString> problem = spreadsheetTestProblem(path))
             Q_EMIT fileRefused(
                 QStringLiteral("%1 cannot be taken as a test. %2")

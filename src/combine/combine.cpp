@@ -53,19 +53,14 @@ struct EncodedLength
 
 } // namespace
 
-GatherStep appendQuestionsOf(const QString &path, QVector<Question> &collection)
+Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collection)
 {
-    const TestFileContents contents = readTestFile(path);
-    GatherStep step;
-    step.status = contents.status;
-    if (contents.status != ReadStatus::Ok) {
-        step.error = contents.error;
-        return step;
-    }
-    for (const Question &question : contents.questions)
+    const Expected<TestFile> test = readTestFile(path);
+    if (!test)
+        return test.error();
+    for (const Question &question : test->questions)
         collection.append({QString(), question.stationary, question.fluid, question.answer});
-    step.added = static_cast<int>(contents.questions.size());
-    return step;
+    return static_cast<int>(test->questions.size());
 }
 
 QString withSingleQuotes(QString text)
