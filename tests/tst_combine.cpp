@@ -155,7 +155,7 @@ void TestCombine::saveNewTestWritesOrSaysWhy()
     QFETCH(QStringList, said);
     QTemporaryDir dir;
     const FolderTree tree(dir.path());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
 
     const Expected<SavedTest> saved = saveNewTest(tree, name, questions);
     const QStringList written = QDir(tree.newTest()).entryList(QDir::Files);
@@ -181,7 +181,7 @@ void TestCombine::saveNewTestRefusesACombinedTestTooLarge()
 {
     QTemporaryDir dir;
     const FolderTree tree(dir.path());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     QVector<Question> questions = sixQuestions();
     questions[0].fluid = QString(int(maxTestFileBytes), u'x');
 
@@ -197,7 +197,7 @@ void TestCombine::saveNewTestTellsAFailedWrite()
 {
     QTemporaryDir dir;
     const FolderTree tree(dir.path());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     // A folder where the file would go: the write fails and says why.
     QVERIFY(QDir(tree.newTest()).mkdir(QStringLiteral("Taken.csv")));
     const Expected<SavedTest> saved = saveNewTest(tree, QStringLiteral("Taken"), sixQuestions());
