@@ -213,6 +213,8 @@ private Q_SLOTS:
     // The combining window.
     void combinerStartsInTestFolder();
     void combinerListsOnlyTests();
+    void combinerAddsADoubleClickedFileOnce_data();
+    void combinerAddsADoubleClickedFileOnce();
     void combinerDoneButtonFollowsReadiness();
     void combinerRemoveSelectedNeedsSelection();
     void combinerCombines41And10();
@@ -834,6 +836,50 @@ void TestAuthoring::combinerListsOnlyTests()
     QCOMPARE(entriesOf(c.testsAdded), (QStringList{entry, entry}));
     QCOMPARE(c.window->testsListed(), 2);
     QVERIFY(m_te->messages.isEmpty());
+}
+
+void TestAuthoring::combinerAddsADoubleClickedFileOnce_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("added");
+    QTest::addRow("click") << QStringLiteral("click") << 1;
+    QTest::addRow("double-click") << QStringLiteral("double-click") << 1;
+    QTest::addRow("two double-clicks") << QStringLiteral("two double-clicks") << 2;
+    QTest::addRow("Enter") << QStringLiteral("Enter") << 1;
+}
+
+void TestAuthoring::combinerAddsADoubleClickedFileOnce()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, added);
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.window));
+    QVERIFY(c.folders->setPath(tests));
+    QCOMPARE(c.files->count(), 1);
+    QWidget *names = c.files->viewport();
+    const QPoint at = c.files->visualItemRect(c.files->item(0)).center();
+    if (gesture == QLatin1String("click")) {
+        QTest::mouseClick(names, Qt::LeftButton, {}, at);
+    } else if (gesture == QLatin1String("Enter")) {
+        c.files->setFocus();
+        c.files->setCurrentRow(0);
+        QTest::keyClick(c.files, Qt::Key_Return);
+    } else {
+        // As a mouse sends a double-click: press, release, double-click, release.
+        for (int time = 0; time < (gesture == QLatin1String("double-click") ? 1 : 2); ++time) {
+            QTest::mousePress(names, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(names, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(names, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(names, Qt::LeftButton, {}, at);
+        }
+    }
+    const QString entry = native(QDir(tests).filePath(QStringLiteral("Seven.csv")));
+    QCOMPARE(entriesOf(c.testsAdded), QStringList(added, entry));
+    QCOMPARE(c.window->testsListed(), added);
 }
 
 void TestAuthoring::combinerDoneButtonFollowsReadiness()

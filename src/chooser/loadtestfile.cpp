@@ -1,16 +1,49 @@
 #include "chooser/loadtestfile.h"
 
+#include "base/textcodec.h"
 #include "checker/checker.h"
+#include "classresults/classexport.h"
 #include "environment/foldertree.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
 namespace quorbel {
+
+namespace {
+// Whether the file at path is a table a Class Results export wrote: named
+// "<title> attempts.csv" or "<title> questions.csv", as the export suggests, and
+// beginning with that table's title row. A test of such a name begins with BOT and
+// is no export.
+bool isClassExportFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!name.endsWith(QLatin1String(" attempts.csv"), Qt::CaseInsensitive) &&
+        !name.endsWith(QLatin1String(" questions.csv"), Qt::CaseInsensitive))
+        return false;
+    // Only an ordinary file is opened: a pipe would wait for a writer.
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // The title rows are short ASCII, the same bytes in either encoding an export is saved in.
+    QByteArray head = file.read(4096);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    const qsizetype lineEnd = head.indexOf("\r\n");
+    if (lineEnd < 0)
+        return false;
+    const QByteArray firstRow = head.first(lineEnd + 2);
+    // Without rows, each table is its title row alone.
+    return firstRow == toWindows1252(attemptsCsv({})) || firstRow == toWindows1252(questionsCsv({}));
+}
+} // namespace
 
 LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -36,6 +69,9 @@ LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     m_drives = browser->driveList();
     m_folders = browser->folderList();
     m_files = browser->fileList();
+    // A table exported from Class Results is a CSV file but no test; it may well be
+    // saved among the tests, and is no file for a student to pick.
+    m_files->setFileFilter([](const QString &path) { return !isClassExportFile(path); });
 
     m_blinkTimer = makeTimer(this, QStringLiteral("Timer1"), 1000);
     connect(m_blinkTimer, &QTimer::timeout, this, &LoadTestFile::blink);

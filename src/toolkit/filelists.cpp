@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QTimer>
 
 namespace quorbel {
 
@@ -123,10 +124,25 @@ void FolderList::rebuild()
 
 FileList::FileList(const QString &pattern, QWidget *parent) : QListWidget(parent), m_pattern(pattern)
 {
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        noteMousePick();
+        Q_EMIT filePicked(item->text());
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &FileList::noteMousePick);
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        if (!m_pickedByMouse)
+            Q_EMIT filePicked(item->text());
+    });
+}
+
+void FileList::noteMousePick()
+{
+    // The click picks the name. A double-click, which begins with that click, and a
+    // style that activates on a single click both activate the name as well, in the
+    // same mouse event: that activation is the same pick and is not made again. Enter
+    // is no mouse event and picks the name.
+    m_pickedByMouse = true;
+    QTimer::singleShot(0, this, [this] { m_pickedByMouse = false; });
 }
 
 void FileList::setPath(const QString &path)
@@ -142,7 +158,10 @@ void FileList::refresh()
     clear();
     const QStringList names = QDir(m_path).entryList({m_pattern}, QDir::Files | QDir::Readable | QDir::Hidden,
                                                      QDir::Name | QDir::IgnoreCase);
-    addItems(names);
+    for (const QString &name : names) {
+        if (!m_keep || m_keep(QDir(m_path).filePath(name)))
+            addItem(name);
+    }
     const auto matches = findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !matches.isEmpty())
         setCurrentItem(matches.first());

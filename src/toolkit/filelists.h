@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace quorbel {
 
 // The drives to pick from. The first entry, "c:", stands for the folder that plays
@@ -67,6 +69,9 @@ public:
     // Lists the folder again, keeping the selection where the name is still there.
     void refresh();
     QString pattern() const { return m_pattern; }
+    // Files whose path this says no to are not listed, though their names match; by
+    // default every matching file is listed. Takes effect at the next listing.
+    void setFileFilter(std::function<bool(const QString &path)> keep) { m_keep = std::move(keep); }
     QString selectedFileName() const;
     // Selects a name as a click would and runs the pick.
     bool pick(const QString &fileName);
@@ -75,8 +80,12 @@ Q_SIGNALS:
     void filePicked(const QString &fileName);
 
 private:
+    void noteMousePick();
+
     QString m_pattern;
     QString m_path;
+    std::function<bool(const QString &path)> m_keep;
+    bool m_pickedByMouse = false; // in the mouse event being handled
 };
 
 // The drive change handling both file choosers share: the folder list opens the
