@@ -129,7 +129,7 @@ int peakCombine(const QStringList &paths, const QString &target)
             bytesRead += QFileInfo(path).size();
     }
     const QString title = QStringLiteral("Combined");
-    const bool refused = refusalBeforeWriting(collection, title).has_value();
+    const bool refused = !checkCombinedSize(collection, title);
     const bool written = !refused && writeTestFile(target, title, numberedForWriting(collection)).has_value();
     out << (peakKiB() - before) * 1024 << ' ' << bytesRead << ' '
         << (refused   ? "refused"
@@ -277,7 +277,7 @@ void combineHundred(const QTemporaryDir &dir)
         QVector<Question> collection;
         for (const QString &path : paths)
             static_cast<void>(appendQuestionsOf(path, collection)); // every part was just written
-        if (!refusalBeforeWriting(collection, QStringLiteral("Combined")))
+        if (checkCombinedSize(collection, QStringLiteral("Combined")))
             mustWrite(writeTestFile(target, QStringLiteral("Combined"), numberedForWriting(collection)));
     });
     row(QStringLiteral("Combine 100 tests of 300 questions"), QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),

@@ -93,10 +93,12 @@ void TestCombine::refusesOnlyWhatTheLoaderWouldRefuse()
     collection[0].fluid = padding.repeated((maxTestFileBytes + excess - base) / perCharacter + 1);
     QCOMPARE(combinedTestBytes(collection, title), maxTestFileBytes + excess);
 
-    const std::optional<QString> refusal = refusalBeforeWriting(collection, title);
-    QCOMPARE(refusal.has_value(), excess > 0);
-    if (refusal)
-        QVERIFY2(refusal->contains(QStringLiteral("16 MiB")), qPrintable(*refusal));
+    const Expected<void> size = checkCombinedSize(collection, title);
+    QCOMPARE(!size, excess > 0);
+    if (!size) {
+        QCOMPARE(size.error().code, Error::Code::TooLarge);
+        QVERIFY2(size.error().message.contains(QStringLiteral("16 MiB")), qPrintable(size.error().message));
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Big.csv"));
@@ -189,7 +191,7 @@ void TestCombine::saveNewTestRefusesACombinedTestTooLarge()
         saveNewTest(tree, QStringLiteral("Big"), questions, NewTestSource::Combined);
     QVERIFY(!combined);
     QCOMPARE(combined.error().code, Error::Code::Refused);
-    QCOMPARE(combined.error().message, *refusalBeforeWriting(questions, QStringLiteral("Big")));
+    QCOMPARE(combined.error().message, checkCombinedSize(questions, QStringLiteral("Big")).error().message);
     QVERIFY(QDir(tree.newTest()).isEmpty());
 }
 

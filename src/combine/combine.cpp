@@ -105,16 +105,18 @@ qint64 combinedTestBytes(const QVector<Question> &collection, const QString &tit
     return 3 + length.utf8; // the byte-order mark and UTF-8
 }
 
-std::optional<QString> refusalBeforeWriting(const QVector<Question> &collection, const QString &title)
+Expected<void> checkCombinedSize(const QVector<Question> &collection, const QString &title)
 {
     const qint64 bytes = combinedTestBytes(collection, title);
     if (bytes <= maxTestFileBytes)
-        return std::nullopt;
+        return {};
     constexpr double mebibyte = 1024.0 * 1024.0;
-    return QStringLiteral("The combined test is not written: at %1 MiB it would be larger than the %2 MiB "
-                          "a test may have, and could not be loaded. Combine fewer or smaller tests.")
-        .arg(bytes / mebibyte, 0, 'f', 1)
-        .arg(maxTestFileBytes / (1024 * 1024));
+    return makeError(
+        Error::Code::TooLarge,
+        QStringLiteral("The combined test is not written: at %1 MiB it would be larger than the %2 MiB "
+                       "a test may have, and could not be loaded. Combine fewer or smaller tests.")
+            .arg(bytes / mebibyte, 0, 'f', 1)
+            .arg(maxTestFileBytes / (1024 * 1024)));
 }
 
 } // namespace quorbel

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVector>
 
-#include <optional>
-
 namespace quorbel {
 
 // Appends the questions of the test at path to collection, in file order: the
@@ -29,9 +27,9 @@ QVector<Question> numberedForWriting(const QVector<Question> &collection);
 // building can tell.
 qint64 combinedTestBytes(const QVector<Question> &collection, const QString &title);
 
-// Why the collection must not be written as a test, for the user; nothing when it
-// may. A file the loader refuses (over maxTestFileBytes) would only look like a
-// combined test, so it is refused before anything is written.
-std::optional<QString> refusalBeforeWriting(const QVector<Question> &collection, const QString &title);
+// Whether the collection may be written as a test under title. A file the loader
+// refuses (over maxTestFileBytes) would only look like a combined test, so it is
+// refused (Error::Code::TooLarge, with what to do) before anything is written.
+Expected<void> checkCombinedSize(const QVector<Question> &collection, const QString &title);
 
 } // namespace quorbel

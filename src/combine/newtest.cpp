@@ -17,8 +17,8 @@ Expected<SavedTest> saveNewTest(const FolderTree &tree, const QString &name,
     saved.path = QDir(tree.newTest()).filePath(saved.name + QStringLiteral(".csv"));
     // A test the loader would refuse is not written at all.
     if (source == NewTestSource::Combined) {
-        if (const std::optional<QString> tooLarge = refusalBeforeWriting(questions, saved.name))
-            return makeError(Error::Code::Refused, *tooLarge);
+        if (const Expected<void> size = checkCombinedSize(questions, saved.name); !size)
+            return makeError(Error::Code::Refused, size.error().message);
     }
     const QVector<Question> numbered = numberedForWriting(questions);
     const CheckReport report = checkQuestions(saved.name, numbered);
