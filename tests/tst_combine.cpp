@@ -159,7 +159,7 @@ void TestCombine::saveNewTestWritesOrSaysWhy()
     const FolderTree tree(dir.path());
     QVERIFY(tree.ensure());
 
-    const Expected<SavedTest> saved = saveNewTest(tree, name, questions);
+    const Expected<WrittenTest> saved = saveNewTest(tree, name, questions);
     const QStringList written = QDir(tree.newTest()).entryList(QDir::Files);
     if (fileName.isEmpty()) {
         QVERIFY(!saved);
@@ -187,7 +187,7 @@ void TestCombine::saveNewTestRefusesACombinedTestTooLarge()
     QVector<Question> questions = sixQuestions();
     questions[0].fluid = QString(int(maxTestFileBytes), u'x');
 
-    const Expected<SavedTest> combined =
+    const Expected<WrittenTest> combined =
         saveNewTest(tree, QStringLiteral("Big"), questions, NewTestSource::Combined);
     QVERIFY(!combined);
     QCOMPARE(combined.error().code, Error::Code::Refused);
@@ -202,7 +202,7 @@ void TestCombine::saveNewTestTellsAFailedWrite()
     QVERIFY(tree.ensure());
     // A folder where the file would go: the write fails and says why.
     QVERIFY(QDir(tree.newTest()).mkdir(QStringLiteral("Taken.csv")));
-    const Expected<SavedTest> saved = saveNewTest(tree, QStringLiteral("Taken"), sixQuestions());
+    const Expected<WrittenTest> saved = saveNewTest(tree, QStringLiteral("Taken"), sixQuestions());
     QVERIFY(!saved);
     QCOMPARE(saved.error().code, Error::Code::CannotWrite);
     QVERIFY2(saved.error().message.contains(QStringLiteral("Taken.csv")), qPrintable(saved.error().message));

@@ -236,7 +236,7 @@ void CombineTests::combine()
 
     setBackground(m_testName, m_plainColor);
     m_testName->setText(cleanTestName(m_testName->text()));
-    const Expected<SavedTest> saved =
+    const Expected<WrittenTest> saved =
         saveNewTest(m_tree, m_testName->text(), m_gathered, NewTestSource::Combined);
     if (!saved) {
         // The list and the name stay, so the user can put the cause right and combine again;

@@ -322,7 +322,7 @@ void TestCreator::writeTest()
         questions.append({fields[0], fields[1], fields[2], fields[3]});
     }
 
-    const Expected<SavedTest> saved = saveNewTest(m_tree, m_testName->text(), questions);
+    const Expected<WrittenTest> saved = saveNewTest(m_tree, m_testName->text(), questions);
     if (!saved) {
         // Everything typed stays, so the teacher can put the cause right and press DONE again.
         const QString text =

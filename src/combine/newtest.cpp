@@ -9,10 +9,10 @@
 
 namespace quorbel {
 
-Expected<SavedTest> saveNewTest(const FolderTree &tree, const QString &name,
-                                const QVector<Question> &questions, NewTestSource source)
+Expected<WrittenTest> saveNewTest(const FolderTree &tree, const QString &name,
+                                  const QVector<Question> &questions, NewTestSource source)
 {
-    SavedTest saved;
+    WrittenTest saved;
     saved.name = cleanTestName(name);
     saved.path = QDir(tree.newTest()).filePath(saved.name + QStringLiteral(".csv"));
     // A test the loader would refuse is not written at all.

@@ -16,7 +16,7 @@ class FolderTree;
 enum class NewTestSource { Typed, Combined };
 
 // A new test that was written.
-struct SavedTest
+struct WrittenTest
 {
     QString name;         // the cleaned name: the test's title, and its file name before ".csv"
     QString path;         // where it was written, in the NewTest folder
@@ -30,8 +30,8 @@ struct SavedTest
 // combined test larger than a test may be, or a test that would read back as another
 // one because a field or the title is exactly "EOT". A failed write is
 // Error::Code::CannotWrite with the writer's sentence; the old file, if any, stays.
-Expected<SavedTest> saveNewTest(const FolderTree &tree, const QString &name,
-                                const QVector<Question> &questions,
-                                NewTestSource source = NewTestSource::Typed);
+Expected<WrittenTest> saveNewTest(const FolderTree &tree, const QString &name,
+                                  const QVector<Question> &questions,
+                                  NewTestSource source = NewTestSource::Typed);
 
 } // namespace quorbel
