@@ -113,9 +113,9 @@ qint64 peakKiB()
 int peakRead(const QString &path)
 {
     const qint64 before = peakKiB();
-    const TestFileContents contents = readTestFile(path);
-    out << (peakKiB() - before) * 1024 << ' ' << contents.questions.size() << Qt::endl;
-    return contents.status == ReadStatus::Ok ? 0 : 1;
+    const Expected<TestFile> contents = readTestFile(path);
+    out << (peakKiB() - before) * 1024 << ' ' << (contents ? contents->questions.size() : 0) << Qt::endl;
+    return contents ? 0 : 1;
 }
 
 // Combines as the Combine Tests window does: gathers, checks the size, writes.
@@ -125,11 +125,11 @@ int peakCombine(const QStringList &paths, const QString &target)
     qint64 bytesRead = 0;
     QVector<Question> collection;
     for (const QString &path : paths) {
-        if (appendQuestionsOf(path, collection).status == ReadStatus::Ok)
+        if (appendQuestionsOf(path, collection))
             bytesRead += QFileInfo(path).size();
     }
     const QString title = QStringLiteral("Combined");
-    const bool refused = refusalBeforeWriting(collection, title).has_value();
+    const bool refused = !checkCombinedSize(collection, title);
     const bool written = !refused && writeTestFile(target, title, numberedForWriting(collection)).has_value();
     out << (peakKiB() - before) * 1024 << ' ' << bytesRead << ' '
         << (refused   ? "refused"
@@ -150,7 +150,7 @@ void readerThroughput(const QTemporaryDir &dir, const QString &kind, const QVect
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const TestFileContents contents = readTestFile(path);
+        const Expected<TestFile> contents = readTestFile(path);
         ms = std::min(ms, timer.nsecsElapsed() / 1e6);
     }
     const double ours = megabytes / (ms / 1000);
@@ -276,8 +276,8 @@ void combineHundred(const QTemporaryDir &dir)
     const double ms = bestMs(3, [&] {
         QVector<Question> collection;
         for (const QString &path : paths)
-            appendQuestionsOf(path, collection);
-        if (!refusalBeforeWriting(collection, QStringLiteral("Combined")))
+            static_cast<void>(appendQuestionsOf(path, collection)); // every part was just written
+        if (checkCombinedSize(collection, QStringLiteral("Combined")))
             mustWrite(writeTestFile(target, QStringLiteral("Combined"), numberedForWriting(collection)));
     });
     row(QStringLiteral("Combine 100 tests of 300 questions"), QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),

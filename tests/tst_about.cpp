@@ -264,8 +264,9 @@ void TestAbout::readMePageIsSelfContainedWithSampleTest()
     file.write(sample.toLatin1());
     file.close();
 
-    const TestFileContents test = readTestFile(path);
-    QCOMPARE(test.status, ReadStatus::Ok);
+    const Expected<TestFile> read = readTestFile(path);
+    QVERIFY2(read, qPrintable(read.error().message));
+    const TestFile &test = *read;
     QVERIFY(test.endRecordFound);
     QVERIFY2(test.questions.size() >= 6, "a sample that can be taken needs six questions");
     // The sample is exactly what the program's own writers produce.

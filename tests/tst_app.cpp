@@ -69,12 +69,12 @@ void TestApp::firstStartCreatesTreeInOrder()
 {
     TestEnvironment te;
     const FolderTree tree(te.driveRoot());
-    const FolderTree::EnsureResult result = tree.ensure();
-    QVERIFY(result.ok);
+    const Expected<QStringList> created = tree.ensure();
+    QVERIFY(created);
     const QString root = QDir::cleanPath(te.driveRoot());
-    QCOMPARE(result.created, (QStringList{root + "/Test", root + "/Test/Tests", root + "/Test/Results",
-                                          root + "/Test/Tests/NewTest"}));
-    for (const QString &folder : result.created)
+    QCOMPARE(*created, (QStringList{root + "/Test", root + "/Test/Tests", root + "/Test/Results",
+                                    root + "/Test/Tests/NewTest"}));
+    for (const QString &folder : *created)
         QVERIFY(QFileInfo(folder).isDir());
 }
 
@@ -85,19 +85,19 @@ void TestApp::secondStartCreatesNothing()
         Program first(te.env);
         QVERIFY(first.start());
     }
-    const FolderTree::EnsureResult again = FolderTree(te.driveRoot()).ensure();
-    QVERIFY(again.ok);
-    QVERIFY(again.created.isEmpty());
+    const Expected<QStringList> again = FolderTree(te.driveRoot()).ensure();
+    QVERIFY(again);
+    QVERIFY(again->isEmpty());
 }
 
 void TestApp::onlyMissingFolderIsCreated()
 {
     TestEnvironment te;
     const FolderTree tree(te.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     QVERIFY(QDir(tree.newTest()).removeRecursively());
-    const FolderTree::EnsureResult result = tree.ensure();
-    QCOMPARE(result.created, QStringList{tree.newTest()});
+    const Expected<QStringList> created = tree.ensure();
+    QCOMPARE(created.value(), QStringList{tree.newTest()});
 }
 
 void TestApp::folderThatCannotBeCreatedStopsStartup_data()
@@ -183,7 +183,7 @@ void TestApp::fileSizeLimitIsAnOrdinaryFailedWrite()
     QFETCH(QString, kind);
     TestEnvironment te;
     const FolderTree tree(te.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const QString resultsFolder = QDir(tree.tests()).filePath(QStringLiteral("Results"));
     QVERIFY(QDir().mkdir(resultsFolder));
 

@@ -213,6 +213,8 @@ private Q_SLOTS:
     // The combining window.
     void combinerStartsInTestFolder();
     void combinerListsOnlyTests();
+    void combinerAddsADoubleClickedFileOnce_data();
+    void combinerAddsADoubleClickedFileOnce();
     void combinerDoneButtonFollowsReadiness();
     void combinerRemoveSelectedNeedsSelection();
     void combinerCombines41And10();
@@ -273,16 +275,16 @@ void TestAuthoring::cleanTestNameDropsTheTenCharacters()
 void TestAuthoring::appendQuestionsOfReadsUpToTheEnd_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("status"); // -1 when read, else the Error::Code
     QTest::addColumn<QStringList>("fluidParts");
-    QTest::newRow("ten questions") << "authoring_multiply10.csv" << int(ReadStatus::Ok)
+    QTest::newRow("ten questions") << "authoring_multiply10.csv" << -1
                                    << QStringList{"7 x 1", "7 x 2", "7 x 3", "7 x 4", "7 x 5",
                                                   "7 x 6", "7 x 7", "7 x 8", "7 x 9", "7 x 10"};
     QTest::newRow("EOT in an answer cuts short; eot does not")
-        << "authoring_eot_inside.csv" << int(ReadStatus::Ok) << QStringList{"one", "two"};
-    QTest::newRow("no questions") << "authoring_no_questions.csv" << int(ReadStatus::Ok) << QStringList{};
-    QTest::newRow("results file") << "authoring_results.csv" << int(ReadStatus::NotATest) << QStringList{};
-    QTest::newRow("missing file") << "authoring_missing.csv" << int(ReadStatus::CannotOpen) << QStringList{};
+        << "authoring_eot_inside.csv" << -1 << QStringList{"one", "two"};
+    QTest::newRow("no questions") << "authoring_no_questions.csv" << -1 << QStringList{};
+    QTest::newRow("results file") << "authoring_results.csv" << int(Error::Code::NotATest) << QStringList{};
+    QTest::newRow("missing file") << "authoring_missing.csv" << int(Error::Code::CannotOpen) << QStringList{};
 }
 
 void TestAuthoring::appendQuestionsOfReadsUpToTheEnd()
@@ -293,13 +295,13 @@ void TestAuthoring::appendQuestionsOfReadsUpToTheEnd()
 
     const Question earlier{QString(), QStringLiteral("S"), QStringLiteral("earlier"), QStringLiteral("A")};
     QVector<Question> collection{earlier};
-    const GatherStep step = appendQuestionsOf(dataFile(file), collection);
+    const Expected<int> added = appendQuestionsOf(dataFile(file), collection);
 
-    QCOMPARE(int(step.status), status);
-    QCOMPARE(step.added, int(fluidParts.size()));
-    QCOMPARE(step.error.isEmpty(), status == int(ReadStatus::Ok));
-    if (!step.error.isEmpty())
-        QVERIFY2(step.error.contains(file), qPrintable(step.error));
+    QCOMPARE(added ? -1 : int(added.error().code), status);
+    if (added)
+        QCOMPARE(*added, int(fluidParts.size()));
+    else
+        QVERIFY2(added.error().message.contains(file), qPrintable(added.error().message));
     QCOMPARE(collection.size(), fluidParts.size() + 1);
     QCOMPARE(collection.first(), earlier);
     for (int i = 0; i < fluidParts.size(); ++i)
@@ -312,9 +314,9 @@ void TestAuthoring::gatheringCountsAfterEachTest()
     const QString forty = dir.filePath(QStringLiteral("Forty.csv"));
     writeSampleTest(forty, QStringLiteral("Forty"), 41);
     QVector<Question> collection;
-    QCOMPARE(appendQuestionsOf(forty, collection).added, 41);
+    QCOMPARE(appendQuestionsOf(forty, collection).value(), 41);
     QCOMPARE(collection.size(), 41);
-    QCOMPARE(appendQuestionsOf(dataFile(QStringLiteral("authoring_multiply10.csv")), collection).added, 10);
+    QCOMPARE(appendQuestionsOf(dataFile(QStringLiteral("authoring_multiply10.csv")), collection).value(), 10);
     QCOMPARE(collection.size(), 51);
     QCOMPARE(collection.at(0).fluid, QStringLiteral("Q1"));
     QCOMPARE(collection.at(40).fluid, QStringLiteral("Q41"));
@@ -472,10 +474,10 @@ void TestAuthoring::creatorReplacesDoubleQuotes()
     c.done->click();
 
     QCOMPARE(bytesOf(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Quotes.csv"))), expected);
-    const TestFileContents readBack =
+    const Expected<TestFile> readBack =
         readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Quotes.csv")));
-    QCOMPARE(readBack.status, ReadStatus::Ok);
-    QCOMPARE(readBack.questions.size(), 1);
+    QVERIFY2(readBack, qPrintable(readBack.error().message));
+    QCOMPARE(readBack->questions.size(), 1);
 }
 
 void TestAuthoring::creatorNameOfOnlyRemovedCharacters()
@@ -763,8 +765,9 @@ void TestAuthoring::creatorWriteFailureKeepsEverything()
         QVERIFY(QDir(newTest).rmdir(QStringLiteral("Blocked.csv")));
     }
     c.done->click();
-    const TestFileContents written = readTestFile(QDir(newTest).filePath(QStringLiteral("Blocked.csv")));
-    QCOMPARE(written.status, ReadStatus::Ok);
+    const Expected<TestFile> read = readTestFile(QDir(newTest).filePath(QStringLiteral("Blocked.csv")));
+    QVERIFY2(read, qPrintable(read.error().message));
+    const TestFile &written = *read;
     QCOMPARE(written.questions.size(), 2);
     QCOMPARE(written.questions.at(1).answer, QStringLiteral("a2"));
     QVERIFY(!c.window->isVisible());
@@ -833,6 +836,50 @@ void TestAuthoring::combinerListsOnlyTests()
     QCOMPARE(entriesOf(c.testsAdded), (QStringList{entry, entry}));
     QCOMPARE(c.window->testsListed(), 2);
     QVERIFY(m_te->messages.isEmpty());
+}
+
+void TestAuthoring::combinerAddsADoubleClickedFileOnce_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("added");
+    QTest::addRow("click") << QStringLiteral("click") << 1;
+    QTest::addRow("double-click") << QStringLiteral("double-click") << 1;
+    QTest::addRow("two double-clicks") << QStringLiteral("two double-clicks") << 2;
+    QTest::addRow("Enter") << QStringLiteral("Enter") << 1;
+}
+
+void TestAuthoring::combinerAddsADoubleClickedFileOnce()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, added);
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.window));
+    QVERIFY(c.folders->setPath(tests));
+    QCOMPARE(c.files->count(), 1);
+    QWidget *names = c.files->viewport();
+    const QPoint at = c.files->visualItemRect(c.files->item(0)).center();
+    if (gesture == QLatin1String("click")) {
+        QTest::mouseClick(names, Qt::LeftButton, {}, at);
+    } else if (gesture == QLatin1String("Enter")) {
+        c.files->setFocus();
+        c.files->setCurrentRow(0);
+        QTest::keyClick(c.files, Qt::Key_Return);
+    } else {
+        // As a mouse sends a double-click: press, release, double-click, release.
+        for (int time = 0; time < (gesture == QLatin1String("double-click") ? 1 : 2); ++time) {
+            QTest::mousePress(names, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(names, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(names, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(names, Qt::LeftButton, {}, at);
+        }
+    }
+    const QString entry = native(QDir(tests).filePath(QStringLiteral("Seven.csv")));
+    QCOMPARE(entriesOf(c.testsAdded), QStringList(added, entry));
+    QCOMPARE(c.window->testsListed(), added);
 }
 
 void TestAuthoring::combinerDoneButtonFollowsReadiness()
@@ -915,8 +962,9 @@ void TestAuthoring::combinerCombines41And10()
     QVERIFY(m_te->messages.isEmpty());
 
     const QString written = QDir(m_program->tree().newTest()).filePath(QStringLiteral("MyMix.csv"));
-    const TestFileContents combined = readTestFile(written);
-    QCOMPARE(combined.status, ReadStatus::Ok);
+    const Expected<TestFile> read = readTestFile(written);
+    QVERIFY2(read, qPrintable(read.error().message));
+    const TestFile &combined = *read;
     QCOMPARE(combined.title, QStringLiteral("MyMix"));
     QCOMPARE(combined.questions.size(), 51);
     for (int i = 0; i < 51; ++i)
@@ -979,7 +1027,7 @@ void TestAuthoring::combinerAnotherKeepsListsWhereTheyWere()
     c.files->pick(QStringLiteral("Seven.csv"));
     c.doneButton->click();
     QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Second.csv")))
-                 .questions.size(),
+                 ->questions.size(),
              10);
 }
 
@@ -1035,7 +1083,7 @@ void TestAuthoring::combinerTellsWhichListedTestCouldNotBeRead()
     QVERIFY(!m_te->messages.first().second.contains(QStringLiteral("Seven.csv")));
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("10"));
     QCOMPARE(readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Partial.csv")))
-                 .questions.size(),
+                 ->questions.size(),
              10);
     QVERIFY(c.window->combined());
 }
@@ -1074,7 +1122,7 @@ void TestAuthoring::combinerWriteFailureKeepsEntries()
              qPrintable(m_te->messages.last().second));
     QCOMPARE(c.totalQuestions->text(), QStringLiteral("20"));
     QCOMPARE(
-        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv"))).questions.size(),
+        readTestFile(QDir(m_program->tree().newTest()).filePath(QStringLiteral("X.csv")))->questions.size(),
         20);
     QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
 }
@@ -1223,7 +1271,7 @@ void TestAuthoring::creatorChecksBeforeSaving()
     QCOMPARE(QFileInfo::exists(path), written);
     QCOMPARE(c.window->isVisible(), !written);
     if (written) {
-        QCOMPARE(readTestFile(path).questions.size(), answers.size());
+        QCOMPARE(readTestFile(path)->questions.size(), answers.size());
     } else {
         QCOMPARE(c.window->questionCount(), answers.size());
         QCOMPARE(entriesOf(c.columns[3]), answers);

@@ -62,6 +62,7 @@ class CheckerTest : public QObject
 private slots:
     void checkTestFile_data();
     void checkTestFile();
+    void pastTheLimit_data();
     void pastTheLimit();
     void checkQuestions_data();
     void checkQuestions();
@@ -170,20 +171,49 @@ void CheckerTest::checkTestFile()
              }));
 }
 
+void CheckerTest::pastTheLimit_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("findings");
+    // The last question repeats the answer of the first: told only while it is loaded.
+    QTest::addRow("exactly the limit")
+        << 498
+        << QStringList{QStringLiteral("1 note: A test titled \u201CLong\u201D with 498 questions"),
+                       QStringLiteral("499 warning: Question 498 has the same answer \u201CA1\u201D as "
+                                      "question 1.")};
+    QTest::addRow("one past the limit")
+        << 499
+        << QStringList{QStringLiteral("1 note: A test titled \u201CLong\u201D with 499 questions"),
+                       QStringLiteral("500 warning: Question 499 and the 0 after it are ignored: a test "
+                                      "holds at most 498 questions.")};
+    QTest::addRow("two past the limit")
+        << 500
+        << QStringList{QStringLiteral("1 note: A test titled \u201CLong\u201D with 500 questions"),
+                       QStringLiteral("500 warning: Question 499 and the 1 after it are ignored: a test "
+                                      "holds at most 498 questions.")};
+}
+
 void CheckerTest::pastTheLimit()
 {
+    QFETCH(int, count);
+    QFETCH(QStringList, findings);
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Long.csv"));
-    writeSampleTest(path, QStringLiteral("Long"), 500);
+    QVector<Question> questions;
+    for (int i = 1; i <= count; ++i)
+        questions.append({QString::number(i), QStringLiteral("Stationary : "), QStringLiteral("Q%1").arg(i),
+                          QStringLiteral("A%1").arg(i == count ? 1 : i)});
+    QVERIFY(writeTestFile(path, QStringLiteral("Long"), questions).has_value());
 
     const CheckReport report = quorbel::checkTestFile(path);
-    QCOMPARE(report.questionCount, 500);
-    compareFindings(
-        described(report),
-        {QStringLiteral("1 note: A test titled \u201CLong\u201D with 500 questions"),
-         QStringLiteral("500 warning: Question 499 and the 1 after it are ignored: a test holds at "
-                        "most 498 questions.")});
+    QCOMPARE(report.questionCount, count);
+    compareFindings(described(report), findings);
     QVERIFY(!report.hasErrors());
+
+    // The same limit holds for a test about to be written.
+    const CheckReport before = quorbel::checkQuestions(QStringLiteral("Long"), questions);
+    QCOMPARE(before.findings.size(), 1);
+    QCOMPARE(before.findings.front().message, report.findings.back().message);
 }
 
 void CheckerTest::checkQuestions_data()

@@ -1,5 +1,8 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
+#include "classresults/classexport.h"
+#include "classresults/classstats.h"
+#include "classresults/resultsloader.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "testenvironment.h"
@@ -29,6 +32,10 @@ private Q_SLOTS:
     void cleanup();
 
     void startsInTestsFolder();
+    void listsOnlyNamesEndingInCsv_data();
+    void listsOnlyNamesEndingInCsv();
+    void classResultsExportsAreNotListed_data();
+    void classResultsExportsAreNotListed();
     void ignoresFilesThatAreNotTests_data();
     void ignoresFilesThatAreNotTests();
     void firstPickLoadsAtOnce();
@@ -114,6 +121,84 @@ void TestChooser::startsInTestsFolder()
     QCOMPARE(test::control<QLabel>(chooser, QStringLiteral("Label3"))->text(), QStringLiteral("IMPORTANT"));
     QCOMPARE(test::control<QLabel>(chooser, QStringLiteral("Label2"))->text(),
              QStringLiteral("Any test currently in progress will be lost."));
+}
+
+void TestChooser::listsOnlyNamesEndingInCsv_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("listed");
+    QTest::addRow("test") << QStringLiteral("six.csv") << true;
+    QTest::addRow("capitals") << QStringLiteral("SIX.CSV") << true;
+    QTest::addRow("blank inside") << QStringLiteral("six tests.csv") << true;
+    QTest::addRow("csv inside the name") << QStringLiteral("six.csv.bak") << false;
+    QTest::addRow("csv then more letters") << QStringLiteral("six.csvx") << false;
+    QTest::addRow("csv without its dot") << QStringLiteral("sixcsv") << false;
+    QTest::addRow("another ending") << QStringLiteral("six.txt") << false;
+}
+
+void TestChooser::listsOnlyNamesEndingInCsv()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, listed);
+    writeQuestions(QDir(testsFolder()).filePath(name), 6);
+    LoadTestFile *chooser = openChooser();
+    QStringList shown;
+    for (int row = 0; row < chooser->fileList()->count(); ++row)
+        shown << chooser->fileList()->item(row)->text();
+    QCOMPARE(shown, listed ? QStringList{name} : QStringList());
+}
+
+void TestChooser::classResultsExportsAreNotListed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "attempts" or "questions" export, "test", or "other"
+    QTest::addColumn<bool>("listed");
+    QTest::addRow("attempts of all tests") << QStringLiteral("All tests attempts.csv") << "attempts" << false;
+    QTest::addRow("questions of all tests")
+        << QStringLiteral("All tests questions.csv") << "questions" << false;
+    QTest::addRow("attempts of one test")
+        << QStringLiteral("State Capitals attempts.csv") << "attempts" << false;
+    QTest::addRow("attempts saved as UTF-8")
+        << QStringLiteral("Greek attempts.csv") << "utf-8 attempts" << false;
+    QTest::addRow("name in capitals") << QStringLiteral("ALL TESTS QUESTIONS.CSV") << "questions" << false;
+    QTest::addRow("export saved under another name") << QStringLiteral("Monday.csv") << "attempts" << true;
+    QTest::addRow("test of an export's name") << QStringLiteral("Capital questions.csv") << "test" << true;
+    QTest::addRow("other file of an export's name")
+        << QStringLiteral("Notes attempts.csv") << "other" << true;
+}
+
+void TestChooser::classResultsExportsAreNotListed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, listed);
+    const QString path = QDir(testsFolder()).filePath(name);
+    QVector<Attempt> attempts =
+        loadResults({QStringLiteral(QUORBEL_TEST_DATA "/classresults/class")}).attempts;
+    QVERIFY(!attempts.isEmpty());
+    if (kind == QLatin1String("utf-8 attempts")) {
+        // A name beyond Windows-1252 makes the export UTF-8 with a byte-order mark.
+        attempts.first().name = QStringLiteral("\u0396\u03C9\u03AE");
+        QVERIFY(saveTextFile(path, attemptsCsv(attempts)).has_value());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.read(3) == QByteArray("\xEF\xBB\xBF"));
+    } else if (kind == QLatin1String("attempts"))
+        QVERIFY(saveTextFile(path, attemptsCsv(attempts)).has_value());
+    else if (kind == QLatin1String("questions"))
+        QVERIFY(saveTextFile(path, questionsCsv(questionStats(attempts))).has_value());
+    else if (kind == QLatin1String("test"))
+        writeQuestions(path, 6);
+    else
+        writeBytes(path, QByteArray("Student,Test\r\nann,Capitals\r\n"));
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("six.csv")), 6);
+
+    LoadTestFile *chooser = openChooser();
+    QStringList shown;
+    for (int row = 0; row < chooser->fileList()->count(); ++row)
+        shown << chooser->fileList()->item(row)->text();
+    QCOMPARE(shown.contains(name), listed);
+    QVERIFY(shown.contains(QStringLiteral("six.csv")));
 }
 
 void TestChooser::ignoresFilesThatAreNotTests_data()

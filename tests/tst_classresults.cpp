@@ -163,6 +163,9 @@ private Q_SLOTS:
     void csvExportUsesEncodingRules();
     void runReportExitsAndWrites_data();
     void runReportExitsAndWrites();
+    // Kept last and apart from the others, for the export's raw bytes.
+    void csvExportQuotesEdgeBlanksInBytes_data();
+    void csvExportQuotesEdgeBlanksInBytes();
 };
 
 void TestClassResults::readerOnFiles_data()
@@ -756,4 +759,33 @@ void TestClassResults::runReportExitsAndWrites()
 }
 
 QTEST_GUILESS_MAIN(TestClassResults)
+// A blank at either end of a field would be lost by spreadsheets that trim unquoted
+// cells, so the export quotes such a field; blanks inside a field leave it bare.
+void TestClassResults::csvExportQuotesEdgeBlanksInBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("row");
+    QTest::addRow("blank at the end") << QStringLiteral("ann lee ") << QByteArray("\r\n\"ann lee \",");
+    QTest::addRow("blank at the start") << QStringLiteral(" ann lee") << QByteArray("\r\n\" ann lee\",");
+    QTest::addRow("blank inside only") << QStringLiteral("ann lee") << QByteArray("\r\nann lee,");
+    QTest::addRow("no blank") << QStringLiteral("ann") << QByteArray("\r\nann,");
+}
+
+void TestClassResults::csvExportQuotesEdgeBlanksInBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, row);
+    const ResultsFileContents read =
+        readBytes(blockBytes(sampleBlock(name, capitals, QStringLiteral("RRRRRR"))));
+    QCOMPARE(read.attempts.size(), 1);
+    QCOMPARE(read.attempts.front().name, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.csv"));
+    QVERIFY(saveTextFile(path, attemptsCsv(read.attempts)).has_value());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.contains(row), bytes.constData());
+}
+
 #include "tst_classresults.moc"

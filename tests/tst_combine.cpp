@@ -1,4 +1,6 @@
 #include "combine/combine.h"
+#include "combine/newtest.h"
+#include "environment/foldertree.h"
 #include "testfile/testfile.h"
 
 #include <QFile>
@@ -15,6 +17,10 @@ private Q_SLOTS:
     void countsBytesAsTheWriterWritesThem();
     void refusesOnlyWhatTheLoaderWouldRefuse_data();
     void refusesOnlyWhatTheLoaderWouldRefuse();
+    void saveNewTestWritesOrSaysWhy_data();
+    void saveNewTestWritesOrSaysWhy();
+    void saveNewTestRefusesACombinedTestTooLarge();
+    void saveNewTestTellsAFailedWrite();
 };
 
 namespace {
@@ -87,17 +93,119 @@ void TestCombine::refusesOnlyWhatTheLoaderWouldRefuse()
     collection[0].fluid = padding.repeated((maxTestFileBytes + excess - base) / perCharacter + 1);
     QCOMPARE(combinedTestBytes(collection, title), maxTestFileBytes + excess);
 
-    const std::optional<QString> refusal = refusalBeforeWriting(collection, title);
-    QCOMPARE(refusal.has_value(), excess > 0);
-    if (refusal)
-        QVERIFY2(refusal->contains(QStringLiteral("16 MiB")), qPrintable(*refusal));
+    const Expected<void> size = checkCombinedSize(collection, title);
+    QCOMPARE(!size, excess > 0);
+    if (!size) {
+        QCOMPARE(size.error().code, Error::Code::TooLarge);
+        QVERIFY2(size.error().message.contains(QStringLiteral("16 MiB")), qPrintable(size.error().message));
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Big.csv"));
     QVERIFY(writeTestFile(path, title, numberedForWriting(collection)).has_value());
     QCOMPARE(QFileInfo(path).size(), maxTestFileBytes + excess);
-    QCOMPARE(readTestFile(path).status == ReadStatus::TooLarge, excess > 0);
+    QCOMPARE(!readTestFile(path) && readTestFile(path).error().code == Error::Code::TooLarge, excess > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCombine)
+namespace {
+// Six questions with six different answers; answers[i] replaces the i-th.
+QVector<Question> sixQuestions(const QStringList &answers = {})
+{
+    QVector<Question> questions;
+    for (int i = 0; i < 6; ++i)
+        questions.append(
+            {QString(), QStringLiteral("Letter : "), QStringLiteral("L%1").arg(i),
+             i < answers.size() && !answers.at(i).isNull() ? answers.at(i) : QStringLiteral("a%1").arg(i)});
+    return questions;
+}
+} // namespace
+
+void TestCombine::saveNewTestWritesOrSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVector<Question>>("questions");
+    QTest::addColumn<QString>("fileName"); // empty when refused
+    QTest::addColumn<QStringList>("said"); // the warnings, or the refusal's lines
+
+    QTest::addRow("clean") << QStringLiteral("Letters") << sixQuestions() << QStringLiteral("Letters.csv")
+                           << QStringList();
+    QTest::addRow("name cleaned") << QStringLiteral(" Let?ters: A/B ") << sixQuestions()
+                                  << QStringLiteral("LettersAB.csv") << QStringList();
+    QTest::addRow("warning kept as data")
+        << QStringLiteral("Twice") << sixQuestions({QString(), QStringLiteral("a0")})
+        << QStringLiteral("Twice.csv")
+        << QStringList{QStringLiteral("Question 2 has the same answer \u201Ca0\u201D as question 1.")};
+    QTest::addRow("double quote made single, not refused")
+        << QStringLiteral("Quotes") << sixQuestions({QStringLiteral("\"EOT\"")})
+        << QStringLiteral("Quotes.csv") << QStringList();
+    QTest::addRow("EOT answer refused")
+        << QStringLiteral("Ends") << sixQuestions({QString(), QString(), QStringLiteral("EOT")}) << QString()
+        << QStringList{QStringLiteral("The answer of question 3 is exactly \u201CEOT\u201D, which would end "
+                                      "the test there.")};
+    QTest::addRow("EOT title refused")
+        << QStringLiteral("E O T") << sixQuestions() << QString()
+        << QStringList{QStringLiteral("The title is exactly \u201CEOT\u201D, which would end the test before "
+                                      "its first question.")};
+}
+
+void TestCombine::saveNewTestWritesOrSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QVector<Question>, questions);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, said);
+    QTemporaryDir dir;
+    const FolderTree tree(dir.path());
+    QVERIFY(tree.ensure());
+
+    const Expected<WrittenTest> saved = saveNewTest(tree, name, questions);
+    const QStringList written = QDir(tree.newTest()).entryList(QDir::Files);
+    if (fileName.isEmpty()) {
+        QVERIFY(!saved);
+        QCOMPARE(saved.error().code, Error::Code::Refused);
+        QCOMPARE(saved.error().message, said.join(u'\n'));
+        QVERIFY(written.isEmpty());
+        return;
+    }
+    QVERIFY2(saved, qPrintable(saved.error().message));
+    QCOMPARE(saved->path, QDir(tree.newTest()).filePath(fileName));
+    QCOMPARE(saved->name + QStringLiteral(".csv"), fileName);
+    QCOMPARE(saved->warnings, said);
+    QCOMPARE(written, QStringList{fileName});
+    QFile file(saved->path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVector<Question> expected = numberedForWriting(questions);
+    QCOMPARE(file.readAll(), formatTestFile(saved->name, expected));
+}
+
+void TestCombine::saveNewTestRefusesACombinedTestTooLarge()
+{
+    QTemporaryDir dir;
+    const FolderTree tree(dir.path());
+    QVERIFY(tree.ensure());
+    QVector<Question> questions = sixQuestions();
+    questions[0].fluid = QString(int(maxTestFileBytes), u'x');
+
+    const Expected<WrittenTest> combined =
+        saveNewTest(tree, QStringLiteral("Big"), questions, NewTestSource::Combined);
+    QVERIFY(!combined);
+    QCOMPARE(combined.error().code, Error::Code::Refused);
+    QCOMPARE(combined.error().message, checkCombinedSize(questions, QStringLiteral("Big")).error().message);
+    QVERIFY(QDir(tree.newTest()).isEmpty());
+}
+
+void TestCombine::saveNewTestTellsAFailedWrite()
+{
+    QTemporaryDir dir;
+    const FolderTree tree(dir.path());
+    QVERIFY(tree.ensure());
+    // A folder where the file would go: the write fails and says why.
+    QVERIFY(QDir(tree.newTest()).mkdir(QStringLiteral("Taken.csv")));
+    const Expected<WrittenTest> saved = saveNewTest(tree, QStringLiteral("Taken"), sixQuestions());
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().code, Error::Code::CannotWrite);
+    QVERIFY2(saved.error().message.contains(QStringLiteral("Taken.csv")), qPrintable(saved.error().message));
+}
+
 #include "tst_combine.moc"

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void samplesAreValidTests_data();
     void samplesAreValidTests();
     void samplesAreCopiedIntoNewTestsFolder();
+    void folderInTheWaySaysWhichAndWhy();
     void existingTestsFolderIsNeverTouched_data();
     void existingTestsFolderIsNeverTouched();
     void failedCopyKeepsTheOthers();
@@ -93,8 +94,9 @@ void TestEnvironmentFiles::samplesAreValidTests()
 {
     QFETCH(QString, name);
     const QString path = QDir(samplesFolder).filePath(name);
-    const TestFileContents test = readTestFile(path);
-    QCOMPARE(test.status, ReadStatus::Ok);
+    const Expected<TestFile> read = readTestFile(path);
+    QVERIFY2(read, qPrintable(read.error().message));
+    const TestFile &test = *read;
     QVERIFY(test.endRecordFound);
     QCOMPARE(test.title, QFileInfo(name).completeBaseName());
     QVERIFY2(test.questions.size() >= 6, qPrintable(QString::number(test.questions.size())));
@@ -113,13 +115,30 @@ void TestEnvironmentFiles::samplesAreValidTests()
     QCOMPARE(contentsOf(path), formatTestFile(test.title, test.questions));
 }
 
+void TestEnvironmentFiles::folderInTheWaySaysWhichAndWhy()
+{
+    TestEnvironment te;
+    const FolderTree tree(te.driveRoot());
+    QVERIFY(QDir().mkpath(tree.root()));
+    QVERIFY(writeFile(tree.tests(), "not a folder"));
+    const Expected<QStringList> created = tree.ensure();
+    QVERIFY(!created);
+    QCOMPARE(created.error().code, Error::Code::CannotWrite);
+    QCOMPARE(created.error().message,
+             QStringLiteral("The folder %1 could not be created: a file of that name "
+                            "is in the way.")
+                 .arg(QDir::toNativeSeparators(tree.tests())));
+    // Nothing past the failure is made.
+    QVERIFY(!QFileInfo::exists(tree.results()));
+}
+
 void TestEnvironmentFiles::samplesAreCopiedIntoNewTestsFolder()
 {
     TestEnvironment te;
     const FolderTree tree(te.driveRoot());
-    const FolderTree::EnsureResult ensured = tree.ensure();
-    QVERIFY(ensured.ok);
-    const SampleCopyResult result = provideSampleTests(tree, ensured, samplesFolder);
+    const Expected<QStringList> ensured = tree.ensure();
+    QVERIFY(ensured);
+    const SampleCopyResult result = provideSampleTests(tree, *ensured, samplesFolder);
     QVERIFY2(result.failures.isEmpty(), qPrintable(result.failures.join('\n')));
     QStringList expected;
     for (const QString &name : sampleNames())
@@ -146,16 +165,16 @@ void TestEnvironmentFiles::existingTestsFolderIsNeverTouched()
     QFETCH(bool, userFileOfSampleName);
     TestEnvironment te;
     const FolderTree tree(te.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     if (removeNewTest)
         QVERIFY(QDir(tree.newTest()).removeRecursively());
     const QString userFile = QDir(tree.tests()).filePath(sampleNames().first());
     if (userFileOfSampleName)
         QVERIFY(writeFile(userFile, "the user's own"));
 
-    const FolderTree::EnsureResult ensured = tree.ensure();
-    QVERIFY(ensured.ok);
-    const SampleCopyResult result = provideSampleTests(tree, ensured, samplesFolder);
+    const Expected<QStringList> ensured = tree.ensure();
+    QVERIFY(ensured);
+    const SampleCopyResult result = provideSampleTests(tree, *ensured, samplesFolder);
     QVERIFY(result.copied.isEmpty());
     QVERIFY(result.failures.isEmpty());
     const QStringList expected = userFileOfSampleName ? QStringList{sampleNames().first()} : QStringList();
@@ -169,12 +188,12 @@ void TestEnvironmentFiles::failedCopyKeepsTheOthers()
     // A folder standing where one sample should go makes that one copy fail.
     TestEnvironment te;
     const FolderTree tree(te.driveRoot());
-    const FolderTree::EnsureResult ensured = tree.ensure();
-    QVERIFY(ensured.ok);
+    const Expected<QStringList> ensured = tree.ensure();
+    QVERIFY(ensured);
     const QStringList names = sampleNames();
     QVERIFY(QDir(tree.tests()).mkdir(names.at(1)));
 
-    const SampleCopyResult result = provideSampleTests(tree, ensured, samplesFolder);
+    const SampleCopyResult result = provideSampleTests(tree, *ensured, samplesFolder);
     QCOMPARE(result.copied.size(), names.size() - 1);
     QCOMPARE(result.failures.size(), 1);
     QVERIFY2(result.failures.first().contains(names.at(1)), qPrintable(result.failures.first()));
@@ -188,11 +207,11 @@ void TestEnvironmentFiles::missingSamplesFolderCopiesNothing()
 {
     TestEnvironment te;
     const FolderTree tree(te.driveRoot());
-    const FolderTree::EnsureResult ensured = tree.ensure();
-    QVERIFY(ensured.ok);
+    const Expected<QStringList> ensured = tree.ensure();
+    QVERIFY(ensured);
     for (const QString &folder :
          {QString(), QDir(te.driveRoot()).filePath(QStringLiteral("no such folder"))}) {
-        const SampleCopyResult result = provideSampleTests(tree, ensured, folder);
+        const SampleCopyResult result = provideSampleTests(tree, *ensured, folder);
         QVERIFY(result.copied.isEmpty());
         QVERIFY(result.failures.isEmpty());
     }

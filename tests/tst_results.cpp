@@ -336,7 +336,7 @@ void TestResults::writesWorkedExample()
 
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
 
     const QuizSession session = stateCapitals();
     const ResultsBlock block =
@@ -579,7 +579,7 @@ void TestResults::keepsFileInsideResultsWhateverTheTitle()
 
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const ResultsBlock block = blockFor(prepared(numberedQuiz(6), title), true, QStringLiteral("Ann"),
                                         QStringLiteral("6"), env.clock);
     const QString fileName = fileTitle + QStringLiteral("_Ann_ percent_10-26-2007_10 15 20_PM_Results.csv");
@@ -600,7 +600,7 @@ void TestResults::appendsSecondBlockToSameFile()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const ResultsBlock block =
         blockFor(stateCapitals(), false, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
     const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
@@ -617,7 +617,7 @@ void TestResults::writesWindows1252WhenBlockFits()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const ResultsBlock block = blockFor(prepared(numberedQuiz(6), QStringLiteral("Café €")), true,
                                         QStringLiteral("José"), QStringLiteral("6"), env.clock);
     const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
@@ -632,7 +632,7 @@ void TestResults::writesUtf8WithBomWhenBlockNeedsIt()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const ResultsBlock block = blockFor(prepared(numberedQuiz(6), QStringLiteral("Ωmega")), true,
                                         QStringLiteral("José"), QStringLiteral("6"), env.clock);
     const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
@@ -644,7 +644,7 @@ void TestResults::goesOnInUtf8AfterBom()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     QuizState greek = numberedQuiz(6);
     greek.answers.set(0, QStringLiteral("Ω"));
     QuizState french = numberedQuiz(6);
@@ -663,7 +663,7 @@ void TestResults::fallsBackWhenResultsFolderCannotBeCreated()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const QString chooserFolder = QDir(tree.tests()).filePath(QStringLiteral("Maths"));
     QVERIFY(QDir().mkdir(chooserFolder));
     const QString inTheWay = QDir(chooserFolder).filePath(QStringLiteral("Results"));
@@ -703,7 +703,7 @@ void TestResults::takesBackPartialBlockAndFallsBack()
 #ifdef Q_OS_UNIX
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const ResultsBlock block =
         blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
     const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
@@ -777,7 +777,7 @@ void TestResults::fitsLongNamesIntoFileNameLimit()
 
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
     QVERIFY2(outcome.where == ResultsWriteOutcome::Where::Primary, qPrintable(outcome.message));
     QCOMPARE(QFileInfo(outcome.path).fileName(), fileName);
@@ -796,7 +796,7 @@ void TestResults::keepsApartLongTitlesThatDifferOnlyAtTheEnd()
 
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const QString firstPath = appendResultsBlock(first, tree.tests(), tree.results()).path;
     const QString secondPath = appendResultsBlock(second, tree.tests(), tree.results()).path;
     QVERIFY(firstPath != secondPath);
@@ -819,7 +819,7 @@ void TestResults::reportsSystemReasonForShortWrite()
     QFETCH(bool, fallbackHasOldFile);
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure());
     const ResultsBlock block = plainBlock(QStringLiteral("Capitals"), QStringLiteral("Ann"), true);
     const QByteArray old = formatResultsBlock(block).toLatin1();
     const QString resultsFolder = QDir(tree.tests()).filePath(QStringLiteral("Results"));

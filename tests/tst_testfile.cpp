@@ -17,25 +17,35 @@
 
 using namespace quorbel;
 
-namespace quorbel {
-// Found by QCOMPARE through argument-dependent lookup.
-char *toString(ReadStatus status)
+namespace {
+// How a read came out: Ok, or the code of its Error.
+enum class Outcome { Ok, CannotOpen, Empty, TooLarge, NotATest, Other };
+
+template <typename T> Outcome outcomeOf(const Expected<T> &result)
 {
-    switch (status) {
-    case ReadStatus::Ok:
-        return qstrdup("Ok");
-    case ReadStatus::CannotOpen:
-        return qstrdup("CannotOpen");
-    case ReadStatus::Empty:
-        return qstrdup("Empty");
-    case ReadStatus::TooLarge:
-        return qstrdup("TooLarge");
-    case ReadStatus::NotATest:
-        return qstrdup("NotATest");
+    if (result)
+        return Outcome::Ok;
+    switch (result.error().code) {
+    case Error::Code::CannotOpen:
+        return Outcome::CannotOpen;
+    case Error::Code::Empty:
+        return Outcome::Empty;
+    case Error::Code::TooLarge:
+        return Outcome::TooLarge;
+    case Error::Code::NotATest:
+        return Outcome::NotATest;
+    default:
+        return Outcome::Other;
     }
-    return qstrdup("?");
 }
-} // namespace quorbel
+
+// Found by QCOMPARE through argument-dependent lookup.
+char *toString(Outcome outcome)
+{
+    static const char *const names[] = {"Ok", "CannotOpen", "Empty", "TooLarge", "NotATest", "Other"};
+    return qstrdup(names[static_cast<int>(outcome)]);
+}
+} // namespace
 
 namespace {
 
@@ -491,13 +501,13 @@ void TestFileTest::readTestFile()
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("test.csv"));
     QVERIFY(writeBytes(path, bytes));
 
-    const TestFileContents contents = quorbel::readTestFile(path);
-    QCOMPARE(contents.status, ReadStatus::Ok);
-    QCOMPARE(contents.error, QString());
+    const Expected<TestFile> read_contents = quorbel::readTestFile(path);
+    QVERIFY2(read_contents, qPrintable(read_contents.error().message));
+    const TestFile &contents = *read_contents;
     QCOMPARE(contents.title, title);
     QCOMPARE(rows(contents.questions), questions);
     QCOMPARE(contents.endRecordFound, endRecordFound);
-    QCOMPARE(checkBeginRecord(path), ReadStatus::Ok);
+    QCOMPARE(outcomeOf(checkBeginRecord(path)), Outcome::Ok);
 }
 
 void TestFileTest::readDetails()
@@ -516,8 +526,9 @@ void TestFileTest::readDetails()
     QVERIFY(writeBytes(path, bytes));
 
     ReadDetails details;
-    const TestFileContents contents = quorbel::readTestFile(path, &details);
-    QCOMPARE(contents.status, ReadStatus::Ok);
+    const Expected<TestFile> read_contents = quorbel::readTestFile(path, &details);
+    QVERIFY2(read_contents, qPrintable(read_contents.error().message));
+    const TestFile &contents = *read_contents;
     QCOMPARE(rows(contents.questions),
              (QStringList{QStringLiteral("1|say \"hi\"|x|a"), QStringLiteral("2|b|c|d")}));
     QVERIFY(details.encoding == TextEncoding::Utf8);
@@ -546,9 +557,9 @@ void TestFileTest::readDetails()
     QCOMPARE(repairs, expectedRepairs);
 
     // The loader's read, without details, gives the same test.
-    const TestFileContents plain = quorbel::readTestFile(path);
-    QVERIFY(plain.questions == contents.questions);
-    QCOMPARE(plain.title, contents.title);
+    const Expected<TestFile> plain = quorbel::readTestFile(path);
+    QVERIFY(plain->questions == contents.questions);
+    QCOMPARE(plain->title, contents.title);
 }
 
 void TestFileTest::spreadsheetExports_data()
@@ -612,14 +623,15 @@ void TestFileTest::spreadsheetExports()
     QVERIFY(!expected.isEmpty());
 
     ReadDetails details;
-    const TestFileContents contents = quorbel::readTestFile(csv, &details);
-    QCOMPARE(contents.status, ReadStatus::Ok);
+    const Expected<TestFile> read_contents = quorbel::readTestFile(csv, &details);
+    QVERIFY2(read_contents, qPrintable(read_contents.error().message));
+    const TestFile &contents = *read_contents;
     QCOMPARE(contents.title, title);
     QCOMPARE(rows(contents.questions), expected);
     QVERIFY(contents.endRecordFound);
     QCOMPARE(details.separator, separator);
     QCOMPARE(details.encoding == TextEncoding::Windows1252, windows1252);
-    QCOMPARE(checkBeginRecord(csv), ReadStatus::Ok);
+    QCOMPARE(outcomeOf(checkBeginRecord(csv)), Outcome::Ok);
 }
 
 void TestFileTest::refusedFiles_data()
@@ -627,45 +639,45 @@ void TestFileTest::refusedFiles_data()
     QTest::addColumn<QString>(
         "name"); // in the temporary folder; made from bytes unless "missing" or "folder"
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<Outcome>("status");
     QTest::addColumn<QString>("reason");
 
     const QString notATest = QStringLiteral("is not a test file: its first record does not begin with BOT.");
     QTest::addRow("lower-case bot") << QStringLiteral("bot.csv")
                                     << QByteArray("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")
-                                    << ReadStatus::NotATest << notATest;
+                                    << Outcome::NotATest << notATest;
     QTest::addRow("BOT with a blank")
         << QStringLiteral("blank.csv")
-        << QByteArray("\"BOT \",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n") << ReadStatus::NotATest
+        << QByteArray("\"BOT \",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n") << Outcome::NotATest
         << notATest;
     QTest::addRow("blank before the quote")
         << QStringLiteral("lead.csv") << QByteArray(" \"BOT\",\"T\",\"Question\",\"Answer\"\r\n")
-        << ReadStatus::NotATest << notATest;
+        << Outcome::NotATest << notATest;
     QTest::addRow("BOT on the second line")
         << QStringLiteral("second.csv") << QByteArray("\r\n\"BOT\",\"T\",\"Question\",\"Answer\"\r\n")
-        << ReadStatus::NotATest << notATest;
+        << Outcome::NotATest << notATest;
     QTest::addRow("results file") << QStringLiteral("T_Team_85.71 percent_Results.csv")
-                                  << fixture("testfile_results.csv") << ReadStatus::NotATest << notATest;
+                                  << fixture("testfile_results.csv") << Outcome::NotATest << notATest;
     QTest::addRow("unfinished results file")
         << QStringLiteral("Not Finished_T_Results.csv") << fixture("testfile_unfinished_results.csv")
-        << ReadStatus::NotATest << notATest;
-    QTest::addRow("only a mark") << QStringLiteral("mark.csv") << kBom << ReadStatus::NotATest << notATest;
-    QTest::addRow("empty") << QStringLiteral("empty.csv") << QByteArray() << ReadStatus::Empty
+        << Outcome::NotATest << notATest;
+    QTest::addRow("only a mark") << QStringLiteral("mark.csv") << kBom << Outcome::NotATest << notATest;
+    QTest::addRow("empty") << QStringLiteral("empty.csv") << QByteArray() << Outcome::Empty
                            << QStringLiteral("is not a test file: it is empty.");
-    QTest::addRow("missing") << QStringLiteral("missing") << QByteArray() << ReadStatus::CannotOpen
+    QTest::addRow("missing") << QStringLiteral("missing") << QByteArray() << Outcome::CannotOpen
                              << QStringLiteral("cannot be opened: there is no such file.");
-    QTest::addRow("folder") << QStringLiteral("folder") << QByteArray() << ReadStatus::CannotOpen
+    QTest::addRow("folder") << QStringLiteral("folder") << QByteArray() << Outcome::CannotOpen
                             << QStringLiteral("cannot be opened: it is a folder, not a file.");
     QTest::addRow("unreadable") << QStringLiteral("locked.csv")
-                                << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"")
-                                << ReadStatus::CannotOpen << QStringLiteral("cannot be opened: ");
+                                << QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"") << Outcome::CannotOpen
+                                << QStringLiteral("cannot be opened: ");
 }
 
 void TestFileTest::refusedFiles()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    QFETCH(ReadStatus, status);
+    QFETCH(Outcome, status);
     QFETCH(QString, reason);
 
     TestEnvironment environment;
@@ -686,12 +698,11 @@ void TestFileTest::refusedFiles()
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
-    QCOMPARE(checkBeginRecord(path), status);
-    const TestFileContents contents = quorbel::readTestFile(path);
-    QCOMPARE(contents.status, status);
-    QVERIFY(contents.questions.isEmpty());
+    QCOMPARE(outcomeOf(checkBeginRecord(path)), status);
+    const Expected<TestFile> contents = quorbel::readTestFile(path);
+    QCOMPARE(outcomeOf(contents), status);
     const QString named = QStringLiteral("\u201C%1\u201D ").arg(QDir::toNativeSeparators(path));
-    QVERIFY2(contents.error.startsWith(named + reason), qPrintable(contents.error));
+    QVERIFY2(contents.error().message.startsWith(named + reason), qPrintable(contents.error().message));
 }
 
 void TestFileTest::fifoIsRefusedWithoutWaiting()
@@ -701,8 +712,8 @@ void TestFileTest::fifoIsRefusedWithoutWaiting()
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("pipe.csv"));
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    QCOMPARE(checkBeginRecord(path), ReadStatus::CannotOpen);
-    QCOMPARE(quorbel::readTestFile(path).status, ReadStatus::CannotOpen);
+    QCOMPARE(outcomeOf(checkBeginRecord(path)), Outcome::CannotOpen);
+    QCOMPARE(outcomeOf(quorbel::readTestFile(path)), Outcome::CannotOpen);
 #else
     QSKIP("named pipes in a folder are a Unix matter");
 #endif
@@ -711,51 +722,51 @@ void TestFileTest::fifoIsRefusedWithoutWaiting()
 void TestFileTest::beginCheckReadsOnlyTheStart_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<Outcome>("status");
 
     const QByteArray filler(200 * 1024, 'x');
     QTest::addRow("long test") << QByteArray("\"BOT\",\"") + filler +
                                       QByteArray("\",\"Question\",\"Answer\"\r\n")
-                               << ReadStatus::Ok;
+                               << Outcome::Ok;
     QTest::addRow("first field longer than the part read")
-        << QByteArray("\"BOT") + filler + QByteArray("\",") << ReadStatus::NotATest;
-    QTest::addRow("quote open to the end") << QByteArray("\"BOT") + filler << ReadStatus::NotATest;
-    QTest::addRow("unquoted BOT") << QByteArray("BOT,") + filler << ReadStatus::Ok;
-    QTest::addRow("utf8 mark") << kBom + QByteArray("\"BOT\",\"") + filler << ReadStatus::Ok;
+        << QByteArray("\"BOT") + filler + QByteArray("\",") << Outcome::NotATest;
+    QTest::addRow("quote open to the end") << QByteArray("\"BOT") + filler << Outcome::NotATest;
+    QTest::addRow("unquoted BOT") << QByteArray("BOT,") + filler << Outcome::Ok;
+    QTest::addRow("utf8 mark") << kBom + QByteArray("\"BOT\",\"") + filler << Outcome::Ok;
     // UTF-8 without a mark, and a three-byte character across the end of the part read.
     QByteArray acrossTheCut("\"BOT\",\"");
     while (acrossTheCut.size() < 64 * 1024 - 1)
         acrossTheCut += 'x';
     acrossTheCut += QByteArray("\xE2\x82\xAC\",\"Question\",\"Answer\"\r\n");
-    QTest::addRow("character across the end of the part read") << acrossTheCut << ReadStatus::Ok;
+    QTest::addRow("character across the end of the part read") << acrossTheCut << Outcome::Ok;
 }
 
 void TestFileTest::beginCheckReadsOnlyTheStart()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(ReadStatus, status);
+    QFETCH(Outcome, status);
 
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("long.csv"));
     QVERIFY(writeBytes(path, bytes));
-    QCOMPARE(checkBeginRecord(path), status);
+    QCOMPARE(outcomeOf(checkBeginRecord(path)), status);
     // The whole read agrees with the check of the first record.
-    QCOMPARE(quorbel::readTestFile(path).status, status);
+    QCOMPARE(outcomeOf(quorbel::readTestFile(path)), status);
 }
 
 void TestFileTest::sizeLimit_data()
 {
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<ReadStatus>("status");
+    QTest::addColumn<Outcome>("status");
 
-    QTest::addRow("at the limit") << maxTestFileBytes << ReadStatus::Ok;
-    QTest::addRow("one byte beyond") << maxTestFileBytes + 1 << ReadStatus::TooLarge;
+    QTest::addRow("at the limit") << maxTestFileBytes << Outcome::Ok;
+    QTest::addRow("one byte beyond") << maxTestFileBytes + 1 << Outcome::TooLarge;
 }
 
 void TestFileTest::sizeLimit()
 {
     QFETCH(qint64, size);
-    QFETCH(ReadStatus, status);
+    QFETCH(Outcome, status);
 
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("huge.csv"));
@@ -763,19 +774,18 @@ void TestFileTest::sizeLimit()
     // A sparse file: large to the reader, nothing on disk.
     QVERIFY(QFile::resize(path, size));
 
-    const TestFileContents contents = quorbel::readTestFile(path);
-    QCOMPARE(contents.status, status);
-    if (status == ReadStatus::TooLarge) {
+    const Expected<TestFile> contents = quorbel::readTestFile(path);
+    QCOMPARE(outcomeOf(contents), status);
+    if (status == Outcome::TooLarge) {
         const QString named = QStringLiteral("\u201C%1\u201D ").arg(QDir::toNativeSeparators(path));
-        QVERIFY2(contents.error.startsWith(named + QStringLiteral("is not read: ")),
-                 qPrintable(contents.error));
-        QVERIFY(contents.title.isEmpty());
+        QVERIFY2(contents.error().message.startsWith(named + QStringLiteral("is not read: ")),
+                 qPrintable(contents.error().message));
     } else {
-        QCOMPARE(contents.title, QStringLiteral("T"));
-        QVERIFY(contents.endRecordFound);
+        QCOMPARE(contents->title, QStringLiteral("T"));
+        QVERIFY(contents->endRecordFound);
     }
     // The begin check reads only the start, so the size is no reason to turn the file away there.
-    QCOMPARE(checkBeginRecord(path), ReadStatus::Ok);
+    QCOMPARE(outcomeOf(checkBeginRecord(path)), Outcome::Ok);
 }
 
 void TestFileTest::formatExactBytes()
@@ -817,8 +827,9 @@ void TestFileTest::formatOutsideWindows1252()
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Greek.csv"));
     QVERIFY(writeTestFile(path, QStringLiteral("Greek"), questions).has_value());
-    const TestFileContents contents = quorbel::readTestFile(path);
-    QCOMPARE(contents.status, ReadStatus::Ok);
+    const Expected<TestFile> read_contents = quorbel::readTestFile(path);
+    QVERIFY2(read_contents, qPrintable(read_contents.error().message));
+    const TestFile &contents = *read_contents;
     QCOMPARE(contents.title, QStringLiteral("Greek"));
     QCOMPARE(rows(contents.questions), rows(questions));
 }
@@ -846,8 +857,9 @@ void TestFileTest::roundTrip()
     QCOMPARE(result.error().message, QString());
     QCOMPARE(fileBytes(path), formatTestFile(QStringLiteral("A, B and C"), questions));
 
-    const TestFileContents contents = quorbel::readTestFile(path);
-    QCOMPARE(contents.status, ReadStatus::Ok);
+    const Expected<TestFile> read_contents = quorbel::readTestFile(path);
+    QVERIFY2(read_contents, qPrintable(read_contents.error().message));
+    const TestFile &contents = *read_contents;
     QCOMPARE(contents.title, QStringLiteral("A, B and C"));
     QCOMPARE(rows(contents.questions), rows(questions));
     QVERIFY(contents.questions == questions);
@@ -892,7 +904,7 @@ void TestFileTest::oneEncodingForALongFile()
     const Expected<void> result = writeTestFile(path, QStringLiteral("Long"), questions);
     QVERIFY2(result.has_value(), qPrintable(result.error().message));
     QCOMPARE(fileBytes(path), bytes);
-    QVERIFY(quorbel::readTestFile(path).questions == questions);
+    QVERIFY(quorbel::readTestFile(path)->questions == questions);
 }
 
 void TestFileTest::writeReplacesExistingFile()

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void timerTicksOnlyBetweenHandlers();
     void fileListShowsOnlyMatchingFiles();
     void folderListFollowsAndRefusesUnreadable();
+    void fileBrowserBuildsTheTrioInItsWindow();
     void driveListFirstEntryStandsForC();
     void singleInstanceLifecycle();
     void focusOnlyToShownEnabledControls();
@@ -245,6 +246,38 @@ void TestToolkit::fileListShowsOnlyMatchingFiles()
     QVERIFY(!list.pick(QStringLiteral("notes.txt")));
 }
 
+void TestToolkit::fileBrowserBuildsTheTrioInItsWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Test/Tests")));
+    QFile test(dir.filePath(QStringLiteral("Test/Tests/t.csv")));
+    QVERIFY(test.open(QIODevice::WriteOnly));
+    test.close();
+    QWidget window;
+    const FileBrowser::Places places{QRect(0, 10, 200, 20), QRect(0, 40, 200, 100), QRect(0, 150, 200, 100)};
+    FileBrowser browser(dir.path(), QStringLiteral("*.csv"), &window, places);
+    const QList<QPair<QWidget *, QString>> lists = {{browser.driveList(), QStringLiteral("Drive1")},
+                                                    {browser.folderList(), QStringLiteral("Dir1")},
+                                                    {browser.fileList(), QStringLiteral("File1")}};
+    for (const auto &[list, name] : lists) {
+        QCOMPARE(list->objectName(), name);
+        QCOMPARE(list->parentWidget(), &window);
+    }
+    QCOMPARE(browser.driveList()->geometry(), places.drives);
+    QCOMPARE(browser.folderList()->geometry(), places.folders);
+    QCOMPARE(browser.fileList()->geometry(), places.files);
+    QCOMPARE(browser.fileList()->pattern(), QStringLiteral("*.csv"));
+
+    // The file list follows the folder list, and the folder list the drive list.
+    QVERIFY(browser.folderList()->setPath(dir.filePath(QStringLiteral("Test/Tests"))));
+    QCOMPARE(browser.fileList()->count(), 1);
+    QCOMPARE(browser.fileList()->item(0)->text(), QStringLiteral("t.csv"));
+    Q_EMIT browser.driveList()->driveChanged();
+    QCOMPARE(browser.folderList()->path(), QDir::cleanPath(dir.path()));
+    QCOMPARE(browser.fileList()->path(), QDir::cleanPath(dir.path()));
+    QCOMPARE(browser.fileList()->count(), 0);
+}
+
 void TestToolkit::folderListFollowsAndRefusesUnreadable()
 {
     QTemporaryDir dir;
@@ -393,9 +426,11 @@ void TestToolkit::longTextShowsItsStartAndKeepsTheWhole_data()
     QTest::addRow("MiB with blanks") << QStringLiteral("Montgomery ").repeated(100000) << true << false;
     QTest::addRow("one long word") << QStringLiteral("x").repeated(MultiLineBox::longestWord + 1) << false
                                    << true;
-    // A surrogate pair across the cut stays whole in what is shown.
-    QTest::addRow("pair at the cut") << QStringLiteral("a") + QStringLiteral("\U0001F600 ").repeated(20000)
-                                     << true << false;
+    // A surrogate pair across the cut stays whole in what is shown: the fixture puts
+    // a high surrogate exactly on the last place the cut would keep.
+    const QString pairs = QStringLiteral("\U0001F600 ").repeated(20000);
+    QVERIFY(pairs.at(MultiLineBox::shownCharacters - 1).isHighSurrogate());
+    QTest::addRow("pair at the cut") << pairs << true << false;
 }
 
 // Qt would take minutes to lay out a blank-free megabyte; the box shows the start

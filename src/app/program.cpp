@@ -108,18 +108,16 @@ void Program::configureToolkit()
 bool Program::start()
 {
     configureToolkit();
-    const FolderTree::EnsureResult folders = m_tree.ensure();
-    if (!folders.ok) {
+    const Expected<QStringList> created = m_tree.ensure();
+    if (!created) {
         m_exitStatus = 1;
-        m_env.showMessage(
-            QStringLiteral("Quorbel cannot start"),
-            QStringLiteral("The folder %1 could not be created: %2.\n\n"
-                           "Quorbel keeps its tests and results there and cannot run without it.")
-                .arg(folders.failedFolder, folders.reason));
+        m_env.showMessage(QStringLiteral("Quorbel cannot start"),
+                          created.error().message + QStringLiteral("\n\nQuorbel keeps its tests and results "
+                                                                   "there and cannot run without it."));
         return false;
     }
     // Samples only make a first start less empty; without them the program runs all the same.
-    for (const QString &failure : provideSampleTests(m_tree, folders, m_env.sampleTestsFolder).failures)
+    for (const QString &failure : provideSampleTests(m_tree, *created, m_env.sampleTestsFolder).failures)
         qWarning("Sample test not copied: %s", qUtf8Printable(failure));
     // Results go below the chooser's current folder, which is the Tests folder
     // until the student picks another (the chooser is built when first asked).

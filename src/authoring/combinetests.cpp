@@ -1,7 +1,7 @@
 #include "authoring/combinetests.h"
 
-#include "checker/checker.h"
 #include "combine/combine.h"
+#include "combine/newtest.h"
 #include "combine/testname.h"
 #include "environment/environment.h"
 #include "environment/foldertree.h"
@@ -108,26 +108,17 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
     m_testsAdded->setFont(sansFont(9.75));
     m_testsAdded->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    const QString driveRoot = tree.driveRoot();
-    m_drives = new DriveList(driveRoot, this);
-    m_drives->setObjectName(QStringLiteral("Drive1"));
-    m_drives->setGeometry(twipsRect(120, 3600, 5055, 360));
-    m_folders = new FolderList(driveRoot, this);
-    m_folders->setObjectName(QStringLiteral("Dir1"));
-    m_folders->setGeometry(twipsRect(120, 3960, 5055, 1440));
+    auto *browser = new FileBrowser(tree.driveRoot(), QStringLiteral("*.csv"), this,
+                                    {twipsRect(120, 3600, 5055, 360), twipsRect(120, 3960, 5055, 1440),
+                                     twipsRect(120, 5880, 5055, 1530)});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
               twipsRect(120, 5520, 5055, 375), heading, Qt::AlignCenter);
-    m_files = new FileList(QStringLiteral("*.csv"), this);
-    m_files->setObjectName(QStringLiteral("File1"));
-    m_files->setGeometry(twipsRect(120, 5880, 5055, 1530));
+    m_drives = browser->driveList();
+    m_folders = browser->folderList();
+    m_files = browser->fileList();
     m_files->setFont(sansFont(9.75));
-    for (QWidget *list : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_folders),
-                          static_cast<QWidget *>(m_files)})
-        setBackground(list, colors::buttonFace());
 
     connect(m_testName, &QLineEdit::textChanged, this, &CombineTests::onTestNameChanged);
-    followDrives(m_drives, m_folders);
-    connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
     connect(m_files, &FileList::filePicked, this, &CombineTests::onFilePicked);
     connect(m_removeSelected, &QPushButton::clicked, this, &CombineTests::onRemoveSelected);
     connect(m_doneButton, &QPushButton::clicked, this, &CombineTests::onDoneButton);
@@ -171,7 +162,7 @@ void CombineTests::onFilePicked(const QString &fileName)
 {
     const QString path = QDir(m_files->path()).filePath(fileName);
     // Results files and anything else that is not a test are passed over in silence.
-    if (checkBeginRecord(path) == ReadStatus::Ok) {
+    if (checkBeginRecord(path)) {
         m_testsAdded->addItem(QDir::toNativeSeparators(path));
         ++m_testsListed;
     }
@@ -233,10 +224,11 @@ void CombineTests::combine()
 {
     QStringList unread;
     for (int row = 0; row < m_testsListed && row < m_testsAdded->count(); ++row) {
-        const GatherStep step = appendQuestionsOf(m_testsAdded->item(row)->text(), m_gathered);
-        if (step.status != ReadStatus::Ok)
-            unread << step.error;
-        m_questionTotal += step.added;
+        const Expected<int> added = appendQuestionsOf(m_testsAdded->item(row)->text(), m_gathered);
+        if (added)
+            m_questionTotal += *added;
+        else
+            unread << added.error().message;
         m_totalQuestions->setText(QString::number(m_questionTotal));
     }
     const QString unreadNote =
@@ -245,44 +237,20 @@ void CombineTests::combine()
             : QStringLiteral("These listed tests added no questions:\n%1").arg(unread.join(u'\n'));
 
     setBackground(m_testName, m_plainColor);
-    const QString name = cleanTestName(m_testName->text());
-    m_testName->setText(name);
-    const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
-    // A test the loader would refuse, or that would read back as another test, is not
-    // written at all; the rest of what the checker finds is told once it is saved.
-    QStringList refusals;
-    if (const std::optional<QString> tooLarge = refusalBeforeWriting(m_gathered, name))
-        refusals << *tooLarge;
-    QVector<Question> numbered;
-    CheckReport report;
-    if (refusals.isEmpty()) {
-        numbered = numberedForWriting(m_gathered);
-        report = checkQuestions(name, numbered);
-        QVector<Finding> endMarkers;
-        for (const Finding &finding : report.findings) {
-            if (finding.topic == Topic::EndMarker)
-                endMarkers.append(finding);
-        }
-        refusals << findingsToTell(endMarkers);
-    }
-    if (!refusals.isEmpty()) {
-        emptyCollection();
-        QString text = QStringLiteral("%1\n\nYour list of tests is kept.").arg(refusals.join(u'\n'));
-        if (!unreadNote.isEmpty())
-            text += QStringLiteral("\n\n") + unreadNote;
-        m_env.showMessage(QStringLiteral("Combined test not saved"), text);
-        return;
-    }
-    const Expected<void> written = writeTestFile(path, name, numbered);
-    numbered.clear();
-    if (!written) {
+    m_testName->setText(cleanTestName(m_testName->text()));
+    const Expected<WrittenTest> saved =
+        saveNewTest(m_tree, m_testName->text(), m_gathered, NewTestSource::Combined);
+    if (!saved) {
         // The list and the name stay, so the user can put the cause right and combine again;
         // the questions are gathered afresh then.
         emptyCollection();
         QString text =
-            QStringLiteral("%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and can "
-                           "be written to, or try another test name, then press Start Combine again.")
-                .arg(written.error().message, QDir::toNativeSeparators(m_tree.newTest()));
+            saved.error().code == Error::Code::Refused
+                ? QStringLiteral("%1\n\nYour list of tests is kept.").arg(saved.error().message)
+                : QStringLiteral(
+                      "%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and "
+                      "can be written to, or try another test name, then press Start Combine again.")
+                      .arg(saved.error().message, QDir::toNativeSeparators(m_tree.newTest()));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
         m_env.showMessage(QStringLiteral("Combined test not saved"), text);
@@ -293,10 +261,10 @@ void CombineTests::combine()
     setBackground(m_doneButton, m_plainColor);
     m_combined = true;
     m_removeSelected->setText(QStringLiteral("Another?"));
-    const QStringList warnings = findingsToTell(report.findings);
+    const QStringList &warnings = saved->warnings;
     if (!unreadNote.isEmpty() || !warnings.isEmpty()) {
         QString text = QStringLiteral("The combined test was saved as \"%1\" with %2 questions.")
-                           .arg(QDir::toNativeSeparators(path), QString::number(m_questionTotal));
+                           .arg(QDir::toNativeSeparators(saved->path), QString::number(m_questionTotal));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
         if (!warnings.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "checker/checker.h"
 #include "combine/combine.h"
+#include "combine/newtest.h"
 #include "combine/testname.h"
 #include "environment/environment.h"
 #include "environment/foldertree.h"
@@ -276,17 +277,14 @@ void TestCreator::storeQuestion()
                                m_questionFluid->text(), m_answer->text()};
     // A part that is exactly "EOT" would end the test file there and lose every
     // question after it, so it is not stored; the boxes keep what was typed.
-    if (isEndRecord({values[0], values[1], values[2], values[3]})) {
-        const char *const parts[4] = {"question number", "stationary part", "fluid part", "answer"};
-        int part = 1;
-        while (part < 3 && values[part] != QLatin1String("EOT"))
-            ++part;
+    const int endMarker = endMarkerField({values[0], values[1], values[2], values[3]});
+    if (endMarker >= 0) {
         m_env.showMessage(
             QStringLiteral("Question not stored"),
             QStringLiteral("The %1 is exactly \u201CEOT\u201D, which marks the end of a test file: the "
                            "question and every one after it would be lost. Write it another way, for "
                            "example \u201CEot\u201D or \u201CE.O.T.\u201D, then store it again.")
-                .arg(QString::fromLatin1(parts[part])));
+                .arg(questionFieldName(endMarker)));
         return;
     }
     for (int i = 0; i < 4; ++i) {
@@ -312,8 +310,7 @@ void TestCreator::writeTest()
     // A half-typed question is neither stored nor thrown away.
     if (!m_questionFluid->text().isEmpty() || !m_answer->text().isEmpty())
         return;
-    const QString name = cleanTestName(m_testName->text());
-    m_testName->setText(name);
+    m_testName->setText(cleanTestName(m_testName->text()));
 
     QVector<Question> questions;
     questions.reserve(m_questionCount);
@@ -327,40 +324,27 @@ void TestCreator::writeTest()
         questions.append({fields[0], fields[1], fields[2], fields[3]});
     }
 
-    // What would make the file read back as another test is refused; everything
-    // else the checker finds is told once the test is saved.
-    const CheckReport report = checkQuestions(name, questions);
-    QVector<Finding> refusals;
-    for (const Finding &finding : report.findings) {
-        if (finding.topic == Topic::EndMarker)
-            refusals.append(finding);
-    }
-    if (!refusals.isEmpty()) {
-        m_env.showMessage(QStringLiteral("Test not saved"),
-                          QStringLiteral("%1\n\nYour questions are still in the Test Creator. Change that, "
-                                         "then press DONE again.")
-                              .arg(findingsToTell(refusals).join(u'\n')));
-        return;
-    }
-
-    const QString path = QDir(m_tree.newTest()).filePath(name + QStringLiteral(".csv"));
-    const Expected<void> written = writeTestFile(path, name, questions);
-    if (!written) {
+    const Expected<WrittenTest> saved = saveNewTest(m_tree, m_testName->text(), questions);
+    if (!saved) {
         // Everything typed stays, so the teacher can put the cause right and press DONE again.
-        m_env.showMessage(
-            QStringLiteral("Test not saved"),
-            QStringLiteral(
-                "%1\n\nYour questions are still in the Test Creator. Make sure the folder \"%2\" exists "
-                "and can be written to, or try another test name, then press DONE again.")
-                .arg(written.error().message, QDir::toNativeSeparators(m_tree.newTest())));
+        const QString text =
+            saved.error().code == Error::Code::Refused
+                ? QStringLiteral("%1\n\nYour questions are still in the Test Creator. Change that, "
+                                 "then press DONE again.")
+                      .arg(saved.error().message)
+                : QStringLiteral("%1\n\nYour questions are still in the Test Creator. Make sure the folder "
+                                 "\"%2\" exists and can be written to, or try another test name, then press "
+                                 "DONE again.")
+                      .arg(saved.error().message, QDir::toNativeSeparators(m_tree.newTest()));
+        m_env.showMessage(QStringLiteral("Test not saved"), text);
         return;
     }
-    const QStringList warnings = findingsToTell(report.findings);
-    if (!warnings.isEmpty()) {
-        m_env.showMessage(QStringLiteral("Test saved"),
-                          QStringLiteral("The test was saved as \u201C%1\u201D. The test checker found:\n%2")
-                              .arg(QDir::toNativeSeparators(path),
-                                   QStringLiteral("\u2022 ") + warnings.join(QStringLiteral("\n\u2022 "))));
+    if (!saved->warnings.isEmpty()) {
+        m_env.showMessage(
+            QStringLiteral("Test saved"),
+            QStringLiteral("The test was saved as \u201C%1\u201D. The test checker found:\n%2")
+                .arg(QDir::toNativeSeparators(saved->path),
+                     QStringLiteral("\u2022 ") + saved->warnings.join(QStringLiteral("\n\u2022 "))));
     }
     closeCreator();
 }

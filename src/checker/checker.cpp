@@ -223,6 +223,20 @@ bool CheckReport::hasErrors() const
                        [](const Finding &f) { return f.severity == Severity::Error; });
 }
 
+int endMarkerField(const Record &record)
+{
+    for (int field = 0; field < int(record.size()); ++field) {
+        if (record[std::size_t(field)] == QLatin1String("EOT"))
+            return field;
+    }
+    return -1;
+}
+
+QString questionFieldName(int field)
+{
+    return field >= 0 && field < 4 ? QString::fromLatin1(kFieldNames[field]) : QString();
+}
+
 QString severityName(Severity severity)
 {
     switch (severity) {
@@ -240,12 +254,12 @@ CheckReport checkTestFile(const QString &path)
 {
     CheckReport report;
     ReadDetails details;
-    const TestFileContents contents = readTestFile(path, &details);
-    if (contents.status != ReadStatus::Ok) {
-        const int line = contents.status == ReadStatus::NotATest ? 1 : 0;
-        report.findings.append({line, Severity::Error, contents.error});
+    const Expected<TestFile> read = readTestFile(path, &details);
+    if (!read) {
+        const bool notATest = read.error().code == Error::Code::NotATest;
+        report.findings.append({notATest ? 1 : 0, Severity::Error, read.error().message});
         const QString first = details.firstRecord[0];
-        if (contents.status == ReadStatus::NotATest && first != QLatin1String("BOT") &&
+        if (notATest && first != QLatin1String("BOT") &&
             first.trimmed().compare(QLatin1String("BOT"), Qt::CaseInsensitive) == 0) {
             report.findings.append({1, Severity::Error,
                                     QStringLiteral("Its first cell is %1; a test begins with exactly BOT, in "
@@ -254,6 +268,7 @@ CheckReport checkTestFile(const QString &path)
         }
         return report;
     }
+    const TestFile &contents = *read;
 
     report.isTest = true;
     report.title = contents.title;
@@ -278,9 +293,7 @@ CheckReport checkTestFile(const QString &path)
                             "runs to the end of the file.")});
     } else if (details.endRecord[0] != QLatin1String("EOT")) {
         // An "EOT" typed into a question's cells ends the test there without a word.
-        int field = 1;
-        while (field < 4 && details.endRecord[field] != QLatin1String("EOT"))
-            ++field;
+        const int field = endMarkerField(details.endRecord);
         const int after = details.recordsAfterEnd;
         QString message;
         if (details.endLine == 1 && contents.questions.isEmpty()) {
@@ -294,7 +307,7 @@ CheckReport checkTestFile(const QString &path)
             message =
                 QStringLiteral("The %1 is exactly \u201CEOT\u201D, which ends the test here: this question "
                                "%2 not read.")
-                    .arg(QString::fromLatin1(kFieldNames[field]),
+                    .arg(questionFieldName(field),
                          after > 0 ? QStringLiteral("and ") + rowsAfter(after) : QStringLiteral("is"));
         }
         report.findings.append({details.endLine, Severity::Error, message, Topic::EndMarker});
@@ -329,7 +342,7 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
                     {0, Severity::Error,
                      QStringLiteral("The %1 of question %2 is exactly \u201CEOT\u201D, which would end the "
                                     "test there.")
-                         .arg(QString::fromLatin1(kFieldNames[field]))
+                         .arg(questionFieldName(field))
                          .arg(i + 1),
                      Topic::EndMarker});
             }

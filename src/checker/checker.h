@@ -43,6 +43,13 @@ struct CheckReport
     bool hasErrors() const;
 };
 
+// The first field of record that is exactly "EOT", which ends a test there and loses
+// every question after it; -1 when there is none.
+int endMarkerField(const Record &record);
+// What a teacher calls a question's field: "question number", "stationary part",
+// "fluid part" or "answer" (fields 0 to 3).
+QString questionFieldName(int field);
+
 // Reads a test file as the loader does and says what a teacher should know about it.
 CheckReport checkTestFile(const QString &path);
 

@@ -1,6 +1,8 @@
 #include "chooser/loadtestfile.h"
 
+#include "base/textcodec.h"
 #include "checker/checker.h"
+#include "classresults/classexport.h"
 #include "environment/foldertree.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
@@ -8,11 +10,42 @@
 #include "toolkit/screenfit.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
 namespace quorbel {
+
+namespace {
+// Whether the file at path is a table a Class Results export wrote: named
+// "<title> attempts.csv" or "<title> questions.csv", as the export suggests, and
+// beginning with that table's title row. A test of such a name begins with BOT and
+// is no export.
+bool isClassExportFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!name.endsWith(QLatin1String(" attempts.csv"), Qt::CaseInsensitive) &&
+        !name.endsWith(QLatin1String(" questions.csv"), Qt::CaseInsensitive))
+        return false;
+    // Only an ordinary file is opened: a pipe would wait for a writer.
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // The title rows are short ASCII, the same bytes in either encoding an export is saved in.
+    QByteArray head = file.read(4096);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    const qsizetype lineEnd = head.indexOf("\r\n");
+    if (lineEnd < 0)
+        return false;
+    const QByteArray firstRow = head.first(lineEnd + 2);
+    // Without rows, each table is its title row alone.
+    return firstRow == toWindows1252(attemptsCsv({})) || firstRow == toWindows1252(questionsCsv({}));
+}
+} // namespace
 
 LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -30,26 +63,20 @@ LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     fitTextToLabel(makeLabel(this, QStringLiteral("Label2"),
                              QStringLiteral("Any test currently in progress will be lost."),
                              twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter));
-    const QString driveRoot = tree.driveRoot();
-    m_drives = new DriveList(driveRoot, this);
-    m_drives->setObjectName(QStringLiteral("Drive1"));
-    m_drives->setGeometry(twipsRect(0, 960, 3735, 315));
-    m_folders = new FolderList(driveRoot, this);
-    m_folders->setObjectName(QStringLiteral("Dir1"));
-    m_folders->setGeometry(twipsRect(0, 1320, 3735, 2340));
+    auto *browser = new FileBrowser(
+        tree.driveRoot(), QStringLiteral("*.csv"), this,
+        {twipsRect(0, 960, 3735, 315), twipsRect(0, 1320, 3735, 2340), twipsRect(0, 4080, 3735, 2820)});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
               twipsRect(0, 3720, 3735, 375), sansFont(12, true), Qt::AlignCenter);
-    m_files = new FileList(QStringLiteral("*.csv"), this);
-    m_files->setObjectName(QStringLiteral("File1"));
-    m_files->setGeometry(twipsRect(0, 4080, 3735, 2820));
-    for (QWidget *list : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_folders),
-                          static_cast<QWidget *>(m_files)})
-        setBackground(list, colors::buttonFace());
+    m_drives = browser->driveList();
+    m_folders = browser->folderList();
+    m_files = browser->fileList();
+    // A table exported from Class Results is a CSV file but no test; it may well be
+    // saved among the tests, and is no file for a student to pick.
+    m_files->setFileFilter([](const QString &path) { return !isClassExportFile(path); });
 
     m_blinkTimer = makeTimer(this, QStringLiteral("Timer1"), 1000);
     connect(m_blinkTimer, &QTimer::timeout, this, &LoadTestFile::blink);
-    followDrives(m_drives, m_folders);
-    connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
     connect(m_files, &FileList::filePicked, this, &LoadTestFile::onFilePicked);
 
     // Start folder: the tree's Tests folder, which start-up has created.
@@ -92,7 +119,7 @@ void LoadTestFile::onFilePicked(const QString &fileName)
     const QString path = QDir(m_files->path()).filePath(fileName);
     // Anything that is not a test, or cannot even be read, is passed over in silence,
     // unless it looks like a test a spreadsheet made: then the user learns why not.
-    if (checkBeginRecord(path) != ReadStatus::Ok) {
+    if (!checkBeginRecord(path)) {
         if (const std::optional<QString> problem = spreadsheetTestProblem(path))
             Q_EMIT fileRefused(
                 QStringLiteral("%1 cannot be taken as a test. %2")

@@ -53,19 +53,14 @@ struct EncodedLength
 
 } // namespace
 
-GatherStep appendQuestionsOf(const QString &path, QVector<Question> &collection)
+Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collection)
 {
-    const TestFileContents contents = readTestFile(path);
-    GatherStep step;
-    step.status = contents.status;
-    if (contents.status != ReadStatus::Ok) {
-        step.error = contents.error;
-        return step;
-    }
-    for (const Question &question : contents.questions)
+    const Expected<TestFile> test = readTestFile(path);
+    if (!test)
+        return test.error();
+    for (const Question &question : test->questions)
         collection.append({QString(), question.stationary, question.fluid, question.answer});
-    step.added = static_cast<int>(contents.questions.size());
-    return step;
+    return static_cast<int>(test->questions.size());
 }
 
 QString withSingleQuotes(QString text)
@@ -110,16 +105,18 @@ qint64 combinedTestBytes(const QVector<Question> &collection, const QString &tit
     return 3 + length.utf8; // the byte-order mark and UTF-8
 }
 
-std::optional<QString> refusalBeforeWriting(const QVector<Question> &collection, const QString &title)
+Expected<void> checkCombinedSize(const QVector<Question> &collection, const QString &title)
 {
     const qint64 bytes = combinedTestBytes(collection, title);
     if (bytes <= maxTestFileBytes)
-        return std::nullopt;
+        return {};
     constexpr double mebibyte = 1024.0 * 1024.0;
-    return QStringLiteral("The combined test is not written: at %1 MiB it would be larger than the %2 MiB "
-                          "a test may have, and could not be loaded. Combine fewer or smaller tests.")
-        .arg(bytes / mebibyte, 0, 'f', 1)
-        .arg(maxTestFileBytes / (1024 * 1024));
+    return makeError(
+        Error::Code::TooLarge,
+        QStringLiteral("The combined test is not written: at %1 MiB it would be larger than the %2 MiB "
+                       "a test may have, and could not be loaded. Combine fewer or smaller tests.")
+            .arg(bytes / mebibyte, 0, 'f', 1)
+            .arg(maxTestFileBytes / (1024 * 1024)));
 }
 
 } // namespace quorbel

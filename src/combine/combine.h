@@ -5,23 +5,13 @@
 #include <QString>
 #include <QVector>
 
-#include <optional>
-
 namespace quorbel {
-
-// What reading one listed test added to a combined collection.
-struct GatherStep
-{
-    ReadStatus status = ReadStatus::CannotOpen;
-    QString error; // why the file added nothing, for the user; empty when it was read
-    int added = 0;
-};
 
 // Appends the questions of the test at path to collection, in file order: the
 // records between its begin record and the first record holding "EOT". The
-// numbers read are not kept. A file that is not a test, or cannot be read, adds
-// nothing.
-GatherStep appendQuestionsOf(const QString &path, QVector<Question> &collection);
+// numbers read are not kept. Returns how many questions were added; a file that is
+// not a test, or cannot be read, adds nothing and gives readTestFile's Error.
+Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collection);
 
 // A double quote inside a field would end the field early when the file is read
 // back, so it becomes a single quote.
@@ -37,9 +27,9 @@ QVector<Question> numberedForWriting(const QVector<Question> &collection);
 // building can tell.
 qint64 combinedTestBytes(const QVector<Question> &collection, const QString &title);
 
-// Why the collection must not be written as a test, for the user; nothing when it
-// may. A file the loader refuses (over maxTestFileBytes) would only look like a
-// combined test, so it is refused before anything is written.
-std::optional<QString> refusalBeforeWriting(const QVector<Question> &collection, const QString &title);
+// Whether the collection may be written as a test under title. A file the loader
+// refuses (over maxTestFileBytes) would only look like a combined test, so it is
+// refused (Error::Code::TooLarge, with what to do) before anything is written.
+Expected<void> checkCombinedSize(const QVector<Question> &collection, const QString &title);
 
 } // namespace quorbel

@@ -52,11 +52,11 @@ bool readSample(const QString &path, QByteArray &bytes, QString &reason)
 
 } // namespace
 
-SampleCopyResult provideSampleTests(const FolderTree &tree, const FolderTree::EnsureResult &ensured,
+SampleCopyResult provideSampleTests(const FolderTree &tree, const QStringList &created,
                                     const QString &samplesFolder)
 {
     SampleCopyResult result;
-    if (samplesFolder.isEmpty() || !ensured.created.contains(tree.tests()))
+    if (samplesFolder.isEmpty() || !created.contains(tree.tests()))
         return result;
     const QFileInfoList samples =
         QDir(samplesFolder)

@@ -35,9 +35,9 @@ QStringList FolderTree::inCreationOrder() const
     return {root(), tests(), results(), newTest()};
 }
 
-FolderTree::EnsureResult FolderTree::ensure() const
+Expected<QStringList> FolderTree::ensure() const
 {
-    EnsureResult result;
+    QStringList created;
     for (const QString &folder : inCreationOrder()) {
         const QFileInfo info(folder);
         if (info.isDir())
@@ -48,18 +48,16 @@ FolderTree::EnsureResult FolderTree::ensure() const
         } else {
             errno = 0;
             if (QDir().mkdir(folder)) {
-                result.created << folder;
+                created << folder;
                 continue;
             }
             reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
                                 : QStringLiteral("the folder could not be created");
         }
-        result.ok = false;
-        result.failedFolder = QDir::toNativeSeparators(folder);
-        result.reason = reason;
-        return result;
+        return makeError(Error::Code::CannotWrite, QStringLiteral("The folder %1 could not be created: %2.")
+                                                       .arg(QDir::toNativeSeparators(folder), reason));
     }
-    return result;
+    return created;
 }
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/expected.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,15 +22,10 @@ public:
     // In the order they must be created: each one's parent comes first.
     QStringList inCreationOrder() const;
 
-    struct EnsureResult
-    {
-        bool ok = true;
-        QStringList created;
-        QString failedFolder; // native path of the folder that could not be made
-        QString reason;
-    };
     // Creates each missing folder one level deep, stopping at the first failure.
-    EnsureResult ensure() const;
+    // Gives the folders it created, in that order (none when all were there); or
+    // Error::Code::CannotWrite, "The folder <native path> could not be created: <reason>."
+    Expected<QStringList> ensure() const;
 
 private:
     QString m_driveRoot;

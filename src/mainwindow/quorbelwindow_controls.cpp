@@ -343,7 +343,8 @@ void QuorbelWindow::reset()
 
 void QuorbelWindow::resetControls()
 {
-    m_tree.ensure();
+    // A folder that cannot be made is told when something is written into it.
+    static_cast<void>(m_tree.ensure());
     m_startNext->setText(QString());
     m_fluidBox->setText(QString());
     m_stationaryBox->setText(QString());

@@ -45,11 +45,12 @@ QString shownText(const QString &text)
 LoadOutcome QuizSession::load(const QString &path, const std::function<quint64()> &seed)
 {
     LoadOutcome outcome;
-    const TestFileContents contents = readTestFile(path);
-    if (contents.status != ReadStatus::Ok) {
-        outcome.error = contents.error;
+    const Expected<TestFile> read = readTestFile(path);
+    if (!read) {
+        outcome.error = read.error().message;
         return outcome;
     }
+    const TestFile &contents = *read;
     // A test too short to offer real choices is refused, leaving everything as it
     // was, so the student can simply pick another one.
     if (contents.questions.size() < MinimumQuestions) {

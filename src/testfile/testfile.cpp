@@ -69,8 +69,8 @@ QString tooLargeError(const QString &path, qint64 limit)
 
 struct RawFile
 {
-    ReadStatus status = ReadStatus::CannotOpen;
-    QString error;
+    bool ok = false;
+    Error error{Error::Code::CannotOpen, QString()};
     QByteArray bytes;
     bool cutShort = false; // more bytes follow than were read
 };
@@ -85,25 +85,26 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
     RawFile raw;
     const QFileInfo info(path);
     if (!info.exists()) {
-        raw.error = QStringLiteral("%1 cannot be opened: there is no such file.").arg(quoted(path));
+        raw.error.message = QStringLiteral("%1 cannot be opened: there is no such file.").arg(quoted(path));
         return raw;
     }
     if (info.isDir()) {
-        raw.error = QStringLiteral("%1 cannot be opened: it is a folder, not a file.").arg(quoted(path));
+        raw.error.message =
+            QStringLiteral("%1 cannot be opened: it is a folder, not a file.").arg(quoted(path));
         return raw;
     }
     if (!info.isFile()) {
-        raw.error = QStringLiteral("%1 cannot be opened: it is not an ordinary file.").arg(quoted(path));
+        raw.error.message =
+            QStringLiteral("%1 cannot be opened: it is not an ordinary file.").arg(quoted(path));
         return raw;
     }
     if (beyond == Beyond::Refuse && info.size() > limit) {
-        raw.status = ReadStatus::TooLarge;
-        raw.error = tooLargeError(path, limit);
+        raw.error = {Error::Code::TooLarge, tooLargeError(path, limit)};
         return raw;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        raw.error = QStringLiteral("%1 cannot be opened: %2.").arg(quoted(path), file.errorString());
+        raw.error.message = QStringLiteral("%1 cannot be opened: %2.").arg(quoted(path), file.errorString());
         return raw;
     }
     // Room for the size measured and one byte more, which tells a file that grew
@@ -118,26 +119,25 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
         raw.bytes += more;
     }
     if (raw.bytes.isEmpty() && file.error() != QFileDevice::NoError) {
-        raw.error = QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString());
+        raw.error.message = QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString());
         return raw;
     }
     if (raw.bytes.size() > limit) {
         if (beyond == Beyond::Refuse) {
             // The file grew after it was measured.
             raw.bytes.clear();
-            raw.status = ReadStatus::TooLarge;
-            raw.error = tooLargeError(path, limit);
+            raw.error = {Error::Code::TooLarge, tooLargeError(path, limit)};
             return raw;
         }
         raw.bytes.truncate(limit);
         raw.cutShort = true;
     }
     if (raw.bytes.isEmpty()) {
-        raw.status = ReadStatus::Empty;
-        raw.error = QStringLiteral("%1 is not a test file: it is empty.").arg(quoted(path));
+        raw.error.code = Error::Code::Empty;
+        raw.error.message = QStringLiteral("%1 is not a test file: it is empty.").arg(quoted(path));
         return raw;
     }
-    raw.status = ReadStatus::Ok;
+    raw.ok = true;
     return raw;
 }
 
@@ -478,26 +478,25 @@ void RecordReader::note(Repair kind, qsizetype offset, const QString &text)
         m_log->append({kind, offset, text});
 }
 
-ReadStatus checkBeginRecord(const QString &path)
+Expected<void> checkBeginRecord(const QString &path)
 {
     RawFile raw = readStart(path, kPrefixBytes, Beyond::Cut);
-    if (raw.status != ReadStatus::Ok)
-        return raw.status;
+    if (!raw.ok)
+        return raw.error;
     if (raw.cutShort)
         raw.bytes.truncate(lengthWithoutCutCharacter(raw.bytes));
     RecordReader reader(std::move(raw.bytes));
-    return isBeginRecord(reader.next()) ? ReadStatus::Ok : ReadStatus::NotATest;
+    if (!isBeginRecord(reader.next()))
+        return makeError(Error::Code::NotATest, notATestError(path));
+    return {};
 }
 
-TestFileContents readTestFile(const QString &path, ReadDetails *details)
+Expected<TestFile> readTestFile(const QString &path, ReadDetails *details)
 {
-    TestFileContents contents;
+    TestFile contents;
     RawFile raw = readStart(path, maxTestFileBytes, Beyond::Refuse);
-    if (raw.status != ReadStatus::Ok) {
-        contents.status = raw.status;
-        contents.error = raw.error;
-        return contents;
-    }
+    if (!raw.ok)
+        return raw.error;
 
     RecordReader reader(std::move(raw.bytes));
     QVector<RepairNote> notes;
@@ -511,12 +510,8 @@ TestFileContents readTestFile(const QString &path, ReadDetails *details)
     Record record = reader.next();
     if (details)
         details->firstRecord = record;
-    if (!isBeginRecord(record)) {
-        contents.status = ReadStatus::NotATest;
-        contents.error = notATestError(path);
-        return contents;
-    }
-    contents.status = ReadStatus::Ok;
+    if (!isBeginRecord(record))
+        return makeError(Error::Code::NotATest, notATestError(path));
     contents.title = record[1];
     QVector<qsizetype> questionOffsets;
     // Room for every question up front: a list grown as it goes copies itself over

@@ -153,18 +153,12 @@ Q_DECLARE_TYPEINFO(quorbel::Question, Q_RELOCATABLE_TYPE);
 
 namespace quorbel {
 
-enum class ReadStatus {
-    Ok,
-    CannotOpen, // missing, unreadable or a folder
-    Empty,      // no bytes at all
-    TooLarge,   // far beyond any test; refused instead of read into memory
-    NotATest,   // first field is not exactly "BOT"
-};
-
-struct TestFileContents
+// A test as its file holds it. Reading one fails (readTestFile's Error::Code) with
+// CannotOpen (missing, unreadable or a folder), Empty (no bytes at all), TooLarge
+// (far beyond any test; refused instead of read into memory) or NotATest (its first
+// field is not exactly "BOT").
+struct TestFile
 {
-    ReadStatus status = ReadStatus::CannotOpen;
-    QString error;               // why the file was refused, for the user; empty when Ok
     QString title;               // field 2 of the begin record, unchanged
     QVector<Question> questions; // records between the begin record and the first end record
     bool endRecordFound = false; // false when the file stopped before an end record
@@ -174,8 +168,9 @@ struct TestFileContents
 // loader keeps takes well under a megabyte, and every byte read costs many more in memory.
 inline constexpr qint64 maxTestFileBytes = 16 * 1024 * 1024;
 
-// Reads only as much as the first record needs: the check of the chooser and the combiner.
-ReadStatus checkBeginRecord(const QString &path);
+// Reads only as much as the first record needs: the check of the chooser and the
+// combiner. Fails as readTestFile would on the same file.
+Expected<void> checkBeginRecord(const QString &path);
 
 struct RepairLine
 {
@@ -198,9 +193,9 @@ struct ReadDetails
 };
 
 // Reads a whole test file. Never throws and never ends the program; a file that
-// is not a test comes back with a status other than Ok and a reason. With details,
-// also tells how the file was read (at some cost in time).
-TestFileContents readTestFile(const QString &path, ReadDetails *details = nullptr);
+// is not a test comes back as an Error (see TestFile) whose message names the file
+// and says why. With details, also tells how the file was read (at some cost in time).
+Expected<TestFile> readTestFile(const QString &path, ReadDetails *details = nullptr);
 
 // The exact bytes of a test file: quoted begin and question records, the end
 // record "EOT",,, and CR LF after every line.

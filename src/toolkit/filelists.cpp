@@ -1,9 +1,12 @@
 #include "toolkit/filelists.h"
 
+#include "toolkit/controls.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QTimer>
 
 namespace quorbel {
 
@@ -121,10 +124,25 @@ void FolderList::rebuild()
 
 FileList::FileList(const QString &pattern, QWidget *parent) : QListWidget(parent), m_pattern(pattern)
 {
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { Q_EMIT filePicked(item->text()); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        noteMousePick();
+        Q_EMIT filePicked(item->text());
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &FileList::noteMousePick);
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        if (!m_pickedByMouse)
+            Q_EMIT filePicked(item->text());
+    });
+}
+
+void FileList::noteMousePick()
+{
+    // The click picks the name. A double-click, which begins with that click, and a
+    // style that activates on a single click both activate the name as well, in the
+    // same mouse event: that activation is the same pick and is not made again. Enter
+    // is no mouse event and picks the name.
+    m_pickedByMouse = true;
+    QTimer::singleShot(0, this, [this] { m_pickedByMouse = false; });
 }
 
 void FileList::setPath(const QString &path)
@@ -140,7 +158,10 @@ void FileList::refresh()
     clear();
     const QStringList names = QDir(m_path).entryList({m_pattern}, QDir::Files | QDir::Readable | QDir::Hidden,
                                                      QDir::Name | QDir::IgnoreCase);
-    addItems(names);
+    for (const QString &name : names) {
+        if (!m_keep || m_keep(QDir(m_path).filePath(name)))
+            addItem(name);
+    }
     const auto matches = findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !matches.isEmpty())
         setCurrentItem(matches.first());
@@ -160,6 +181,26 @@ bool FileList::pick(const QString &fileName)
     setCurrentItem(matches.first());
     Q_EMIT filePicked(fileName);
     return true;
+}
+
+FileBrowser::FileBrowser(const QString &driveRoot, const QString &pattern, QWidget *window,
+                         const Places &places)
+    : QObject(window)
+{
+    m_drives = new DriveList(driveRoot, window);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setGeometry(places.drives);
+    m_folders = new FolderList(driveRoot, window);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setGeometry(places.folders);
+    m_files = new FileList(pattern, window);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setGeometry(places.files);
+    for (QWidget *list : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_folders),
+                          static_cast<QWidget *>(m_files)})
+        setBackground(list, colors::buttonFace());
+    followDrives(m_drives, m_folders);
+    connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
 }
 
 } // namespace quorbel

@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace quorbel {
 
@@ -66,6 +69,9 @@ public:
     // Lists the folder again, keeping the selection where the name is still there.
     void refresh();
     QString pattern() const { return m_pattern; }
+    // Files whose path this says no to are not listed, though their names match; by
+    // default every matching file is listed. Takes effect at the next listing.
+    void setFileFilter(std::function<bool(const QString &path)> keep) { m_keep = std::move(keep); }
     QString selectedFileName() const;
     // Selects a name as a click would and runs the pick.
     bool pick(const QString &fileName);
@@ -74,13 +80,44 @@ Q_SIGNALS:
     void filePicked(const QString &fileName);
 
 private:
+    void noteMousePick();
+
     QString m_pattern;
     QString m_path;
+    std::function<bool(const QString &path)> m_keep;
+    bool m_pickedByMouse = false; // in the mouse event being handled
 };
 
 // The drive change handling both file choosers share: the folder list opens the
 // picked drive (drive c: at its root); a drive that cannot be read sends both
 // lists back to drive c: and its root, without a word.
 void followDrives(DriveList *drives, FolderList *folders);
+
+// The drive, folder and file lists that the test chooser and the combiner both show,
+// made as children of one window at the places it gives: "Drive1", "Dir1" and
+// "File1" on the button-face colour, the folder list following the drive list
+// (followDrives) and the file list the folder list. The window places anything else
+// around them and listens to fileList()->filePicked.
+class FileBrowser : public QObject
+{
+    Q_OBJECT
+public:
+    struct Places
+    {
+        QRect drives;
+        QRect folders;
+        QRect files;
+    };
+    FileBrowser(const QString &driveRoot, const QString &pattern, QWidget *window, const Places &places);
+
+    DriveList *driveList() const { return m_drives; }
+    FolderList *folderList() const { return m_folders; }
+    FileList *fileList() const { return m_files; }
+
+private:
+    DriveList *m_drives = nullptr;
+    FolderList *m_folders = nullptr;
+    FileList *m_files = nullptr;
+};
 
 } // namespace quorbel

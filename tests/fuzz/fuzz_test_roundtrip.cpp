@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = dir.filePath(QStringLiteral("roundtrip.csv"));
     const quorbel::Expected<void> written = quorbel::writeTestFile(path, title, questions);
     FUZZ_CHECK(written.has_value());
-    const quorbel::TestFileContents read = quorbel::readTestFile(path);
-    FUZZ_CHECK(read.status == quorbel::ReadStatus::Ok);
-    FUZZ_CHECK(read.endRecordFound);
-    FUZZ_CHECK(read.title == title);
-    FUZZ_CHECK(read.questions == questions);
+    const quorbel::Expected<quorbel::TestFile> read = quorbel::readTestFile(path);
+    FUZZ_CHECK(read.has_value());
+    FUZZ_CHECK(read->endRecordFound);
+    FUZZ_CHECK(read->title == title);
+    FUZZ_CHECK(read->questions == questions);
     return 0;
 }

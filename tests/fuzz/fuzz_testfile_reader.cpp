@@ -31,19 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(file.write(bytes) == bytes.size());
     file.close();
 
-    const quorbel::TestFileContents contents = quorbel::readTestFile(scratchFile());
-    const quorbel::ReadStatus begin = quorbel::checkBeginRecord(scratchFile());
+    const quorbel::Expected<quorbel::TestFile> contents = quorbel::readTestFile(scratchFile());
+    const quorbel::Expected<void> begin = quorbel::checkBeginRecord(scratchFile());
     if (size == 0) {
-        FUZZ_CHECK(contents.status == quorbel::ReadStatus::Empty);
+        FUZZ_CHECK(!contents && contents.error().code == quorbel::Error::Code::Empty);
     } else {
         // The quick check of the first record and the full read agree on whether it is a test.
-        FUZZ_CHECK((contents.status == quorbel::ReadStatus::Ok) == (begin == quorbel::ReadStatus::Ok));
+        FUZZ_CHECK(contents.has_value() == begin.has_value());
     }
-    FUZZ_CHECK(contents.error.isEmpty() == (contents.status == quorbel::ReadStatus::Ok));
-    if (contents.status == quorbel::ReadStatus::Ok) {
+    FUZZ_CHECK(contents.error().message.isEmpty() == contents.has_value());
+    if (contents) {
         // Each question took at least one separator of the text.
-        FUZZ_CHECK(contents.questions.size() <= text.size());
-        for (const quorbel::Question &question : contents.questions)
+        FUZZ_CHECK(contents->questions.size() <= text.size());
+        for (const quorbel::Question &question : contents->questions)
             FUZZ_CHECK(!quorbel::isEndRecord(
                 {question.number, question.stationary, question.fluid, question.answer}));
     }

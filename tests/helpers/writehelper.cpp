@@ -333,10 +333,9 @@ int main(int argc, char *argv[])
         return result.has_value() ? 0 : 1;
     }
     if (args.size() == 2 && args.at(0) == QStringLiteral("folders")) {
-        const quorbel::FolderTree::EnsureResult result = quorbel::FolderTree(args.at(1)).ensure();
-        out << (result.ok ? "Written" : "Nowhere") << Qt::endl
-            << result.failedFolder << QStringLiteral(": ") << result.reason << Qt::endl;
-        return result.ok ? 0 : 1;
+        const quorbel::Expected<QStringList> result = quorbel::FolderTree(args.at(1)).ensure();
+        out << (result ? "Written" : "Nowhere") << Qt::endl << result.error().message << Qt::endl;
+        return result ? 0 : 1;
     }
     if (args.size() == 2 && args.at(0) == QStringLiteral("creator"))
         return runCreator(out, args.at(1));
