@@ -100,7 +100,7 @@ struct Run
 void prepareTest(const TestEnvironment &env, int questions)
 {
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure().has_value());
     writeSampleTest(QDir(tree.tests()).filePath(TestName), QStringLiteral("Sample"), questions);
 }
 

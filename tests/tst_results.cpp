@@ -911,7 +911,7 @@ void TestResults::turnsWindows1252FileIntoUtf8WhenBlockNeedsIt()
     QFETCH(QString, letter);
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure().ok);
+    QVERIFY(tree.ensure().has_value());
     const ResultsBlock first = letterBlock(QStringLiteral("Ann"), QStringLiteral("é"));
     const ResultsBlock second = letterBlock(QStringLiteral("Ann"), letter);
     const QString path = appendResultsBlock(first, tree.tests(), tree.results()).path;
