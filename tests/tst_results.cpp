@@ -1,3 +1,4 @@
+#include "classresults/resultsreader.h"
 #include "environment/foldertree.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
@@ -177,6 +178,10 @@ private slots:
     void fitsLongNamesIntoFileNameLimit_data();
     void fitsLongNamesIntoFileNameLimit();
     void keepsApartLongTitlesThatDifferOnlyAtTheEnd();
+    void cutsOnlyNamesBeyondTheLimit_data();
+    void cutsOnlyNamesBeyondTheLimit();
+    void readsBackQuotedTexts_data();
+    void readsBackQuotedTexts();
     void reportsSystemReasonForShortWrite_data();
     void reportsSystemReasonForShortWrite();
 };
@@ -840,6 +845,75 @@ void TestResults::reportsSystemReasonForShortWrite()
 #else
     QSKIP("needs a per-process file size limit");
 #endif
+}
+
+void TestResults::cutsOnlyNamesBeyondTheLimit_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("cut");
+    QTest::addRow("254 bytes") << 254 << false;
+    QTest::addRow("exactly 255 bytes") << 255 << false;
+    QTest::addRow("256 bytes") << 256 << true;
+    QTest::addRow("257 bytes") << 257 << true;
+}
+
+// A name that fits is kept whole, to the last byte; one byte more and it is cut.
+void TestResults::cutsOnlyNamesBeyondTheLimit()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, cut);
+    const qsizetype rest =
+        fileSystemLength(resultsFileName(plainBlock(QStringLiteral("T"), QStringLiteral("Ann"), true))) - 1;
+    const QString title = QStringLiteral("T").repeated(bytes - rest);
+    const QString fileName = resultsFileName(plainBlock(title, QStringLiteral("Ann"), true));
+    QCOMPARE(fileName.contains(u'~'), cut);
+    if (cut)
+        QVERIFY(fileSystemLength(fileName) <= maxFileNameLength);
+    else
+        QCOMPARE(fileName, title + QStringLiteral("_Ann_100 percent_10-26-2007_10 15 20_PM_Results.csv"));
+}
+
+void TestResults::readsBackQuotedTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("double quote inside") << QStringLiteral("The \"Big\" Apple");
+    QTest::addRow("double quote at the start") << QStringLiteral("\"Quoted\" first");
+    QTest::addRow("only a double quote") << QStringLiteral("\"");
+    QTest::addRow("comma and quote") << QStringLiteral("a, \"b\"");
+}
+
+// The reader gives back, in every field, the text the writer was given.
+void TestResults::readsBackQuotedTexts()
+{
+    QFETCH(QString, text);
+    QuizSession session = prepared(
+        loadedQuiz(text, {{text, text, {QStringLiteral("x"), text, QStringLiteral("y"), QStringLiteral("z")}},
+                          {QStringLiteral("Q2"),
+                           QStringLiteral("y"),
+                           {text, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}}}),
+        text);
+    answerSteps(session, {text, text});
+    const QString written =
+        formatResultsBlock(blockFor(session, true, QStringLiteral("Ann"), QStringLiteral("2"),
+                                    QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20))));
+    const ResultsFileContents read = readResultsText(written, QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.title, text);
+    QCOMPARE(attempt.questions.size(), 2);
+    const AnsweredQuestion &first = attempt.questions.at(0);
+    QCOMPARE(first.stationary, text);
+    QCOMPARE(first.fluid, text);
+    QCOMPARE(first.correct, text);
+    QCOMPARE(first.chosen, text);
+    QCOMPARE(first.choices[1], text);
+    QVERIFY(first.isRight());
+    const AnsweredQuestion &second = attempt.questions.at(1);
+    QCOMPARE(second.choices[0], text);
+    QCOMPARE(second.chosen, text);
+    QVERIFY(!second.isRight());
+    QVERIFY2(!attempt.flagged(), qPrintable(attempt.flagText()));
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -105,6 +105,13 @@ private Q_SLOTS:
     void retakesWrongAnswersDownToZero_data();
     void retakesWrongAnswersDownToZero();
     void retakeBorrowsChoicesFromWholeTest();
+    void acceptsStepsWithFewerChoices_data();
+    void acceptsStepsWithFewerChoices();
+    void holdsNoMoreQuestionsThanATest_data();
+    void holdsNoMoreQuestionsThanATest();
+    void listsUnansweredSnapshotWithoutScore();
+    void retakeHoldsExactlyTheWrongQuestions_data();
+    void retakeHoldsExactlyTheWrongQuestions();
 };
 
 void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce_data()
@@ -284,6 +291,15 @@ void TestSnapshot::refusesDamagedSnapshot_data()
     QTest::addRow("answer not offered")
         << QStringList{"\n1,Correct,Capital of : ,Q1,A1,A1,", "\n1,Correct,Capital of : ,Q1,Z,Z,"}
         << "does not offer its correct answer “Z”";
+    QTest::addRow("a choice offered twice")
+        << QStringList{"\n4,,Capital of : ,Q4,A4,,[^\r]*", "\n4,,Capital of : ,Q4,A4,,A4,A1,A1,A2"}
+        << "question 4 offers the choice “A1” twice";
+    QTest::addRow("an empty choice before a filled one")
+        << QStringList{"\n4,,Capital of : ,Q4,A4,,[^\r]*", "\n4,,Capital of : ,Q4,A4,,A4,,A1,A2"}
+        << "question 4 has an empty choice before a filled one";
+    QTest::addRow("no choice at all")
+        << QStringList{"\n4,,Capital of : ,Q4,A4,,[^\r]*", "\n4,,Capital of : ,Q4,A4,,,,,"}
+        << "question 4 does not offer its correct answer";
     QTest::addRow("completed test") << QStringList{"^6,", "BOR,"} << "completed test";
     QTest::addRow("not a results file")
         << QStringList{"Question #", "Question number"} << "not a results file";
@@ -417,6 +433,189 @@ void TestSnapshot::retakeBorrowsChoicesFromWholeTest()
     QVERIFY(session.isFinished());
     QCOMPARE(session.scoreCaption(), QStringLiteral("100 %"));
     QVERIFY(!session.canRetakeWrong());
+}
+
+// Fewer than four choices are what the program draws for a test with few
+// different answers: the empty ones last, and the step offers only the filled ones.
+void TestSnapshot::acceptsStepsWithFewerChoices_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<int>("offered");
+    QTest::addRow("three") << "A4,A1,A2," << 3;
+    QTest::addRow("two") << "A1,A4,," << 2;
+    QTest::addRow("one") << "A4,,," << 1;
+    QTest::addRow("four") << "A2,A1,A3,A4" << 4;
+}
+
+void TestSnapshot::acceptsStepsWithFewerChoices()
+{
+    QFETCH(QString, choices);
+    QFETCH(int, offered);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    for (int step = 0; step < 3; ++step)
+        answer(session, true);
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
+    QString text = QString::fromLatin1(fileBytes(entry.file));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\n4,,Capital of : ,Q4,A4,,[^\r]*")).match(text);
+    QVERIFY(match.hasMatch());
+    text.replace(match.capturedStart(), match.capturedLength(),
+                 QStringLiteral("\n4,,Capital of : ,Q4,A4,,") + choices);
+    {
+        QFile file(entry.file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text.toLatin1()), text.size());
+    }
+    const SnapshotRestore restore = restoreSnapshot(entry);
+    QVERIFY2(restore.saved, qPrintable(restore.error));
+    QuizSession resumed;
+    resumed.resume(*restore.saved, entry.file);
+    const PresentedStep shown = resumed.present();
+    QCOMPARE(shown.step, 3);
+    QCOMPARE(shown.offered, offered);
+    const QStringList expected = choices.split(u',');
+    QCOMPARE(QStringList(shown.choices.begin(), shown.choices.end()), expected);
+    QCOMPARE(resumed.automaticChoice(), std::optional<int>(static_cast<int>(expected.indexOf("A4"))));
+}
+
+void TestSnapshot::holdsNoMoreQuestionsThanATest_data()
+{
+    QTest::addColumn<bool>("oneMore");
+    QTest::addRow("exactly as many as a test") << false;
+    QTest::addRow("one more") << true;
+}
+
+// A snapshot of the largest test resumes; one question more in the file is refused.
+void TestSnapshot::holdsNoMoreQuestionsThanATest()
+{
+    QFETCH(bool, oneMore);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(MaximumQuestions)), [&seed] { return seed; }).ok);
+    QCOMPARE(session.questionTotal(), MaximumQuestions);
+    answer(session, true);
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
+    QCOMPARE(entry.progress, QStringLiteral("1 of 498 answered, 100 %"));
+    if (oneMore) {
+        QString text = QString::fromLatin1(fileBytes(entry.file));
+        QVERIFY(text.startsWith(QStringLiteral("498,")));
+        text.replace(0, 3, QStringLiteral("499"));
+        text.replace(QStringLiteral("\r\nEOR\r\n"),
+                     QStringLiteral("\r\n499,,Capital of : ,Q499,A499,,A499,A1,A2,A3\r\nEOR\r\n"));
+        QFile file(entry.file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text.toLatin1()), text.size());
+    }
+    const SnapshotRestore restore = restoreSnapshot(entry);
+    QCOMPARE(bool(restore.saved), !oneMore);
+    if (oneMore) {
+        QVERIFY2(restore.error.contains(QStringLiteral("it holds 499 questions, more than a test can have")),
+                 qPrintable(restore.error));
+    } else {
+        QuizSession resumed;
+        resumed.resume(*restore.saved, entry.file);
+        QCOMPARE(resumed.questionTotal(), MaximumQuestions);
+        QCOMPARE(resumed.answeredCount(), 1);
+    }
+}
+
+// Before the first answer the score in the header is whatever stood last, so
+// the list leaves it out; resuming takes it up again.
+void TestSnapshot::listsUnansweredSnapshotWithoutScore()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    const QString test = writeTest(dir, numberedQuestions(6));
+    QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+    answer(session, true);
+    session.reset();
+    QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Fay"));
+    QCOMPARE(entry.progress, QStringLiteral("0 of 6 answered"));
+    QCOMPARE(entry.name, QStringLiteral("Fay"));
+    QCOMPARE(entry.title, QStringLiteral("Sample, one"));
+    QVERIFY(entry.readable);
+    const SnapshotRestore restore = restoreSnapshot(entry);
+    QVERIFY2(restore.saved, qPrintable(restore.error));
+    QuizSession resumed;
+    resumed.resume(*restore.saved, entry.file);
+    QCOMPARE(resumed.answeredCount(), 0);
+    QCOMPARE(resumed.currentStep(), 0);
+    QVERIFY(!resumed.isFinished());
+    QCOMPARE(resumed.scoreCaption(), QStringLiteral("100 %"));
+}
+
+void TestSnapshot::retakeHoldsExactlyTheWrongQuestions_data()
+{
+    QTest::addColumn<bool>("randomBefore"); // an earlier attempt at the test in Random order
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QList<bool>>("rights");
+    const QList<bool> lastWrong{true, true, true, true, true, false};
+    const QList<bool> firstWrong{false, true, true, true, true, true};
+    QTest::addColumn<bool>("retakeInOrder"); // the retake taken In Order whatever the test's order
+    QTest::addRow("only the last wrong, in order") << false << false << lastWrong << false;
+    QTest::addRow("only the last wrong, random") << false << true << lastWrong << false;
+    QTest::addRow("random, then in order") << true << false << firstWrong << false;
+    QTest::addRow("random, then in order, last wrong") << true << false << lastWrong << false;
+    QTest::addRow("random, then random")
+        << true << true << QList<bool>{true, false, true, false, true, true} << false;
+    QTest::addRow("random, retaken in order")
+        << false << true << QList<bool>{false, true, false, true, false, false} << true;
+}
+
+void TestSnapshot::retakeHoldsExactlyTheWrongQuestions()
+{
+    QFETCH(bool, randomBefore);
+    QFETCH(bool, random);
+    QFETCH(QList<bool>, rights);
+    QFETCH(bool, retakeInOrder);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 11;
+    const auto nextSeed = [&seed] { return seed++; };
+    const QString test = writeTest(dir, numberedQuestions(6));
+    if (randomBefore) {
+        QVERIFY(session.load(test, nextSeed).ok);
+        session.setOrder(Order::Random);
+        for (int step = 0; step < 6; ++step)
+            answer(session, step != 0);
+        QVERIFY(session.isFinished());
+        session.reset();
+    }
+    QVERIFY(session.load(test, nextSeed).ok);
+    session.setOrder(random ? Order::Random : Order::InOrder);
+    QStringList wrong;
+    for (int step = 0; step < 6; ++step) {
+        const QString fluid = session.present().fluid;
+        if (!rights.at(step))
+            wrong << fluid;
+        answer(session, rights.at(step));
+    }
+    std::sort(wrong.begin(), wrong.end(),
+              [](const QString &a, const QString &b) { return a.mid(1).toInt() < b.mid(1).toInt(); });
+    QCOMPARE(session.wrongCount(), wrong.size());
+    QVERIFY(session.retakeWrong(nextSeed));
+    if (retakeInOrder)
+        session.setOrder(Order::InOrder);
+    QCOMPARE(session.questionTotal(), wrong.size());
+    QStringList retaken;
+    for (int step = 0; step < wrong.size(); ++step) {
+        retaken << session.present().fluid;
+        answer(session, true);
+    }
+    if (!random || retakeInOrder)
+        QCOMPARE(retaken, wrong);
+    retaken.sort();
+    QStringList sortedWrong = wrong;
+    sortedWrong.sort();
+    QCOMPARE(retaken, sortedWrong);
+    QVERIFY(session.isFinished());
+    QCOMPARE(session.wrongCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSnapshot)

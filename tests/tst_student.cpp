@@ -62,6 +62,8 @@ private Q_SLOTS:
     void tabGoesFromQuestionToAnswers();
     void clickOnAnswerTextChooses();
     void marksAndAccessibleTexts();
+    void keysChooseTheirAnswer_data();
+    void keysChooseTheirAnswer();
 
 private:
     template <class T>
@@ -506,6 +508,14 @@ void TestStudent::marksAndAccessibleTexts()
     const int wrong = (correct + 1) % 4;
     option(wrong)->click();
     button(QStringLiteral("SelectDone"))->click();
+    // Exactly what a screen reader says of each row after a wrong answer.
+    for (int j = 0; j < 4; ++j) {
+        const QString said = j == correct ? QStringLiteral("Right answer")
+                             : j == wrong ? QStringLiteral("Your answer, wrong")
+                                          : QString();
+        QCOMPARE(accessibleText(option(j), QAccessible::Description), said);
+        QCOMPARE(mark(j)->accessibleName(), said);
+    }
     for (int j = 0; j < 4; ++j) {
         const QString expectedMark = j == correct ? Check : j == wrong ? Cross : QString();
         QCOMPARE(mark(j)->text(), expectedMark);
@@ -551,10 +561,72 @@ void TestStudent::marksAndAccessibleTexts()
     button(QStringLiteral("Forward"))->click();
     const int chosen = optionWith(QStringLiteral("A2"));
     QCOMPARE(mark(chosen)->text(), Check);
+    QCOMPARE(accessibleText(option(chosen), QAccessible::Description), QStringLiteral("Your answer, right"));
     QVERIFY(accessibleText(option(chosen), QAccessible::Description)
                 .contains(QStringLiteral("right"), Qt::CaseInsensitive));
     const QList<QLabel *> labels = m_program->mainWindow()->findChildren<QLabel *>();
     QVERIFY(std::none_of(labels.begin(), labels.end(), [](const QLabel *l) { return l->text() == Cross; }));
+}
+
+void TestStudent::keysChooseTheirAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("differentAnswers");
+    QTest::addColumn<int>("chosen"); // -1 when the key chooses nothing
+    QTest::addRow("1") << int(Qt::Key_1) << 4 << 0;
+    QTest::addRow("2") << int(Qt::Key_2) << 4 << 1;
+    QTest::addRow("4") << int(Qt::Key_4) << 4 << 3;
+    QTest::addRow("A") << int(Qt::Key_A) << 4 << 0;
+    QTest::addRow("C") << int(Qt::Key_C) << 4 << 2;
+    QTest::addRow("D") << int(Qt::Key_D) << 4 << 3;
+    QTest::addRow("0") << int(Qt::Key_0) << 4 << -1;
+    QTest::addRow("5") << int(Qt::Key_5) << 4 << -1;
+    QTest::addRow("E") << int(Qt::Key_E) << 4 << -1;
+    // Three different answers in the whole test: three choices, the fourth row empty.
+    QTest::addRow("3 of three") << int(Qt::Key_3) << 3 << 2;
+    QTest::addRow("C of three") << int(Qt::Key_C) << 3 << 2;
+    QTest::addRow("4 of three") << int(Qt::Key_4) << 3 << -1;
+    QTest::addRow("D of three") << int(Qt::Key_D) << 3 << -1;
+}
+
+void TestStudent::keysChooseTheirAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(int, differentAnswers);
+    QFETCH(int, chosen);
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVector<Question> questions;
+    for (int i = 1; i <= 6; ++i)
+        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
+                          QStringLiteral("A%1").arg((i - 1) % differentAnswers + 1)});
+    const QString path = QDir(m_program->tree().tests()).filePath(QStringLiteral("keys.csv"));
+    QVERIFY(writeTestFile(path, QStringLiteral("Keys"), questions).has_value());
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("keys.csv")));
+    QTRY_VERIFY(session().isLoaded());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    button(QStringLiteral("StartNext"))->click();
+    for (int j = 0; j < 4; ++j) {
+        QCOMPARE(choice(j)->text().isEmpty(), j >= differentAnswers);
+        QCOMPARE(option(j)->isEnabled(), j < differentAnswers);
+    }
+    pressKey(key);
+    for (int j = 0; j < 4; ++j)
+        QCOMPARE(option(j)->isChecked(), j == chosen);
+    QCOMPARE(button(QStringLiteral("SelectDone"))->isEnabled(), chosen >= 0);
+    if (chosen < 0)
+        return;
+    QCOMPARE(button(QStringLiteral("SelectDone"))->text(), QStringLiteral("DONE"));
+    const QString picked = choice(chosen)->text();
+    button(QStringLiteral("SelectDone"))->click();
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(),
+             picked == QStringLiteral("A1") ? QStringLiteral("1/1") : QStringLiteral("0/1"));
 }
 
 QTEST_MAIN(TestStudent)
