@@ -38,8 +38,7 @@ QString writeTest(const QTemporaryDir &dir, const QVector<Question> &questions)
 void answer(QuizSession &session, bool right)
 {
     const PresentedStep shown = session.present();
-    const int question = questionIndexAt(session.state(), shown.step, session.order() == Order::InOrder);
-    const QString own = shownText(session.state().answers.at(question));
+    const QString own = shownText(session.questions().value(session.questionIndexAt(shown.step)).answer);
     int option = 0;
     for (int j = 0; j < shown.offered; ++j)
         if (shown.choices[j] == own)
@@ -56,8 +55,7 @@ bool rightAt(int step)
 
 QString completedBlock(const QuizSession &session, const QString &name)
 {
-    return formatResultsBlock(
-        session.resultsBlock(true, name, Stamp, QString::number(session.questionTotal())));
+    return formatResultsBlock(session.resultsBlock(true, name, Stamp));
 }
 
 QByteArray fileBytes(const QString &path)
@@ -79,11 +77,10 @@ QStringList filesBelow(const QString &folder)
 // Saves a snapshot of the session below folder and returns its one listed entry.
 SnapshotEntry saveAndFind(const QuizSession &session, const QString &folder, const QString &name)
 {
-    const ResultsBlock block =
-        session.resultsBlock(false, name, Stamp, QString::number(session.questionTotal()));
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, folder, QString());
-    if (outcome.path.isEmpty())
-        qFatal("%s", qPrintable(outcome.message));
+    const ResultsBlock block = session.resultsBlock(false, name, Stamp);
+    const Expected<SavedResults> saved = appendResultsBlock(block, folder, QString());
+    if (!saved)
+        qFatal("%s", qPrintable(saved.error().message));
     const QVector<SnapshotEntry> entries = findSnapshots({QDir(folder).filePath(QStringLiteral("Results"))});
     if (entries.size() != 1)
         qFatal("expected one snapshot, found %d", int(entries.size()));
@@ -145,7 +142,7 @@ void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
     const QString test = writeTest(dir, questions);
     const auto load = [&](QuizSession &session) {
         quint64 seed = 99;
-        QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+        QVERIFY(session.load(test, [&seed] { return seed; }).has_value());
         session.setOrder(random ? Order::Random : Order::InOrder);
         session.setStudentName(QStringLiteral("Ann"));
     };
@@ -170,11 +167,11 @@ void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
 
     // The test file may be gone: the snapshot alone is enough.
     QVERIFY(QFile::remove(test));
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY2(restore.saved, qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
     QuizSession resumed;
     resumed.setStudentName(QStringLiteral("Ann"));
-    resumed.resume(*restore.saved, entry.file);
+    resumed.resume(*restore, entry.file);
     QCOMPARE(resumed.title(), QStringLiteral("Sample, one"));
     QCOMPARE(resumed.order(), Order::InOrder); // the steps keep the order they were drawn in
     QCOMPARE(resumed.answeredCount(), answeredBeforeSave);
@@ -183,14 +180,13 @@ void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
     if (answeredBeforeSave > 0)
         QCOMPARE(resumed.scoreCaption(), first.scoreCaption());
     // Saving again straight away writes the same snapshot.
-    QCOMPARE(
-        formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp, QStringLiteral("10"))),
-        formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp, QStringLiteral("10"))));
+    QCOMPARE(formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp)),
+             formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp)));
     for (int step = answeredBeforeSave; step < 10; ++step) {
         const PresentedStep shown = resumed.present();
-        QCOMPARE(shown.fluid, atOnce.state().shownFluid.at(step));
+        QCOMPARE(shown.fluid, atOnce.step(step).fluid);
         for (int j = 0; j < 4; ++j)
-            QCOMPARE(shown.choices[j], atOnce.state().shownChoices[j].at(step));
+            QCOMPARE(shown.choices[j], atOnce.step(step).choices[j]);
         answer(resumed, rightAt(step));
     }
     QVERIFY(resumed.isFinished());
@@ -205,15 +201,15 @@ void TestSnapshot::completedSnapshotOpensFinished()
     QTemporaryDir dir;
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
     for (int step = 0; step < 6; ++step)
         answer(session, step != 2);
     const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Bo"));
     QCOMPARE(entry.progress, QStringLiteral("6 of 6 answered, 83.33 %"));
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY2(restore.saved, qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
     QuizSession resumed;
-    resumed.resume(*restore.saved, entry.file);
+    resumed.resume(*restore, entry.file);
     QVERIFY(resumed.isFinished());
     QCOMPARE(resumed.currentStep(), 5);
     QCOMPARE(resumed.tallyText(), QStringLiteral("5/6"));
@@ -235,13 +231,12 @@ void TestSnapshot::listsEveryBlockNewestFirst()
     QVERIFY(QDir().mkpath(tree));
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
     answer(session, true);
     const auto save = [&](const QString &folder, const QString &stamp) {
         QVERIFY(
-            !appendResultsBlock(session.resultsBlock(false, QStringLiteral("Cy"), stamp, QStringLiteral("6")),
-                                folder, QString())
-                 .path.isEmpty());
+            appendResultsBlock(session.resultsBlock(false, QStringLiteral("Cy"), stamp), folder, QString())
+                .has_value());
     };
     save(dir.path(), QStringLiteral("10-26-2007_10 15 20_PM"));
     answer(session, true);
@@ -249,9 +244,8 @@ void TestSnapshot::listsEveryBlockNewestFirst()
     save(tree, QStringLiteral("10-27-2007_9 00 00_AM"));
     save(dir.path(), QStringLiteral("10-25-2007_11 00 00_PM"));
     // A completed test's results file is not a saved test.
-    QVERIFY(!appendResultsBlock(session.resultsBlock(true, QStringLiteral("Cy"), Stamp, QStringLiteral("6")),
-                                dir.path(), QString())
-                 .path.isEmpty());
+    QVERIFY(appendResultsBlock(session.resultsBlock(true, QStringLiteral("Cy"), Stamp), dir.path(), QString())
+                .has_value());
 
     const QStringList folders = snapshotFolders(dir.path(), QDir(tree).filePath(QStringLiteral("Results")));
     QCOMPARE(folders.size(), 2);
@@ -267,7 +261,7 @@ void TestSnapshot::listsEveryBlockNewestFirst()
     QCOMPARE(entries.at(1).file, entries.at(2).file);
     QVERIFY(entries.at(1).line > entries.at(2).line);
     for (const SnapshotEntry &entry : entries)
-        QVERIFY2(restoreSnapshot(entry).saved, qPrintable(restoreSnapshot(entry).error));
+        QVERIFY2(restoreSnapshot(entry).has_value(), qPrintable(restoreSnapshot(entry).error().message));
 }
 
 void TestSnapshot::refusesDamagedSnapshot_data()
@@ -313,11 +307,11 @@ void TestSnapshot::refusesDamagedSnapshot()
     QTemporaryDir dir;
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
     for (int step = 0; step < 3; ++step)
         answer(session, step != 1);
     const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
-    QVERIFY2(restoreSnapshot(entry).saved, "the unedited snapshot resumes");
+    QVERIFY2(restoreSnapshot(entry).has_value(), "the unedited snapshot resumes");
 
     QString text = QString::fromLatin1(fileBytes(entry.file));
     for (int i = 0; i + 1 < edits.size(); i += 2) {
@@ -332,10 +326,11 @@ void TestSnapshot::refusesDamagedSnapshot()
     }
     const QByteArray before = fileBytes(entry.file);
     const QStringList filesBefore = filesBelow(dir.path());
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY(!restore.saved);
-    QVERIFY2(restore.error.contains(QDir::toNativeSeparators(entry.file)), qPrintable(restore.error));
-    QVERIFY2(restore.error.contains(reason), qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY(!restore.has_value());
+    QVERIFY2(restore.error().message.contains(QDir::toNativeSeparators(entry.file)),
+             qPrintable(restore.error().message));
+    QVERIFY2(restore.error().message.contains(reason), qPrintable(restore.error().message));
     QCOMPARE(fileBytes(entry.file), before);
     QCOMPARE(filesBelow(dir.path()), filesBefore);
 }
@@ -354,7 +349,7 @@ void TestSnapshot::retakesWrongAnswersDownToZero()
     QuizSession session;
     quint64 seed = 5;
     const auto nextSeed = [&seed] { return seed++; };
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(8)), nextSeed).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(8)), nextSeed).has_value());
     session.setOrder(random ? Order::Random : Order::InOrder);
     QVERIFY(!session.canRetakeWrong()); // not before the end
     QVERIFY(!session.retakeWrong(nextSeed));
@@ -378,8 +373,7 @@ void TestSnapshot::retakesWrongAnswersDownToZero()
             sorted.sort();
             QCOMPARE(sorted, wrongFluids);
             QCOMPARE(session.title(), QStringLiteral("Sample, one (wrong answers)"));
-            const QString block = formatResultsBlock(
-                session.resultsBlock(true, QStringLiteral("Ed"), Stamp, QString::number(rights.size())));
+            const QString block = formatResultsBlock(session.resultsBlock(true, QStringLiteral("Ed"), Stamp));
             QVERIFY(block.startsWith(QStringLiteral("BOR,%1 %,Ed,%2,\"Sample, one (wrong answers)\"\r\n")
                                          .arg(session.scoreCaption().chopped(2), Stamp)));
             if (!random) {
@@ -416,7 +410,7 @@ void TestSnapshot::retakeBorrowsChoicesFromWholeTest()
     QuizSession session;
     quint64 seed = 5;
     const auto nextSeed = [&seed] { return seed++; };
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), nextSeed).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), nextSeed).has_value());
     for (int step = 0; step < 6; ++step)
         answer(session, step != 3);
     QVERIFY(session.retakeWrong(nextSeed));
@@ -454,7 +448,7 @@ void TestSnapshot::acceptsStepsWithFewerChoices()
     QTemporaryDir dir;
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
     for (int step = 0; step < 3; ++step)
         answer(session, true);
     const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
@@ -469,10 +463,10 @@ void TestSnapshot::acceptsStepsWithFewerChoices()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(text.toLatin1()), text.size());
     }
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY2(restore.saved, qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
     QuizSession resumed;
-    resumed.resume(*restore.saved, entry.file);
+    resumed.resume(*restore, entry.file);
     const PresentedStep shown = resumed.present();
     QCOMPARE(shown.step, 3);
     QCOMPARE(shown.offered, offered);
@@ -495,7 +489,8 @@ void TestSnapshot::holdsNoMoreQuestionsThanATest()
     QTemporaryDir dir;
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(MaximumQuestions)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(MaximumQuestions)), [&seed] { return seed; })
+                .has_value());
     QCOMPARE(session.questionTotal(), MaximumQuestions);
     answer(session, true);
     const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
@@ -510,14 +505,15 @@ void TestSnapshot::holdsNoMoreQuestionsThanATest()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(text.toLatin1()), text.size());
     }
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QCOMPARE(bool(restore.saved), !oneMore);
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QCOMPARE(restore.has_value(), !oneMore);
     if (oneMore) {
-        QVERIFY2(restore.error.contains(QStringLiteral("it holds 499 questions, more than a test can have")),
-                 qPrintable(restore.error));
+        QVERIFY2(restore.error().message.contains(
+                     QStringLiteral("it holds 499 questions, more than a test can have")),
+                 qPrintable(restore.error().message));
     } else {
         QuizSession resumed;
-        resumed.resume(*restore.saved, entry.file);
+        resumed.resume(*restore, entry.file);
         QCOMPARE(resumed.questionTotal(), MaximumQuestions);
         QCOMPARE(resumed.answeredCount(), 1);
     }
@@ -531,19 +527,19 @@ void TestSnapshot::listsUnansweredSnapshotWithoutScore()
     QuizSession session;
     quint64 seed = 5;
     const QString test = writeTest(dir, numberedQuestions(6));
-    QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+    QVERIFY(session.load(test, [&seed] { return seed; }).has_value());
     answer(session, true);
     session.reset();
-    QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+    QVERIFY(session.load(test, [&seed] { return seed; }).has_value());
     const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Fay"));
     QCOMPARE(entry.progress, QStringLiteral("0 of 6 answered"));
     QCOMPARE(entry.name, QStringLiteral("Fay"));
     QCOMPARE(entry.title, QStringLiteral("Sample, one"));
     QVERIFY(entry.readable);
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY2(restore.saved, qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
     QuizSession resumed;
-    resumed.resume(*restore.saved, entry.file);
+    resumed.resume(*restore, entry.file);
     QCOMPARE(resumed.answeredCount(), 0);
     QCOMPARE(resumed.currentStep(), 0);
     QVERIFY(!resumed.isFinished());
@@ -580,14 +576,14 @@ void TestSnapshot::retakeHoldsExactlyTheWrongQuestions()
     const auto nextSeed = [&seed] { return seed++; };
     const QString test = writeTest(dir, numberedQuestions(6));
     if (randomBefore) {
-        QVERIFY(session.load(test, nextSeed).ok);
+        QVERIFY(session.load(test, nextSeed).has_value());
         session.setOrder(Order::Random);
         for (int step = 0; step < 6; ++step)
             answer(session, step != 0);
         QVERIFY(session.isFinished());
         session.reset();
     }
-    QVERIFY(session.load(test, nextSeed).ok);
+    QVERIFY(session.load(test, nextSeed).has_value());
     session.setOrder(random ? Order::Random : Order::InOrder);
     QStringList wrong;
     for (int step = 0; step < 6; ++step) {

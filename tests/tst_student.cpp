@@ -131,7 +131,7 @@ int TestStudent::optionWith(const QString &text) const
 
 void TestStudent::answerCurrent(bool right)
 {
-    const int correct = optionWith(session().state().correctAnswers.at(session().currentStep()));
+    const int correct = optionWith(session().step(session().currentStep()).correctAnswer);
     QVERIFY(correct >= 0);
     option(right ? correct : (correct + 1) % 4)->click();
     QVERIFY(button(QStringLiteral("SelectDone"))->isEnabled());
@@ -199,7 +199,9 @@ void TestStudent::resumeGoesOnAndFinishes()
     const QString snapshot =
         QDir(m_program->tree().tests()).filePath(QStringLiteral("Results/") + saved.first());
     const QByteArray snapshotBytes = fileBytes(snapshot);
-    const QStringList drawn = session().state().shownFluid.items();
+    QStringList drawn;
+    for (const Step &step : session().steps())
+        drawn << step.fluid;
 
     // Another test meanwhile, and the test file itself gone.
     loadTest(8, QStringLiteral("other.csv"));
@@ -320,7 +322,7 @@ void TestStudent::completedSnapshotOpensInReview()
     button(QStringLiteral("Forward"))->click();
     button(QStringLiteral("Forward"))->click();
     QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("3"));
-    const int chosen = optionWith(session().state().chosenAnswers.at(2));
+    const int chosen = optionWith(session().step(2).chosenText);
     QVERIFY(option(chosen)->isChecked());
     QCOMPARE(mark(chosen)->text(), Cross);
     QCOMPARE(resultsFiles(), written); // nothing written by resuming
@@ -392,7 +394,7 @@ void TestStudent::wholeTestByKeyboardAlone()
     const QList<bool> rights{true, false, true, true, true, true};
     for (int step = 0; step < 6; ++step) {
         QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
-        const int correct = optionWith(session().state().correctAnswers.at(step));
+        const int correct = optionWith(session().step(step).correctAnswer);
         const int chosen = rights.at(step) ? correct : (correct + 1) % 4;
         // Numbers on even steps, letters on odd ones.
         pressKey(step % 2 ? Qt::Key_A + chosen : Qt::Key_1 + chosen);
@@ -417,9 +419,11 @@ void TestStudent::wholeTestByKeyboardAlone()
         pressKey(key);
         QCOMPARE(session().currentStep(), step);
     }
-    const QStringList chosenBefore = session().state().chosenAnswers.items();
+    const QVector<Step> stepsBefore = session().steps();
     pressKey(Qt::Key_2); // no choosing in review
-    QCOMPARE(session().state().chosenAnswers.items(), chosenBefore);
+    QCOMPARE(session().steps().size(), stepsBefore.size());
+    for (int k = 0; k < stepsBefore.size(); ++k)
+        QCOMPARE(session().step(k).chosenText, stepsBefore.at(k).chosenText);
     QCOMPARE(session().currentStep(), 5);
 }
 
@@ -484,7 +488,7 @@ void TestStudent::clickOnAnswerTextChooses()
     QVERIFY(option(0)->isChecked());
     QVERIFY(!option(2)->isChecked());
     button(QStringLiteral("SelectDone"))->click();
-    QCOMPARE(session().state().chosenAnswers.at(0), choice(0)->text());
+    QCOMPARE(session().step(0).chosenText, choice(0)->text());
     QTest::mouseClick(choice(3)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QVERIFY(option(0)->isChecked()); // marked: the options are closed
 }

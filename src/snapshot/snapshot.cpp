@@ -28,11 +28,10 @@ QString progressText(const Attempt &attempt)
     return text;
 }
 
-SnapshotRestore refuse(const QString &file, const QString &reason)
+Error refuse(const QString &file, const QString &reason)
 {
-    SnapshotRestore restore;
-    restore.error = QStringLiteral("“%1” cannot be resumed: %2.").arg(shownPath(file), reason);
-    return restore;
+    return makeError(Error::Code::Refused,
+                     QStringLiteral("“%1” cannot be resumed: %2.").arg(shownPath(file), reason));
 }
 
 } // namespace
@@ -99,7 +98,7 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders)
     return entries;
 }
 
-SnapshotRestore restoreSnapshot(const SnapshotEntry &entry)
+Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry)
 {
     const ResultsFileContents contents = readResultsFile(entry.file);
     for (const ReadProblem &problem : contents.problems) {
@@ -115,7 +114,7 @@ SnapshotRestore restoreSnapshot(const SnapshotEntry &entry)
                                   .arg(entry.line));
 }
 
-SnapshotRestore savedTestFrom(const Attempt &attempt)
+Expected<SavedTest> savedTestFrom(const Attempt &attempt)
 {
     const QString &file = attempt.file;
     if (attempt.finished)
@@ -140,7 +139,7 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
     saved.scoreText = attempt.scoreText;
     bool marking = true;
     for (int k = 0; k < attempt.questions.size(); ++k) {
-        const AnsweredQuestion &question = attempt.questions.at(k);
+        const ResultsRecord &question = attempt.questions.at(k);
         const QString where = QStringLiteral("question %1").arg(k + 1);
         if (question.number != QString::number(k + 1))
             return refuse(file,
@@ -166,25 +165,16 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
             if (std::count(first, last, *it) > 1)
                 return refuse(file, QStringLiteral("%1 offers the choice “%2” twice").arg(where, *it));
         }
-        if (offered == 0 || std::find(first, last, question.correct) == last)
+        if (offered == 0 || std::find(first, last, question.correctAnswer) == last)
             return refuse(file, QStringLiteral("%1 does not offer its correct answer “%2” among its choices")
-                                    .arg(where, question.correct));
+                                    .arg(where, question.correctAnswer));
         if (question.marked() && std::find(first, last, question.chosen) == last)
             return refuse(file, QStringLiteral("the answer chosen for %1, “%2”, is not among its choices")
                                     .arg(where, question.chosen));
 
-        SavedStep step;
-        step.stationary = question.stationary;
-        step.fluid = question.fluid;
-        step.answer = question.correct;
-        step.choices = question.choices;
-        step.verdict = question.result;
-        step.chosen = question.chosen;
-        saved.steps.append(step);
+        saved.steps.append(question);
     }
-    SnapshotRestore restore;
-    restore.saved = saved;
-    return restore;
+    return saved;
 }
 
 } // namespace quorbel

@@ -224,11 +224,11 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     if (args.size() == 3 && args.at(0) == QStringLiteral("results")) {
-        const quorbel::ResultsWriteOutcome outcome =
+        const quorbel::Expected<quorbel::SavedResults> saved =
             quorbel::appendResultsBlock(helperResultsBlock(), args.at(1), args.at(2));
-        const char *where[] = {"Primary", "Fallback", "Nowhere"};
-        out << where[int(outcome.where)] << Qt::endl << outcome.message << Qt::endl;
-        return outcome.where == quorbel::ResultsWriteOutcome::Where::Primary ? 0 : 1;
+        const char *where = !saved ? "Nowhere" : saved->fallback ? "Fallback" : "Primary";
+        out << where << Qt::endl << (saved ? saved->message : saved.error().message) << Qt::endl;
+        return saved && !saved->fallback ? 0 : 1;
     }
     if (args.size() == 2 && args.at(0) == QStringLiteral("test")) {
         QVector<quorbel::Question> questions;
