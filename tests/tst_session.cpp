@@ -51,6 +51,8 @@ private Q_SLOTS:
     void reviewWrapsAndShowsMarking();
     void refusesShortTestWithoutDrawing();
     void resetKeepsScoreUntilNextAnswer();
+    void phaseFollowsTheAttempt();
+    void blockCountsQuestionsOnceATestWasShown();
     void shownTextFollowsLineEnds_data();
     void shownTextFollowsLineEnds();
 };
@@ -263,6 +265,62 @@ void TestSession::resetKeepsScoreUntilNextAnswer()
     QVERIFY(session.steps().isEmpty());
     QCOMPARE(session.phase(), Phase::Between);
     QCOMPARE(session.scoreCaption(), QStringLiteral("100 %")); // until the next answer is marked
+}
+
+void TestSession::phaseFollowsTheAttempt()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    QCOMPARE(session.phase(), Phase::NoTest);
+    session.reset(); // the window's start-up reset: still no test of this run
+    QCOMPARE(session.phase(), Phase::NoTest);
+    loadSession(session, dir, numberedQuestions(6));
+    QCOMPARE(session.phase(), Phase::Ready);
+    for (int step = 0; step < 6; ++step) {
+        const PresentedStep shown = session.present();
+        QCOMPARE(session.phase(), Phase::Choosing);
+        session.choose(optionHolding(shown, QStringLiteral("A%1").arg(step == 5 ? 1 : step + 1)));
+        session.submit();
+        QCOMPARE(session.phase(), step < 5 ? Phase::Marked : Phase::Reviewing);
+    }
+    session.reviewForward();
+    QCOMPARE(session.phase(), Phase::Reviewing);
+    session.present(); // a finished test takes no more choices
+    QCOMPARE(session.phase(), Phase::Reviewing);
+    quint64 seed = 3;
+    QVERIFY(session.retakeWrong([&seed] { return seed; }));
+    QCOMPARE(session.phase(), Phase::Ready);
+    session.reset();
+    QCOMPARE(session.phase(), Phase::Between);
+    // A refused test leaves the phase as it was.
+    const QString shortTest = QDir(dir.path()).filePath(QStringLiteral("five.csv"));
+    QVERIFY(writeTestFile(shortTest, QStringLiteral("Five"), numberedQuestions(5)).has_value());
+    QVERIFY(!session.load(shortTest, [&seed] { return seed; }));
+    QCOMPARE(session.phase(), Phase::Between);
+    session.endRun();
+    QCOMPARE(session.phase(), Phase::NoTest);
+    session.reset();
+    QCOMPARE(session.phase(), Phase::NoTest);
+}
+
+// The header of an unfinished block gives the question count the window shows:
+// none before the first test of the run, the last test's after a reset.
+void TestSession::blockCountsQuestionsOnceATestWasShown()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    QCOMPARE(session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s")).countText, QString());
+    loadSession(session, dir, numberedQuestions(7));
+    QCOMPARE(session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s")).countText,
+             QStringLiteral("7"));
+    session.reset();
+    const ResultsBlock afterReset = session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s"));
+    QCOMPARE(afterReset.countText, QStringLiteral("7"));
+    QCOMPARE(afterReset.records.size(), 7);
+    QCOMPARE(afterReset.records.at(6).number, QStringLiteral("7"));
+    QCOMPARE(afterReset.records.at(6).fluid, QString());
+    session.endRun();
+    QCOMPARE(session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s")).countText, QString());
 }
 
 void TestSession::shownTextFollowsLineEnds_data()
