@@ -214,6 +214,11 @@ void TestSnapshot::completedSnapshotOpensFinished()
     QCOMPARE(resumed.currentStep(), 5);
     QCOMPARE(resumed.tallyText(), QStringLiteral("5/6"));
     QVERIFY(!resumed.choose(0));
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(resumed.step(k).chosen, session.step(k).chosen);
+        QCOMPARE(resumed.step(k).chosenText, session.step(k).chosenText);
+        QCOMPARE(resumed.step(k).verdict, session.step(k).verdict);
+    }
     const ReviewStep review = resumed.reviewForward();
     QCOMPARE(review.step, 0);
     const ReviewStep original = session.reviewForward();

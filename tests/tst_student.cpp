@@ -64,6 +64,7 @@ private Q_SLOTS:
     void marksAndAccessibleTexts();
     void keysChooseTheirAnswer_data();
     void keysChooseTheirAnswer();
+    void arrowsPageOnlyInReview();
 
 private:
     template <class T>
@@ -631,6 +632,28 @@ void TestStudent::keysChooseTheirAnswer()
     button(QStringLiteral("SelectDone"))->click();
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(),
              picked == QStringLiteral("A1") ? QStringLiteral("1/1") : QStringLiteral("0/1"));
+}
+
+// Before the review the arrows belong to whatever has the focus: here they move
+// the cursor in the read-only name box.
+void TestStudent::arrowsPageOnlyInReview()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    button(QStringLiteral("StartNext"))->click();
+    QVERIFY(nameBox()->isReadOnly());
+    for (bool marked : {false, true}) {
+        if (marked)
+            answerCurrent(true);
+        nameBox()->setFocus(Qt::MouseFocusReason);
+        nameBox()->setCursorPosition(0);
+        pressKey(Qt::Key_Right);
+        QCOMPARE(nameBox()->cursorPosition(), 1);
+        QCOMPARE(session().currentStep(), marked ? 1 : 0);
+    }
 }
 
 QTEST_MAIN(TestStudent)
