@@ -74,6 +74,7 @@ private Q_SLOTS:
 
     void saveBeforeAnyTestWritesOneEmptyRecord();
     void saveDuringTestKeepsTestGoing();
+    void saveAfterRefusedTestCountsLastTest();
     void saveCleansNameInBox();
     void resultsFallBackWhenFolderUnwritable();
 
@@ -903,6 +904,29 @@ void TestMainWindow::saveDuringTestKeepsTestGoing()
     QVERIFY(lines.at(6).startsWith("5,,Capital of : ,Q5,A5,,"));
     startNext()->click();
     QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("5"));
+}
+
+// A later test that is refused leaves the window cleared; the header of a block
+// saved then still counts the questions of the test shown last, as the window did.
+void TestMainWindow::saveAfterRefusedTestCountsLastTest()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(7);
+    QCOMPARE(label(QStringLiteral("TotalNumber"))->text(), QStringLiteral("7"));
+    writeTest(QStringLiteral("short.csv"), 5);
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
+    pick(QStringLiteral("short.csv"));
+    QTRY_VERIFY(!m_env->messages.isEmpty());
+    QVERIFY(!session().isLoaded());
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
+    const QStringList files = resultsFiles();
+    QCOMPARE(files.size(), 1);
+    QFile file(files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY2(lines.first().startsWith("7, %,Ann,"), lines.first().constData());
+    QCOMPARE(lines.size(), 1 + 1 + 7 + 1 + 1);
+    QCOMPARE(lines.at(8), QByteArray("7,,,,,,,,,\r"));
 }
 
 void TestMainWindow::saveCleansNameInBox()
