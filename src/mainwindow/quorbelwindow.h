@@ -113,7 +113,6 @@ private:
     QString m_pendingTestPath;
     bool m_answeringAutomatically = false;
     bool m_orderOptionsCleared = false; // a resumed test shows neither order option
-
     QColor m_startBackColor;
 
     QWidget *m_central = nullptr;
