@@ -11,8 +11,8 @@
 #include "classresults/resultsloader.h"
 #include "combine/combine.h"
 #include "quiz/quizsession.h"
-#include "quiz/scoring.h"
 #include "results/resultsfile.h"
+#include "results/scoring.h"
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
@@ -293,7 +293,8 @@ void quizSession(const QTemporaryDir &dir)
                           QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
     mustWrite(writeTestFile(path, QStringLiteral("Capitals"), questions));
     const auto ready = [&](QuizSession &session) {
-        session.load(path, [] { return quint64(20240302); });
+        if (!session.load(path, [] { return quint64(20240302); }))
+            return false;
         session.setStudentName(QStringLiteral("self runner"));
         session.setOrder(Order::Random);
         return session.canStart();
@@ -372,16 +373,16 @@ void classResults(const QTemporaryDir &dir)
             for (int p = 0; p < questions; ++p) {
                 const int q = static_cast<int>(random.bounded(questions));
                 ResultsRecord r;
-                r[0] = QString::number(p + 1);
+                r.number = QString::number(p + 1);
                 const bool ok = random.bounded(100) < 40 + s % 50;
                 right += ok ? 1 : 0;
-                r[1] = ok ? QStringLiteral("Correct") : QStringLiteral("Wrong");
-                r[2] = QStringLiteral("The capital of : ");
-                r[3] = QStringLiteral("Country %1").arg(q);
-                r[4] = QStringLiteral("City %1").arg(q);
+                r.verdict = ok ? Verdict::Right : Verdict::Wrong;
+                r.stationary = QStringLiteral("The capital of : ");
+                r.fluid = QStringLiteral("Country %1").arg(q);
+                r.correctAnswer = QStringLiteral("City %1").arg(q);
                 for (int c = 0; c < 4; ++c)
-                    r[6 + static_cast<size_t>(c)] = QStringLiteral("City %1").arg((q + c) % questions);
-                r[5] = ok ? r[4] : r[7];
+                    r.choices[static_cast<size_t>(c)] = QStringLiteral("City %1").arg((q + c) % questions);
+                r.chosen = ok ? r.correctAnswer : r.choices[1];
                 block.records.append(r);
             }
             block.scoreText = scoreText(percentScore(right, questions));

@@ -258,7 +258,7 @@ void TestChooser::laterPickResetsThenLoads()
     QCOMPARE(name->text(), QStringLiteral("Ann"));
     QVERIFY(test::control<QRadioButton>(main(), QStringLiteral("Option6"))->isChecked());
     QCOMPARE(main()->delaySeconds(), 4);
-    QCOMPARE(session().state().verdicts.size(), 0);
+    QVERIFY(session().steps().isEmpty());
     QCOMPARE(test::control<QPushButton>(main(), QStringLiteral("StartNext"))->text(),
              QStringLiteral("START"));
 }
@@ -394,7 +394,7 @@ void TestChooser::questionCountIsCapped()
     writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("big.csv")), records);
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("big.csv")));
     QCOMPARE(test::control<QLabel>(main(), QStringLiteral("TotalNumber"))->text(), total);
-    QCOMPARE(session().state().lastQuestion, total.toInt() - 1);
+    QCOMPARE(session().questionTotal(), total.toInt());
 }
 
 void TestChooser::titleShownUnchanged()

@@ -3,9 +3,9 @@
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
 #include "classresults/resultsloader.h"
-#include "classresults/resultsreader.h"
-#include "quiz/scoring.h"
 #include "results/resultsfile.h"
+#include "results/resultsreader.h"
+#include "results/scoring.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,19 +41,19 @@ ResultsBlock sampleBlock(const QString &name, const QString &title, const QStrin
     const auto answer = [n](int k) { return QStringLiteral("A%1").arg(k % n + 1); };
     for (int i = 0; i < n; ++i) {
         ResultsRecord r;
-        r[0] = QString::number(i + 1);
-        r[2] = QStringLiteral("Stationary : ");
-        r[3] = QStringLiteral("Q%1").arg(i + 1);
-        r[4] = answer(i);
+        r.number = QString::number(i + 1);
+        r.stationary = QStringLiteral("Stationary : ");
+        r.fluid = QStringLiteral("Q%1").arg(i + 1);
+        r.correctAnswer = answer(i);
         for (int c = 0; c < 4; ++c)
-            r[6 + static_cast<size_t>(c)] = answer(i + c);
+            r.choices[static_cast<size_t>(c)] = answer(i + c);
         if (marks.at(i) == u'R') {
-            r[1] = QStringLiteral("Correct");
-            r[5] = answer(i);
+            r.verdict = Verdict::Right;
+            r.chosen = answer(i);
             ++right;
         } else if (marks.at(i) == u'W') {
-            r[1] = QStringLiteral("Wrong");
-            r[5] = answer(i + 1);
+            r.verdict = Verdict::Wrong;
+            r.chosen = answer(i + 1);
         }
         if (marks.at(i) != u'-')
             ++marked;
@@ -190,7 +190,7 @@ void TestClassResults::readerOnFiles_data()
 
     ResultsBlock quotedBlock = sampleBlock(QStringLiteral("O'Neil, Pat"), QStringLiteral("Capitals, West"),
                                            QStringLiteral("RRRRRW"));
-    quotedBlock.records[0][3] = QStringLiteral("He said \"hi\",\r\nthen left");
+    quotedBlock.records[0].fluid = QStringLiteral("He said \"hi\",\r\nthen left");
     QTest::newRow("quoted") << blockBytes(quotedBlock) << 1 << QString() << QStringLiteral("O'Neil, Pat")
                             << QStringLiteral("Capitals, West") << true << 6 << false;
 
@@ -290,14 +290,14 @@ void TestClassResults::olderFileWithCommasIsJoinedBack()
     QCOMPARE(a.title, tables);
     QCOMPARE(a.when, QDateTime(QDate(2024, 3, 5), QTime(14, 0, 0)));
     QCOMPARE(a.questions.size(), 6);
-    const AnsweredQuestion &first = a.questions.front();
+    const ResultsRecord &first = a.questions.front();
     QCOMPARE(first.fluid, QStringLiteral("10 x 100"));
-    QCOMPARE(first.correct, QStringLiteral("1,000"));
+    QCOMPARE(first.correctAnswer, QStringLiteral("1,000"));
     QCOMPARE(first.chosen, QStringLiteral("1,000"));
     QCOMPARE(first.choices, (std::array<QString, 4>{QStringLiteral("1,000"), QStringLiteral("200"),
                                                     QStringLiteral("30"), QStringLiteral("4,000")}));
-    const AnsweredQuestion &fifth = a.questions.at(4);
-    QCOMPARE(fifth.correct, QStringLiteral("50"));
+    const ResultsRecord &fifth = a.questions.at(4);
+    QCOMPARE(fifth.correctAnswer, QStringLiteral("50"));
     QCOMPARE(fifth.chosen, QStringLiteral("1,000"));
     // The header and all six records had fields split; once joined back the block agrees with itself.
     QCOMPARE(a.damage.size(), 7);
@@ -397,9 +397,7 @@ void TestClassResults::fixturesAreTheWritersOwn()
         block.cleanedName = a.name;
         block.stamp = a.stamp;
         block.title = a.title;
-        for (const AnsweredQuestion &q : a.questions)
-            block.records.append({q.number, q.result, q.stationary, q.fluid, q.correct, q.chosen,
-                                  q.choices[0], q.choices[1], q.choices[2], q.choices[3]});
+        block.records = a.questions;
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(blockBytes(block), file.readAll());

@@ -1,8 +1,8 @@
 // Several processes append to one results file at once, as a lab sharing a Results
 // folder does; every block an append reported saved must be in the file, whole and
 // readable, and no other.
-#include "classresults/resultsreader.h"
 #include "results/resultsfile.h"
+#include "results/resultsreader.h"
 #include "snapshot/snapshot.h"
 
 #include "limitblock.h"
@@ -224,8 +224,9 @@ void TestConcurrentAppend::clearsLockLeftByKilledProcess()
     // A lock file is no saved test: Resume Test never lists it.
     QVERIFY(findSnapshots({results}).isEmpty());
 
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, dir.path(), QString());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    const Expected<SavedResults> saved = appendResultsBlock(block, dir.path(), QString());
+    QVERIFY2(saved.has_value(), qPrintable(saved.error().message));
+    QVERIFY(!saved->fallback);
     QVERIFY(!QFile::exists(lockPath));
     QCOMPARE(QDir(results).entryList(QDir::Files | QDir::Hidden), QStringList{resultsFileName(block)});
 #else

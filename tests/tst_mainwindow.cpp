@@ -75,6 +75,7 @@ private Q_SLOTS:
 
     void saveBeforeAnyTestWritesOneEmptyRecord();
     void saveDuringTestKeepsTestGoing();
+    void saveAfterRefusedTestCountsLastTest();
     void saveCleansNameInBox();
     void resultsFallBackWhenFolderUnwritable();
     void retakeButtonFitsItsColumn();
@@ -97,6 +98,20 @@ private:
         return child<QLabel>(name, file, line);
     }
     const QuizSession &session() const { return m_program->mainWindow()->session(); }
+    // How each step presented so far was marked.
+    QList<Verdict> verdicts() const
+    {
+        QList<Verdict> marks;
+        for (const Step &step : session().steps())
+            marks << step.verdict;
+        return marks;
+    }
+    bool noChoiceMade() const
+    {
+        const QVector<Step> &steps = session().steps();
+        return std::none_of(steps.begin(), steps.end(),
+                            [](const Step &step) { return step.chosen.has_value(); });
+    }
 
     QString writeTest(const QString &fileName, const QString &title,
                       const QVector<Question> &questions) const;
@@ -155,7 +170,7 @@ int TestMainWindow::optionWith(const QString &text) const
 
 void TestMainWindow::answerCurrent(bool right)
 {
-    const QString correct = session().state().correctAnswers.at(session().currentStep());
+    const QString correct = session().step(session().currentStep()).correctAnswer;
     const int correctOption = optionWith(correct);
     QVERIFY(correctOption >= 0);
     const int chosen = right ? correctOption : (correctOption + 1) % 4;
@@ -367,11 +382,11 @@ void TestMainWindow::titleShownAsPlainText()
 void TestMainWindow::resumeOnlyOpensChooser()
 {
     loadTest(6);
-    const QString before = session().state().drawnOrder.items().join(QLatin1Char(','));
+    const QVector<int> before = session().drawnOrder();
     QVERIFY(test::triggerAction(window(), QStringLiteral("mnuResumeTest")));
     // Until a saved test is picked there, the test loaded stays as it was.
     QVERIFY(m_program->resumer().existing() && m_program->resumer().existing()->isVisible());
-    QCOMPARE(session().state().drawnOrder.items().join(QLatin1Char(',')), before);
+    QCOMPARE(session().drawnOrder(), before);
     QVERIFY(session().isLoaded());
     QVERIFY(resultsFiles().isEmpty());
 }
@@ -383,7 +398,7 @@ void TestMainWindow::optionsDisabledBeforeFirstStart()
         QVERIFY(!option(j)->isEnabled());
     option(0)->click();
     QVERIFY(!selectDone()->isEnabled());
-    QCOMPARE(session().state().chosenAnswers.size(), 0);
+    QVERIFY(noChoiceMade());
 }
 
 void TestMainWindow::startShowsFirstQuestionInFileOrder()
@@ -400,8 +415,8 @@ void TestMainWindow::startShowsFirstQuestionInFileOrder()
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text4"))->text(), QStringLiteral("Capital of : "));
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q1"));
     QVERIFY(optionWith(QStringLiteral("A1")) >= 0);
-    QCOMPARE(session().state().correctAnswers.at(0), QStringLiteral("A1"));
-    QCOMPARE(session().state().shownChoices[0].at(0), choice(0)->text());
+    QCOMPARE(session().step(0).correctAnswer, QStringLiteral("A1"));
+    QCOMPARE(session().step(0).choices[0], choice(0)->text());
     for (int j = 0; j < 4; ++j)
         QVERIFY(option(j)->isEnabled());
     option(2)->click();
@@ -419,8 +434,8 @@ void TestMainWindow::doneMarksWrongAnswer()
     option((correct + 2) % 4)->click(); // changed before DONE: only the last choice counts
     option(wrong)->click();
     selectDone()->click();
-    QCOMPARE(session().state().verdicts.at(0), QStringLiteral("Wrong"));
-    QCOMPARE(session().state().chosenAnswers.at(0), choice(wrong)->text());
+    QCOMPARE(session().step(0).verdict, Verdict::Wrong);
+    QCOMPARE(session().step(0).chosenText, choice(wrong)->text());
     QVERIFY(label(QStringLiteral("Label14"))->isVisible());
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("0/1"));
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("0 %"));
@@ -445,7 +460,7 @@ void TestMainWindow::doneMarksRightAnswer()
     answerCurrent(false);
     startNext()->click();
     answerCurrent(true);
-    QCOMPARE(session().state().verdicts.items(), (QStringList{"Correct", "Wrong", "Correct"}));
+    QCOMPARE(verdicts(), (QList<Verdict>{Verdict::Right, Verdict::Wrong, Verdict::Right}));
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("2/3"));
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("66.66 %"));
     QCOMPARE(background(option(optionWith(QStringLiteral("A3")))), colors::buttonFace());
@@ -500,14 +515,14 @@ void TestMainWindow::randomOrderShowsDrawnOrder()
     const QVector<QStringList> choicesBefore = [this] {
         QVector<QStringList> all;
         for (int q = 0; q < 8; ++q)
-            all << QStringList{session().state().choices[0].at(q), session().state().choices[1].at(q),
-                               session().state().choices[2].at(q), session().state().choices[3].at(q)};
+            all << QStringList(session().questions().at(q).choices.begin(),
+                               session().questions().at(q).choices.end());
         return all;
     }();
     child<QRadioButton>(QStringLiteral("Option6"))->click();
     startNext()->click();
     for (int step = 0; step < 3; ++step) {
-        const int q = session().state().drawnOrder.at(step).toInt() - 1;
+        const int q = session().drawnOrder().at(step);
         QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
         QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(), QStringLiteral("Q%1").arg(q + 1));
         for (int j = 0; j < 4; ++j)
@@ -594,7 +609,7 @@ void TestMainWindow::selfRunnerNeedsExactName()
     QTest::keyClicks(nameBox(), name);
     loadTest(6);
     startNext()->click();
-    QCOMPARE(session().state().chosenAnswers.size(), 0);
+    QVERIFY(noChoiceMade());
     QCOMPARE(selectDone()->text(), QStringLiteral("SELECT"));
 }
 
@@ -637,14 +652,14 @@ void TestMainWindow::reviewWrapsBothWays()
     // Marked by the question shown at each step, not by the step's number.
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("100 %"));
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("6/6"));
-    QCOMPARE(session().state().verdicts.items(), QStringList(6, QStringLiteral("Correct")));
+    QCOMPARE(verdicts(), QList<Verdict>(6, Verdict::Right));
     auto *forward = child<QPushButton>(QStringLiteral("Forward"));
     auto *backward = child<QPushButton>(QStringLiteral("Backward"));
     forward->click();
     QCOMPARE(session().currentStep(), 0);
     QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text3"))->text(),
-             QStringLiteral("Q%1").arg(session().state().drawnOrder.at(0))); // the first question presented
+             QStringLiteral("Q%1").arg(session().drawnOrder().at(0) + 1)); // the first question presented
     backward->click();
     QCOMPARE(session().currentStep(), 5);
     backward->click();
@@ -665,8 +680,8 @@ void TestMainWindow::reviewShowsMarking()
         answerCurrent(true);
     }
     child<QPushButton>(QStringLiteral("Forward"))->click();
-    const int correct = optionWith(session().state().correctAnswers.at(0));
-    const int chosen = optionWith(session().state().chosenAnswers.at(0));
+    const int correct = optionWith(session().step(0).correctAnswer);
+    const int chosen = optionWith(session().step(0).chosenText);
     QVERIFY(correct != chosen);
     QVERIFY(option(chosen)->isChecked());
     QCOMPARE(textColor(choice(correct)), colors::green());
@@ -892,6 +907,29 @@ void TestMainWindow::saveDuringTestKeepsTestGoing()
     QVERIFY(lines.at(6).startsWith("5,,Capital of : ,Q5,A5,,"));
     startNext()->click();
     QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("5"));
+}
+
+// A later test that is refused leaves the window cleared; the header of a block
+// saved then still counts the questions of the test shown last, as the window did.
+void TestMainWindow::saveAfterRefusedTestCountsLastTest()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(7);
+    QCOMPARE(label(QStringLiteral("TotalNumber"))->text(), QStringLiteral("7"));
+    writeTest(QStringLiteral("short.csv"), 5);
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
+    pick(QStringLiteral("short.csv"));
+    QTRY_VERIFY(!m_env->messages.isEmpty());
+    QVERIFY(!session().isLoaded());
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
+    const QStringList files = resultsFiles();
+    QCOMPARE(files.size(), 1);
+    QFile file(files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY2(lines.first().startsWith("7, %,Ann,"), lines.first().constData());
+    QCOMPARE(lines.size(), 1 + 1 + 7 + 1 + 1);
+    QCOMPARE(lines.at(8), QByteArray("7,,,,,,,,,\r"));
 }
 
 void TestMainWindow::saveCleansNameInBox()

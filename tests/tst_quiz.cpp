@@ -1,6 +1,6 @@
-#include "quiz/quizstate.h"
-#include "quiz/scoring.h"
+#include "quiz/quizsession.h"
 #include "quiz/testloader.h"
+#include "results/scoring.h"
 
 #include <QSet>
 #include <QtTest>
@@ -25,22 +25,32 @@ QVector<Question> numberedQuestions(int count)
     return questionsWithAnswers(answers);
 }
 
-QuizState loaded(const QVector<Question> &questions, quint64 seed)
+// A test as loading leaves it: its questions with their choices, and the Random order.
+struct Drawn
 {
-    QuizState quiz;
-    storeQuestions(quiz, questions);
+    QVector<QuizQuestion> questions;
+    QVector<int> order;
+    int lastQuestion = -1;
+    int choicesOf(int question) const { return questions.at(question).offered; }
+};
+
+Drawn loaded(const QVector<Question> &questions, quint64 seed, RandomSource *after = nullptr)
+{
+    Drawn quiz;
     RandomSource random(seed);
-    drawOrder(quiz, random);
-    buildChoices(quiz, random);
+    quiz.questions = takeQuestions(questions);
+    quiz.lastQuestion = static_cast<int>(quiz.questions.size()) - 1;
+    quiz.order = drawOrder(static_cast<int>(quiz.questions.size()), random);
+    buildChoices(quiz.questions, random);
+    if (after)
+        *after = random;
     return quiz;
 }
 
-QStringList choicesOf(const QuizState &quiz, int question)
+QStringList choicesOf(const Drawn &quiz, int question)
 {
-    QStringList choices;
-    for (const TextList &position : quiz.choices)
-        choices << position.at(question);
-    return choices;
+    const std::array<QString, 4> &choices = quiz.questions.at(question).choices;
+    return QStringList(choices.begin(), choices.end());
 }
 } // namespace
 
@@ -48,7 +58,9 @@ class TestQuiz : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void textListReadsPastEndAsEmpty();
+    void stepsReadPastEndAsEmpty();
+    void seededDrawsStayTheSame_data();
+    void seededDrawsStayTheSame();
     void storeKeepsAtMost498_data();
     void storeKeepsAtMost498();
     void orderIsPermutationAndNumbersCountUp();
@@ -66,17 +78,73 @@ private Q_SLOTS:
     void benchmarkLargestTest();
 };
 
-void TestQuiz::textListReadsPastEndAsEmpty()
+void TestQuiz::stepsReadPastEndAsEmpty()
 {
-    TextList list;
-    QCOMPARE(list.at(0), QString());
-    list.set(0, QStringLiteral("a"));
-    list.set(1, QStringLiteral("b"));
-    QCOMPARE(list.at(1), QStringLiteral("b"));
-    QCOMPARE(list.at(5), QString());
-    QCOMPARE(list.at(-1), QString());
-    list.clear();
-    QCOMPARE(list.size(), 0);
+    QuizSession session;
+    QCOMPARE(session.step(0).fluid, QString());
+    QCOMPARE(session.step(-1).verdict, Verdict::Unmarked);
+    QCOMPARE(session.questionIndexAt(0), -1);
+    QVector<QuizQuestion> questions(2);
+    questions[0].fluid = QStringLiteral("a");
+    questions[1].fluid = QStringLiteral("b");
+    session.loadPrepared(questions, {1, 0}, QStringLiteral("T"), QString());
+    QCOMPARE(session.present().fluid, QStringLiteral("a"));
+    QCOMPARE(session.steps().size(), 1);
+    QCOMPARE(session.step(1).fluid, QString());
+    QCOMPARE(session.step(1).chosen, std::nullopt);
+    QCOMPARE(session.questionIndexAt(2), -1);
+    session.setOrder(Order::Random);
+    QCOMPARE(session.questionIndexAt(0), 1);
+    QCOMPARE(session.questionIndexAt(2), -1);
+}
+
+void TestQuiz::seededDrawsStayTheSame_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<QStringList>("choices"); // each question's four, "-" for an empty one
+    QTest::addColumn<int>("nextDraw");        // the generator's next number in millionths
+    QStringList eight;
+    QStringList three;
+    for (int i = 1; i <= 8; ++i) {
+        eight << QStringLiteral("A%1").arg(i);
+        three << QStringLiteral("A%1").arg((i - 1) % 3 + 1);
+    }
+    QTest::addRow("eight different") << eight << quint64(7) << QList<int>{2, 3, 4, 7, 6, 5, 0, 1}
+                                     << QStringList{"A7 A1 A3 A8", "A7 A3 A5 A2", "A1 A3 A2 A6",
+                                                    "A5 A1 A4 A3", "A4 A8 A5 A6", "A2 A6 A7 A5",
+                                                    "A3 A1 A7 A5", "A2 A8 A6 A5"}
+                                     << 561904;
+    QTest::addRow("three different") << three << quint64(11) << QList<int>{4, 0, 5, 2, 7, 3, 1, 6}
+                                     << QStringList{"A3 A2 A1 -", "A3 A2 A1 -", "A2 A1 A3 -", "A3 A2 A1 -",
+                                                    "A1 A2 A3 -", "A2 A3 A1 -", "A3 A1 A2 -", "A2 A1 A3 -"}
+                                     << 145529;
+}
+
+// A seed gives the same order and choices from one version to the next, drawing
+// exactly as many numbers; saved seeds and recorded runs stay valid.
+void TestQuiz::seededDrawsStayTheSame()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(quint64, seed);
+    QFETCH(QList<int>, order);
+    QFETCH(QStringList, choices);
+    QFETCH(int, nextDraw);
+    QVector<Question> questions;
+    for (int i = 0; i < answers.size(); ++i)
+        questions.append(
+            {QString::number(i + 1), QStringLiteral("S"), QStringLiteral("Q%1").arg(i + 1), answers.at(i)});
+    RandomSource after(0);
+    const Drawn quiz = loaded(questions, seed, &after);
+    QCOMPARE(QList<int>(quiz.order.begin(), quiz.order.end()), order);
+    for (int i = 0; i < answers.size(); ++i) {
+        QStringList shown = choicesOf(quiz, i);
+        shown.replaceInStrings(QRegularExpression(QStringLiteral("^$")), QStringLiteral("-"));
+        QCOMPARE(shown.join(u' '), choices.at(i));
+        QCOMPARE(quiz.choicesOf(i), 4 - static_cast<int>(shown.count(QStringLiteral("-"))));
+    }
+    QCOMPARE(qRound(after.next() * 1e6), nextDraw);
 }
 
 void TestQuiz::storeKeepsAtMost498_data()
@@ -93,12 +161,9 @@ void TestQuiz::storeKeepsAtMost498()
 {
     QFETCH(int, records);
     QFETCH(int, kept);
-    QuizState quiz;
-    QCOMPARE(storeQuestions(quiz, numberedQuestions(records)), kept);
-    QCOMPARE(quiz.firstQuestion, 0);
-    QCOMPARE(quiz.lastQuestion, kept - 1);
-    QCOMPARE(quiz.answers.at(kept - 1), QStringLiteral("A%1").arg(kept));
-    QCOMPARE(quiz.answers.at(kept), QString());
+    const QVector<QuizQuestion> quiz = takeQuestions(numberedQuestions(records));
+    QCOMPARE(quiz.size(), kept);
+    QCOMPARE(quiz.last().answer, QStringLiteral("A%1").arg(kept));
 }
 
 void TestQuiz::orderIsPermutationAndNumbersCountUp()
@@ -106,27 +171,29 @@ void TestQuiz::orderIsPermutationAndNumbersCountUp()
     QVector<Question> questions = numberedQuestions(40);
     for (Question &question : questions)
         question.number = QStringLiteral("99"); // the file's numbers are not kept
-    const QuizState quiz = loaded(questions, 7);
-    QSet<QString> seen;
-    for (int i = 0; i < 40; ++i) {
-        QCOMPARE(quiz.numbers.at(i), QString::number(i + 1));
-        QCOMPARE(quiz.unplaced.at(i), QString());
-        seen.insert(quiz.drawnOrder.at(i));
-    }
+    const Drawn quiz = loaded(questions, 7);
+    QCOMPARE(quiz.order.size(), 40);
+    const QSet<int> seen(quiz.order.begin(), quiz.order.end());
     QCOMPARE(seen.size(), 40);
-    for (int n = 1; n <= 40; ++n)
-        QVERIFY(seen.contains(QString::number(n)));
+    for (int n = 0; n < 40; ++n)
+        QVERIFY(seen.contains(n));
+    // In Order shows the questions in file order whatever their numbers in the file.
+    QuizSession session;
+    session.loadPrepared(quiz.questions, quiz.order, QStringLiteral("T"), QString());
+    for (int i = 0; i < 40; ++i)
+        QCOMPARE(session.questionIndexAt(i), i);
 }
 
 void TestQuiz::seededLoadsRepeatAndDiffer()
 {
     const QVector<Question> questions = numberedQuestions(30);
-    const QuizState a = loaded(questions, 1);
-    const QuizState b = loaded(questions, 1);
-    const QuizState c = loaded(questions, 2);
-    QCOMPARE(a.drawnOrder.items(), b.drawnOrder.items());
-    QCOMPARE(a.choices[0].items(), b.choices[0].items());
-    QVERIFY(a.drawnOrder.items() != c.drawnOrder.items());
+    const Drawn a = loaded(questions, 1);
+    const Drawn b = loaded(questions, 1);
+    const Drawn c = loaded(questions, 2);
+    QCOMPARE(a.order, b.order);
+    for (int i = 0; i < 30; ++i)
+        QCOMPARE(choicesOf(a, i), choicesOf(b, i));
+    QVERIFY(a.order != c.order);
 }
 
 void TestQuiz::choicesHoldOwnAnswerOnceAndDistinctOthers_data()
@@ -142,7 +209,7 @@ void TestQuiz::choicesHoldOwnAnswerOnceAndDistinctOthers()
 {
     QFETCH(QStringList, answers);
     for (quint64 seed = 0; seed < 200; ++seed) {
-        const QuizState quiz = loaded(questionsWithAnswers(answers), seed);
+        const Drawn quiz = loaded(questionsWithAnswers(answers), seed);
         for (int i = 0; i <= quiz.lastQuestion; ++i) {
             const QStringList choices = choicesOf(quiz, i);
             QCOMPARE(choices.count(answers.at(i)), 1);
@@ -161,7 +228,7 @@ void TestQuiz::correctPositionSpreadsOverAllFour()
     int counts[4] = {0, 0, 0, 0};
     const int loads = 400;
     for (int seed = 0; seed < loads; ++seed) {
-        const QuizState quiz = loaded(questions, static_cast<quint64>(seed));
+        const Drawn quiz = loaded(questions, static_cast<quint64>(seed));
         counts[choicesOf(quiz, 2).indexOf(QStringLiteral("A3"))]++;
     }
     // Each position expects 100; a fair draw stays well inside these bounds.
@@ -173,7 +240,7 @@ void TestQuiz::sharedAnswerNeverShownTwice()
 {
     const QStringList answers{"same", "same", "b", "c", "d", "e"};
     for (quint64 seed = 0; seed < 100; ++seed) {
-        const QuizState quiz = loaded(questionsWithAnswers(answers), seed);
+        const Drawn quiz = loaded(questionsWithAnswers(answers), seed);
         for (int i = 0; i < 2; ++i)
             QCOMPARE(choicesOf(quiz, i).count(QStringLiteral("same")), 1);
     }
@@ -183,7 +250,7 @@ void TestQuiz::emptyAnswerOnlyAtItsOwnQuestion()
 {
     const QStringList answers{"", "b", "c", "d", "e", "f"};
     for (quint64 seed = 0; seed < 100; ++seed) {
-        const QuizState quiz = loaded(questionsWithAnswers(answers), seed);
+        const Drawn quiz = loaded(questionsWithAnswers(answers), seed);
         QCOMPARE(choicesOf(quiz, 0).count(QString()), 1);
         for (int i = 1; i < 6; ++i)
             QVERIFY(!choicesOf(quiz, i).contains(QString()));
@@ -205,7 +272,7 @@ void TestQuiz::tooFewDifferentAnswersNeverHang()
     QFETCH(int, offered);
     QSet<int> correctPositions;
     for (quint64 seed = 0; seed < 100; ++seed) {
-        const QuizState quiz = loaded(questionsWithAnswers(answers), seed);
+        const Drawn quiz = loaded(questionsWithAnswers(answers), seed);
         for (int i = 0; i <= quiz.lastQuestion; ++i) {
             const QStringList choices = choicesOf(quiz, i);
             QCOMPARE(quiz.choicesOf(i), offered);
@@ -222,10 +289,14 @@ void TestQuiz::tooFewDifferentAnswersNeverHang()
 
 void TestQuiz::questionIndexAtFollowsOrder()
 {
-    const QuizState quiz = loaded(numberedQuestions(10), 3);
+    const Drawn quiz = loaded(numberedQuestions(10), 3);
+    QuizSession session;
+    session.loadPrepared(quiz.questions, quiz.order, QStringLiteral("T"), QString());
     for (int step = 0; step < 10; ++step) {
-        QCOMPARE(questionIndexAt(quiz, step, true), step);
-        QCOMPARE(questionIndexAt(quiz, step, false), quiz.drawnOrder.at(step).toInt() - 1);
+        session.setOrder(Order::InOrder);
+        QCOMPARE(session.questionIndexAt(step), step);
+        session.setOrder(Order::Random);
+        QCOMPARE(session.questionIndexAt(step), quiz.order.at(step));
     }
 }
 
@@ -258,7 +329,7 @@ void TestQuiz::benchmarkLargestTest()
     quint64 seed = 0;
     QBENCHMARK
     {
-        const QuizState quiz = loaded(questions, seed++);
+        const Drawn quiz = loaded(questions, seed++);
         QCOMPARE(quiz.lastQuestion, MaximumQuestions - 1);
     }
 }

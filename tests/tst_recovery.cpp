@@ -77,7 +77,7 @@ struct Run
         for (int i = 0; i < steps; ++i) {
             const int step = session().currentStep();
             child<QPushButton>(QStringLiteral("StartNext"))->click();
-            const QString correct = session().state().correctAnswers.at(step);
+            const QString correct = session().step(step).correctAnswer;
             int option = 0;
             for (int j = 0; j < 4; ++j) {
                 if (child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(j))->text() == correct)

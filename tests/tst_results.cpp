@@ -1,8 +1,8 @@
-#include "classresults/resultsreader.h"
 #include "environment/foldertree.h"
 #include "quiz/quizsession.h"
 #include "results/resultsencoding.h"
 #include "results/resultsfile.h"
+#include "results/resultsreader.h"
 
 #include "base/textcodec.h"
 
@@ -27,25 +27,29 @@ struct Row
 };
 
 // A loaded test as the loader and the choice builder leave it.
-QuizState loadedQuiz(const QString &stationary, const QVector<Row> &rows)
+struct PreparedTest
 {
-    QuizState quiz;
+    QVector<QuizQuestion> questions;
+    QVector<int> drawn; // the question index at each step of the Random order
+};
+
+PreparedTest loadedQuiz(const QString &stationary, const QVector<Row> &rows)
+{
+    PreparedTest quiz;
     for (int q = 0; q < rows.size(); ++q) {
-        quiz.numbers.set(q, QString::number(q + 1));
-        quiz.stationaryParts.set(q, stationary);
-        quiz.fluidParts.set(q, rows.at(q).fluid);
-        quiz.answers.set(q, rows.at(q).answer);
-        for (int c = 0; c < 4; ++c)
-            quiz.choices[c].set(q, rows.at(q).choices[c]);
-        quiz.drawnOrder.set(q, QString::number(q + 1));
+        QuizQuestion question;
+        question.stationary = stationary;
+        question.fluid = rows.at(q).fluid;
+        question.answer = rows.at(q).answer;
+        question.choices = rows.at(q).choices;
+        quiz.questions.append(question);
+        quiz.drawn.append(q);
     }
-    quiz.firstQuestion = 0;
-    quiz.lastQuestion = static_cast<int>(rows.size()) - 1;
     return quiz;
 }
 
 // n questions "Q<i>" with answers "A<i>" and three other answers as choices.
-QuizState numberedQuiz(int n)
+PreparedTest numberedQuiz(int n)
 {
     QVector<Row> rows;
     for (int i = 1; i <= n; ++i) {
@@ -58,10 +62,10 @@ QuizState numberedQuiz(int n)
 }
 
 // A session that has loaded the test, ready for its first step.
-QuizSession prepared(const QuizState &quiz, const QString &title, Order order = Order::InOrder)
+QuizSession prepared(const PreparedTest &quiz, const QString &title, Order order = Order::InOrder)
 {
     QuizSession session;
-    session.loadPrepared(quiz, title, QString());
+    session.loadPrepared(quiz.questions, quiz.drawn, title, QString());
     session.setOrder(order);
     return session;
 }
@@ -79,9 +83,9 @@ void answerSteps(QuizSession &session, const QStringList &chosenTexts)
 }
 
 ResultsBlock blockFor(const QuizSession &session, bool finished, const QString &typedName,
-                      const QString &countText, const QDateTime &when)
+                      const QDateTime &when)
 {
-    return session.resultsBlock(finished, typedName, makeStamp(dateTimeText(when)), countText);
+    return session.resultsBlock(finished, typedName, makeStamp(dateTimeText(when)));
 }
 
 QByteArray contentsOf(const QString &path)
@@ -179,6 +183,10 @@ private slots:
     void fitsLongNamesIntoFileNameLimit_data();
     void fitsLongNamesIntoFileNameLimit();
     void keepsApartLongTitlesThatDifferOnlyAtTheEnd();
+    void cutsOnlyNamesBeyondTheLimit_data();
+    void cutsOnlyNamesBeyondTheLimit();
+    void readsBackQuotedTexts_data();
+    void readsBackQuotedTexts();
     void reportsSystemReasonForShortWrite_data();
     void reportsSystemReasonForShortWrite();
     void readsEachBlockOfMixedFileInItsEncoding_data();
@@ -200,12 +208,29 @@ ResultsBlock plainBlock(const QString &title, const QString &name, bool finished
     block.stamp = QStringLiteral("10-26-2007_10 15 20_PM");
     block.title = title;
     ResultsRecord record;
-    record[0] = QStringLiteral("1");
-    record[1] = QStringLiteral("Correct");
-    record[3] = QStringLiteral("Alabama");
-    record[4] = record[5] = QStringLiteral("Montgomery");
+    record.number = QStringLiteral("1");
+    record.verdict = Verdict::Right;
+    record.fluid = QStringLiteral("Alabama");
+    record.correctAnswer = record.chosen = QStringLiteral("Montgomery");
     block.records.append(record);
     return block;
+}
+
+// Where a save went, the file, and what the student is told, in one value to compare.
+struct WriteOutcome
+{
+    enum class Where { Primary, Fallback, Nowhere };
+    Where where = Where::Nowhere;
+    QString path;
+    QString message;
+};
+
+WriteOutcome outcomeOf(const Expected<SavedResults> &saved)
+{
+    if (!saved)
+        return {WriteOutcome::Where::Nowhere, QString(), saved.error().message};
+    return {saved->fallback ? WriteOutcome::Where::Fallback : WriteOutcome::Where::Primary, saved->path,
+            saved->message};
 }
 
 qsizetype fileSystemLength(const QString &name)
@@ -339,13 +364,12 @@ void TestResults::writesWorkedExample()
     QVERIFY(tree.ensure());
 
     const QuizSession session = stateCapitals();
-    const ResultsBlock block =
-        blockFor(session, finished, QStringLiteral("Team: Blue?"), QStringLiteral("7"), env.clock);
+    const ResultsBlock block = blockFor(session, finished, QStringLiteral("Team: Blue?"), env.clock);
     QCOMPARE(block.cleanedName, QStringLiteral("Team Blue"));
     QCOMPARE(resultsFileName(block), fileName);
 
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Primary);
     QVERIFY(outcome.message.isEmpty());
     const QString expectedPath = QDir(tree.tests()).filePath(QStringLiteral("Results/") + fileName);
     QCOMPARE(outcome.path, expectedPath);
@@ -355,8 +379,7 @@ void TestResults::writesWorkedExample()
 void TestResults::leavesTwoUnderscoresForNameOfRemovedCharacters()
 {
     TestEnvironment env;
-    const ResultsBlock block =
-        blockFor(stateCapitals(), true, QStringLiteral("?:*"), QStringLiteral("7"), env.clock);
+    const ResultsBlock block = blockFor(stateCapitals(), true, QStringLiteral("?:*"), env.clock);
     QCOMPARE(resultsFileName(block),
              QStringLiteral("State Capitals__85.71 percent_10-26-2007_10 15 20_PM_Results.csv"));
     QVERIFY(formatResultsBlock(block).startsWith(
@@ -386,7 +409,7 @@ void TestResults::writesScoreInHeaderAndFileName()
     for (int i = 1; i <= answered; ++i)
         chosen << QStringLiteral("A%1").arg(i <= correct ? i : i % 8 + 1);
     answerSteps(session, chosen);
-    const ResultsBlock block = blockFor(session, true, QStringLiteral("Ann"), QStringLiteral("8"), env.clock);
+    const ResultsBlock block = blockFor(session, true, QStringLiteral("Ann"), env.clock);
     QCOMPARE(resultsFileName(block),
              QStringLiteral("Sums_Ann_%1 percent_10-26-2007_10 15 20_PM_Results.csv").arg(score));
     QCOMPARE(formatResultsBlock(block).section(QStringLiteral("\r\n"), 0, 0),
@@ -404,11 +427,11 @@ void TestResults::numbersRandomOrderByStep()
 {
     QFETCH(bool, finished);
 
-    QuizState quiz = numberedQuiz(5);
+    PreparedTest quiz = numberedQuiz(5);
     const QStringList drawn = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("1"),
                                QStringLiteral("4"), QStringLiteral("2")};
     for (int p = 0; p < drawn.size(); ++p)
-        quiz.drawnOrder.set(p, drawn.at(p));
+        quiz.drawn[p] = drawn.at(p).toInt() - 1;
     QuizSession session = prepared(quiz, QStringLiteral("Sums"), Order::Random);
     if (finished) {
         QStringList chosen;
@@ -422,58 +445,56 @@ void TestResults::numbersRandomOrderByStep()
     QCOMPARE(records.size(), 5);
     for (int p = 0; p < drawn.size(); ++p) {
         const int q = drawn.at(p).toInt() - 1;
-        QCOMPARE(records.at(p)[0], QString::number(p + 1));
-        QCOMPARE(records.at(p)[3], QStringLiteral("Q%1").arg(q + 1));
-        QCOMPARE(records.at(p)[4], QStringLiteral("A%1").arg(q + 1));
+        QCOMPARE(records.at(p).number, QString::number(p + 1));
+        QCOMPARE(records.at(p).fluid, QStringLiteral("Q%1").arg(q + 1));
+        QCOMPARE(records.at(p).correctAnswer, QStringLiteral("A%1").arg(q + 1));
         for (int c = 0; c < 4; ++c)
-            QCOMPARE(records.at(p)[6 + c], quiz.choices[c].at(q));
+            QCOMPARE(records.at(p).choices[c], quiz.questions.at(q).choices[c]);
     }
     // The same test in file order writes the first question first.
     if (!finished) {
         session.setOrder(Order::InOrder);
-        QCOMPARE(session.resultsRecords(false).at(0)[3], QStringLiteral("Q1"));
+        QCOMPARE(session.resultsRecords(false).at(0).fluid, QStringLiteral("Q1"));
     }
 }
 
 void TestResults::leavesBodyEmptyForStepWithoutDrawnQuestion()
 {
-    QuizState quiz = numberedQuiz(3);
-    quiz.drawnOrder.clear();
-    quiz.drawnOrder.set(0, QStringLiteral("2"));
-    quiz.drawnOrder.set(1, QStringLiteral("x"));
+    PreparedTest quiz = numberedQuiz(3);
+    quiz.drawn = {1, -1}; // the third step has no entry at all
     const QVector<ResultsRecord> records =
         prepared(quiz, QStringLiteral("Sums"), Order::Random).resultsRecords(false);
     QCOMPARE(records.size(), 3);
-    QCOMPARE(records.at(0)[3], QStringLiteral("Q2"));
+    QCOMPARE(records.at(0).fluid, QStringLiteral("Q2"));
     for (int p = 1; p < 3; ++p) {
         ResultsRecord empty;
-        empty[0] = QString::number(p + 1);
+        empty.number = QString::number(p + 1);
         QCOMPARE(records.at(p), empty);
     }
 }
 
 void TestResults::writesUnansweredQuestionsOfUnfinishedTestInFull()
 {
-    const QuizState quiz = numberedQuiz(10);
+    const PreparedTest quiz = numberedQuiz(10);
     QuizSession session = prepared(quiz, QStringLiteral("Sums"));
     answerSteps(session, {QStringLiteral("A1"), QStringLiteral("A5"), QStringLiteral("A3")});
 
     const QVector<ResultsRecord> records = session.resultsRecords(false);
     QCOMPARE(records.size(), 10);
-    QCOMPARE(records.at(0)[1], QStringLiteral("Correct"));
-    QCOMPARE(records.at(1)[1], QStringLiteral("Wrong"));
-    QCOMPARE(records.at(1)[5], QStringLiteral("A5"));
+    QCOMPARE(records.at(0).verdict, Verdict::Right);
+    QCOMPARE(records.at(1).verdict, Verdict::Wrong);
+    QCOMPARE(records.at(1).chosen, QStringLiteral("A5"));
     for (int p = 3; p < 10; ++p) {
         const ResultsRecord &record = records.at(p);
-        QCOMPARE(record[0], QString::number(p + 1));
-        QVERIFY(record[1].isEmpty());
-        QVERIFY(record[5].isEmpty());
-        QCOMPARE(record[2], QStringLiteral("Stationary : "));
-        QCOMPARE(record[3], QStringLiteral("Q%1").arg(p + 1));
-        QCOMPARE(record[4], QStringLiteral("A%1").arg(p + 1));
+        QCOMPARE(record.number, QString::number(p + 1));
+        QVERIFY(!record.marked());
+        QVERIFY(record.chosen.isEmpty());
+        QCOMPARE(record.stationary, QStringLiteral("Stationary : "));
+        QCOMPARE(record.fluid, QStringLiteral("Q%1").arg(p + 1));
+        QCOMPARE(record.correctAnswer, QStringLiteral("A%1").arg(p + 1));
         for (int c = 0; c < 4; ++c) {
-            QVERIFY(!record[6 + c].isEmpty());
-            QCOMPARE(record[6 + c], quiz.choices[c].at(p));
+            QVERIFY(!record.choices[c].isEmpty());
+            QCOMPARE(record.choices[c], quiz.questions.at(p).choices[c]);
         }
     }
 }
@@ -499,7 +520,7 @@ void TestResults::writesOneEmptyRecordBeforeAnyTest()
 
     TestEnvironment env;
     const QuizSession session; // as at program start
-    const ResultsBlock block = blockFor(session, finished, QStringLiteral("Ann"), QString(), env.clock);
+    const ResultsBlock block = blockFor(session, finished, QStringLiteral("Ann"), env.clock);
     QCOMPARE(resultsFileName(block), fileName);
     QCOMPARE(formatResultsBlock(block),
              header + QStringLiteral("Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
@@ -541,8 +562,8 @@ void TestResults::quotesOnlyFieldsThatNeedIt()
                               {answer, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}}}),
                  QStringLiteral("Cities"));
     answerSteps(session, {answer});
-    ResultsBlock block = blockFor(session, true, QStringLiteral("Ann"), QStringLiteral("1"),
-                                  QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20)));
+    ResultsBlock block =
+        blockFor(session, true, QStringLiteral("Ann"), QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20)));
     const QString text = formatResultsBlock(block);
     const QString recordStart = QStringLiteral("Choice 4\r\n");
     const qsizetype start = text.indexOf(recordStart) + recordStart.size();
@@ -579,14 +600,14 @@ void TestResults::keepsFileInsideResultsWhateverTheTitle()
 
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure());
-    const ResultsBlock block = blockFor(prepared(numberedQuiz(6), title), true, QStringLiteral("Ann"),
-                                        QStringLiteral("6"), env.clock);
+    QVERIFY(tree.ensure().has_value());
+    const ResultsBlock block =
+        blockFor(prepared(numberedQuiz(6), title), true, QStringLiteral("Ann"), env.clock);
     const QString fileName = fileTitle + QStringLiteral("_Ann_ percent_10-26-2007_10 15 20_PM_Results.csv");
     QCOMPARE(resultsFileName(block), fileName);
 
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Primary);
     const QString resultsFolder = QDir(tree.tests()).filePath(QStringLiteral("Results"));
     QCOMPARE(QFileInfo(outcome.path).absolutePath(), resultsFolder);
     // A title beginning with a dot gives a hidden file on some systems; it is still there.
@@ -600,13 +621,12 @@ void TestResults::appendsSecondBlockToSameFile()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure());
-    const ResultsBlock block =
-        blockFor(stateCapitals(), false, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
-    const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
-    const ResultsWriteOutcome second = appendResultsBlock(block, tree.tests(), tree.results());
-    QCOMPARE(first.where, ResultsWriteOutcome::Where::Primary);
-    QCOMPARE(second.where, ResultsWriteOutcome::Where::Primary);
+    QVERIFY(tree.ensure().has_value());
+    const ResultsBlock block = blockFor(stateCapitals(), false, QStringLiteral("Team Blue"), env.clock);
+    const WriteOutcome first = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    const WriteOutcome second = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(first.where, WriteOutcome::Where::Primary);
+    QCOMPARE(second.where, WriteOutcome::Where::Primary);
     QCOMPARE(second.path, first.path);
     const QByteArray one =
         "7,85.71 %,Team Blue,10-26-2007_10 15 20_PM,State Capitals\r\n" + stateCapitalsRecords;
@@ -619,9 +639,9 @@ void TestResults::writesWindows1252WhenBlockFits()
     const FolderTree tree(env.driveRoot());
     QVERIFY(tree.ensure());
     const ResultsBlock block = blockFor(prepared(numberedQuiz(6), QStringLiteral("Café €")), true,
-                                        QStringLiteral("José"), QStringLiteral("6"), env.clock);
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+                                        QStringLiteral("José"), env.clock);
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Primary);
     QCOMPARE(QFileInfo(outcome.path).fileName(),
              QStringLiteral("Café €_José_ percent_10-26-2007_10 15 20_PM_Results.csv"));
     const QByteArray bytes = contentsOf(outcome.path);
@@ -632,11 +652,11 @@ void TestResults::writesUtf8WithBomWhenBlockNeedsIt()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure());
-    const ResultsBlock block = blockFor(prepared(numberedQuiz(6), QStringLiteral("Ωmega")), true,
-                                        QStringLiteral("José"), QStringLiteral("6"), env.clock);
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    QVERIFY(tree.ensure().has_value());
+    const ResultsBlock block =
+        blockFor(prepared(numberedQuiz(6), QStringLiteral("Ωmega")), true, QStringLiteral("José"), env.clock);
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Primary);
     QCOMPARE(contentsOf(outcome.path), "\xEF\xBB\xBF" + formatResultsBlock(block).toUtf8());
 }
 
@@ -644,17 +664,17 @@ void TestResults::goesOnInUtf8AfterBom()
 {
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure());
-    QuizState greek = numberedQuiz(6);
-    greek.answers.set(0, QStringLiteral("Ω"));
-    QuizState french = numberedQuiz(6);
-    french.answers.set(0, QStringLiteral("é"));
-    const ResultsBlock first = blockFor(prepared(greek, QStringLiteral("Letters")), false,
-                                        QStringLiteral("Ann"), QStringLiteral("6"), env.clock);
-    const ResultsBlock second = blockFor(prepared(french, QStringLiteral("Letters")), false,
-                                         QStringLiteral("Ann"), QStringLiteral("6"), env.clock);
-    const QString path = appendResultsBlock(first, tree.tests(), tree.results()).path;
-    QCOMPARE(appendResultsBlock(second, tree.tests(), tree.results()).path, path);
+    QVERIFY(tree.ensure().has_value());
+    PreparedTest greek = numberedQuiz(6);
+    greek.questions[0].answer = QStringLiteral("Ω");
+    PreparedTest french = numberedQuiz(6);
+    french.questions[0].answer = QStringLiteral("é");
+    const ResultsBlock first =
+        blockFor(prepared(greek, QStringLiteral("Letters")), false, QStringLiteral("Ann"), env.clock);
+    const ResultsBlock second =
+        blockFor(prepared(french, QStringLiteral("Letters")), false, QStringLiteral("Ann"), env.clock);
+    const QString path = outcomeOf(appendResultsBlock(first, tree.tests(), tree.results())).path;
+    QCOMPARE(outcomeOf(appendResultsBlock(second, tree.tests(), tree.results())).path, path);
     QCOMPARE(contentsOf(path),
              "\xEF\xBB\xBF" + formatResultsBlock(first).toUtf8() + formatResultsBlock(second).toUtf8());
 }
@@ -669,10 +689,9 @@ void TestResults::fallsBackWhenResultsFolderCannotBeCreated()
     const QString inTheWay = QDir(chooserFolder).filePath(QStringLiteral("Results"));
     QVERIFY(writeBytes(inTheWay, "not a folder"));
 
-    const ResultsBlock block =
-        blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, chooserFolder, tree.results());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Fallback);
+    const ResultsBlock block = blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), env.clock);
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, chooserFolder, tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Fallback);
     QCOMPARE(outcome.path, QDir(tree.results()).filePath(resultsFileName(block)));
     QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(outcome.path)), qPrintable(outcome.message));
     QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(inTheWay)), qPrintable(outcome.message));
@@ -689,10 +708,9 @@ void TestResults::reportsWhenNeitherPlaceTakesBlock()
     QVERIFY(writeBytes(QDir(tree.tests()).filePath(QStringLiteral("Results")), "in the way"));
     QVERIFY(writeBytes(tree.results(), "in the way too"));
 
-    const ResultsBlock block =
-        blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Nowhere);
+    const ResultsBlock block = blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), env.clock);
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Nowhere);
     QVERIFY(outcome.path.isEmpty());
     QVERIFY2(outcome.message.contains(QStringLiteral("could not be saved")), qPrintable(outcome.message));
     QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(tree.results())), qPrintable(outcome.message));
@@ -703,23 +721,22 @@ void TestResults::takesBackPartialBlockAndFallsBack()
 #ifdef Q_OS_UNIX
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure());
-    const ResultsBlock block =
-        blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), QStringLiteral("7"), env.clock);
-    const ResultsWriteOutcome first = appendResultsBlock(block, tree.tests(), tree.results());
-    QCOMPARE(first.where, ResultsWriteOutcome::Where::Primary);
+    QVERIFY(tree.ensure().has_value());
+    const ResultsBlock block = blockFor(stateCapitals(), true, QStringLiteral("Team Blue"), env.clock);
+    const WriteOutcome first = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(first.where, WriteOutcome::Where::Primary);
     const QByteArray before = contentsOf(first.path);
 
     // Room for a few bytes more in the primary file, but for a whole block in a new one.
-    ResultsWriteOutcome second;
+    WriteOutcome second;
     {
         FileSizeLimit limit(static_cast<rlim_t>(before.size() + 10));
         if (!limit.ok())
             QSKIP("the file size limit cannot be lowered here");
-        second = appendResultsBlock(block, tree.tests(), tree.results());
+        second = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
     }
     QCOMPARE(contentsOf(first.path), before);
-    QCOMPARE(second.where, ResultsWriteOutcome::Where::Fallback);
+    QCOMPARE(second.where, WriteOutcome::Where::Fallback);
     QCOMPARE(second.path, QDir(tree.results()).filePath(resultsFileName(block)));
     QCOMPARE(contentsOf(second.path), before);
     QVERIFY2(second.message.contains(QDir::toNativeSeparators(second.path)), qPrintable(second.message));
@@ -777,9 +794,9 @@ void TestResults::fitsLongNamesIntoFileNameLimit()
 
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure());
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, tree.tests(), tree.results());
-    QVERIFY2(outcome.where == ResultsWriteOutcome::Where::Primary, qPrintable(outcome.message));
+    QVERIFY(tree.ensure().has_value());
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QVERIFY2(outcome.where == WriteOutcome::Where::Primary, qPrintable(outcome.message));
     QCOMPARE(QFileInfo(outcome.path).fileName(), fileName);
     const QString header = decodeText(contentsOf(outcome.path)).section(QStringLiteral("\r\n"), 0, 0);
     QVERIFY(header.endsWith(u',' + name + QStringLiteral(",10-26-2007_10 15 20_PM,") + title));
@@ -796,9 +813,9 @@ void TestResults::keepsApartLongTitlesThatDifferOnlyAtTheEnd()
 
     TestEnvironment env;
     const FolderTree tree(env.driveRoot());
-    QVERIFY(tree.ensure());
-    const QString firstPath = appendResultsBlock(first, tree.tests(), tree.results()).path;
-    const QString secondPath = appendResultsBlock(second, tree.tests(), tree.results()).path;
+    QVERIFY(tree.ensure().has_value());
+    const QString firstPath = outcomeOf(appendResultsBlock(first, tree.tests(), tree.results())).path;
+    const QString secondPath = outcomeOf(appendResultsBlock(second, tree.tests(), tree.results())).path;
     QVERIFY(firstPath != secondPath);
     QCOMPARE(contentsOf(firstPath), formatResultsBlock(first).toLatin1());
     QCOMPARE(contentsOf(secondPath), formatResultsBlock(second).toLatin1());
@@ -830,15 +847,15 @@ void TestResults::reportsSystemReasonForShortWrite()
     if (fallbackHasOldFile)
         QVERIFY(writeBytes(fallbackPath, old));
 
-    ResultsWriteOutcome outcome;
+    WriteOutcome outcome;
     {
         FileSizeLimit limit(static_cast<rlim_t>(old.size() + 10));
         if (!limit.ok())
             QSKIP("the file size limit cannot be lowered here");
-        outcome = appendResultsBlock(block, tree.tests(), tree.results());
+        outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
     }
     QCOMPARE(outcome.where,
-             fallbackHasOldFile ? ResultsWriteOutcome::Where::Nowhere : ResultsWriteOutcome::Where::Fallback);
+             fallbackHasOldFile ? WriteOutcome::Where::Nowhere : WriteOutcome::Where::Fallback);
     QCOMPARE(outcome.message.count(QStringLiteral("File too large")), fallbackHasOldFile ? 2 : 1);
     QVERIFY2(!outcome.message.contains(QStringLiteral("Unknown error")), qPrintable(outcome.message));
     QCOMPARE(contentsOf(primaryPath), old);
@@ -853,10 +870,10 @@ namespace {
 // A block of the Letters test whose first answer is letter, by a student of that name.
 ResultsBlock letterBlock(const QString &name, const QString &letter)
 {
-    QuizState quiz = numberedQuiz(6);
-    quiz.answers.set(0, letter);
+    PreparedTest quiz = numberedQuiz(6);
+    quiz.questions[0].answer = letter;
     TestEnvironment env;
-    return blockFor(prepared(quiz, QStringLiteral("Letters")), false, name, QStringLiteral("6"), env.clock);
+    return blockFor(prepared(quiz, QStringLiteral("Letters")), false, name, env.clock);
 }
 
 const QByteArray utf8Mark("\xEF\xBB\xBF");
@@ -893,7 +910,7 @@ void TestResults::readsEachBlockOfMixedFileInItsEncoding()
     for (const Attempt &attempt : contents.attempts) {
         QVERIFY2(attempt.name == QStringLiteral("Café") || attempt.name == QStringLiteral("Σοφία"),
                  qPrintable(attempt.name));
-        QCOMPARE(attempt.questions.first().correct,
+        QCOMPARE(attempt.questions.first().correctAnswer,
                  attempt.name == QStringLiteral("Café") ? letters.at(0) : letters.at(1));
     }
 }
@@ -914,16 +931,84 @@ void TestResults::turnsWindows1252FileIntoUtf8WhenBlockNeedsIt()
     QVERIFY(tree.ensure().has_value());
     const ResultsBlock first = letterBlock(QStringLiteral("Ann"), QStringLiteral("é"));
     const ResultsBlock second = letterBlock(QStringLiteral("Ann"), letter);
-    const QString path = appendResultsBlock(first, tree.tests(), tree.results()).path;
+    const QString path = outcomeOf(appendResultsBlock(first, tree.tests(), tree.results())).path;
     QVERIFY(contentsOf(path).startsWith("6,"));
-    const ResultsWriteOutcome outcome = appendResultsBlock(second, tree.tests(), tree.results());
-    QCOMPARE(outcome.where, ResultsWriteOutcome::Where::Primary);
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(second, tree.tests(), tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Primary);
     QCOMPARE(outcome.path, path);
     QCOMPARE(contentsOf(path),
              utf8Mark + formatResultsBlock(first).toUtf8() + formatResultsBlock(second).toUtf8());
     // The lock is gone, and the rewrite left nothing beside the file.
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(path).fileName()});
+}
+
+void TestResults::cutsOnlyNamesBeyondTheLimit_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("cut");
+    QTest::addRow("254 bytes") << 254 << false;
+    QTest::addRow("exactly 255 bytes") << 255 << false;
+    QTest::addRow("256 bytes") << 256 << true;
+    QTest::addRow("257 bytes") << 257 << true;
+}
+
+// A name that fits is kept whole, to the last byte; one byte more and it is cut.
+void TestResults::cutsOnlyNamesBeyondTheLimit()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, cut);
+    const qsizetype rest =
+        fileSystemLength(resultsFileName(plainBlock(QStringLiteral("T"), QStringLiteral("Ann"), true))) - 1;
+    const QString title = QStringLiteral("T").repeated(bytes - rest);
+    const QString fileName = resultsFileName(plainBlock(title, QStringLiteral("Ann"), true));
+    QCOMPARE(fileName.contains(u'~'), cut);
+    if (cut)
+        QVERIFY(fileSystemLength(fileName) <= maxFileNameLength);
+    else
+        QCOMPARE(fileName, title + QStringLiteral("_Ann_100 percent_10-26-2007_10 15 20_PM_Results.csv"));
+}
+
+void TestResults::readsBackQuotedTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("double quote inside") << QStringLiteral("The \"Big\" Apple");
+    QTest::addRow("double quote at the start") << QStringLiteral("\"Quoted\" first");
+    QTest::addRow("only a double quote") << QStringLiteral("\"");
+    QTest::addRow("comma and quote") << QStringLiteral("a, \"b\"");
+}
+
+// The reader gives back, in every field, the text the writer was given.
+void TestResults::readsBackQuotedTexts()
+{
+    QFETCH(QString, text);
+    QuizSession session = prepared(
+        loadedQuiz(text, {{text, text, {QStringLiteral("x"), text, QStringLiteral("y"), QStringLiteral("z")}},
+                          {QStringLiteral("Q2"),
+                           QStringLiteral("y"),
+                           {text, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}}}),
+        text);
+    answerSteps(session, {text, text});
+    const QString written = formatResultsBlock(
+        blockFor(session, true, QStringLiteral("Ann"), QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20))));
+    const ResultsFileContents read = readResultsText(written, QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.title, text);
+    QCOMPARE(attempt.questions.size(), 2);
+    const ResultsRecord &first = attempt.questions.at(0);
+    QCOMPARE(first.stationary, text);
+    QCOMPARE(first.fluid, text);
+    QCOMPARE(first.correctAnswer, text);
+    QCOMPARE(first.chosen, text);
+    QCOMPARE(first.choices[1], text);
+    QVERIFY(first.isRight());
+    const ResultsRecord &second = attempt.questions.at(1);
+    QCOMPARE(second.choices[0], text);
+    QCOMPARE(second.chosen, text);
+    QVERIFY(!second.isRight());
+    QVERIFY2(!attempt.flagged(), qPrintable(attempt.flagText()));
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -28,7 +28,7 @@ void loadSession(QuizSession &session, const QTemporaryDir &dir, const QVector<Q
     const QString path = QDir(dir.path()).filePath(QStringLiteral("t.csv"));
     QVERIFY(writeTestFile(path, QStringLiteral("Sample"), questions).has_value());
     quint64 seed = 7;
-    QVERIFY(session.load(path, [&seed] { return seed++; }).ok);
+    QVERIFY(session.load(path, [&seed] { return seed++; }).has_value());
 }
 
 int optionHolding(const PresentedStep &step, const QString &text)
@@ -51,6 +51,8 @@ private Q_SLOTS:
     void reviewWrapsAndShowsMarking();
     void refusesShortTestWithoutDrawing();
     void resetKeepsScoreUntilNextAnswer();
+    void phaseFollowsTheAttempt();
+    void blockCountsQuestionsOnceATestWasShown();
     void shownTextFollowsLineEnds_data();
     void shownTextFollowsLineEnds();
 };
@@ -81,16 +83,16 @@ void TestSession::takesWholeTestWithoutWindows()
     QCOMPARE(session.currentStep(), 7);
     QVERIFY(!session.choose(0)); // a finished test takes no more choices
 
-    const ResultsBlock block = session.resultsBlock(true, QStringLiteral("self runner"),
-                                                    QStringLiteral("stamp"), QStringLiteral("8"));
+    const ResultsBlock block =
+        session.resultsBlock(true, QStringLiteral("self runner"), QStringLiteral("stamp"));
     const QString text = formatResultsBlock(block);
     QVERIFY(text.startsWith(QStringLiteral("BOR,100 %,self runner,stamp,Sample\r\n")));
     QCOMPARE(block.records.size(), 8);
     for (int step = 0; step < 8; ++step) {
-        const int q = session.state().drawnOrder.at(step).toInt() - 1;
-        QCOMPARE(block.records.at(step)[1], QStringLiteral("Correct"));
-        QCOMPARE(block.records.at(step)[3], QStringLiteral("Q%1").arg(q + 1));
-        QCOMPARE(block.records.at(step)[5], QStringLiteral("A%1").arg(q + 1));
+        const int q = session.drawnOrder().at(step);
+        QCOMPARE(block.records.at(step).verdict, Verdict::Right);
+        QCOMPARE(block.records.at(step).fluid, QStringLiteral("Q%1").arg(q + 1));
+        QCOMPARE(block.records.at(step).chosen, QStringLiteral("A%1").arg(q + 1));
     }
 }
 
@@ -124,11 +126,12 @@ void TestSession::marksByQuestionInEitherOrder()
     QuizSession session;
     loadSession(session, dir, numberedQuestions(6));
     session.setOrder(random ? Order::Random : Order::InOrder);
-    QStringList verdicts;
+    QList<Verdict> verdicts;
     for (int step = 0; step < rights.size(); ++step) {
         const PresentedStep shown = session.present();
         QCOMPARE(shown.step, step);
-        const int q = (random ? session.state().drawnOrder : session.state().numbers).at(step).toInt() - 1;
+        const int q = random ? session.drawnOrder().at(step) : step;
+        QCOMPARE(session.questionIndexAt(step), q);
         QCOMPARE(shown.fluid, QStringLiteral("Q%1").arg(q + 1));
         const int correct = optionHolding(shown, QStringLiteral("A%1").arg(q + 1));
         QVERIFY(correct >= 0);
@@ -139,10 +142,14 @@ void TestSession::marksByQuestionInEitherOrder()
         QCOMPARE(marking.chosenOption, chosen);
         QCOMPARE(marking.right, rights.at(step));
         QCOMPARE(marking.matchesRecordedAnswer, rights.at(step));
-        QCOMPARE(session.state().chosenAnswers.at(step), shown.choices[chosen]);
-        verdicts << (rights.at(step) ? QStringLiteral("Correct") : QStringLiteral("Wrong"));
+        QCOMPARE(session.step(step).chosenText, shown.choices[chosen]);
+        QCOMPARE(session.step(step).chosen, std::optional<int>(chosen));
+        verdicts << (rights.at(step) ? Verdict::Right : Verdict::Wrong);
     }
-    QCOMPARE(session.state().verdicts.items(), verdicts);
+    QList<Verdict> marked;
+    for (const Step &step : session.steps())
+        marked << step.verdict;
+    QCOMPARE(marked, verdicts);
     QCOMPARE(session.scoreCaption(), score);
     QCOMPARE(session.tallyText(), tally);
     QCOMPARE(session.isFinished(), rights.size() == 6);
@@ -164,18 +171,18 @@ void TestSession::sharedFluidPartRecordsLaterAnswer()
         session.choose(optionHolding(shown, QStringLiteral("A%1").arg(step + 1)));
         markings << session.submit();
     }
-    QCOMPARE(session.state().correctAnswers.at(1), QStringLiteral("A5"));
-    QCOMPARE(session.state().correctAnswers.at(4), QStringLiteral("A5"));
-    QCOMPARE(session.state().correctAnswers.at(0), QStringLiteral("A1"));
+    QCOMPARE(session.step(1).correctAnswer, QStringLiteral("A5"));
+    QCOMPARE(session.step(4).correctAnswer, QStringLiteral("A5"));
+    QCOMPARE(session.step(0).correctAnswer, QStringLiteral("A1"));
     // Its own answer still counts as right, but does not match the recorded one.
     QVERIFY(markings.at(1).right);
     QVERIFY(!markings.at(1).matchesRecordedAnswer);
     QVERIFY(markings.at(4).matchesRecordedAnswer);
     QCOMPARE(session.scoreCaption(), QStringLiteral("100 %"));
     const QVector<ResultsRecord> records = session.resultsRecords(true);
-    QCOMPARE(records.at(1)[4], QStringLiteral("A5"));
-    QCOMPARE(records.at(1)[5], QStringLiteral("A2"));
-    QCOMPARE(records.at(1)[1], QStringLiteral("Correct"));
+    QCOMPARE(records.at(1).correctAnswer, QStringLiteral("A5"));
+    QCOMPARE(records.at(1).chosen, QStringLiteral("A2"));
+    QCOMPARE(records.at(1).verdict, Verdict::Right);
 }
 
 void TestSession::emptySlotsCannotBePicked()
@@ -234,9 +241,11 @@ void TestSession::refusesShortTestWithoutDrawing()
     QVERIFY(writeTestFile(path, QStringLiteral("Five"), numberedQuestions(5)).has_value());
     QuizSession session;
     int seedsAsked = 0;
-    const LoadOutcome outcome = session.load(path, [&seedsAsked] { return quint64(++seedsAsked); });
-    QVERIFY(!outcome.ok);
-    QVERIFY2(outcome.error.contains(QStringLiteral("at least 6 questions")), qPrintable(outcome.error));
+    const Expected<void> outcome = session.load(path, [&seedsAsked] { return quint64(++seedsAsked); });
+    QVERIFY(!outcome);
+    QCOMPARE(outcome.error().code, Error::Code::TooFewQuestions);
+    QVERIFY2(outcome.error().message.contains(QStringLiteral("at least 6 questions")),
+             qPrintable(outcome.error().message));
     QCOMPARE(seedsAsked, 0);
     QVERIFY(!session.isLoaded());
     QCOMPARE(session.title(), QString());
@@ -253,8 +262,65 @@ void TestSession::resetKeepsScoreUntilNextAnswer()
     session.reset();
     QVERIFY(!session.isLoaded());
     QCOMPARE(session.correctCount(), 0);
-    QCOMPARE(session.state().verdicts.size(), 0);
+    QVERIFY(session.steps().isEmpty());
+    QCOMPARE(session.phase(), Phase::Between);
     QCOMPARE(session.scoreCaption(), QStringLiteral("100 %")); // until the next answer is marked
+}
+
+void TestSession::phaseFollowsTheAttempt()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    QCOMPARE(session.phase(), Phase::NoTest);
+    session.reset(); // the window's start-up reset: still no test of this run
+    QCOMPARE(session.phase(), Phase::NoTest);
+    loadSession(session, dir, numberedQuestions(6));
+    QCOMPARE(session.phase(), Phase::Ready);
+    for (int step = 0; step < 6; ++step) {
+        const PresentedStep shown = session.present();
+        QCOMPARE(session.phase(), Phase::Choosing);
+        session.choose(optionHolding(shown, QStringLiteral("A%1").arg(step == 5 ? 1 : step + 1)));
+        session.submit();
+        QCOMPARE(session.phase(), step < 5 ? Phase::Marked : Phase::Reviewing);
+    }
+    session.reviewForward();
+    QCOMPARE(session.phase(), Phase::Reviewing);
+    session.present(); // a finished test takes no more choices
+    QCOMPARE(session.phase(), Phase::Reviewing);
+    quint64 seed = 3;
+    QVERIFY(session.retakeWrong([&seed] { return seed; }));
+    QCOMPARE(session.phase(), Phase::Ready);
+    session.reset();
+    QCOMPARE(session.phase(), Phase::Between);
+    // A refused test leaves the phase as it was.
+    const QString shortTest = QDir(dir.path()).filePath(QStringLiteral("five.csv"));
+    QVERIFY(writeTestFile(shortTest, QStringLiteral("Five"), numberedQuestions(5)).has_value());
+    QVERIFY(!session.load(shortTest, [&seed] { return seed; }));
+    QCOMPARE(session.phase(), Phase::Between);
+    session.endRun();
+    QCOMPARE(session.phase(), Phase::NoTest);
+    session.reset();
+    QCOMPARE(session.phase(), Phase::NoTest);
+}
+
+// The header of an unfinished block gives the question count the window shows:
+// none before the first test of the run, the last test's after a reset.
+void TestSession::blockCountsQuestionsOnceATestWasShown()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    QCOMPARE(session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s")).countText, QString());
+    loadSession(session, dir, numberedQuestions(7));
+    QCOMPARE(session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s")).countText,
+             QStringLiteral("7"));
+    session.reset();
+    const ResultsBlock afterReset = session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s"));
+    QCOMPARE(afterReset.countText, QStringLiteral("7"));
+    QCOMPARE(afterReset.records.size(), 7);
+    QCOMPARE(afterReset.records.at(6).number, QStringLiteral("7"));
+    QCOMPARE(afterReset.records.at(6).fluid, QString());
+    session.endRun();
+    QCOMPARE(session.resultsBlock(false, QStringLiteral("Ann"), QStringLiteral("s")).countText, QString());
 }
 
 void TestSession::shownTextFollowsLineEnds_data()

@@ -38,8 +38,7 @@ QString writeTest(const QTemporaryDir &dir, const QVector<Question> &questions)
 void answer(QuizSession &session, bool right)
 {
     const PresentedStep shown = session.present();
-    const int question = questionIndexAt(session.state(), shown.step, session.order() == Order::InOrder);
-    const QString own = shownText(session.state().answers.at(question));
+    const QString own = shownText(session.questions().value(session.questionIndexAt(shown.step)).answer);
     int option = 0;
     for (int j = 0; j < shown.offered; ++j)
         if (shown.choices[j] == own)
@@ -56,8 +55,7 @@ bool rightAt(int step)
 
 QString completedBlock(const QuizSession &session, const QString &name)
 {
-    return formatResultsBlock(
-        session.resultsBlock(true, name, Stamp, QString::number(session.questionTotal())));
+    return formatResultsBlock(session.resultsBlock(true, name, Stamp));
 }
 
 QByteArray fileBytes(const QString &path)
@@ -79,11 +77,10 @@ QStringList filesBelow(const QString &folder)
 // Saves a snapshot of the session below folder and returns its one listed entry.
 SnapshotEntry saveAndFind(const QuizSession &session, const QString &folder, const QString &name)
 {
-    const ResultsBlock block =
-        session.resultsBlock(false, name, Stamp, QString::number(session.questionTotal()));
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, folder, QString());
-    if (outcome.path.isEmpty())
-        qFatal("%s", qPrintable(outcome.message));
+    const ResultsBlock block = session.resultsBlock(false, name, Stamp);
+    const Expected<SavedResults> saved = appendResultsBlock(block, folder, QString());
+    if (!saved)
+        qFatal("%s", qPrintable(saved.error().message));
     const QVector<SnapshotEntry> entries = findSnapshots({QDir(folder).filePath(QStringLiteral("Results"))});
     if (entries.size() != 1)
         qFatal("expected one snapshot, found %d", int(entries.size()));
@@ -107,6 +104,13 @@ private Q_SLOTS:
     void retakeBorrowsChoicesFromWholeTest();
     void resumesWhateverTheTestHeld_data();
     void resumesWhateverTheTestHeld();
+    void acceptsStepsWithFewerChoices_data();
+    void acceptsStepsWithFewerChoices();
+    void holdsNoMoreQuestionsThanATest_data();
+    void holdsNoMoreQuestionsThanATest();
+    void listsUnansweredSnapshotWithoutScore();
+    void retakeHoldsExactlyTheWrongQuestions_data();
+    void retakeHoldsExactlyTheWrongQuestions();
 };
 
 void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce_data()
@@ -140,7 +144,7 @@ void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
     const QString test = writeTest(dir, questions);
     const auto load = [&](QuizSession &session) {
         quint64 seed = 99;
-        QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+        QVERIFY(session.load(test, [&seed] { return seed; }).has_value());
         session.setOrder(random ? Order::Random : Order::InOrder);
         session.setStudentName(QStringLiteral("Ann"));
     };
@@ -165,11 +169,11 @@ void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
 
     // The test file may be gone: the snapshot alone is enough.
     QVERIFY(QFile::remove(test));
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY2(restore.saved, qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
     QuizSession resumed;
     resumed.setStudentName(QStringLiteral("Ann"));
-    resumed.resume(*restore.saved, entry.file);
+    resumed.resume(*restore, entry.file);
     QCOMPARE(resumed.title(), QStringLiteral("Sample, one"));
     QCOMPARE(resumed.order(), Order::InOrder); // the steps keep the order they were drawn in
     QCOMPARE(resumed.answeredCount(), answeredBeforeSave);
@@ -178,14 +182,13 @@ void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce()
     if (answeredBeforeSave > 0)
         QCOMPARE(resumed.scoreCaption(), first.scoreCaption());
     // Saving again straight away writes the same snapshot.
-    QCOMPARE(
-        formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp, QStringLiteral("10"))),
-        formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp, QStringLiteral("10"))));
+    QCOMPARE(formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp)),
+             formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp)));
     for (int step = answeredBeforeSave; step < 10; ++step) {
         const PresentedStep shown = resumed.present();
-        QCOMPARE(shown.fluid, atOnce.state().shownFluid.at(step));
+        QCOMPARE(shown.fluid, atOnce.step(step).fluid);
         for (int j = 0; j < 4; ++j)
-            QCOMPARE(shown.choices[j], atOnce.state().shownChoices[j].at(step));
+            QCOMPARE(shown.choices[j], atOnce.step(step).choices[j]);
         answer(resumed, rightAt(step));
     }
     QVERIFY(resumed.isFinished());
@@ -200,19 +203,24 @@ void TestSnapshot::completedSnapshotOpensFinished()
     QTemporaryDir dir;
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
     for (int step = 0; step < 6; ++step)
         answer(session, step != 2);
     const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Bo"));
     QCOMPARE(entry.progress, QStringLiteral("6 of 6 answered, 83.33 %"));
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY2(restore.saved, qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
     QuizSession resumed;
-    resumed.resume(*restore.saved, entry.file);
+    resumed.resume(*restore, entry.file);
     QVERIFY(resumed.isFinished());
     QCOMPARE(resumed.currentStep(), 5);
     QCOMPARE(resumed.tallyText(), QStringLiteral("5/6"));
     QVERIFY(!resumed.choose(0));
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(resumed.step(k).chosen, session.step(k).chosen);
+        QCOMPARE(resumed.step(k).chosenText, session.step(k).chosenText);
+        QCOMPARE(resumed.step(k).verdict, session.step(k).verdict);
+    }
     const ReviewStep review = resumed.reviewForward();
     QCOMPARE(review.step, 0);
     const ReviewStep original = session.reviewForward();
@@ -230,13 +238,12 @@ void TestSnapshot::listsEveryBlockNewestFirst()
     QVERIFY(QDir().mkpath(tree));
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
     answer(session, true);
     const auto save = [&](const QString &folder, const QString &stamp) {
         QVERIFY(
-            !appendResultsBlock(session.resultsBlock(false, QStringLiteral("Cy"), stamp, QStringLiteral("6")),
-                                folder, QString())
-                 .path.isEmpty());
+            appendResultsBlock(session.resultsBlock(false, QStringLiteral("Cy"), stamp), folder, QString())
+                .has_value());
     };
     save(dir.path(), QStringLiteral("10-26-2007_10 15 20_PM"));
     answer(session, true);
@@ -244,9 +251,8 @@ void TestSnapshot::listsEveryBlockNewestFirst()
     save(tree, QStringLiteral("10-27-2007_9 00 00_AM"));
     save(dir.path(), QStringLiteral("10-25-2007_11 00 00_PM"));
     // A completed test's results file is not a saved test.
-    QVERIFY(!appendResultsBlock(session.resultsBlock(true, QStringLiteral("Cy"), Stamp, QStringLiteral("6")),
-                                dir.path(), QString())
-                 .path.isEmpty());
+    QVERIFY(appendResultsBlock(session.resultsBlock(true, QStringLiteral("Cy"), Stamp), dir.path(), QString())
+                .has_value());
 
     const QStringList folders = snapshotFolders(dir.path(), QDir(tree).filePath(QStringLiteral("Results")));
     QCOMPARE(folders.size(), 2);
@@ -262,7 +268,7 @@ void TestSnapshot::listsEveryBlockNewestFirst()
     QCOMPARE(entries.at(1).file, entries.at(2).file);
     QVERIFY(entries.at(1).line > entries.at(2).line);
     for (const SnapshotEntry &entry : entries)
-        QVERIFY2(restoreSnapshot(entry).saved, qPrintable(restoreSnapshot(entry).error));
+        QVERIFY2(restoreSnapshot(entry).has_value(), qPrintable(restoreSnapshot(entry).error().message));
 }
 
 void TestSnapshot::refusesDamagedSnapshot_data()
@@ -286,6 +292,15 @@ void TestSnapshot::refusesDamagedSnapshot_data()
     QTest::addRow("answer not offered")
         << QStringList{"\n1,Correct,Capital of : ,Q1,A1,A1,", "\n1,Correct,Capital of : ,Q1,Z,Z,"}
         << "does not offer its correct answer “Z”";
+    QTest::addRow("a choice offered twice")
+        << QStringList{"\n4,,Capital of : ,Q4,A4,,[^\r]*", "\n4,,Capital of : ,Q4,A4,,A4,A1,A1,A2"}
+        << "question 4 offers the choice “A1” twice";
+    QTest::addRow("an empty choice before a filled one")
+        << QStringList{"\n4,,Capital of : ,Q4,A4,,[^\r]*", "\n4,,Capital of : ,Q4,A4,,A4,,A1,A2"}
+        << "question 4 has an empty choice before a filled one";
+    QTest::addRow("no choice at all")
+        << QStringList{"\n4,,Capital of : ,Q4,A4,,[^\r]*", "\n4,,Capital of : ,Q4,A4,,,,,"}
+        << "question 4 does not offer its correct answer";
     QTest::addRow("completed test") << QStringList{"^6,", "BOR,"} << "completed test";
     QTest::addRow("not a results file")
         << QStringList{"Question #", "Question number"} << "not a results file";
@@ -299,11 +314,11 @@ void TestSnapshot::refusesDamagedSnapshot()
     QTemporaryDir dir;
     QuizSession session;
     quint64 seed = 5;
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
     for (int step = 0; step < 3; ++step)
         answer(session, step != 1);
     const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
-    QVERIFY2(restoreSnapshot(entry).saved, "the unedited snapshot resumes");
+    QVERIFY2(restoreSnapshot(entry).has_value(), "the unedited snapshot resumes");
 
     QString text = QString::fromLatin1(fileBytes(entry.file));
     for (int i = 0; i + 1 < edits.size(); i += 2) {
@@ -318,10 +333,11 @@ void TestSnapshot::refusesDamagedSnapshot()
     }
     const QByteArray before = fileBytes(entry.file);
     const QStringList filesBefore = filesBelow(dir.path());
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    QVERIFY(!restore.saved);
-    QVERIFY2(restore.error.contains(QDir::toNativeSeparators(entry.file)), qPrintable(restore.error));
-    QVERIFY2(restore.error.contains(reason), qPrintable(restore.error));
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY(!restore.has_value());
+    QVERIFY2(restore.error().message.contains(QDir::toNativeSeparators(entry.file)),
+             qPrintable(restore.error().message));
+    QVERIFY2(restore.error().message.contains(reason), qPrintable(restore.error().message));
     QCOMPARE(fileBytes(entry.file), before);
     QCOMPARE(filesBelow(dir.path()), filesBefore);
 }
@@ -340,7 +356,7 @@ void TestSnapshot::retakesWrongAnswersDownToZero()
     QuizSession session;
     quint64 seed = 5;
     const auto nextSeed = [&seed] { return seed++; };
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(8)), nextSeed).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(8)), nextSeed).has_value());
     session.setOrder(random ? Order::Random : Order::InOrder);
     QVERIFY(!session.canRetakeWrong()); // not before the end
     QVERIFY(!session.retakeWrong(nextSeed));
@@ -364,8 +380,7 @@ void TestSnapshot::retakesWrongAnswersDownToZero()
             sorted.sort();
             QCOMPARE(sorted, wrongFluids);
             QCOMPARE(session.title(), QStringLiteral("Sample, one (wrong answers)"));
-            const QString block = formatResultsBlock(
-                session.resultsBlock(true, QStringLiteral("Ed"), Stamp, QString::number(rights.size())));
+            const QString block = formatResultsBlock(session.resultsBlock(true, QStringLiteral("Ed"), Stamp));
             QVERIFY(block.startsWith(QStringLiteral("BOR,%1 %,Ed,%2,\"Sample, one (wrong answers)\"\r\n")
                                          .arg(session.scoreCaption().chopped(2), Stamp)));
             if (!random) {
@@ -402,7 +417,7 @@ void TestSnapshot::retakeBorrowsChoicesFromWholeTest()
     QuizSession session;
     quint64 seed = 5;
     const auto nextSeed = [&seed] { return seed++; };
-    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), nextSeed).ok);
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), nextSeed).has_value());
     for (int step = 0; step < 6; ++step)
         answer(session, step != 3);
     QVERIFY(session.retakeWrong(nextSeed));
@@ -451,7 +466,7 @@ void TestSnapshot::resumesWhateverTheTestHeld()
         const QString test = writeTest(dir, questions);
         const auto load = [&](QuizSession &session) {
             quint64 seed = 7 + static_cast<quint64>(answeredBeforeSave);
-            QVERIFY(session.load(test, [&seed] { return seed; }).ok);
+            QVERIFY(session.load(test, [&seed] { return seed; }).has_value());
             session.setOrder(random ? Order::Random : Order::InOrder);
         };
         QuizSession atOnce;
@@ -464,25 +479,209 @@ void TestSnapshot::resumesWhateverTheTestHeld()
             answer(first, rightAt(step));
 
         const SnapshotEntry entry = saveAndFind(first, dir.path(), QStringLiteral("Ann"));
-        const SnapshotRestore restore = restoreSnapshot(entry);
+        const Expected<SavedTest> restore = restoreSnapshot(entry);
         QVERIFY2(
-            restore.saved,
-            qPrintable(QStringLiteral("after %1 answers: %2").arg(answeredBeforeSave).arg(restore.error)));
+            restore.has_value(),
+            qPrintable(
+                QStringLiteral("after %1 answers: %2").arg(answeredBeforeSave).arg(restore.error().message)));
         QuizSession resumed;
-        resumed.resume(*restore.saved, entry.file);
-        const QString count = QString::number(total);
-        QCOMPARE(formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp, count)),
-                 formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp, count)));
+        resumed.resume(*restore, entry.file);
+        QCOMPARE(formatResultsBlock(resumed.resultsBlock(false, QStringLiteral("Ann"), Stamp)),
+                 formatResultsBlock(first.resultsBlock(false, QStringLiteral("Ann"), Stamp)));
         for (int step = answeredBeforeSave; step < total; ++step) {
             const PresentedStep shown = resumed.present();
-            QCOMPARE(shown.offered, atOnce.state().choicesOf(questionIndexAt(
-                                        atOnce.state(), step, atOnce.order() == Order::InOrder)));
+            QCOMPARE(shown.offered, atOnce.questions().at(atOnce.questionIndexAt(step)).offered);
             answer(resumed, rightAt(step));
         }
         QVERIFY(resumed.isFinished());
         QCOMPARE(completedBlock(resumed, QStringLiteral("Ann")),
                  completedBlock(atOnce, QStringLiteral("Ann")));
     }
+}
+
+// Fewer than four choices are what the program draws for a test with few
+// different answers: the empty ones last, and the step offers only the filled ones.
+void TestSnapshot::acceptsStepsWithFewerChoices_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<int>("offered");
+    QTest::addRow("three") << "A4,A1,A2," << 3;
+    QTest::addRow("two") << "A1,A4,," << 2;
+    QTest::addRow("one") << "A4,,," << 1;
+    QTest::addRow("four") << "A2,A1,A3,A4" << 4;
+}
+
+void TestSnapshot::acceptsStepsWithFewerChoices()
+{
+    QFETCH(QString, choices);
+    QFETCH(int, offered);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
+    for (int step = 0; step < 3; ++step)
+        answer(session, true);
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
+    QString text = QString::fromLatin1(fileBytes(entry.file));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\n4,,Capital of : ,Q4,A4,,[^\r]*")).match(text);
+    QVERIFY(match.hasMatch());
+    text.replace(match.capturedStart(), match.capturedLength(),
+                 QStringLiteral("\n4,,Capital of : ,Q4,A4,,") + choices);
+    {
+        QFile file(entry.file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text.toLatin1()), text.size());
+    }
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
+    QuizSession resumed;
+    resumed.resume(*restore, entry.file);
+    const PresentedStep shown = resumed.present();
+    QCOMPARE(shown.step, 3);
+    QCOMPARE(shown.offered, offered);
+    const QStringList expected = choices.split(u',');
+    QCOMPARE(QStringList(shown.choices.begin(), shown.choices.end()), expected);
+    QCOMPARE(resumed.automaticChoice(), std::optional<int>(static_cast<int>(expected.indexOf("A4"))));
+}
+
+void TestSnapshot::holdsNoMoreQuestionsThanATest_data()
+{
+    QTest::addColumn<bool>("oneMore");
+    QTest::addRow("exactly as many as a test") << false;
+    QTest::addRow("one more") << true;
+}
+
+// A snapshot of the largest test resumes; one question more in the file is refused.
+void TestSnapshot::holdsNoMoreQuestionsThanATest()
+{
+    QFETCH(bool, oneMore);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(MaximumQuestions)), [&seed] { return seed; })
+                .has_value());
+    QCOMPARE(session.questionTotal(), MaximumQuestions);
+    answer(session, true);
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Di"));
+    QCOMPARE(entry.progress, QStringLiteral("1 of 498 answered, 100 %"));
+    if (oneMore) {
+        QString text = QString::fromLatin1(fileBytes(entry.file));
+        QVERIFY(text.startsWith(QStringLiteral("498,")));
+        text.replace(0, 3, QStringLiteral("499"));
+        text.replace(QStringLiteral("\r\nEOR\r\n"),
+                     QStringLiteral("\r\n499,,Capital of : ,Q499,A499,,A499,A1,A2,A3\r\nEOR\r\n"));
+        QFile file(entry.file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text.toLatin1()), text.size());
+    }
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QCOMPARE(restore.has_value(), !oneMore);
+    if (oneMore) {
+        QVERIFY2(restore.error().message.contains(
+                     QStringLiteral("it holds 499 questions, more than a test can have")),
+                 qPrintable(restore.error().message));
+    } else {
+        QuizSession resumed;
+        resumed.resume(*restore, entry.file);
+        QCOMPARE(resumed.questionTotal(), MaximumQuestions);
+        QCOMPARE(resumed.answeredCount(), 1);
+    }
+}
+
+// Before the first answer the score in the header is whatever stood last, so
+// the list leaves it out; resuming takes it up again.
+void TestSnapshot::listsUnansweredSnapshotWithoutScore()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    const QString test = writeTest(dir, numberedQuestions(6));
+    QVERIFY(session.load(test, [&seed] { return seed; }).has_value());
+    answer(session, true);
+    session.reset();
+    QVERIFY(session.load(test, [&seed] { return seed; }).has_value());
+    const SnapshotEntry entry = saveAndFind(session, dir.path(), QStringLiteral("Fay"));
+    QCOMPARE(entry.progress, QStringLiteral("0 of 6 answered"));
+    QCOMPARE(entry.name, QStringLiteral("Fay"));
+    QCOMPARE(entry.title, QStringLiteral("Sample, one"));
+    QVERIFY(entry.readable);
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore.error().message));
+    QuizSession resumed;
+    resumed.resume(*restore, entry.file);
+    QCOMPARE(resumed.answeredCount(), 0);
+    QCOMPARE(resumed.currentStep(), 0);
+    QVERIFY(!resumed.isFinished());
+    QCOMPARE(resumed.scoreCaption(), QStringLiteral("100 %"));
+}
+
+void TestSnapshot::retakeHoldsExactlyTheWrongQuestions_data()
+{
+    QTest::addColumn<bool>("randomBefore"); // an earlier attempt at the test in Random order
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QList<bool>>("rights");
+    const QList<bool> lastWrong{true, true, true, true, true, false};
+    const QList<bool> firstWrong{false, true, true, true, true, true};
+    QTest::addColumn<bool>("retakeInOrder"); // the retake taken In Order whatever the test's order
+    QTest::addRow("only the last wrong, in order") << false << false << lastWrong << false;
+    QTest::addRow("only the last wrong, random") << false << true << lastWrong << false;
+    QTest::addRow("random, then in order") << true << false << firstWrong << false;
+    QTest::addRow("random, then in order, last wrong") << true << false << lastWrong << false;
+    QTest::addRow("random, then random")
+        << true << true << QList<bool>{true, false, true, false, true, true} << false;
+    QTest::addRow("random, retaken in order")
+        << false << true << QList<bool>{false, true, false, true, false, false} << true;
+}
+
+void TestSnapshot::retakeHoldsExactlyTheWrongQuestions()
+{
+    QFETCH(bool, randomBefore);
+    QFETCH(bool, random);
+    QFETCH(QList<bool>, rights);
+    QFETCH(bool, retakeInOrder);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 11;
+    const auto nextSeed = [&seed] { return seed++; };
+    const QString test = writeTest(dir, numberedQuestions(6));
+    if (randomBefore) {
+        QVERIFY(session.load(test, nextSeed).has_value());
+        session.setOrder(Order::Random);
+        for (int step = 0; step < 6; ++step)
+            answer(session, step != 0);
+        QVERIFY(session.isFinished());
+        session.reset();
+    }
+    QVERIFY(session.load(test, nextSeed).has_value());
+    session.setOrder(random ? Order::Random : Order::InOrder);
+    QStringList wrong;
+    for (int step = 0; step < 6; ++step) {
+        const QString fluid = session.present().fluid;
+        if (!rights.at(step))
+            wrong << fluid;
+        answer(session, rights.at(step));
+    }
+    std::sort(wrong.begin(), wrong.end(),
+              [](const QString &a, const QString &b) { return a.mid(1).toInt() < b.mid(1).toInt(); });
+    QCOMPARE(session.wrongCount(), wrong.size());
+    QVERIFY(session.retakeWrong(nextSeed));
+    if (retakeInOrder)
+        session.setOrder(Order::InOrder);
+    QCOMPARE(session.questionTotal(), wrong.size());
+    QStringList retaken;
+    for (int step = 0; step < wrong.size(); ++step) {
+        retaken << session.present().fluid;
+        answer(session, true);
+    }
+    if (!random || retakeInOrder)
+        QCOMPARE(retaken, wrong);
+    retaken.sort();
+    QStringList sortedWrong = wrong;
+    sortedWrong.sort();
+    QCOMPARE(retaken, sortedWrong);
+    QVERIFY(session.isFinished());
+    QCOMPARE(session.wrongCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSnapshot)

@@ -69,6 +69,9 @@ private Q_SLOTS:
     void oneKeyAndOneEnterPerQuestion_data();
     void oneKeyAndOneEnterPerQuestion();
     void keysWorkInAWindowThatScrolls();
+    void keysChooseTheirAnswer_data();
+    void keysChooseTheirAnswer();
+    void arrowsPageOnlyInReview();
 
 private:
     template <class T>
@@ -136,7 +139,7 @@ int TestStudent::optionWith(const QString &text) const
 
 void TestStudent::answerCurrent(bool right)
 {
-    const int correct = optionWith(session().state().correctAnswers.at(session().currentStep()));
+    const int correct = optionWith(session().step(session().currentStep()).correctAnswer);
     QVERIFY(correct >= 0);
     option(right ? correct : (correct + 1) % 4)->click();
     QVERIFY(button(QStringLiteral("SelectDone"))->isEnabled());
@@ -204,7 +207,9 @@ void TestStudent::resumeGoesOnAndFinishes()
     const QString snapshot =
         QDir(m_program->tree().tests()).filePath(QStringLiteral("Results/") + saved.first());
     const QByteArray snapshotBytes = fileBytes(snapshot);
-    const QStringList drawn = session().state().shownFluid.items();
+    QStringList drawn;
+    for (const Step &step : session().steps())
+        drawn << step.fluid;
 
     // Another test meanwhile, and the test file itself gone.
     loadTest(8, QStringLiteral("other.csv"));
@@ -325,7 +330,7 @@ void TestStudent::completedSnapshotOpensInReview()
     button(QStringLiteral("Forward"))->click();
     button(QStringLiteral("Forward"))->click();
     QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("3"));
-    const int chosen = optionWith(session().state().chosenAnswers.at(2));
+    const int chosen = optionWith(session().step(2).chosenText);
     QVERIFY(option(chosen)->isChecked());
     QCOMPARE(mark(chosen)->text(), Cross);
     QCOMPARE(resultsFiles(), written); // nothing written by resuming
@@ -397,7 +402,7 @@ void TestStudent::wholeTestByKeyboardAlone()
     const QList<bool> rights{true, false, true, true, true, true};
     for (int step = 0; step < 6; ++step) {
         QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
-        const int correct = optionWith(session().state().correctAnswers.at(step));
+        const int correct = optionWith(session().step(step).correctAnswer);
         const int chosen = rights.at(step) ? correct : (correct + 1) % 4;
         // Numbers on even steps, letters on odd ones.
         pressKey(step % 2 ? Qt::Key_A + chosen : Qt::Key_1 + chosen);
@@ -424,9 +429,11 @@ void TestStudent::wholeTestByKeyboardAlone()
         pressKey(key);
         QCOMPARE(session().currentStep(), step);
     }
-    const QStringList chosenBefore = session().state().chosenAnswers.items();
+    const QVector<Step> stepsBefore = session().steps();
     pressKey(Qt::Key_2); // no choosing in review
-    QCOMPARE(session().state().chosenAnswers.items(), chosenBefore);
+    QCOMPARE(session().steps().size(), stepsBefore.size());
+    for (int k = 0; k < stepsBefore.size(); ++k)
+        QCOMPARE(session().step(k).chosenText, stepsBefore.at(k).chosenText);
     QCOMPARE(session().currentStep(), 5);
 }
 
@@ -491,7 +498,7 @@ void TestStudent::clickOnAnswerTextChooses()
     QVERIFY(option(0)->isChecked());
     QVERIFY(!option(2)->isChecked());
     button(QStringLiteral("SelectDone"))->click();
-    QCOMPARE(session().state().chosenAnswers.at(0), choice(0)->text());
+    QCOMPARE(session().step(0).chosenText, choice(0)->text());
     QTest::mouseClick(choice(3)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QVERIFY(option(0)->isChecked()); // marked: the options are closed
 }
@@ -515,6 +522,14 @@ void TestStudent::marksAndAccessibleTexts()
     const int wrong = (correct + 1) % 4;
     option(wrong)->click();
     button(QStringLiteral("SelectDone"))->click();
+    // Exactly what a screen reader says of each row after a wrong answer.
+    for (int j = 0; j < 4; ++j) {
+        const QString said = j == correct ? QStringLiteral("Right answer")
+                             : j == wrong ? QStringLiteral("Your answer, wrong")
+                                          : QString();
+        QCOMPARE(accessibleText(option(j), QAccessible::Description), said);
+        QCOMPARE(mark(j)->accessibleName(), said);
+    }
     for (int j = 0; j < 4; ++j) {
         const QString expectedMark = j == correct ? Check : j == wrong ? Cross : QString();
         QCOMPARE(mark(j)->text(), expectedMark);
@@ -560,6 +575,7 @@ void TestStudent::marksAndAccessibleTexts()
     button(QStringLiteral("Forward"))->click();
     const int chosen = optionWith(QStringLiteral("A2"));
     QCOMPARE(mark(chosen)->text(), Check);
+    QCOMPARE(accessibleText(option(chosen), QAccessible::Description), QStringLiteral("Your answer, right"));
     QVERIFY(accessibleText(option(chosen), QAccessible::Description)
                 .contains(QStringLiteral("right"), Qt::CaseInsensitive));
     const QList<QLabel *> labels = m_program->mainWindow()->findChildren<QLabel *>();
@@ -593,7 +609,7 @@ void TestStudent::oneKeyAndOneEnterPerQuestion()
     for (int step = 0; step < 8; ++step) {
         QTRY_COMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
         QTRY_VERIFY(option(0)->isEnabled());
-        const int chosen = optionWith(session().state().correctAnswers.at(step));
+        const int chosen = optionWith(session().step(step).correctAnswer);
         pressKey((letters ? Qt::Key_A : Qt::Key_1) + chosen);
         ++keys;
         QWidget *focus = QApplication::focusWidget();
@@ -627,7 +643,7 @@ void TestStudent::keysWorkInAWindowThatScrolls()
     button(QStringLiteral("StartNext"))->click();
     for (int step = 0; step < 6; ++step) {
         QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QString::number(step + 1));
-        pressKey(Qt::Key_1 + optionWith(session().state().correctAnswers.at(step)));
+        pressKey(Qt::Key_1 + optionWith(session().step(step).correctAnswer));
         // DONE took the focus and was scrolled into view, wherever the view stood.
         QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("SelectDone")));
         QVERIFY(inView(button(QStringLiteral("SelectDone"))));
@@ -640,6 +656,89 @@ void TestStudent::keysWorkInAWindowThatScrolls()
     }
     QVERIFY(session().isFinished());
     QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(), QStringLiteral("6/6"));
+}
+
+void TestStudent::keysChooseTheirAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("differentAnswers");
+    QTest::addColumn<int>("chosen"); // -1 when the key chooses nothing
+    QTest::addRow("1") << int(Qt::Key_1) << 4 << 0;
+    QTest::addRow("2") << int(Qt::Key_2) << 4 << 1;
+    QTest::addRow("4") << int(Qt::Key_4) << 4 << 3;
+    QTest::addRow("A") << int(Qt::Key_A) << 4 << 0;
+    QTest::addRow("C") << int(Qt::Key_C) << 4 << 2;
+    QTest::addRow("D") << int(Qt::Key_D) << 4 << 3;
+    QTest::addRow("0") << int(Qt::Key_0) << 4 << -1;
+    QTest::addRow("5") << int(Qt::Key_5) << 4 << -1;
+    QTest::addRow("E") << int(Qt::Key_E) << 4 << -1;
+    // Three different answers in the whole test: three choices, the fourth row empty.
+    QTest::addRow("3 of three") << int(Qt::Key_3) << 3 << 2;
+    QTest::addRow("C of three") << int(Qt::Key_C) << 3 << 2;
+    QTest::addRow("4 of three") << int(Qt::Key_4) << 3 << -1;
+    QTest::addRow("D of three") << int(Qt::Key_D) << 3 << -1;
+}
+
+void TestStudent::keysChooseTheirAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(int, differentAnswers);
+    QFETCH(int, chosen);
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVector<Question> questions;
+    for (int i = 1; i <= 6; ++i)
+        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
+                          QStringLiteral("A%1").arg((i - 1) % differentAnswers + 1)});
+    const QString path = QDir(m_program->tree().tests()).filePath(QStringLiteral("keys.csv"));
+    QVERIFY(writeTestFile(path, QStringLiteral("Keys"), questions).has_value());
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("keys.csv")));
+    QTRY_VERIFY(session().isLoaded());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    button(QStringLiteral("StartNext"))->click();
+    for (int j = 0; j < 4; ++j) {
+        QCOMPARE(choice(j)->text().isEmpty(), j >= differentAnswers);
+        QCOMPARE(option(j)->isEnabled(), j < differentAnswers);
+    }
+    pressKey(key);
+    for (int j = 0; j < 4; ++j)
+        QCOMPARE(option(j)->isChecked(), j == chosen);
+    QCOMPARE(button(QStringLiteral("SelectDone"))->isEnabled(), chosen >= 0);
+    if (chosen < 0)
+        return;
+    QCOMPARE(button(QStringLiteral("SelectDone"))->text(), QStringLiteral("DONE"));
+    const QString picked = choice(chosen)->text();
+    button(QStringLiteral("SelectDone"))->click();
+    QCOMPARE(label(QStringLiteral("AnswersCorrect"))->text(),
+             picked == QStringLiteral("A1") ? QStringLiteral("1/1") : QStringLiteral("0/1"));
+}
+
+// Before the review the arrows belong to whatever has the focus: here they move
+// the cursor in the read-only name box.
+void TestStudent::arrowsPageOnlyInReview()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    button(QStringLiteral("StartNext"))->click();
+    QVERIFY(nameBox()->isReadOnly());
+    for (bool marked : {false, true}) {
+        if (marked)
+            answerCurrent(true);
+        nameBox()->setFocus(Qt::MouseFocusReason);
+        nameBox()->setCursorPosition(0);
+        pressKey(Qt::Key_Right);
+        QCOMPARE(nameBox()->cursorPosition(), 1);
+        QCOMPARE(session().currentStep(), marked ? 1 : 0);
+    }
 }
 
 QTEST_MAIN(TestStudent)

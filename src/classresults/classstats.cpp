@@ -134,11 +134,11 @@ QVector<QuestionStats> questionStats(const QVector<Attempt> &attempts, const QSt
         const Attempt &a = attempts.at(i);
         if (!titleMatches(a, title))
             continue;
-        for (const AnsweredQuestion &q : a.questions) {
+        for (const ResultsRecord &q : a.questions) {
             // The one empty record of a snapshot saved before any test was loaded is no question.
-            if (!q.marked() || (q.stationary.isEmpty() && q.fluid.isEmpty() && q.correct.isEmpty()))
+            if (!q.marked() || (q.stationary.isEmpty() && q.fluid.isEmpty() && q.correctAnswer.isEmpty()))
                 continue;
-            const QuestionKey key{a.title, q.stationary, q.fluid, q.correct};
+            const QuestionKey key{a.title, q.stationary, q.fluid, q.correctAnswer};
             auto found = indexOf.constFind(key);
             int index;
             if (found == indexOf.constEnd()) {
@@ -148,7 +148,7 @@ QVector<QuestionStats> questionStats(const QVector<Attempt> &attempts, const QSt
                 tally.stats.title = a.title;
                 tally.stats.stationary = q.stationary;
                 tally.stats.fluid = q.fluid;
-                tally.stats.correct = q.correct;
+                tally.stats.correct = q.correctAnswer;
                 tallies.append(tally);
             } else {
                 index = *found;

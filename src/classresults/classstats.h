@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classresults/resultsreader.h"
+#include "results/resultsreader.h"
 
 #include <QDateTime>
 #include <QString>

@@ -501,11 +501,11 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int r = 0; r < a.questions.size(); ++r) {
-        const AnsweredQuestion &q = a.questions.at(r);
+        const ResultsRecord &q = a.questions.at(r);
         const QString verdict = !q.marked()   ? QStringLiteral("Not answered")
                                 : q.isRight() ? QStringLiteral("Right")
                                               : QStringLiteral("Wrong");
-        const QStringList cells = {q.number, q.stationary + q.fluid, q.correct, q.chosen, verdict};
+        const QStringList cells = {q.number, q.stationary + q.fluid, q.correctAnswer, q.chosen, verdict};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/atomicfile.h"
-#include "classresults/resultsreader.h"
+#include "results/resultsreader.h"
 
 #include <QRectF>
 #include <QStringList>

@@ -59,8 +59,8 @@ void QuorbelWindow::showCentred()
 void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName)
 {
     m_pendingTestPath = QDir(folder).filePath(fileName);
-    // The question number is shown from the first load of the run on.
-    if (m_questionNumber->text().isEmpty()) {
+    // The first test of the run loads at once; a later one waits for the window to clear.
+    if (m_session.phase() == Phase::NoTest) {
         loadPendingTest();
     } else {
         m_loadTimer->start();
@@ -72,16 +72,15 @@ void QuorbelWindow::loadPendingTest()
 {
     if (m_session.isLoaded())
         return;
-    const LoadOutcome outcome = m_session.load(m_pendingTestPath, [this] { return m_env.seed(); });
+    const Expected<void> loaded = m_session.load(m_pendingTestPath, [this] { return m_env.seed(); });
     // A refused test is explained; what a loaded test's teacher may want to mend is
     // told in the teacher's places, never in a box that takes a student's keys.
-    if (!outcome.ok) {
-        m_env.showMessage(QStringLiteral("Take Test"), pickedTestMessage(m_pendingTestPath, outcome.error));
+    if (!loaded) {
+        m_env.showMessage(QStringLiteral("Take Test"),
+                          pickedTestMessage(m_pendingTestPath, loaded.error().message));
         return;
     }
-    // After a resumed test showed no order option, the mode in force shows again.
-    if (m_orderGroup->selected() < 0)
-        m_orderGroup->setSelectedSilently(m_session.order() == Order::InOrder ? 0 : 1);
+    showOrderInForce();
     showLoadedTest();
 }
 
@@ -93,38 +92,36 @@ void QuorbelWindow::showLoadedTest()
     m_correctTally->show();
     m_testTitle->setText(m_session.title());
     fitTextToLabel(m_testTitle, 12);
-    m_questionNumber->setText(QString::number(m_session.state().firstQuestion + 1));
-    m_totalCount->setText(QString::number(m_session.questionTotal()));
+    showQuestionNumber(0);
     m_answerFrame->setEnabled(true);
     for (QWidget *shown : Widgets{m_testTitle, m_stationaryBox, m_fluidBox})
         shown->show();
     m_adjustments->showQuestionSizes();
     for (QWidget *shown : Widgets{m_questionNumber, m_totalCount, m_questionsCaption})
         shown->show();
-    nameQuestionNumber();
     m_nameBox->setReadOnly(false);
     checkReady();
 }
 
 bool QuorbelWindow::resumeSnapshot(const SnapshotEntry &entry)
 {
-    const SnapshotRestore restore = restoreSnapshot(entry);
-    if (!restore.saved) {
-        m_env.showMessage(QStringLiteral("Resume Test"), restore.error);
+    const Expected<SavedTest> restored = restoreSnapshot(entry);
+    if (!restored) {
+        m_env.showMessage(QStringLiteral("Resume Test"), restored.error().message);
         return false;
     }
     m_advanceTimer->stop();
     m_loadTimer->stop();
     reset();
-    m_session.resume(*restore.saved, entry.file);
+    m_session.resume(*restored, entry.file);
     // The snapshot does not say in which order the questions were asked: they come
     // as they were drawn, and neither order option claims to know.
     m_orderGroup->clearAll();
+    m_orderOptionsCleared = true;
     m_answers->setOptionsEnabled(false);
     showLoadedTest();
-    m_nameBox->setText(restore.saved->name);
-    m_questionNumber->setText(QString::number(m_session.currentStep() + 1));
-    nameQuestionNumber();
+    m_nameBox->setText(restored->name);
+    showQuestionNumber(m_session.currentStep());
     if (m_session.answeredCount() > 0) {
         m_correctCaption->show();
         m_correctTally->setText(m_session.tallyText());
@@ -166,18 +163,27 @@ void QuorbelWindow::onRetakeWrong()
     m_loadTimer->stop();
     m_session.retakeWrong([this] { return m_env.seed(); });
     resetControls();
-    if (m_orderGroup->selected() < 0)
-        m_orderGroup->setSelectedSilently(m_session.order() == Order::InOrder ? 0 : 1);
+    showOrderInForce();
     showLoadedTest();
     moveFocusTo(m_startNext);
 }
 
-void QuorbelWindow::nameQuestionNumber()
+void QuorbelWindow::showOrderInForce()
 {
-    const QString number = m_questionNumber->text();
-    m_questionNumber->setAccessibleName(
-        number.isEmpty() ? QStringLiteral("Question number")
-                         : QStringLiteral("Question %1 of %2").arg(number, m_totalCount->text()));
+    // After a resumed test showed no order option, the mode in force shows again.
+    if (!m_orderOptionsCleared)
+        return;
+    m_orderGroup->setSelectedSilently(m_session.order() == Order::InOrder ? 0 : 1);
+    m_orderOptionsCleared = false;
+}
+
+void QuorbelWindow::showQuestionNumber(int step)
+{
+    const QString number = QString::number(step + 1);
+    const QString total = QString::number(m_session.questionTotal());
+    m_questionNumber->setText(number);
+    m_totalCount->setText(total);
+    m_questionNumber->setAccessibleName(QStringLiteral("Question %1 of %2").arg(number, total));
 }
 
 void QuorbelWindow::onNameChanged()
@@ -197,6 +203,7 @@ void QuorbelWindow::onOrderChosen(int index)
     setBackground(m_inOrderCaption, colors::buttonFace());
     setBackground(m_randomCaption, colors::buttonFace());
     m_session.setOrder(index == 0 ? Order::InOrder : Order::Random);
+    m_orderOptionsCleared = false;
     checkReady();
 }
 
@@ -230,7 +237,8 @@ void QuorbelWindow::closeProgram()
     m_stationaryBox->setText(QString());
     m_questionNumber->clear();
     m_totalCount->clear();
-    nameQuestionNumber();
+    m_questionNumber->setAccessibleName(QStringLiteral("Question number"));
+    m_session.endRun();
     m_selectDone->setEnabled(false);
     m_selectDone->setText(QString());
     m_closeTimer->start();
@@ -276,9 +284,7 @@ void QuorbelWindow::onStartNext()
 void QuorbelWindow::showStep()
 {
     const PresentedStep step = m_session.present();
-    m_questionNumber->setText(QString::number(step.step + 1));
-    m_totalCount->setText(QString::number(m_session.questionTotal()));
-    nameQuestionNumber();
+    showQuestionNumber(step.step);
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
     m_answers->showChoices(step.choices, step.offered);
@@ -357,8 +363,7 @@ void QuorbelWindow::onAdvance()
 
 void QuorbelWindow::showReview(const ReviewStep &review)
 {
-    m_questionNumber->setText(QString::number(review.step + 1));
-    nameQuestionNumber();
+    showQuestionNumber(review.step);
     m_stationaryBox->setText(review.stationary);
     m_fluidBox->setText(review.fluid);
     m_answers->showReview(review.choices, review.isCorrect, review.chosenOption);
@@ -384,14 +389,13 @@ bool QuorbelWindow::handleKey(const QKeyEvent *key, QWidget *target)
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const bool choosing = !m_session.isFinished() && !m_selectDone->isHidden() && m_answerFrame->isEnabled();
-    if (choosing && m_answers->chooseByKey(key)) {
+    const Phase phase = m_session.phase();
+    if (phase == Phase::Choosing && m_answers->chooseByKey(key)) {
         // One Enter then marks the choice.
         moveFocusTo(m_selectDone);
         return true;
     }
-    const bool reviewing = m_session.isFinished() && !m_forward->isHidden() && m_forward->isEnabled();
-    if (!reviewing)
+    if (phase != Phase::Reviewing)
         return false;
     switch (key->key()) {
     case Qt::Key_Right:
@@ -416,23 +420,24 @@ void QuorbelWindow::onTakeTest()
 
 ResultsBlock QuorbelWindow::snapshotBlock() const
 {
-    return m_session.resultsBlock(false, m_nameBox->text(), makeStamp(dateTimeText(m_env.now())),
-                                  m_totalCount->text());
+    return m_session.resultsBlock(false, m_nameBox->text(), makeStamp(dateTimeText(m_env.now())));
 }
 
 void QuorbelWindow::writeResultsFile(bool finished)
 {
     const QString stamp = makeStamp(dateTimeText(m_env.now()));
-    const ResultsBlock block =
-        m_session.resultsBlock(finished, m_nameBox->text(), stamp, m_totalCount->text());
+    const ResultsBlock block = m_session.resultsBlock(finished, m_nameBox->text(), stamp);
     if (block.cleanedName != m_nameBox->text())
         m_nameBox->setText(block.cleanedName);
-    const ResultsWriteOutcome outcome = appendResultsBlock(block, m_resultsFolder(), m_tree.results());
-    if (!outcome.path.isEmpty())
-        m_session.setResultsFile(outcome.path);
-    if (!outcome.message.isEmpty())
-        m_env.showMessage(QStringLiteral("Results"), outcome.message);
-    if (finished && !outcome.path.isEmpty())
+    const Expected<SavedResults> saved = appendResultsBlock(block, m_resultsFolder(), m_tree.results());
+    if (!saved) {
+        m_env.showMessage(QStringLiteral("Results"), saved.error().message);
+        return;
+    }
+    m_session.setResultsFile(saved->path);
+    if (!saved->message.isEmpty())
+        m_env.showMessage(QStringLiteral("Results"), saved->message);
+    if (finished)
         Q_EMIT resultsWritten();
 }
 

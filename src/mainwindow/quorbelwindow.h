@@ -97,7 +97,9 @@ private:
     void showReviewButtons();
     void onRetakeWrong();
     bool handleKey(const QKeyEvent *key, QWidget *target);
-    void nameQuestionNumber();
+    // The question number and the count beside it, and what a screen reader says of them.
+    void showQuestionNumber(int step);
+    void showOrderInForce();
     void orderTabs();
     void onNameChanged();
     void onOrderChosen(int index);
@@ -117,6 +119,7 @@ private:
     QuizSession m_session;
     QString m_pendingTestPath;
     bool m_answeringAutomatically = false;
+    bool m_orderOptionsCleared = false; // a resumed test shows neither order option
     QColor m_startBackColor;
 
     QWidget *m_central = nullptr;
@@ -166,7 +169,6 @@ private:
     QPushButton *m_decreaseDelay = nullptr;
     QLabel *m_delayCaption = nullptr;
     QPushButton *m_increaseDelay = nullptr;
-    QPushButton *m_redrawChoices = nullptr;
     QToolButton *m_readMe = nullptr;
 
     QTimer *m_closeTimer = nullptr;   // ends the program a moment after closing

@@ -188,12 +188,6 @@ void QuorbelWindow::buildControls()
                                  twipsRect(1200, 7320, 255, 430), comicFont(14.25));
     m_increaseDelay->setToolTip(QStringLiteral("Increase Time Delay"));
 
-    // Never shown: its click builds the answer choices of the loaded test.
-    m_redrawChoices =
-        makeButton(w, QStringLiteral("GenerateSelections"), QStringLiteral("New"), QRect(), font());
-    m_redrawChoices->hide();
-    connect(m_redrawChoices, &QPushButton::clicked, this, [this] { m_session.redrawChoices(); });
-
     m_readMe = new QToolButton(w);
     m_readMe->setObjectName(QStringLiteral("OLE1"));
     m_readMe->setGeometry(twipsRect(9840, 1560, 495, 495));

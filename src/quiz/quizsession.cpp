@@ -1,7 +1,7 @@
 #include "quiz/quizsession.h"
 
-#include "quiz/scoring.h"
 #include "quiz/testloader.h"
+#include "results/scoring.h"
 #include "testfile/testfile.h"
 
 #include <QDir>
@@ -12,6 +12,20 @@ namespace quorbel {
 
 namespace {
 const QString SelfRunnerName = QStringLiteral("self runner");
+
+// Reading a question or step that is not there yields empty texts, as before the
+// first test and after a reset.
+const QuizQuestion NoQuestion;
+const Step NoStep;
+
+QStringList answersOf(const QVector<QuizQuestion> &questions)
+{
+    QStringList answers;
+    answers.reserve(questions.size());
+    for (const QuizQuestion &question : questions)
+        answers.append(question.answer);
+    return answers;
+}
 } // namespace
 
 QString shownText(const QString &text)
@@ -42,84 +56,85 @@ QString shownText(const QString &text)
     return shown;
 }
 
-LoadOutcome QuizSession::load(const QString &path, const std::function<quint64()> &seed)
+Expected<void> QuizSession::load(const QString &path, const std::function<quint64()> &seed)
 {
-    LoadOutcome outcome;
     const Expected<TestFile> read = readTestFile(path);
-    if (!read) {
-        outcome.error = read.error().message;
-        return outcome;
-    }
+    if (!read)
+        return read.error();
     const TestFile &contents = *read;
     // A test too short to offer real choices is refused, leaving everything as it
     // was, so the student can simply pick another one.
     if (contents.questions.size() < MinimumQuestions) {
         const qsizetype count = contents.questions.size();
-        outcome.error =
+        return makeError(
+            Error::Code::TooFewQuestions,
             QStringLiteral("“%1” cannot be taken: it has %2 %3, and a test needs at least %4 questions.")
                 .arg(QDir::toNativeSeparators(path))
                 .arg(count)
                 .arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions"))
-                .arg(MinimumQuestions);
-        return outcome;
+                .arg(MinimumQuestions));
     }
     m_testPath = path;
     m_title = contents.title;
     m_baseTitle = contents.title;
-    storeQuestions(m_state, contents.questions);
-    m_answerPool = m_state.answers.items().mid(0, m_state.lastQuestion + 1);
+    m_questions = takeQuestions(contents.questions);
+    m_questionTotal = static_cast<int>(m_questions.size());
+    m_answerPool = answersOf(m_questions);
     m_random.emplace(seed());
-    drawOrder(m_state, *m_random);
-    buildChoices(m_state, *m_random);
+    m_drawn = drawOrder(m_questionTotal, *m_random);
+    buildChoices(m_questions, *m_random);
     m_step = 0;
     m_loaded = true;
-    outcome.ok = true;
-    return outcome;
+    m_phase = Phase::Ready;
+    return {};
 }
 
-void QuizSession::loadPrepared(const QuizState &state, const QString &title, const QString &path)
+void QuizSession::loadPrepared(const QVector<QuizQuestion> &questions, const QVector<int> &drawn,
+                               const QString &title, const QString &path)
 {
-    m_state = state;
+    m_questions = questions;
+    m_drawn = drawn;
+    m_steps.clear();
+    m_questionTotal = static_cast<int>(questions.size());
     m_title = title;
     m_baseTitle = title;
-    m_answerPool = state.answers.items().mid(0, state.lastQuestion + 1);
+    m_answerPool = answersOf(questions);
     m_testPath = path;
     m_random.reset();
     m_step = 0;
     m_loaded = true;
+    m_phase = Phase::Ready;
 }
 
 void QuizSession::resume(const SavedTest &saved, const QString &path)
 {
-    QuizState state;
     const int count = static_cast<int>(saved.steps.size());
-    state.choiceCount.fill(4, count);
     // The steps become the questions in the order they were presented, so either
     // order mode presents them as they were drawn.
+    m_questions.clear();
+    m_drawn.clear();
+    m_steps.clear();
     for (int i = 0; i < count; ++i) {
-        const SavedStep &step = saved.steps.at(i);
-        state.numbers.set(i, QString::number(i + 1));
-        state.drawnOrder.set(i, QString::number(i + 1));
-        state.stationaryParts.set(i, step.stationary);
-        state.fluidParts.set(i, step.fluid);
-        state.answers.set(i, step.answer);
-        int offered = 0;
+        const ResultsRecord &record = saved.steps.at(i);
+        QuizQuestion question;
+        question.stationary = record.stationary;
+        question.fluid = record.fluid;
+        question.answer = record.correctAnswer;
+        question.choices = record.choices;
+        question.offered = 0;
         // An empty answer is offered at its drawn place: the first empty choice.
-        bool ownPlaced = !step.answer.isEmpty();
+        bool ownPlaced = !record.correctAnswer.isEmpty();
         for (int j = 0; j < 4; ++j) {
-            state.choices[j].set(i, step.choices[j]);
-            if (!step.choices[j].isEmpty() || !ownPlaced) {
-                offered = j + 1;
-                ownPlaced = ownPlaced || step.choices[j].isEmpty();
+            if (!record.choices[j].isEmpty() || !ownPlaced) {
+                question.offered = j + 1;
+                ownPlaced = ownPlaced || record.choices[j].isEmpty();
             }
         }
-        state.choiceCount[i] = offered;
+        m_questions.append(question);
+        m_drawn.append(i);
     }
-    state.questionCount = count;
-    state.firstQuestion = 0;
-    state.lastQuestion = count - 1;
+    m_questionTotal = count;
 
-    m_state = state;
     m_random.reset();
     // The snapshot does not record the order mode; the steps are already in the
     // order they were presented, which is what In Order now gives.
@@ -127,16 +142,21 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
     m_orderChosen = true;
     m_title = saved.title;
     m_baseTitle = saved.title;
-    m_answerPool = m_state.answers.items();
+    m_answerPool = answersOf(m_questions);
     m_testPath = path;
     m_correctCount = 0;
     m_answered = 0;
     m_chosenOption = 0;
-    for (int k = 0; k < count && !saved.steps.at(k).verdict.isEmpty(); ++k) {
+    for (int k = 0; k < count && saved.steps.at(k).marked(); ++k) {
         recordShown(k);
-        m_state.chosenAnswers.set(k, saved.steps.at(k).chosen);
-        m_state.verdicts.set(k, saved.steps.at(k).verdict);
-        if (saved.steps.at(k).verdict == QLatin1String("Correct"))
+        Step &step = stepAt(k);
+        const ResultsRecord &record = saved.steps.at(k);
+        step.chosenText = record.chosen;
+        const auto found = std::find(step.choices.begin(), step.choices.end(), record.chosen);
+        if (found != step.choices.end())
+            step.chosen = static_cast<int>(found - step.choices.begin());
+        step.verdict = record.verdict;
+        if (record.isRight())
             ++m_correctCount;
         m_answered = k + 1;
     }
@@ -151,13 +171,14 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
     m_finished = count > 0 && m_answered == count;
     m_step = m_finished ? count - 1 : m_answered;
     m_loaded = true;
+    m_phase = m_finished ? Phase::Reviewing : Phase::Ready;
 }
 
 int QuizSession::wrongCount() const
 {
     int wrong = 0;
-    for (int k = m_state.firstQuestion; k <= m_state.lastQuestion; ++k)
-        if (m_state.verdicts.at(k) == QLatin1String("Wrong"))
+    for (int k = 0; k < m_questionTotal; ++k)
+        if (step(k).verdict == Verdict::Wrong)
             ++wrong;
     return wrong;
 }
@@ -168,20 +189,23 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
         return false;
     // In file order, so that "In Order" means the same as for the test itself.
     QVector<int> wrongQuestions;
-    for (int k = m_state.firstQuestion; k <= m_state.lastQuestion; ++k)
-        if (m_state.verdicts.at(k) == QLatin1String("Wrong"))
-            wrongQuestions.append(questionAt(k));
+    for (int k = 0; k < m_questionTotal; ++k)
+        if (step(k).verdict == Verdict::Wrong)
+            wrongQuestions.append(questionIndexAt(k));
     std::sort(wrongQuestions.begin(), wrongQuestions.end());
     QVector<Question> questions;
-    for (int q : std::as_const(wrongQuestions))
-        questions.append({QString::number(questions.size() + 1), m_state.stationaryParts.at(q),
-                          m_state.fluidParts.at(q), m_state.answers.at(q)});
+    for (int q : std::as_const(wrongQuestions)) {
+        const QuizQuestion &question = questionAt(q);
+        questions.append(
+            {QString::number(questions.size() + 1), question.stationary, question.fluid, question.answer});
+    }
 
-    m_state = QuizState();
-    storeQuestions(m_state, questions);
+    m_questions = takeQuestions(questions);
+    m_questionTotal = static_cast<int>(m_questions.size());
+    m_steps.clear();
     m_random.emplace(seed());
-    drawOrder(m_state, *m_random);
-    buildChoices(m_state, *m_random, m_answerPool);
+    m_drawn = drawOrder(m_questionTotal, *m_random);
+    buildChoices(m_questions, *m_random, m_answerPool);
     m_title = m_baseTitle + QStringLiteral(" (wrong answers)");
     m_step = 0;
     m_chosenOption = 0;
@@ -189,22 +213,21 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
     m_answered = 0;
     m_finished = false;
     m_loaded = true;
+    m_phase = Phase::Ready;
     return true;
 }
 
 void QuizSession::reset()
 {
     m_loaded = false;
-    m_state.clearLists();
+    m_questions.clear();
+    m_drawn.clear();
+    m_steps.clear();
     m_orderChosen = true;
     m_finished = false;
     m_correctCount = 0;
-}
-
-void QuizSession::redrawChoices()
-{
-    if (m_random)
-        buildChoices(m_state, *m_random);
+    if (m_phase != Phase::NoTest)
+        m_phase = Phase::Between;
 }
 
 void QuizSession::setOrder(Order order)
@@ -223,37 +246,63 @@ bool QuizSession::canStart() const
     return !m_studentName.isEmpty() && m_orderChosen && m_loaded;
 }
 
-int QuizSession::questionAt(int step) const
+int QuizSession::questionIndexAt(int step) const
 {
-    return questionIndexAt(m_state, step, inOrder());
+    if (inOrder())
+        return step >= 0 && step < m_questions.size() ? step : -1;
+    return step >= 0 && step < m_drawn.size() ? m_drawn.at(step) : -1;
+}
+
+const QuizQuestion &QuizSession::questionAt(int index) const
+{
+    return index >= 0 && index < m_questions.size() ? m_questions.at(index) : NoQuestion;
+}
+
+const Step &QuizSession::step(int step) const
+{
+    return step >= 0 && step < m_steps.size() ? m_steps.at(step) : NoStep;
+}
+
+Step &QuizSession::stepAt(int step)
+{
+    while (m_steps.size() <= step)
+        m_steps.append(Step());
+    return m_steps[step];
 }
 
 void QuizSession::recordShown(int k)
 {
-    const int q = questionAt(k);
-    const QString fluid = shownText(m_state.fluidParts.at(q));
-    m_state.shownStationary.set(k, shownText(m_state.stationaryParts.at(q)));
-    m_state.shownFluid.set(k, fluid);
+    if (k < 0)
+        return;
+    const int q = questionIndexAt(k);
+    const QuizQuestion &question = questionAt(q);
+    Step &step = stepAt(k);
+    step.question = q;
+    const QString fluid = shownText(question.fluid);
+    step.stationary = shownText(question.stationary);
+    step.fluid = fluid;
     for (int j = 0; j < 4; ++j)
-        m_state.shownChoices[j].set(k, shownText(m_state.choices[j].at(q)));
+        step.choices[j] = shownText(question.choices[j]);
     // The answer recorded as correct is that of the question with this fluid part;
     // when several share it, the last of them in the file wins.
-    for (int i = m_state.firstQuestion; i <= m_state.lastQuestion; ++i)
-        if (m_state.fluidParts.at(i) == fluid)
-            m_state.correctAnswers.set(k, m_state.answers.at(i));
+    for (int i = 0; i < m_questionTotal; ++i)
+        if (questionAt(i).fluid == fluid)
+            step.correctAnswer = questionAt(i).answer;
 }
 
 PresentedStep QuizSession::present()
 {
     const int k = m_step;
     recordShown(k);
+    const Step &shownStep = step(k);
     PresentedStep shown;
     shown.step = k;
-    shown.stationary = m_state.shownStationary.at(k);
-    shown.fluid = m_state.shownFluid.at(k);
-    for (int j = 0; j < 4; ++j)
-        shown.choices[j] = m_state.shownChoices[j].at(k);
-    shown.offered = m_state.choicesOf(questionAt(k));
+    shown.stationary = shownStep.stationary;
+    shown.fluid = shownStep.fluid;
+    shown.choices = shownStep.choices;
+    shown.offered = questionAt(questionIndexAt(k)).offered;
+    if (!m_finished)
+        m_phase = Phase::Choosing;
     return shown;
 }
 
@@ -268,41 +317,43 @@ bool QuizSession::choose(int option)
 Marking QuizSession::submit()
 {
     const int k = m_step;
-    const int q = questionAt(k);
+    const QuizQuestion &question = questionAt(questionIndexAt(k));
     Marking marking;
     // The choice that holds the question's own answer; the last one when no other does.
     for (int j = 0; j < 3; ++j) {
-        if (m_state.choices[j].at(q) == m_state.answers.at(q)) {
+        if (question.choices[j] == question.answer) {
             marking.correctOption = j;
             break;
         }
     }
     marking.chosenOption = m_chosenOption;
-    const QString chosen = m_state.shownChoices[m_chosenOption].at(k);
-    m_state.chosenAnswers.set(k, chosen);
+    Step &step = stepAt(k);
+    step.chosen = m_chosenOption;
+    step.chosenText = step.choices.at(m_chosenOption);
     marking.right = marking.correctOption == marking.chosenOption;
     if (marking.right)
         ++m_correctCount;
-    m_state.verdicts.set(k, marking.right ? QStringLiteral("Correct") : QStringLiteral("Wrong"));
+    step.verdict = marking.right ? Verdict::Right : Verdict::Wrong;
     m_answered = k + 1;
     m_score = percentScore(m_correctCount, m_answered);
-    marking.matchesRecordedAnswer = chosen == m_state.correctAnswers.at(k);
+    marking.matchesRecordedAnswer = step.chosenText == step.correctAnswer;
 
     m_step = k + 1;
-    if (!m_finished && m_step > m_state.lastQuestion) {
-        m_step = m_state.lastQuestion;
+    if (!m_finished && m_step > m_questionTotal - 1) {
+        m_step = m_questionTotal - 1;
         m_finished = true;
         marking.finished = true;
     }
+    m_phase = m_finished ? Phase::Reviewing : Phase::Marked;
     return marking;
 }
 
 std::optional<int> QuizSession::automaticChoice() const
 {
-    const QString correct = m_state.correctAnswers.at(m_step);
-    const int offered = m_state.choicesOf(questionAt(m_step));
+    const Step &shown = step(m_step);
+    const int offered = questionAt(questionIndexAt(m_step)).offered;
     for (int j = 0; j < offered && j < 4; ++j)
-        if (m_state.shownChoices[j].at(m_step) == correct)
+        if (shown.choices[j] == shown.correctAnswer)
             return j;
     return std::nullopt;
 }
@@ -320,39 +371,37 @@ QString QuizSession::scoreCaption() const
 ReviewStep QuizSession::reviewForward()
 {
     ++m_step;
-    if (m_step > m_state.lastQuestion)
-        m_step = m_state.firstQuestion;
+    if (m_step > m_questionTotal - 1)
+        m_step = 0;
     return reviewStep();
 }
 
 ReviewStep QuizSession::reviewBack()
 {
     --m_step;
-    if (m_step < m_state.firstQuestion)
-        m_step = m_state.lastQuestion;
+    if (m_step < 0)
+        m_step = m_questionTotal - 1;
     return reviewStep();
 }
 
 ReviewStep QuizSession::reviewStep() const
 {
-    const int k = m_step;
+    const Step &shown = step(m_step);
     ReviewStep review;
-    review.step = k;
-    review.stationary = m_state.shownStationary.at(k);
-    review.fluid = m_state.shownFluid.at(k);
-    for (int j = 0; j < 4; ++j)
-        review.choices[j] = m_state.shownChoices[j].at(k);
-    const QString correct = m_state.correctAnswers.at(k);
-    const QString chosen = m_state.chosenAnswers.at(k);
+    review.step = m_step;
+    review.stationary = shown.stationary;
+    review.fluid = shown.fluid;
+    review.choices = shown.choices;
     for (int j = 0; j < 4; ++j) {
-        review.isCorrect[j] = review.choices[j] == correct;
+        review.isCorrect[j] = review.choices[j] == shown.correctAnswer;
         if (review.isCorrect[j])
             review.right = true;
     }
+    // By text, as the record keeps it: a resumed step's saved choice counts too.
     for (int j = 0; j < 4; ++j) {
-        if (review.choices[j] == chosen) {
+        if (review.choices[j] == shown.chosenText) {
             review.chosenOption = j;
-            if (review.choices[j] != correct)
+            if (review.choices[j] != shown.correctAnswer)
                 review.right = false;
         }
     }
@@ -361,53 +410,51 @@ ReviewStep QuizSession::reviewStep() const
 
 QVector<ResultsRecord> QuizSession::resultsRecords(bool finished) const
 {
-    const QuizState &quiz = m_state;
     QVector<ResultsRecord> records;
 
     // Before any test is loaded there are no steps, yet a block still shows the one
     // empty question record that a results reader expects between titles and "EOR".
-    if (quiz.lastQuestion < quiz.firstQuestion) {
+    if (m_questionTotal <= 0) {
         ResultsRecord empty;
-        empty[0] = QString::number(quiz.firstQuestion + 1);
+        empty.number = QStringLiteral("1");
         records.append(empty);
         return records;
     }
 
-    records.reserve(quiz.lastQuestion - quiz.firstQuestion + 1);
-    for (int p = quiz.firstQuestion; p <= quiz.lastQuestion; ++p) {
+    records.reserve(m_questionTotal);
+    for (int p = 0; p < m_questionTotal; ++p) {
+        const Step &shown = step(p);
         ResultsRecord record;
-        record[0] = QString::number(p + 1);
-        record[1] = quiz.verdicts.at(p);
-        record[5] = quiz.chosenAnswers.at(p);
+        record.number = QString::number(p + 1);
+        record.verdict = shown.verdict;
+        record.chosen = shown.chosenText;
         if (finished) {
             // A completed test keeps the texts recorded at each step.
-            record[2] = quiz.shownStationary.at(p);
-            record[3] = quiz.shownFluid.at(p);
-            record[4] = quiz.correctAnswers.at(p);
-            for (int c = 0; c < 4; ++c)
-                record[6 + c] = quiz.shownChoices[c].at(p);
+            record.stationary = shown.stationary;
+            record.fluid = shown.fluid;
+            record.correctAnswer = shown.correctAnswer;
+            record.choices = shown.choices;
         } else {
             // An unfinished one takes them from the test in the order of presentation;
-            // a step without a drawn question reads as an index before the start,
-            // where every list yields empty text.
-            const int q = inOrder() ? p : questionIndexAt(quiz, p, false);
-            record[2] = quiz.stationaryParts.at(q);
-            record[3] = quiz.fluidParts.at(q);
-            record[4] = quiz.answers.at(q);
-            for (int c = 0; c < 4; ++c)
-                record[6 + c] = quiz.choices[c].at(q);
+            // a step without a drawn question has empty texts.
+            const QuizQuestion &question = questionAt(questionIndexAt(p));
+            record.stationary = question.stationary;
+            record.fluid = question.fluid;
+            record.correctAnswer = question.answer;
+            record.choices = question.choices;
         }
         records.append(record);
     }
     return records;
 }
 
-ResultsBlock QuizSession::resultsBlock(bool finished, const QString &typedName, const QString &stamp,
-                                       const QString &countText) const
+ResultsBlock QuizSession::resultsBlock(bool finished, const QString &typedName, const QString &stamp) const
 {
     ResultsBlock block;
     block.finished = finished;
-    block.countText = countText;
+    // The count the window shows beside the question number: none before the
+    // first test of the run, and the last test's after a reset.
+    block.countText = m_phase == Phase::NoTest ? QString() : QString::number(m_questionTotal);
     block.scoreText = scoreText(m_score);
     block.cleanedName = cleanStudentName(typedName);
     block.stamp = stamp;

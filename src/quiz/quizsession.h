@@ -1,10 +1,13 @@
 #pragma once
 
-#include "quiz/quizstate.h"
+#include "base/expected.h"
+#include "quiz/quizdata.h"
 #include "quiz/randomsource.h"
 #include "results/resultsfile.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <array>
 #include <functional>
@@ -13,6 +16,17 @@
 namespace quorbel {
 
 enum class Order { InOrder, Random };
+
+// Where the student stands. The main window decides its keys, buttons and loading
+// from this alone; its widgets only show it.
+enum class Phase {
+    NoTest,    // no test shown in this run yet (or the program is closing): a picked test loads at once
+    Between,   // the last test was reset away; the next one loads once the window has cleared
+    Ready,     // a test is loaded (or retaken, or resumed) and waits for START
+    Choosing,  // a step is shown and takes a choice
+    Marked,    // the step's choice is marked; NEXT goes on
+    Reviewing, // the test is finished and its steps can be paged through
+};
 
 // What a step of the test puts before the student.
 struct PresentedStep
@@ -50,31 +64,15 @@ struct ReviewStep
     std::optional<bool> right;
 };
 
-// One step of a test saved unfinished, as its snapshot holds it.
-struct SavedStep
-{
-    QString stationary;
-    QString fluid;
-    QString answer; // the question's own answer
-    std::array<QString, 4> choices;
-    QString verdict; // "Correct", "Wrong", or empty while not yet marked
-    QString chosen;
-};
-
 // Everything a snapshot holds of an attempt: the steps in the order they were
-// presented, the first ones marked.
+// presented, the first ones marked. Each step is the record as the results file
+// holds it; correctAnswer is the question's own answer.
 struct SavedTest
 {
     QString title;
     QString name;
     QString scoreText; // the score as it was written, possibly empty
-    QVector<SavedStep> steps;
-};
-
-struct LoadOutcome
-{
-    bool ok = false;
-    QString error; // for the student when the test is refused
+    QVector<ResultsRecord> steps;
 };
 
 // One student's run through tests: the loaded test, its order and choices, the
@@ -85,11 +83,13 @@ class QuizSession
 public:
     // Reads a test file and draws its order and choices from a generator seeded with seed.
     // A file that is not a test, or has fewer than MinimumQuestions questions, is refused
-    // and leaves the session as it was.
+    // (the error says why, for the student) and leaves the session as it was.
     // The seed is asked for only once the file has been accepted.
-    LoadOutcome load(const QString &path, const std::function<quint64()> &seed);
-    // Takes a test whose order and choices are already drawn.
-    void loadPrepared(const QuizState &state, const QString &title, const QString &path);
+    Expected<void> load(const QString &path, const std::function<quint64()> &seed);
+    // Takes a test whose choices and Random order are already drawn: drawn holds the
+    // question index shown at each step (-1, or a missing entry, for a step without one).
+    void loadPrepared(const QVector<QuizQuestion> &questions, const QVector<int> &drawn, const QString &title,
+                      const QString &path);
     // Takes up a saved attempt where it stopped: its questions in the order they were
     // presented, with their choices, marks and score. A fully marked one is finished.
     // The steps must come checked (marked ones first, choices as the program draws them).
@@ -104,17 +104,29 @@ public:
     // Its title is the test's own followed by " (wrong answers)". False, with nothing
     // changed, when there is nothing to retake.
     bool retakeWrong(const std::function<quint64()> &seed);
-    // The reset before a further test: no test, no marks, no lists. The running score
-    // and the step stay until the next test replaces them.
+    // The reset before a further test: no test, no marks, no steps. The running score,
+    // the step and the question count stay until the next test replaces them.
     void reset();
-    // Draws the choices of every question again from the same generator.
-    void redrawChoices();
+    // The program is closing: no test is shown any longer.
+    void endRun() { m_phase = Phase::NoTest; }
 
+    Phase phase() const { return m_phase; }
     bool isLoaded() const { return m_loaded; }
     QString testPath() const { return m_testPath; }
     QString title() const { return m_title; }
-    int questionTotal() const { return m_state.lastQuestion + 1; }
-    const QuizState &state() const { return m_state; }
+    // The questions of the test (or retake) being taken; it stays after a reset.
+    int questionTotal() const { return m_questionTotal; }
+
+    // The test's questions in file order, with their choices; empty after a reset.
+    const QVector<QuizQuestion> &questions() const { return m_questions; }
+    // The Random order: the question index shown at each step.
+    const QVector<int> &drawnOrder() const { return m_drawn; }
+    // The question index shown at a step in the current order mode; -1 when none.
+    int questionIndexAt(int step) const;
+    // The steps presented so far, in order; a reset empties them.
+    const QVector<Step> &steps() const { return m_steps; }
+    // A step as presented; an empty one for a step not presented yet.
+    const Step &step(int step) const;
 
     void setOrder(Order order);
     Order order() const { return m_order; }
@@ -127,7 +139,7 @@ public:
     // A name, an order and a loaded test: the test can start.
     bool canStart() const;
 
-    // The current step, recorded as presented.
+    // The current step, recorded as presented; the step now takes a choice.
     PresentedStep present();
     // The choice the student made at the current step; ignored once the test is finished.
     bool choose(int option);
@@ -154,9 +166,9 @@ public:
     ReviewStep reviewStep() const;
 
     // The block the results file receives: a completed test, or a snapshot of an
-    // unfinished one. countText is the question count as the window shows it.
-    ResultsBlock resultsBlock(bool finished, const QString &typedName, const QString &stamp,
-                              const QString &countText) const;
+    // unfinished one. Its question count is the session's, empty before the first
+    // test of the run.
+    ResultsBlock resultsBlock(bool finished, const QString &typedName, const QString &stamp) const;
     QVector<ResultsRecord> resultsRecords(bool finished) const;
 
     // Where the last block went; empty until one was saved.
@@ -164,14 +176,19 @@ public:
     void setResultsFile(const QString &path) { m_resultsFile = path; }
 
 private:
-    int questionAt(int step) const;
+    const QuizQuestion &questionAt(int index) const;
+    Step &stepAt(int step);
     // Records the texts of a step as shown and the answer counted as correct there.
     void recordShown(int step);
     bool inOrder() const { return m_order == Order::InOrder; }
 
-    QuizState m_state;
+    QVector<QuizQuestion> m_questions; // in file order
+    QVector<int> m_drawn;              // by step: the question index in the Random order
+    QVector<Step> m_steps;             // by step, as far as presented
+    int m_questionTotal = 0;
     // Seeded once per loaded test; the order and the choices draw from the same sequence.
     std::optional<RandomSource> m_random;
+    Phase m_phase = Phase::NoTest;
     bool m_loaded = false;
     QString m_testPath;
     QString m_title;

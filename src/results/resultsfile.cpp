@@ -332,6 +332,20 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
     return result;
 }
 
+// The "Result" field of a record.
+QString verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Right:
+        return QStringLiteral("Correct");
+    case Verdict::Wrong:
+        return QStringLiteral("Wrong");
+    case Verdict::Unmarked:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString csvField(const QString &field, EdgeBlanks edgeBlanks)
@@ -424,7 +438,9 @@ QString formatResultsBlock(const ResultsBlock &block)
                      QStringLiteral("Answer Chosen"), QStringLiteral("Choice 1"), QStringLiteral("Choice 2"),
                      QStringLiteral("Choice 3"), QStringLiteral("Choice 4")});
     for (const ResultsRecord &record : block.records)
-        text += csvLine(QStringList(record.begin(), record.end()));
+        text += csvLine({record.number, verdictText(record.verdict), record.stationary, record.fluid,
+                         record.correctAnswer, record.chosen, record.choices[0], record.choices[1],
+                         record.choices[2], record.choices[3]});
     text += csvLine({QStringLiteral("EOR")});
     return text;
 }
@@ -445,19 +461,18 @@ QString resultsLockPath(const QString &resultsPath)
     return QDir(info.path()).filePath(shortName + mark + ending);
 }
 
-ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
-                                       const QString &fallbackFolder)
+Expected<SavedResults> appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
+                                          const QString &fallbackFolder)
 {
     const QString fileName = resultsFileName(block);
     const QString text = formatResultsBlock(block);
     const QString primaryFolder = QDir(chooserFolder).filePath(QStringLiteral("Results"));
 
-    ResultsWriteOutcome outcome;
+    SavedResults saved;
     const AttemptResult primary = appendTo(primaryFolder, fileName, text, false);
     if (primary.ok) {
-        outcome.where = ResultsWriteOutcome::Where::Primary;
-        outcome.path = primary.path;
-        return outcome;
+        saved.path = primary.path;
+        return saved;
     }
 
     const bool samePlace = QDir::cleanPath(QDir(primaryFolder).absolutePath()) ==
@@ -465,18 +480,18 @@ ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString 
     if (!samePlace && !fallbackFolder.isEmpty()) {
         const AttemptResult fallback = appendTo(fallbackFolder, fileName, text, true);
         if (fallback.ok) {
-            outcome.where = ResultsWriteOutcome::Where::Fallback;
-            outcome.path = fallback.path;
-            outcome.message = QStringLiteral("Your results were saved in %1, because %2.")
-                                  .arg(nativePath(fallback.path), primary.reason);
-            return outcome;
+            saved.path = fallback.path;
+            saved.fallback = true;
+            saved.message = QStringLiteral("Your results were saved in %1, because %2.")
+                                .arg(nativePath(fallback.path), primary.reason);
+            return saved;
         }
-        outcome.message = QStringLiteral("Your results could not be saved: %1; and %2.")
-                              .arg(primary.reason, fallback.reason);
-        return outcome;
+        return makeError(Error::Code::CannotWrite,
+                         QStringLiteral("Your results could not be saved: %1; and %2.")
+                             .arg(primary.reason, fallback.reason));
     }
-    outcome.message = QStringLiteral("Your results could not be saved: %1.").arg(primary.reason);
-    return outcome;
+    return makeError(Error::Code::CannotWrite,
+                     QStringLiteral("Your results could not be saved: %1.").arg(primary.reason));
 }
 
 } // namespace quorbel

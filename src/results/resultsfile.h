@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/expected.h"
+#include "results/resultsrecord.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -21,8 +24,6 @@ QString makeStamp(const QString &dateTimeText);
 // The clock caption: the text without the three characters before its last three,
 // so "10/26/2007 3:45:12 PM" shows "10/26/2007 3:45 PM".
 QString clockCaption(const QString &dateTimeText);
-
-using ResultsRecord = std::array<QString, 10>;
 
 // Everything one results block holds; the quiz session gathers it.
 struct ResultsBlock
@@ -62,12 +63,13 @@ QString resultsFileName(const ResultsBlock &block);
 // quote or a line break are quoted with inner quotes doubled; all others are bare.
 QString formatResultsBlock(const ResultsBlock &block);
 
-struct ResultsWriteOutcome
+// Where a results block was saved. Saving in the fallback folder is still a
+// success, but one the student is told about.
+struct SavedResults
 {
-    enum class Where { Primary, Fallback, Nowhere };
-    Where where = Where::Nowhere;
-    QString path;    // the file the block went to, when it went anywhere
-    QString message; // for the student when the block did not go where expected; empty otherwise
+    QString path;          // the file the block was appended to
+    bool fallback = false; // in the fallback folder instead of the chooser's Results folder
+    QString message;       // for the student, saying where and why, when fallback; empty otherwise
 };
 
 // Appends the block to the file named by resultsFileName in the folder "Results"
@@ -81,10 +83,10 @@ struct ResultsWriteOutcome
 // earlier block's text kept. Every write and the flush are checked, and a failed
 // append takes back its own bytes, measured under the lock. When that fails, the
 // block goes to fallbackFolder (the tree's Results folder, created when missing)
-// instead and the message says where and why; when that fails too, the message
-// says the results were not saved and why.
-ResultsWriteOutcome appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
-                                       const QString &fallbackFolder);
+// instead and the message says where and why; when that fails too, the block is
+// lost and the error (Error::Code::CannotWrite) says the results were not saved and why.
+Expected<SavedResults> appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
+                                          const QString &fallbackFolder);
 
 // The lock file an append to resultsPath holds: the results file's name followed by
 // ".lock" (a name too long for that is shortened and marked), so that no list of

@@ -1,8 +1,8 @@
 #include "snapshot/snapshot.h"
 
-#include "quiz/scoring.h"
 #include "quiz/testloader.h"
 #include "results/resultsfile.h"
+#include "results/scoring.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,11 +30,10 @@ QString progressText(const Attempt &attempt)
     return text;
 }
 
-SnapshotRestore refuse(const QString &file, const QString &reason)
+Error refuse(const QString &file, const QString &reason)
 {
-    SnapshotRestore restore;
-    restore.error = QStringLiteral("“%1” cannot be resumed: %2.").arg(shownPath(file), reason);
-    return restore;
+    return makeError(Error::Code::Refused,
+                     QStringLiteral("“%1” cannot be resumed: %2.").arg(shownPath(file), reason));
 }
 
 } // namespace
@@ -103,7 +102,7 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders)
     return entries;
 }
 
-SnapshotRestore restoreSnapshot(const SnapshotEntry &entry)
+Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry)
 {
     const ResultsFileContents contents = readResultsFile(entry.file);
     for (const ReadProblem &problem : contents.problems) {
@@ -119,7 +118,7 @@ SnapshotRestore restoreSnapshot(const SnapshotEntry &entry)
                                   .arg(entry.line));
 }
 
-SnapshotRestore savedTestFrom(const Attempt &attempt)
+Expected<SavedTest> savedTestFrom(const Attempt &attempt)
 {
     const QString &file = attempt.file;
     if (attempt.finished)
@@ -154,7 +153,7 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
     int marked = 0;
     int right = 0;
     for (int k = 0; k < attempt.questions.size(); ++k) {
-        const AnsweredQuestion &question = attempt.questions.at(k);
+        const ResultsRecord &question = attempt.questions.at(k);
         const QString where = QStringLiteral("question %1").arg(k + 1);
         if (question.number != QString::number(k + 1))
             return refuse(file,
@@ -164,11 +163,6 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
                                                "questions are marked in order")
                                     .arg(where));
         marking = question.marked();
-        if (question.marked() && question.result != QLatin1String("Correct") &&
-            question.result != QLatin1String("Wrong"))
-            return refuse(
-                file,
-                QStringLiteral("%1 is marked “%2”, neither Correct nor Wrong").arg(where, question.result));
         if (!question.marked() && !question.chosen.isEmpty())
             return refuse(file, QStringLiteral("%1 has an answer chosen but no result").arg(where));
 
@@ -176,10 +170,10 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
         // them, the unfilled ones last. An empty answer is a choice like any other and
         // stands at its drawn place, the first empty one.
         const auto first = question.choices.begin();
-        const auto own = std::find(first, question.choices.end(), question.correct);
+        const auto own = std::find(first, question.choices.end(), question.correctAnswer);
         if (own == question.choices.end())
             return refuse(file, QStringLiteral("%1 does not offer its correct answer “%2” among its choices")
-                                    .arg(where, question.correct));
+                                    .arg(where, question.correctAnswer));
         int offered = static_cast<int>(own - first) + 1;
         for (int j = 0; j < 4; ++j) {
             if (!question.choices[j].isEmpty())
@@ -193,7 +187,7 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
                 return refuse(file, QStringLiteral("%1 offers the choice “%2” twice").arg(where, *it));
         }
         if (question.marked()) {
-            const bool chosenRight = question.chosen == shownText(question.correct);
+            const bool chosenRight = question.chosen == shownText(question.correctAnswer);
             bool chosenWrong = false;
             for (auto it = first; it != last; ++it)
                 chosenWrong = chosenWrong || (it != own && question.chosen == shownText(*it));
@@ -202,22 +196,17 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
                                         .arg(where, question.chosen));
             const bool markedRight = question.isRight();
             if (markedRight ? !chosenRight : !chosenWrong)
-                return refuse(file, QStringLiteral("%1 is marked %2, but the answer chosen “%3” is %4")
-                                        .arg(where, question.result, question.chosen,
-                                             markedRight ? QStringLiteral("not its answer")
-                                                         : QStringLiteral("its answer")));
+                return refuse(
+                    file,
+                    QStringLiteral("%1 is marked %2, but the answer chosen “%3” is %4")
+                        .arg(where, markedRight ? QStringLiteral("Correct") : QStringLiteral("Wrong"),
+                             question.chosen,
+                             markedRight ? QStringLiteral("not its answer") : QStringLiteral("its answer")));
             ++marked;
             right += markedRight ? 1 : 0;
         }
 
-        SavedStep step;
-        step.stationary = question.stationary;
-        step.fluid = question.fluid;
-        step.answer = question.correct;
-        step.choices = question.choices;
-        step.verdict = question.result;
-        step.chosen = question.chosen;
-        saved.steps.append(step);
+        saved.steps.append(question);
     }
     // Before the first answer the header carries whatever score stood last.
     if (marked > 0) {
@@ -230,9 +219,7 @@ SnapshotRestore savedTestFrom(const Attempt &attempt)
                                     .arg(marked)
                                     .arg(scoreText(expected)));
     }
-    SnapshotRestore restore;
-    restore.saved = saved;
-    return restore;
+    return saved;
 }
 
 } // namespace quorbel

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "classresults/resultsreader.h"
+#include "base/expected.h"
 #include "quiz/quizsession.h"
+#include "results/resultsreader.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,19 +37,14 @@ QStringList snapshotFolders(const QString &chooserFolder, const QString &treeRes
 // Every snapshot block of the "Not Finished_" files in the folders, newest first.
 QVector<SnapshotEntry> findSnapshots(const QStringList &folders);
 
-struct SnapshotRestore
-{
-    std::optional<SavedTest> saved;
-    QString error; // names the file and says what is wrong; empty when saved is there
-};
-
 // Reads the entry's block again from its file and checks that it is a snapshot
 // this program wrote and nobody changed: complete, numbered in order, marked from
 // the first question on, four different choices holding the answers, and results
-// and score agreeing with the answers. Reading never changes the file.
-SnapshotRestore restoreSnapshot(const SnapshotEntry &entry);
+// and score agreeing with the answers. Reading never changes the file. A refusal
+// (Error::Code::Refused) names the file and says what is wrong.
+Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry);
 
 // The checks of restoreSnapshot on a block already read.
-SnapshotRestore savedTestFrom(const Attempt &attempt);
+Expected<SavedTest> savedTestFrom(const Attempt &attempt);
 
 } // namespace quorbel

@@ -2,8 +2,8 @@
 // file system and stays in its folder, and the block is well formed.
 #include "base/textcodec.h"
 #include "fuzzinput.h"
-#include "quiz/scoring.h"
 #include "results/resultsfile.h"
+#include "results/scoring.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Every attempt the program saves can be resumed, and a resumed attempt saves the
 // same block again: whatever the test held (empty, repeated or odd answers, line
 // breaks, quotes), however far the student got and whichever choices they made.
-#include "classresults/resultsreader.h"
 #include "fuzzinput.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
+#include "results/resultsreader.h"
 #include "snapshot/snapshot.h"
 #include "testfile/testfile.h"
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!quorbel::writeTestFile(path, texts.value(0), questions).has_value())
         return 0;
     quorbel::QuizSession first;
-    if (!first.load(path, [seed] { return seed; }).ok)
+    if (!first.load(path, [seed] { return seed; }).has_value())
         return 0;
     first.setOrder(seed % 2 == 0 ? quorbel::Order::InOrder : quorbel::Order::Random);
     const int total = first.questionTotal();
@@ -42,19 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString name = texts.value(1);
     const QString stamp = QStringLiteral("10-26-2007_10 15 20_PM");
-    const QString count = QString::number(total);
-    const QString saved = quorbel::formatResultsBlock(first.resultsBlock(false, name, stamp, count));
+    const QString saved = quorbel::formatResultsBlock(first.resultsBlock(false, name, stamp));
     const quorbel::ResultsFileContents contents = quorbel::readResultsText(saved, path);
     FUZZ_CHECK(contents.problems.isEmpty());
     FUZZ_CHECK(contents.attempts.size() == 1);
-    const quorbel::SnapshotRestore restore = quorbel::savedTestFrom(contents.attempts.first());
-    if (!restore.saved)
-        std::fprintf(stderr, "%s\n", qPrintable(restore.error));
-    FUZZ_CHECK(restore.saved.has_value());
+    const quorbel::Expected<quorbel::SavedTest> restore = quorbel::savedTestFrom(contents.attempts.first());
+    if (!restore)
+        std::fprintf(stderr, "%s\n", qPrintable(restore.error().message));
+    FUZZ_CHECK(restore.has_value());
 
     quorbel::QuizSession resumed;
-    resumed.resume(*restore.saved, path);
+    resumed.resume(*restore, path);
     FUZZ_CHECK(resumed.answeredCount() == steps);
-    FUZZ_CHECK(quorbel::formatResultsBlock(resumed.resultsBlock(false, name, stamp, count)) == saved);
+    FUZZ_CHECK(quorbel::formatResultsBlock(resumed.resultsBlock(false, name, stamp)) == saved);
     return 0;
 }

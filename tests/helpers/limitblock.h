@@ -16,12 +16,12 @@ inline quorbel::ResultsBlock helperResultsBlock()
     block.title = QStringLiteral("Limits");
     for (int i = 1; i <= 2; ++i) {
         quorbel::ResultsRecord record;
-        record[0] = QString::number(i);
-        record[1] = i == 1 ? QStringLiteral("Correct") : QStringLiteral("Wrong");
-        record[2] = QStringLiteral("The Capital of : ");
-        record[3] = QStringLiteral("Alabama");
-        record[4] = QStringLiteral("Montgomery");
-        record[5] = i == 1 ? QStringLiteral("Montgomery") : QStringLiteral("Juneau");
+        record.number = QString::number(i);
+        record.verdict = i == 1 ? quorbel::Verdict::Right : quorbel::Verdict::Wrong;
+        record.stationary = QStringLiteral("The Capital of : ");
+        record.fluid = QStringLiteral("Alabama");
+        record.correctAnswer = QStringLiteral("Montgomery");
+        record.chosen = i == 1 ? QStringLiteral("Montgomery") : QStringLiteral("Juneau");
         block.records.append(record);
     }
     return block;

@@ -107,7 +107,7 @@ public:
     void answer(bool right)
     {
         const QuizSession &session = m_window->session();
-        const QString correct = session.state().correctAnswers.at(session.currentStep());
+        const QString correct = session.step(session.currentStep()).correctAnswer;
         int correctOption = -1;
         for (int i = 0; i < 4; ++i)
             if (find<MultiLineBox>(m_window, QStringLiteral("Text2(%1)").arg(i))->text() == correct)

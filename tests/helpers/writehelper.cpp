@@ -235,12 +235,13 @@ int runAppendMany(QTextStream &out, const QStringList &args)
     block.title = title;
     for (int i = 0; i < count; ++i) {
         const QString id = QStringLiteral("%1-%2").arg(tag).arg(i);
-        block.records[0][3] = id;
-        const quorbel::ResultsWriteOutcome outcome = quorbel::appendResultsBlock(block, chooser, QString());
-        if (outcome.where == quorbel::ResultsWriteOutcome::Where::Primary)
+        block.records[0].fluid = id;
+        const quorbel::Expected<quorbel::SavedResults> saved =
+            quorbel::appendResultsBlock(block, chooser, QString());
+        if (saved && !saved->fallback)
             out << "saved " << id << Qt::endl;
         else
-            out << "failed " << id << ": " << outcome.message << Qt::endl;
+            out << "failed " << id << ": " << (saved ? saved->message : saved.error().message) << Qt::endl;
     }
     return 0;
 }
@@ -263,7 +264,7 @@ int runInterrupt(QTextStream &out, const QStringList &args)
     const int answers = args.at(4).toInt();
     for (int step = 0; step < answers; ++step) {
         child<QPushButton>(window, QStringLiteral("StartNext"))->click();
-        const QString correct = window->session().state().correctAnswers.at(window->session().currentStep());
+        const QString correct = window->session().step(window->session().currentStep()).correctAnswer;
         int option = 0;
         for (int j = 0; j < 4; ++j) {
             if (child<quorbel::MultiLineBox>(window, QStringLiteral("Text2(%1)").arg(j))->text() == correct)
@@ -316,11 +317,11 @@ int main(int argc, char *argv[])
     if (args.size() == 2 && args.at(0) == QStringLiteral("holdlock"))
         return runHoldLock(out, args.at(1));
     if (args.size() == 3 && args.at(0) == QStringLiteral("results")) {
-        const quorbel::ResultsWriteOutcome outcome =
+        const quorbel::Expected<quorbel::SavedResults> saved =
             quorbel::appendResultsBlock(helperResultsBlock(), args.at(1), args.at(2));
-        const char *where[] = {"Primary", "Fallback", "Nowhere"};
-        out << where[int(outcome.where)] << Qt::endl << outcome.message << Qt::endl;
-        return outcome.where == quorbel::ResultsWriteOutcome::Where::Primary ? 0 : 1;
+        const char *where = !saved ? "Nowhere" : saved->fallback ? "Fallback" : "Primary";
+        out << where << Qt::endl << (saved ? saved->message : saved.error().message) << Qt::endl;
+        return saved && !saved->fallback ? 0 : 1;
     }
     if (args.size() == 2 && args.at(0) == QStringLiteral("test")) {
         QVector<quorbel::Question> questions;

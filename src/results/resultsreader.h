@@ -1,6 +1,7 @@
 #pragma once
 
-#include "classresults/texthash.h"
+#include "results/resultsrecord.h"
+#include "results/texthash.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,21 +13,6 @@
 #include <array>
 
 namespace quorbel {
-
-// One question record of a results block as the student saw and answered it.
-struct AnsweredQuestion
-{
-    QString number;     // "Question #": the step + 1, as written
-    QString result;     // "Correct", "Wrong" or empty (not yet marked)
-    QString stationary; // stationary part
-    QString fluid;      // fluid part
-    QString correct;    // "Correct Answer"
-    QString chosen;     // "Answer Chosen"; empty when not yet marked
-    std::array<QString, 4> choices;
-
-    bool marked() const { return !result.isEmpty(); }
-    bool isRight() const { return result == QLatin1String("Correct"); }
-};
 
 // One results block: one attempt at a test, finished or saved unfinished.
 struct Attempt
@@ -41,7 +27,7 @@ struct Attempt
     QString stamp;
     QDateTime when; // read from the stamp; invalid when the stamp is not in the usual form
     QString title;
-    QVector<AnsweredQuestion> questions;
+    QVector<ResultsRecord> questions;
 
     // Problems met while reading that the reader worked round (an older file whose
     // commas split fields). The texts may then be cut in the wrong places.

@@ -1,4 +1,4 @@
-#include "quiz/scoring.h"
+#include "results/scoring.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
-#include "classresults/resultsreader.h"
+#include "results/resultsreader.h"
 
 #include "base/textcodec.h"
-#include "quiz/scoring.h"
 #include "results/resultsencoding.h"
+#include "results/scoring.h"
 
 #include <QDir>
 #include <QFile>
@@ -318,9 +318,11 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
             .arg(record.line)
             .arg(quotedText(result.toString()));
 
-    AnsweredQuestion question;
+    ResultsRecord question;
     question.number = pool.intern(f.at(0));
-    question.result = pool.intern(result);
+    question.verdict = result.isEmpty()                     ? Verdict::Unmarked
+                       : result == QLatin1String("Correct") ? Verdict::Right
+                                                            : Verdict::Wrong;
     std::array<QString, 8> texts;
     if (f.size() == 10) {
         for (int i = 0; i < 8; ++i)
@@ -330,7 +332,7 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
         for (qsizetype i = 2; i < f.size(); ++i)
             pieces.append(f.at(i).toString());
         bool fitted = false;
-        texts = joinPieces(pieces, question.result, fitted);
+        texts = joinPieces(pieces, result.toString(), fitted);
         for (QString &text : texts)
             text = pool.intern(text);
         attempt.damage.append(
@@ -345,7 +347,7 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
     }
     question.stationary = texts[0];
     question.fluid = texts[1];
-    question.correct = texts[2];
+    question.correctAnswer = texts[2];
     question.chosen = texts[3];
     for (int i = 0; i < 4; ++i)
         question.choices[static_cast<size_t>(i)] = texts[static_cast<size_t>(4 + i)];
@@ -358,7 +360,7 @@ void checkAttempt(Attempt &attempt)
 {
     int marked = 0;
     int right = 0;
-    for (const AnsweredQuestion &q : attempt.questions) {
+    for (const ResultsRecord &q : attempt.questions) {
         if (!q.marked()) {
             if (attempt.finished)
                 attempt.disagreements.append(
@@ -369,18 +371,18 @@ void checkAttempt(Attempt &attempt)
             continue;
         }
         ++marked;
-        const bool same = q.chosen == q.correct;
+        const bool same = q.chosen == q.correctAnswer;
         if (q.isRight()) {
             ++right;
             if (!same)
                 attempt.disagreements.append(
                     QStringLiteral("question %1 is marked Correct, but the answer chosen %2 is not the "
                                    "correct answer %3")
-                        .arg(q.number, quotedText(q.chosen), quotedText(q.correct)));
+                        .arg(q.number, quotedText(q.chosen), quotedText(q.correctAnswer)));
         } else if (same) {
             attempt.disagreements.append(
                 QStringLiteral("question %1 is marked Wrong, but the answer chosen is the correct answer %2")
-                    .arg(q.number, quotedText(q.correct)));
+                    .arg(q.number, quotedText(q.correctAnswer)));
         }
     }
 
@@ -412,7 +414,7 @@ void checkAttempt(Attempt &attempt)
 int Attempt::answeredCount() const
 {
     int count = 0;
-    for (const AnsweredQuestion &q : questions)
+    for (const ResultsRecord &q : questions)
         count += q.marked() ? 1 : 0;
     return count;
 }
@@ -420,7 +422,7 @@ int Attempt::answeredCount() const
 int Attempt::correctCount() const
 {
     int count = 0;
-    for (const AnsweredQuestion &q : questions)
+    for (const ResultsRecord &q : questions)
         count += q.isRight() ? 1 : 0;
     return count;
 }
