@@ -421,16 +421,17 @@ void TestClassResults::questionStatisticsByHand_data()
     //   Gita        1      0       -       -        -         -       unfinished
     //
     // Six finished attempts: thirds of floor(6/3) = 2; top Alice, Bob; bottom Erin, Femi.
-    // Reached counts Gita's two marked answers too.
-    //   Alabama:    reached 7, right 6 -> 85.7 %; top 2/2 = 100, bottom 1/2 = 50 -> 50
-    //   Alaska:     reached 7, right 2 -> 28.6 %; top 100, bottom 0 -> 100;
-    //               wrong: Phoenix (Carla, Dev, Femi) 3, Denver (Erin, Gita) 2
+    // Gita's unfinished attempt counts nowhere.
+    //   Alabama:    reached 6, right 5 -> 83.3 %; top 2/2 = 100, bottom 1/2 = 50 -> 50
+    //   Alaska:     reached 6, right 2 -> 33.3 %; top 100, bottom 0 -> 100;
+    //               wrong: Phoenix (Carla, Dev, Femi) 3, Denver (Erin) 1
     //   Arizona:    reached 6, right 3 -> 50 %;   top 100, bottom 0 -> 100; wrong: Denver 2, Sacramento 1
     //   Colorado:   reached 6, right 2 -> 33.3 %; top 1/2 = 50, bottom 0 -> 50;
     //               wrong: Juneau (Bob, Femi) 2, Montgomery (Dev, Erin) 2 -> the first by name, Juneau
     //   Arkansas:   reached 6, right 6 -> 100 %;  top 100, bottom 100 -> 0; no wrong answer
     //   California: reached 6, right 3 -> 50 %;   top 100, bottom 0 -> 100; wrong: Phoenix 2, Little Rock 1
-    // Hardest first: Alaska, Colorado, Arizona and California (50 %, by text), Alabama, Arkansas.
+    //   Bob chose Juneau for Colorado though it was not among his choices (an edited block); it still counts.
+    // Hardest first: Alaska and Colorado (33.3 %, by text), Arizona and California (50 %), Alabama, Arkansas.
     QTest::addColumn<int>("rank");
     QTest::addColumn<QString>("fluid");
     QTest::addColumn<QString>("correct");
@@ -441,7 +442,7 @@ void TestClassResults::questionStatisticsByHand_data()
     QTest::addColumn<int>("wrongCount");
 
     QTest::newRow("Alaska") << 0 << "Alaska"
-                            << "Juneau" << 7 << 2 << 100.0 << "Phoenix" << 3;
+                            << "Juneau" << 6 << 2 << 100.0 << "Phoenix" << 3;
     QTest::newRow("Colorado") << 1 << "Colorado"
                               << "Denver" << 6 << 2 << 50.0 << "Juneau" << 2;
     QTest::newRow("Arizona") << 2 << "Arizona"
@@ -449,7 +450,7 @@ void TestClassResults::questionStatisticsByHand_data()
     QTest::newRow("California") << 3 << "California"
                                 << "Sacramento" << 6 << 3 << 100.0 << "Phoenix" << 2;
     QTest::newRow("Alabama") << 4 << "Alabama"
-                             << "Montgomery" << 7 << 6 << 50.0 << "Juneau" << 1;
+                             << "Montgomery" << 6 << 5 << 50.0 << "Juneau" << 1;
     QTest::newRow("Arkansas") << 5 << "Arkansas"
                               << "Little Rock" << 6 << 6 << 0.0 << "" << 0;
 }
@@ -495,8 +496,8 @@ void TestClassResults::discriminationNeedsThreeFinished()
     QCOMPARE(stats.size(), 6);
     for (const QuestionStats &s : stats)
         QVERIFY(std::isnan(s.discrimination));
-    QCOMPARE(stats.front().fluid, QStringLiteral("Q2")); // 0 of 3 right
-    QCOMPARE(stats.front().reached, 3);
+    QCOMPARE(stats.front().fluid, QStringLiteral("Q2")); // 0 of 2 right; the unfinished one counts nowhere
+    QCOMPARE(stats.front().reached, 2);
     QCOMPARE(percentText(stats.front().discrimination), QStringLiteral("-"));
 }
 
@@ -557,7 +558,9 @@ void TestClassResults::attemptsFilterAndSort()
     QCOMPARE(cell(0, AttemptsModel::Score), QStringLiteral("100"));
     // 83.33 sorts above 66.66 as a number; as text "100" would fall below "83.33".
     QCOMPARE(cell(2, AttemptsModel::Score), QStringLiteral("83.33"));
-    QCOMPARE(cell(12, AttemptsModel::Score), QStringLiteral("16.66"));
+    QCOMPARE(cell(11, AttemptsModel::Score), QStringLiteral("16.66"));
+    // An unfinished attempt has no score: it sorts below every finished one.
+    QCOMPARE(cell(12, AttemptsModel::Score), QStringLiteral("unfinished, 2 of 6 answered"));
     filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
     QCOMPARE(cell(0, AttemptsModel::Student), QStringLiteral("Alice"));
     QCOMPARE(cell(12, AttemptsModel::Student), QStringLiteral("ann lee "));
@@ -633,7 +636,12 @@ void TestClassResults::csvExportReadsBack()
         QCOMPARE(rows.at(r).size(), AttemptsModel::ColumnCount + 2);
         QCOMPARE(rows.at(r).at(AttemptsModel::Student), a.name); // "ann lee " keeps its blank
         QCOMPARE(rows.at(r).at(AttemptsModel::Test), a.title);   // a comma in "Times Tables, Part 1"
-        QCOMPARE(rows.at(r).at(AttemptsModel::Score), a.scoreText);
+        // The score comes from the records: Dana's edited header says 33.33, her records 3 of 6.
+        if (a.finished)
+            QCOMPARE(rows.at(r).at(AttemptsModel::Score),
+                     scoreText(percentScore(a.correctCount(), a.answeredCount())));
+        if (a.name == QLatin1String("Dana"))
+            QCOMPARE(rows.at(r).at(AttemptsModel::Score), QStringLiteral("50"));
         QCOMPARE(rows.at(r).at(AttemptsModel::ColumnCount), a.flagText()); // line breaks and quotes
     }
 
@@ -646,7 +654,7 @@ void TestClassResults::csvExportReadsBack()
     QCOMPARE(qrows.size(), 7);
     QCOMPARE(qrows.at(1),
              (QStringList{capitals, QStringLiteral("The Capital of : Alaska"), QStringLiteral("Juneau"),
-                          QStringLiteral("7"), QStringLiteral("28.6"), QStringLiteral("100.0"),
+                          QStringLiteral("6"), QStringLiteral("33.3"), QStringLiteral("100.0"),
                           QStringLiteral("Phoenix"), QStringLiteral("3")}));
 }
 
@@ -688,14 +696,14 @@ void TestClassResults::runReportExitsAndWrites_data()
     QTest::addColumn<QString>("error");        // in the errors
 
     const QString rowAlice = QStringLiteral("Alice,State Capitals,2024-03-02 09:00:05,6,6,6,100,Finished,");
-    const QString rowDana = QStringLiteral("Dana,\"Times Tables, Part 1\",2024-03-04 13:31:00,6,6,3,33.33");
+    const QString rowDana = QStringLiteral("Dana,\"Times Tables, Part 1\",2024-03-04 13:31:00,6,6,3,50");
     QTest::newRow("csv") << classFolder << QString() << QStringLiteral("csv") << false << 0
                          << QStringList{rowAlice, rowDana, QStringLiteral("\r\n\r\nTest,Question,")}
                          << QStringLiteral("is not a results file");
     QTest::newRow("csv of one test to a file")
         << classFolder << capitals << QString() << true << 0
         << QStringList{rowAlice,
-                       QStringLiteral("State Capitals,The Capital of : Alaska,Juneau,7,28.6,100.0,Phoenix,3")}
+                       QStringLiteral("State Capitals,The Capital of : Alaska,Juneau,6,33.3,100.0,Phoenix,3")}
         << QStringLiteral("no EOR");
     QTest::newRow("html") << classFolder << tables << QStringLiteral("HTML") << false << 0
                           << QStringList{QStringLiteral("<h1>Class results: Times Tables, Part 1</h1>"),
@@ -704,7 +712,7 @@ void TestClassResults::runReportExitsAndWrites_data()
                           << QString();
     QTest::newRow("html to a file") << classFolder << tables << QStringLiteral("html") << true << 0
                                     << QStringList{QStringLiteral("charset=\"windows-1252\""),
-                                                   QStringLiteral("Finished attempts: 6; mean 61.1 %")}
+                                                   QStringLiteral("Finished attempts: 6; mean 63.9 %")}
                                     << QString();
     QTest::newRow("bad format") << classFolder << QString() << QStringLiteral("pdf") << false << 2
                                 << QStringList() << QStringLiteral("use csv or html");

@@ -1,5 +1,7 @@
 #include "classresults/classmodels.h"
 
+#include "classresults/itemanalysis.h"
+#include "quiz/scoring.h"
 #include "results/resultsfile.h"
 
 #include <cmath>
@@ -74,7 +76,12 @@ QString AttemptsModel::cellText(const Attempt &a, int column)
     case Correct:
         return QString::number(a.correctCount());
     case Score:
-        return a.scoreText;
+        // An unfinished attempt has no score yet; its running one would read as a result.
+        if (!a.finished)
+            return QStringLiteral("unfinished, %1 of %2 answered")
+                .arg(a.answeredCount())
+                .arg(a.questions.size());
+        return recordedScore(a) < 0 ? QString() : scoreText(recordedScore(a));
     case Status:
         return a.finished ? QStringLiteral("Finished") : QStringLiteral("Unfinished");
     case Flag:
@@ -116,7 +123,7 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
         case Correct:
             return a.correctCount();
         case Score:
-            return a.score;
+            return countsForScores(a) ? recordedScore(a) : -1.0;
         default:
             return cellText(a, column).toCaseFolded();
         }

@@ -1,5 +1,7 @@
 #include "classresults/resultsloader.h"
 
+#include "classresults/itemanalysis.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QThread>
@@ -66,7 +68,14 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
             break;
         ResultsFileContents contents = readResultsFile(files.at(i), &pool);
         ++collection.filesRead;
-        collection.attempts.append(std::move(contents.attempts));
+        for (Attempt &attempt : contents.attempts) {
+            if (holdsQuestions(attempt))
+                collection.attempts.append(std::move(attempt));
+            else
+                collection.problems.append({attempt.file, attempt.line,
+                                            QStringLiteral("the block holds no question: it was saved before "
+                                                           "any test was loaded")});
+        }
         collection.problems.append(std::move(contents.problems));
         if (progress)
             progress(i + 1, total);
