@@ -8,6 +8,7 @@
 #include "base/textcodec.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "combine/combine.h"
 #include "quiz/quizsession.h"
@@ -405,14 +406,22 @@ void classResults(const QTemporaryDir &dir)
         AttemptsFilter filter;
         filter.setSourceModel(&attempts);
         filter.sort(AttemptsModel::Score, Qt::DescendingOrder);
+        const QVector<TestAnalysis> analyses = analyseTests(collection.attempts);
         QuestionsModel questionsModel;
-        questionsModel.setStats(questionStats(collection.attempts));
+        questionsModel.setItems(allItems(analyses));
+        TestSummaryModel summaryModel;
+        QVector<TestStatistics> tests;
+        for (const TestAnalysis &t : analyses)
+            tests.append(t.test);
+        summaryModel.setTests(tests);
+        OptionsModel optionsModel;
+        optionsModel.setOptions(questionsModel.items().value(0).options);
         const ScoreSummary summary = scoreSummary(collection.attempts);
         blocks = collection.attempts.size();
         problems = collection.problems.size();
         mean = summary.mean;
     });
-    row(QStringLiteral("Class results: 10,000 blocks of 30 questions read, three views built"),
+    row(QStringLiteral("Class results: 10,000 blocks of 30 questions read, every view and statistic built"),
         QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),
         QStringLiteral("%1 blocks, %2 problems; reading %3 ms")
             .arg(blocks)

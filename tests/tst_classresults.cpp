@@ -2,6 +2,7 @@
 #include "classresults/classexport.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "classresults/resultsreader.h"
 #include "quiz/scoring.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -645,17 +648,23 @@ void TestClassResults::csvExportReadsBack()
         QCOMPARE(rows.at(r).at(AttemptsModel::ColumnCount), a.flagText()); // line breaks and quotes
     }
 
-    const QVector<QuestionStats> stats = questionStats(collection.attempts, capitals);
+    const QVector<ItemStats> stats =
+        allItems(analyseTests(collection.attempts, capitals, AttemptChoice::All));
     const QString questionsPath = dir.filePath(QStringLiteral("questions.csv"));
     QVERIFY(saveTextFile(questionsPath, questionsCsv(stats)).has_value());
     QFile questions(questionsPath);
     QVERIFY(questions.open(QIODevice::ReadOnly));
     const QVector<QStringList> qrows = parseCsv(decodeText(questions.readAll()));
     QCOMPARE(qrows.size(), 7);
-    QCOMPARE(qrows.at(1),
+    // The columns of earlier exports come first, unchanged; the item analysis follows.
+    QCOMPARE(qrows.at(1).mid(0, 8),
              (QStringList{capitals, QStringLiteral("The Capital of : Alaska"), QStringLiteral("Juneau"),
                           QStringLiteral("6"), QStringLiteral("33.3"), QStringLiteral("100.0"),
                           QStringLiteral("Phoenix"), QStringLiteral("3")}));
+    QCOMPARE(
+        qrows.at(0).mid(8),
+        (QStringList{QStringLiteral("Discrimination index"), QStringLiteral("Discriminative efficiency %"),
+                     QStringLiteral("Standard deviation %"), QStringLiteral("Flags")}));
 }
 
 void TestClassResults::csvExportUsesEncodingRules()
@@ -694,38 +703,53 @@ void TestClassResults::runReportExitsAndWrites_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("expected"); // in the report
     QTest::addColumn<QString>("error");        // in the errors
+    QTest::addColumn<QString>("attempts");     // --attempts
 
     const QString rowAlice = QStringLiteral("Alice,State Capitals,2024-03-02 09:00:05,6,6,6,100,Finished,");
     const QString rowDana = QStringLiteral("Dana,\"Times Tables, Part 1\",2024-03-04 13:31:00,6,6,3,50");
     QTest::newRow("csv") << classFolder << QString() << QStringLiteral("csv") << false << 0
                          << QStringList{rowAlice, rowDana, QStringLiteral("\r\n\r\nTest,Question,")}
-                         << QStringLiteral("is not a results file");
+                         << QStringLiteral("is not a results file") << QString();
     QTest::newRow("csv of one test to a file")
         << classFolder << capitals << QString() << true << 0
         << QStringList{rowAlice,
                        QStringLiteral("State Capitals,The Capital of : Alaska,Juneau,6,33.3,100.0,Phoenix,3")}
-        << QStringLiteral("no EOR");
+        << QStringLiteral("no EOR") << QString();
     QTest::newRow("html") << classFolder << tables << QStringLiteral("HTML") << false << 0
                           << QStringList{QStringLiteral("<h1>Class results: Times Tables, Part 1</h1>"),
                                          QStringLiteral("<td>Cho, Min</td>"),
                                          QStringLiteral("<td>Disagrees</td>")}
-                          << QString();
+                          << QString() << QString();
     QTest::newRow("html to a file") << classFolder << tables << QStringLiteral("html") << true << 0
                                     << QStringList{QStringLiteral("charset=\"windows-1252\""),
-                                                   QStringLiteral("Finished attempts: 6; mean 63.9 %")}
-                                    << QString();
-    QTest::newRow("bad format") << classFolder << QString() << QStringLiteral("pdf") << false << 2
-                                << QStringList() << QStringLiteral("use csv or html");
+                                                   QStringLiteral("Finished attempts: 6; mean 63.9 %"),
+                                                   QStringLiteral("30 &larr; 600, 3 times")}
+                                    << QString() << QString();
+    QTest::newRow("bad format") << classFolder << QString() << QStringLiteral("xml") << false << 2
+                                << QStringList() << QStringLiteral("use csv, html, json or pdf") << QString();
+    QTest::newRow("pdf without the program's writer")
+        << classFolder << QString() << QStringLiteral("pdf") << false << 2 << QStringList()
+        << QStringLiteral("use csv, html, json or pdf") << QString();
+    QTest::newRow("json, every attempt")
+        << classFolder << capitals << QStringLiteral("json") << false << 0
+        << QStringList{QStringLiteral("\"attempts_counted\": \"all\""),
+                       QStringLiteral("{\"correct\": \"Juneau\", \"picked\": \"Phoenix\", \"count\": 3}")}
+        << QString() << QStringLiteral("all");
+    QTest::newRow("unknown choice of attempts")
+        << classFolder << QString() << QStringLiteral("csv") << false << 2 << QStringList()
+        << QStringLiteral("use first, last, best or all") << QStringLiteral("second");
     QTest::newRow("no folder") << QString() << QString() << QString() << false << 2 << QStringList()
-                               << QStringLiteral("No folder");
+                               << QStringLiteral("No folder") << QString();
     QTest::newRow("missing folder") << classFolder + QStringLiteral("/missing") << QString() << QString()
-                                    << false << 2 << QStringList() << QStringLiteral("is not a folder");
+                                    << false << 2 << QStringList() << QStringLiteral("is not a folder")
+                                    << QString();
     QTest::newRow("no results files")
         << QStringLiteral(QUORBEL_TEST_DATA) + QStringLiteral("/classresults/class/Tests/Maths") << capitals
         << QString() << false << 1 << QStringList()
-        << QStringLiteral("No attempt at the test \"State Capitals\"");
+        << QStringLiteral("No attempt at the test \"State Capitals\"") << QString();
     QTest::newRow("empty folder") << QStringLiteral("<empty>") << QString() << QString() << false << 1
-                                  << QStringList() << QStringLiteral("No results files were found");
+                                  << QStringList() << QStringLiteral("No results files were found")
+                                  << QString();
 }
 
 void TestClassResults::runReportExitsAndWrites()
@@ -737,6 +761,7 @@ void TestClassResults::runReportExitsAndWrites()
     QFETCH(int, status);
     QFETCH(QStringList, expected);
     QFETCH(QString, error);
+    QFETCH(QString, attempts);
 
     QTemporaryDir dir;
     if (folder == QLatin1String("<empty>"))
@@ -746,7 +771,7 @@ void TestClassResults::runReportExitsAndWrites()
     QString errText;
     QTextStream out(&outText);
     QTextStream err(&errText);
-    QCOMPARE(runReport(folder, test, format, outFile, out, err), status);
+    QCOMPARE(runReport(folder, test, format, outFile, out, err, attempts), status);
     err.flush();
     if (!error.isEmpty())
         QVERIFY2(errText.contains(error), qPrintable(errText));
@@ -759,6 +784,12 @@ void TestClassResults::runReportExitsAndWrites()
     }
     if (status != 0)
         QVERIFY(report.isEmpty());
+    if (format == QLatin1String("json")) {
+        QJsonParseError parsed;
+        const QJsonDocument document = QJsonDocument::fromJson(report.toUtf8(), &parsed);
+        QCOMPARE(parsed.error, QJsonParseError::NoError);
+        QCOMPARE(document.object().value(QStringLiteral("version")).toInt(), 1);
+    }
     for (const QString &part : expected)
         QVERIFY2(report.contains(part), qPrintable(part + QStringLiteral("\n---\n") + report.left(3000)));
 }

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void loadsFolderAndShowsEveryView();
     void filtersAndSorts_data();
     void filtersAndSorts();
+    void itemAnalysisViews();
     void doubleClickShowsAnswers();
     void exportsReadBack();
     void cancelStopsLoading();
@@ -128,12 +129,13 @@ void TestClassResultsWindow::filtersAndSorts_data()
     QTest::addColumn<QString>("firstByScore");
     QTest::addColumn<QString>("hardest");
 
+    // The questions count each student's first attempt: Ann Lee's second (100 %) does not lift "3 x 10".
     QTest::newRow("every attempt") << QString() << QString() << 13 << "100"
-                                   << "Alaska";
+                                   << "3 x 10";
     QTest::newRow("one test") << "State Capitals" << QString() << 7 << "100"
                               << "Alaska";
     QTest::newRow("name, loosely") << QString() << "  ANN lee " << 2 << "100"
-                                   << "Alaska";
+                                   << "3 x 10";
     QTest::newRow("test and name") << "Times Tables, Part 1"
                                    << "bob" << 1 << "33.33"
                                    << "3 x 10";
@@ -167,6 +169,41 @@ void TestClassResultsWindow::filtersAndSorts()
     QVERIFY2(cell(questions, 0, QuestionsModel::Question).endsWith(hardest),
              qPrintable(cell(questions, 0, QuestionsModel::Question)));
     QCOMPARE(questions->isColumnHidden(QuestionsModel::Test), !test.isEmpty());
+}
+
+void TestClassResultsWindow::itemAnalysisViews()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    auto *choice = window.findChild<QComboBox *>(QStringLiteral("AttemptChoice"));
+    auto *summary = window.findChild<QTableView *>(QStringLiteral("TestSummary"));
+    auto *questions = window.findChild<QTableView *>(QStringLiteral("QuestionsView"));
+    auto *options = window.findChild<QTableView *>(QStringLiteral("OptionsView"));
+    auto *confusions = window.findChild<QLabel *>(QStringLiteral("Confusions"));
+    QVERIFY(tests && choice && summary && questions && options && confusions);
+
+    // Times Tables: Ann Lee took it twice, so first attempts are five and all are six.
+    tests->setCurrentIndex(tests->findData(QStringLiteral("Times Tables, Part 1")));
+    QCOMPARE(summary->model()->rowCount(), 1);
+    QCOMPARE(cell(summary, 0, TestSummaryModel::Attempts), QStringLiteral("5"));
+    choice->setCurrentIndex(choice->findData(static_cast<int>(AttemptChoice::All)));
+    QCOMPARE(cell(summary, 0, TestSummaryModel::Attempts), QStringLiteral("6"));
+    QCOMPARE(cell(questions, 0, QuestionsModel::Reached), QStringLiteral("6"));
+
+    tests->setCurrentIndex(tests->findData(QStringLiteral("State Capitals")));
+    QCOMPARE(options->model()->rowCount(), 0);
+    questions->sortByColumn(QuestionsModel::Facility, Qt::AscendingOrder);
+    questions->setCurrentIndex(questions->model()->index(0, QuestionsModel::Question));
+    QVERIFY(cell(questions, 0, QuestionsModel::Question).endsWith(QLatin1String("Alaska")));
+    QCOMPARE(options->model()->rowCount(), 4);
+    QCOMPARE(cell(options, 0, OptionsModel::Answer), QStringLiteral("Juneau"));
+    QCOMPARE(cell(options, 0, OptionsModel::Correct), QStringLiteral("yes"));
+    QCOMPARE(cell(options, 1, OptionsModel::Answer), QStringLiteral("Phoenix"));
+    QCOMPARE(cell(options, 1, OptionsModel::Picked), QStringLiteral("3"));
+    QVERIFY2(confusions->text().contains(QStringLiteral("Juneau \u2190 Phoenix, 3 times")),
+             qPrintable(confusions->text()));
+    QCOMPARE(confusions->textFormat(), Qt::PlainText);
 }
 
 void TestClassResultsWindow::doubleClickShowsAnswers()

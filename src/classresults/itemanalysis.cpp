@@ -5,6 +5,7 @@
 #include "quiz/scoring.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -116,15 +117,26 @@ bool fluidShared(const Attempt &a, const AnsweredQuestion &q)
     return same > 1;
 }
 
-// The question's own answer when the record alone tells it; empty otherwise.
-QString certainAnswer(const Attempt &a, const AnsweredQuestion &q)
+// Whether any two records of the block share a fluid part; by hashes first, as
+// almost no block does.
+bool sharesFluids(const Attempt &a)
 {
-    if (!a.finished)
+    QVarLengthArray<size_t, 64> hashes;
+    for (const AnsweredQuestion &q : a.questions)
+        hashes.append(fastTextHash(q.fluid, 0));
+    std::sort(hashes.begin(), hashes.end());
+    return std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
+}
+
+// The question's own answer when the record alone tells it; empty otherwise. A
+// finished block records, for questions sharing a fluid part, the answer of the last
+// of them: there a right mark tells the own answer by the choice, a wrong one does not.
+QString certainAnswer(const Attempt &a, const AnsweredQuestion &q, bool blockShares)
+{
+    if (!a.finished || !blockShares || !fluidShared(a, q))
         return asShown(q.correct);
     if (q.isRight())
         return asShown(q.chosen);
-    if (!fluidShared(a, q))
-        return asShown(q.correct);
     return QString();
 }
 
@@ -223,9 +235,16 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
 
     // What the class shows of each question's own answer, needed only where a shared
     // fluid part leaves a wrong mark's answer open.
+    QHash<int, bool> blockShares;
+    for (const int i : ofTitle) {
+        if (attempts.at(i).finished && sharesFluids(attempts.at(i)))
+            blockShares.insert(i, true);
+    }
     bool anyOpen = false;
     for (const int i : chosen) {
         const Attempt &a = attempts.at(i);
+        if (!blockShares.contains(i))
+            continue;
         for (const AnsweredQuestion &q : a.questions)
             if (q.marked() && hasContent(q) && !q.isRight() && fluidShared(a, q))
                 anyOpen = true;
@@ -237,7 +256,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             for (const AnsweredQuestion &q : a.questions) {
                 if (!hasContent(q))
                     continue;
-                const QString own = certainAnswer(a, q);
+                const QString own = certainAnswer(a, q, blockShares.contains(i));
                 if (!own.isEmpty())
                     ++evidence[TextPair{asShown(q.stationary), asShown(q.fluid)}][{own}];
             }
@@ -255,12 +274,13 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         const Attempt &a = attempts.at(i);
         const int row = static_cast<int>(scores.size());
         const double score = exactScore(a);
+        const bool shares = blockShares.contains(i);
         scores.append(score);
         totals.append(a.correctCount());
         for (const AnsweredQuestion &q : a.questions) {
             if (!q.marked() || !hasContent(q))
                 continue;
-            QString own = certainAnswer(a, q);
+            QString own = certainAnswer(a, q, shares);
             if (own.isEmpty())
                 own = likelyAnswer(q, evidence);
             ItemKey key{asShown(q.stationary), asShown(q.fluid), own};

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -89,6 +90,8 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
     m_questionsSorter = new QSortFilterProxyModel(this);
     m_questionsSorter->setSortRole(SortRole);
     m_questionsSorter->setSourceModel(m_questions);
+    m_options = new OptionsModel(this);
+    m_testSummary = new TestSummaryModel(this);
 
     buildControls();
     QStringList shown;
@@ -147,6 +150,18 @@ void ClassResultsWindow::buildControls()
     m_nameFilter->setPlaceholderText(QStringLiteral("any student"));
     m_nameFilter->setClearButtonEnabled(true);
     filterRow->addWidget(m_nameFilter);
+    filterRow->addSpacing(12);
+    filterRow->addWidget(plainLabel(QStringLiteral("Statistics count:"), this));
+    m_attemptChoice = new QComboBox(this);
+    m_attemptChoice->setObjectName(QStringLiteral("AttemptChoice"));
+    m_attemptChoice->setToolTip(
+        QStringLiteral("Which attempts of each student the test and question statistics "
+                       "count; the first is the usual choice."));
+    m_attemptChoice->addItem(QStringLiteral("first attempts"), static_cast<int>(AttemptChoice::First));
+    m_attemptChoice->addItem(QStringLiteral("last attempts"), static_cast<int>(AttemptChoice::Last));
+    m_attemptChoice->addItem(QStringLiteral("best attempts"), static_cast<int>(AttemptChoice::Best));
+    m_attemptChoice->addItem(QStringLiteral("all attempts"), static_cast<int>(AttemptChoice::All));
+    filterRow->addWidget(m_attemptChoice);
     filterRow->addStretch(1);
     m_exportButton = new QToolButton(this);
     m_exportButton->setObjectName(QStringLiteral("ExportMenu"));
@@ -184,11 +199,45 @@ void ClassResultsWindow::buildControls()
     // Hardest first until the teacher sorts otherwise.
     m_questionsView->horizontalHeader()->setSortIndicator(QuestionsModel::Facility, Qt::AscendingOrder);
     m_questionsView->setSortingEnabled(true);
-    const int questionWidths[] = {170, 260, 130, 65, 75, 95, 170, 80};
+    const int questionWidths[] = {150, 230, 120, 65, 75, 95, 150, 80, 130, 175, 140, 200};
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         m_questionsView->setColumnWidth(c, questionWidths[c]);
     m_questionsView->horizontalHeader()->setStretchLastSection(true);
-    m_tabs->addTab(m_questionsView, QStringLiteral("&Questions"));
+    auto *questionsPage = new QSplitter(Qt::Vertical, m_tabs);
+    questionsPage->setObjectName(QStringLiteral("QuestionsPage"));
+    questionsPage->addWidget(m_questionsView);
+    auto *optionsPane = new QWidget(questionsPage);
+    auto *optionsLayout = new QVBoxLayout(optionsPane);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    m_optionsCaption = plainLabel(QStringLiteral("Choose a question to see the answers it offered."),
+                                  optionsPane, QStringLiteral("OptionsCaption"));
+    optionsLayout->addWidget(m_optionsCaption);
+    m_optionsView = makeTable(optionsPane, QStringLiteral("OptionsView"));
+    m_optionsView->setModel(m_options);
+    const int optionWidths[] = {230, 65, 100, 100, 160, 230};
+    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+        m_optionsView->setColumnWidth(c, optionWidths[c]);
+    m_optionsView->horizontalHeader()->setStretchLastSection(true);
+    optionsLayout->addWidget(m_optionsView, 1);
+    questionsPage->addWidget(optionsPane);
+    questionsPage->setStretchFactor(0, 3);
+    questionsPage->setStretchFactor(1, 2);
+    m_tabs->addTab(questionsPage, QStringLiteral("&Questions"));
+
+    auto *summaryPage = new QWidget(m_tabs);
+    auto *summaryLayout = new QVBoxLayout(summaryPage);
+    m_summaryView = makeTable(summaryPage, QStringLiteral("TestSummary"));
+    m_summaryView->setModel(m_testSummary);
+    const int summaryWidths[] = {200, 70, 75, 70, 75, 125, 75, 75, 170, 95, 110};
+    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
+        m_summaryView->setColumnWidth(c, summaryWidths[c]);
+    m_summaryView->horizontalHeader()->setStretchLastSection(true);
+    summaryLayout->addWidget(m_summaryView, 1);
+    m_confusions = plainLabel(QString(), summaryPage, QStringLiteral("Confusions"));
+    m_confusions->setWordWrap(true);
+    m_confusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summaryLayout->addWidget(m_confusions, 1);
+    m_tabs->addTab(summaryPage, QStringLiteral("Test s&ummary"));
 
     auto *scoresPage = new QWidget(m_tabs);
     auto *scoresLayout = new QVBoxLayout(scoresPage);
@@ -226,6 +275,9 @@ void ClassResultsWindow::buildControls()
     connect(m_cancelButton, &QPushButton::clicked, this, &ClassResultsWindow::cancelLoading);
     connect(m_testFilter, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::applyTestFilter);
     connect(m_nameFilter, &QLineEdit::textChanged, m_attemptsFilter, &AttemptsFilter::setNameFilter);
+    connect(m_attemptChoice, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::refreshQuestions);
+    connect(m_questionsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ClassResultsWindow::refreshOptions);
     connect(m_studentChoice, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::refreshStudent);
     connect(m_attemptsView, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { showAttemptAnswers(index); });
@@ -331,12 +383,49 @@ void ClassResultsWindow::applyTestFilter()
     refreshScores();
 }
 
+AttemptChoice ClassResultsWindow::attemptChoice() const
+{
+    return static_cast<AttemptChoice>(m_attemptChoice->currentData().toInt());
+}
+
 void ClassResultsWindow::refreshQuestions()
 {
     const QString title = chosenTitle();
-    m_questions->setStats(questionStats(m_collection.attempts, title));
+    m_analyses = analyseTests(m_collection.attempts, title, attemptChoice());
+    m_questions->setItems(allItems(m_analyses));
     m_questionsView->setColumnHidden(QuestionsModel::Test, !title.isEmpty());
     m_questionsView->sortByColumn(QuestionsModel::Facility, Qt::AscendingOrder);
+    refreshOptions();
+
+    QVector<TestStatistics> tests;
+    QStringList confusions;
+    for (const TestAnalysis &t : std::as_const(m_analyses)) {
+        tests.append(t.test);
+        QStringList pairs;
+        for (qsizetype k = 0; k < t.confusions.size() && k < 5; ++k)
+            pairs.append(confusionText(t.confusions.at(k)));
+        if (!pairs.isEmpty())
+            confusions.append(t.test.title + QStringLiteral(": ") + pairs.join(QStringLiteral("; ")));
+    }
+    m_testSummary->setTests(tests);
+    m_confusions->setText(confusions.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Most confused answers (correct \u2190 picked instead):\n") +
+                                    confusions.join(u'\n'));
+}
+
+void ClassResultsWindow::refreshOptions()
+{
+    const QModelIndex current = m_questionsSorter->mapToSource(m_questionsView->currentIndex());
+    if (!current.isValid() || current.row() >= m_questions->items().size()) {
+        m_options->setOptions({});
+        m_optionsCaption->setText(QStringLiteral("Choose a question to see the answers it offered."));
+        return;
+    }
+    const ItemStats &item = m_questions->items().at(current.row());
+    m_options->setOptions(item.options);
+    m_optionsCaption->setText(QStringLiteral("Answers offered in \u201C%1\u201D (correct: %2)")
+                                  .arg(item.stationary + item.fluid, item.answer));
 }
 
 void ClassResultsWindow::refreshScores()
@@ -512,22 +601,22 @@ Expected<void> ClassResultsWindow::exportAttemptsCsv(const QString &path)
 
 Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
 {
-    QVector<QuestionStats> shown;
+    QVector<ItemStats> shown;
     for (int r = 0; r < m_questionsSorter->rowCount(); ++r)
         shown.append(
-            m_questions->stats().at(m_questionsSorter->mapToSource(m_questionsSorter->index(r, 0)).row()));
+            m_questions->items().at(m_questionsSorter->mapToSource(m_questionsSorter->index(r, 0)).row()));
     return saveTextFile(path, questionsCsv(shown));
 }
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 {
-    return saveHtmlReport(path, m_collection.attempts, chosenTitle());
+    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice());
 }
 
 Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
 {
     const QImage chart = m_scoresChart->grab(QRect(QPoint(0, 0), QSize(460, 320))).toImage();
-    return writePdfReport(path, m_collection.attempts, chosenTitle(), chart);
+    return writePdfReport(path, m_collection.attempts, chosenTitle(), chart, attemptChoice());
 }
 
 void ClassResultsWindow::chooseFolder()

@@ -11,10 +11,11 @@
 namespace quorbel {
 
 Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              const QImage &chart)
+                              const QImage &chart, AttemptChoice choice)
 {
     QTextDocument document;
     HtmlReportOptions options;
+    options.choice = choice;
     if (!chart.isNull()) {
         options.chartImage = QStringLiteral("quorbel-chart.png");
         document.addResource(QTextDocument::ImageResource, QUrl(options.chartImage), chart);
