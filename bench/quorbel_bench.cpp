@@ -396,6 +396,8 @@ void classResults(const QTemporaryDir &dir)
     qsizetype problems = 0;
     double mean = 0;
     double readMs = 0;
+    double sortMs = 0;
+    double analysisMs = 0;
     const double ms = bestMs(3, [&] {
         QElapsedTimer timer;
         timer.start();
@@ -406,14 +408,16 @@ void classResults(const QTemporaryDir &dir)
         AttemptsFilter filter;
         filter.setSourceModel(&attempts);
         filter.sort(AttemptsModel::Score, Qt::DescendingOrder);
+        sortMs = timer.nsecsElapsed() / 1e6 - readMs;
         const QVector<TestAnalysis> analyses = analyseTests(collection.attempts);
+        analysisMs = timer.nsecsElapsed() / 1e6 - readMs - sortMs;
         QuestionsModel questionsModel;
         questionsModel.setItems(allItems(analyses));
         TestSummaryModel summaryModel;
-        QVector<TestStatistics> tests;
+        QVector<TestStatistics> testFigures;
         for (const TestAnalysis &t : analyses)
-            tests.append(t.test);
-        summaryModel.setTests(tests);
+            testFigures.append(t.test);
+        summaryModel.setTests(testFigures);
         OptionsModel optionsModel;
         optionsModel.setOptions(questionsModel.items().value(0).options);
         const ScoreSummary summary = scoreSummary(collection.attempts);
@@ -423,10 +427,13 @@ void classResults(const QTemporaryDir &dir)
     });
     row(QStringLiteral("Class results: 10,000 blocks of 30 questions read, every view and statistic built"),
         QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),
-        QStringLiteral("%1 blocks, %2 problems; reading %3 ms")
+        QStringLiteral(
+            "%1 blocks, %2 problems; reading %3 ms, attempts view sorted %4 ms, item analysis %5 ms")
             .arg(blocks)
             .arg(problems)
-            .arg(readMs, 0, 'f', 0));
+            .arg(readMs, 0, 'f', 0)
+            .arg(sortMs, 0, 'f', 0)
+            .arg(analysisMs, 0, 'f', 0));
 }
 
 } // namespace
@@ -447,6 +454,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
+    // "--class" measures the class results alone, for work on them.
+    if (argc == 2 && QByteArray(argv[1]) == "--class") {
+        classResults(dir);
+        return 0;
+    }
     const QString self = QCoreApplication::applicationFilePath();
     const QString shortKind = QStringLiteral("short questions");
     const QString longKind = QStringLiteral("60-character fields");

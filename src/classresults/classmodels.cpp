@@ -21,6 +21,10 @@ void AttemptsModel::setAttempts(QVector<Attempt> attempts)
 {
     beginResetModel();
     m_attempts = std::move(attempts);
+    m_sortScores.clear();
+    m_sortScores.reserve(m_attempts.size());
+    for (const Attempt &a : std::as_const(m_attempts))
+        m_sortScores.append(countsForScores(a) ? recordedScore(a) : -1.0);
     endResetModel();
 }
 
@@ -123,7 +127,7 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
         case Correct:
             return a.correctCount();
         case Score:
-            return countsForScores(a) ? recordedScore(a) : -1.0;
+            return m_sortScores.at(index.row());
         default:
             return cellText(a, column).toCaseFolded();
         }
@@ -191,6 +195,23 @@ namespace {
 QVariant alignment(bool number)
 {
     return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+}
+
+// A long column title on two lines, so that a dozen figures fit the window side by side.
+QString headerLines(const QString &title)
+{
+    if (title.size() <= 9)
+        return title;
+    const qsizetype middle = title.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = title.indexOf(u' '); i >= 0; i = title.indexOf(u' ', i + 1))
+        if (best < 0 || std::abs(i - middle) < std::abs(best - middle))
+            best = i;
+    if (best < 0)
+        return title;
+    QString lines = title;
+    lines[best] = u'\n';
+    return lines;
 }
 
 // Figures that are not available sort below every real one.
@@ -352,7 +373,7 @@ QVariant QuestionsModel::data(const QModelIndex &index, int role) const
 QVariant QuestionsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return columnTitle(section);
+        return headerLines(columnTitle(section));
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !columnMeaning(section).isEmpty())
         return columnMeaning(section);
     return QAbstractTableModel::headerData(section, orientation, role);
@@ -558,7 +579,7 @@ QVariant TestSummaryModel::data(const QModelIndex &index, int role) const
 QVariant TestSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return columnTitle(section);
+        return headerLines(columnTitle(section));
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !columnMeaning(section).isEmpty())
         return columnMeaning(section);
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -36,6 +36,7 @@ public:
 
 private:
     QVector<Attempt> m_attempts;
+    QVector<double> m_sortScores; // the records' scores, kept for sorting; -1 for unfinished
 };
 
 // Narrows the attempts to one test and to names holding the typed text, compared

@@ -107,33 +107,42 @@ struct ItemTally
     QHash<FastKey<QString>, int> wrongAnswers; // picked, whether offered or not (a block may be edited)
 };
 
-// Another record of the finished block has the same fluid part: the recorded
-// correct answer may then be another question's.
-bool fluidShared(const Attempt &a, const AnsweredQuestion &q)
+// Which records of a finished block share their fluid part with another record:
+// there the recorded correct answer may be another question's. Empty when none
+// does, as in almost every block; found by hashes first, so a block costs one sort.
+QVector<bool> sharedFluids(const Attempt &a)
 {
-    int same = 0;
-    for (const AnsweredQuestion &other : a.questions)
-        same += other.fluid == q.fluid ? 1 : 0;
-    return same > 1;
-}
-
-// Whether any two records of the block share a fluid part; by hashes first, as
-// almost no block does.
-bool sharesFluids(const Attempt &a)
-{
-    QVarLengthArray<size_t, 64> hashes;
-    for (const AnsweredQuestion &q : a.questions)
-        hashes.append(fastTextHash(q.fluid, 0));
+    QVarLengthArray<std::pair<size_t, int>, 64> hashes;
+    for (int k = 0; k < a.questions.size(); ++k)
+        hashes.append({fastTextHash(a.questions.at(k).fluid, 0), k});
     std::sort(hashes.begin(), hashes.end());
-    return std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
+    QVector<bool> shared;
+    for (qsizetype start = 0; start < hashes.size();) {
+        qsizetype end = start + 1;
+        while (end < hashes.size() && hashes[end].first == hashes[start].first)
+            ++end;
+        for (qsizetype x = start; x < end; ++x) {
+            for (qsizetype y = start; y < end; ++y) {
+                const int kx = hashes[x].second;
+                const int ky = hashes[y].second;
+                if (x != y && a.questions.at(kx).fluid == a.questions.at(ky).fluid) {
+                    if (shared.isEmpty())
+                        shared.resize(a.questions.size(), false);
+                    shared[kx] = true;
+                }
+            }
+        }
+        start = end;
+    }
+    return shared;
 }
 
 // The question's own answer when the record alone tells it; empty otherwise. A
 // finished block records, for questions sharing a fluid part, the answer of the last
 // of them: there a right mark tells the own answer by the choice, a wrong one does not.
-QString certainAnswer(const Attempt &a, const AnsweredQuestion &q, bool blockShares)
+QString certainAnswer(const AnsweredQuestion &q, bool shared)
 {
-    if (!a.finished || !blockShares || !fluidShared(a, q))
+    if (!shared)
         return asShown(q.correct);
     if (q.isRight())
         return asShown(q.chosen);
@@ -235,28 +244,37 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
 
     // What the class shows of each question's own answer, needed only where a shared
     // fluid part leaves a wrong mark's answer open.
-    QHash<int, bool> blockShares;
+    // Only finished blocks record another question's answer; unfinished ones record each question's own.
+    QHash<int, QVector<bool>> sharedOf;
     for (const int i : ofTitle) {
-        if (attempts.at(i).finished && sharesFluids(attempts.at(i)))
-            blockShares.insert(i, true);
+        if (!attempts.at(i).finished)
+            continue;
+        QVector<bool> shared = sharedFluids(attempts.at(i));
+        if (!shared.isEmpty())
+            sharedOf.insert(i, std::move(shared));
     }
+    const auto isShared = [&sharedOf](int attempt, qsizetype record) {
+        const auto found = sharedOf.constFind(attempt);
+        return found != sharedOf.constEnd() && found->at(record);
+    };
     bool anyOpen = false;
     for (const int i : chosen) {
         const Attempt &a = attempts.at(i);
-        if (!blockShares.contains(i))
-            continue;
-        for (const AnsweredQuestion &q : a.questions)
-            if (q.marked() && hasContent(q) && !q.isRight() && fluidShared(a, q))
+        for (qsizetype k = 0; k < a.questions.size() && sharedOf.contains(i); ++k) {
+            const AnsweredQuestion &q = a.questions.at(k);
+            if (q.marked() && hasContent(q) && !q.isRight() && isShared(i, k))
                 anyOpen = true;
+        }
     }
     QHash<TextPair, QHash<FastKey<QString>, int>> evidence;
     if (anyOpen) {
         for (const int i : ofTitle) {
             const Attempt &a = attempts.at(i);
-            for (const AnsweredQuestion &q : a.questions) {
+            for (qsizetype k = 0; k < a.questions.size(); ++k) {
+                const AnsweredQuestion &q = a.questions.at(k);
                 if (!hasContent(q))
                     continue;
-                const QString own = certainAnswer(a, q, blockShares.contains(i));
+                const QString own = certainAnswer(q, isShared(i, k));
                 if (!own.isEmpty())
                     ++evidence[TextPair{asShown(q.stationary), asShown(q.fluid)}][{own}];
             }
@@ -274,13 +292,14 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         const Attempt &a = attempts.at(i);
         const int row = static_cast<int>(scores.size());
         const double score = exactScore(a);
-        const bool shares = blockShares.contains(i);
+        const QVector<bool> shared = sharedOf.value(i);
         scores.append(score);
         totals.append(a.correctCount());
-        for (const AnsweredQuestion &q : a.questions) {
+        for (qsizetype k = 0; k < a.questions.size(); ++k) {
+            const AnsweredQuestion &q = a.questions.at(k);
             if (!q.marked() || !hasContent(q))
                 continue;
-            QString own = certainAnswer(a, q, shares);
+            QString own = certainAnswer(q, !shared.isEmpty() && shared.at(k));
             if (own.isEmpty())
                 own = likelyAnswer(q, evidence);
             ItemKey key{asShown(q.stationary), asShown(q.fluid), own};
@@ -307,9 +326,10 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
                     repeated = repeated || q.choices[e] == choice;
                 if (repeated)
                     continue;
-                OptionTally &option = item.options[{asShown(choice)}];
+                const QString shownChoice = asShown(choice);
+                OptionTally &option = item.options[{shownChoice}];
                 ++option.offered;
-                if (asShown(choice) == chosenText) {
+                if (shownChoice == chosenText) {
                     ++option.picked;
                     option.scoreSum += score;
                 }

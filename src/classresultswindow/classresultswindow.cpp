@@ -199,7 +199,7 @@ void ClassResultsWindow::buildControls()
     // Hardest first until the teacher sorts otherwise.
     m_questionsView->horizontalHeader()->setSortIndicator(QuestionsModel::Facility, Qt::AscendingOrder);
     m_questionsView->setSortingEnabled(true);
-    const int questionWidths[] = {150, 230, 120, 65, 75, 95, 150, 80, 130, 175, 140, 200};
+    const int questionWidths[] = {150, 200, 110, 65, 75, 95, 110, 60, 95, 100, 90, 200};
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         m_questionsView->setColumnWidth(c, questionWidths[c]);
     m_questionsView->horizontalHeader()->setStretchLastSection(true);
@@ -228,7 +228,7 @@ void ClassResultsWindow::buildControls()
     auto *summaryLayout = new QVBoxLayout(summaryPage);
     m_summaryView = makeTable(summaryPage, QStringLiteral("TestSummary"));
     m_summaryView->setModel(m_testSummary);
-    const int summaryWidths[] = {200, 70, 75, 70, 75, 125, 75, 75, 170, 95, 110};
+    const int summaryWidths[] = {170, 70, 75, 65, 65, 80, 75, 70, 110, 65, 75};
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
         m_summaryView->setColumnWidth(c, summaryWidths[c]);
     m_summaryView->horizontalHeader()->setStretchLastSection(true);
