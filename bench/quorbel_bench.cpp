@@ -28,6 +28,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 using namespace quorbel;
@@ -398,7 +399,11 @@ void classResults(const QTemporaryDir &dir)
     double readMs = 0;
     double sortMs = 0;
     double analysisMs = 0;
+    double cpuMs = 1e18;
     const double ms = bestMs(3, [&] {
+        // Processor time too: on a machine shared with other work, waiting for the
+        // processor inflates the clock time, not this.
+        const std::clock_t cpuStart = std::clock();
         QElapsedTimer timer;
         timer.start();
         const ResultsCollection collection = loadResults({root});
@@ -424,16 +429,19 @@ void classResults(const QTemporaryDir &dir)
         blocks = collection.attempts.size();
         problems = collection.problems.size();
         mean = summary.mean;
+        cpuMs = std::min(cpuMs, 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     });
     row(QStringLiteral("Class results: 10,000 blocks of 30 questions read, every view and statistic built"),
         QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),
         QStringLiteral(
-            "%1 blocks, %2 problems; reading %3 ms, attempts view sorted %4 ms, item analysis %5 ms")
+            "%1 blocks, %2 problems; processor time %6 ms; reading %3 ms, attempts view sorted %4 ms, "
+            "item analysis %5 ms (last run)")
             .arg(blocks)
             .arg(problems)
             .arg(readMs, 0, 'f', 0)
             .arg(sortMs, 0, 'f', 0)
-            .arg(analysisMs, 0, 'f', 0));
+            .arg(analysisMs, 0, 'f', 0)
+            .arg(cpuMs, 0, 'f', 0));
 }
 
 } // namespace

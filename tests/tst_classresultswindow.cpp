@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/program.h"
 #include "base/textcodec.h"
 #include "classresults/classmodels.h"
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void filtersAndSorts_data();
     void filtersAndSorts();
     void itemAnalysisViews();
+    void commandLineWritesPdfReport_data();
+    void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
     void exportsReadBack();
     void cancelStopsLoading();
@@ -204,6 +207,46 @@ void TestClassResultsWindow::itemAnalysisViews()
     QVERIFY2(confusions->text().contains(QStringLiteral("Juneau \u2190 Phoenix, 3 times")),
              qPrintable(confusions->text()));
     QCOMPARE(confusions->textFormat(), Qt::PlainText);
+}
+
+void TestClassResultsWindow::commandLineWritesPdfReport_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("best attempts") << QStringList{QStringLiteral("--attempts"), QStringLiteral("best")} << 0
+                                   << QString();
+    QTest::newRow("no file") << QStringList{QStringLiteral("--no-file")} << 2
+                             << QStringLiteral("name it with -o");
+    QTest::newRow("unknown choice") << QStringList{QStringLiteral("--attempts"), QStringLiteral("middle")}
+                                    << 2 << QStringLiteral("use first, last, best or all");
+}
+
+void TestClassResultsWindow::commandLineWritesPdfReport()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QStringList arguments{QStringLiteral("quorbel"), QStringLiteral("--report"), classFolder,
+                          QStringLiteral("--format"), QStringLiteral("pdf")};
+    if (options.first() == QLatin1String("--no-file"))
+        options.clear();
+    else
+        arguments << QStringLiteral("-o") << pdf;
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    QCOMPARE(runCommandLine(arguments + options, out, err), std::optional<int>(status));
+    err.flush();
+    if (!error.isEmpty())
+        QVERIFY2(errText.contains(error), qPrintable(errText));
+    QFile file(pdf);
+    QCOMPARE(file.exists(), status == 0);
+    if (status == 0) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
 }
 
 void TestClassResultsWindow::doubleClickShowsAnswers()
