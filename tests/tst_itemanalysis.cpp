@@ -220,6 +220,8 @@ class TestItemAnalysis : public QObject
 private Q_SLOTS:
     void fixtureIsTheSessionsOwn();
     void sharedFluidBlocksReadAsConsistent();
+    void sharedFluidRuleIsNarrow_data();
+    void sharedFluidRuleIsNarrow();
     void emptyBlockIsSkippedWithReason();
     void agreesWithReference_data();
     void agreesWithReference();
@@ -282,6 +284,62 @@ void TestItemAnalysis::sharedFluidBlocksReadAsConsistent()
                 (a.finished && q.isRight() && q.stationary == QLatin1String("French : ") &&
                  q.fluid == QLatin1String("library") && q.correct == QLatin1String("biblioteca"));
     QVERIFY(recordedShared);
+}
+
+void TestItemAnalysis::sharedFluidRuleIsNarrow_data()
+{
+    // Two records of a block: {result, stationary, fluid, recorded correct, chosen}; the
+    // choices are always A, B, C, D.
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<bool>("flagged");
+
+    // French "library" is A, Spanish "library" is B: the finished block records B for both.
+    QTest::newRow("right mark, shared fluid part")
+        << true << QStringList{"Correct", "French : ", "library", "B", "A"}
+        << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << false;
+    QTest::newRow("wrong mark picking the recorded answer, shared fluid part")
+        << true << QStringList{"Wrong", "French : ", "library", "B", "B"}
+        << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << false;
+    QTest::newRow("fluid parts differ") << true << QStringList{"Correct", "French : ", "library", "B", "A"}
+                                        << QStringList{"Correct", "Spanish : ", "book", "B", "B"} << true;
+    QTest::newRow("recorded answers differ")
+        << true << QStringList{"Correct", "French : ", "library", "C", "A"}
+        << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << true;
+    // An unfinished block records each question's own answer, so the rule does not apply.
+    QTest::newRow("unfinished block") << false << QStringList{"Correct", "French : ", "library", "B", "A"}
+                                      << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << true;
+    // The test's own text against the shown one: a no-break space shows as a space.
+    QTest::newRow("no-break space in the test's answer")
+        << false << QStringList{"Correct", "Q : ", "one", QStringLiteral("A\u00A0B"), "A B"}
+        << QStringList{"Wrong", "Q : ", "two", "C", "D"} << false;
+}
+
+void TestItemAnalysis::sharedFluidRuleIsNarrow()
+{
+    QFETCH(bool, finished);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(bool, flagged);
+    ResultsBlock block;
+    block.finished = finished;
+    block.cleanedName = QStringLiteral("Ann");
+    block.title = QStringLiteral("Words");
+    block.stamp = makeStamp(QStringLiteral("3/2/2024 9:00:05 AM"));
+    block.countText = QStringLiteral("2");
+    int right = 0;
+    for (const QStringList &r : {first, second}) {
+        block.records.append({QString::number(block.records.size() + 1), r.at(0), r.at(1), r.at(2), r.at(3),
+                              r.at(4), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                              QStringLiteral("D")});
+        right += r.at(0) == QLatin1String("Correct") ? 1 : 0;
+    }
+    block.scoreText = scoreText(percentScore(right, 2));
+    const ResultsFileContents contents = readResultsText(formatResultsBlock(block), QStringLiteral("x"));
+    QCOMPARE(contents.attempts.size(), 1);
+    QVERIFY2(contents.attempts.front().flagged() == flagged,
+             qPrintable(contents.attempts.front().flagText()));
 }
 
 void TestItemAnalysis::emptyBlockIsSkippedWithReason()

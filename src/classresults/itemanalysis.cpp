@@ -558,7 +558,8 @@ bool holdsQuestions(const Attempt &attempt)
 
 bool countsForScores(const Attempt &attempt)
 {
-    return attempt.finished && holdsQuestions(attempt);
+    // A finished block with no mark at all (a damaged one) has no score to count.
+    return attempt.finished && holdsQuestions(attempt) && attempt.answeredCount() > 0;
 }
 
 double recordedScore(const Attempt &attempt)

@@ -21,7 +21,7 @@ QString attemptChoiceText(AttemptChoice choice);
 
 // A block saved before any test was loaded holds one empty record and no question.
 bool holdsQuestions(const Attempt &attempt);
-// Counted in scores, charts and statistics: finished, with questions.
+// Counted in scores, charts and statistics: finished, with questions, at least one marked.
 bool countsForScores(const Attempt &attempt);
 // The score as the block's records give it, cut to two decimals as the program
 // writes scores (so it equals the header of a block nobody edited); -1 when no
