@@ -563,7 +563,8 @@ void TestClassResults::attemptsFilterAndSort()
     QCOMPARE(cell(2, AttemptsModel::Score), QStringLiteral("83.33"));
     QCOMPARE(cell(11, AttemptsModel::Score), QStringLiteral("16.66"));
     // An unfinished attempt has no score: it sorts below every finished one.
-    QCOMPARE(cell(12, AttemptsModel::Score), QStringLiteral("unfinished, 2 of 6 answered"));
+    QCOMPARE(cell(12, AttemptsModel::Score), QString());
+    QCOMPARE(cell(12, AttemptsModel::Status), QStringLiteral("unfinished, 2 of 6 answered"));
     filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
     QCOMPARE(cell(0, AttemptsModel::Student), QStringLiteral("Alice"));
     QCOMPARE(cell(12, AttemptsModel::Student), QStringLiteral("ann lee "));

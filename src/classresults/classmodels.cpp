@@ -81,13 +81,12 @@ QString AttemptsModel::cellText(const Attempt &a, int column)
         return QString::number(a.correctCount());
     case Score:
         // An unfinished attempt has no score yet; its running one would read as a result.
-        if (!a.finished)
-            return QStringLiteral("unfinished, %1 of %2 answered")
-                .arg(a.answeredCount())
-                .arg(a.questions.size());
-        return recordedScore(a) < 0 ? QString() : scoreText(recordedScore(a));
+        return countsForScores(a) ? scoreText(recordedScore(a)) : QString();
     case Status:
-        return a.finished ? QStringLiteral("Finished") : QStringLiteral("Unfinished");
+        return a.finished ? QStringLiteral("Finished")
+                          : QStringLiteral("unfinished, %1 of %2 answered")
+                                .arg(a.answeredCount())
+                                .arg(a.questions.size());
     case Flag:
         if (!a.damage.isEmpty() && !a.disagreements.isEmpty())
             return QStringLiteral("Damaged, disagrees");

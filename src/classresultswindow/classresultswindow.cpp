@@ -187,7 +187,7 @@ void ClassResultsWindow::buildControls()
     m_attemptsView->setModel(m_attemptsFilter);
     m_attemptsView->setSortingEnabled(true);
     m_attemptsView->sortByColumn(AttemptsModel::DateTime, Qt::AscendingOrder);
-    const int attemptWidths[] = {150, 200, 150, 70, 70, 60, 65, 80, 100};
+    const int attemptWidths[] = {120, 150, 150, 65, 65, 55, 60, 185, 85};
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
         m_attemptsView->setColumnWidth(c, attemptWidths[c]);
     m_attemptsView->horizontalHeader()->setStretchLastSection(true);
@@ -424,8 +424,10 @@ void ClassResultsWindow::refreshOptions()
     }
     const ItemStats &item = m_questions->items().at(current.row());
     m_options->setOptions(item.options);
-    m_optionsCaption->setText(QStringLiteral("Answers offered in \u201C%1\u201D (correct: %2)")
-                                  .arg(item.stationary + item.fluid, item.answer));
+    const QString flags = flagWords(item);
+    m_optionsCaption->setText(QStringLiteral("Answers offered in \u201C%1\u201D (correct: %2)%3")
+                                  .arg(item.stationary + item.fluid, item.answer,
+                                       flags.isEmpty() ? QString() : QStringLiteral("; flags: ") + flags));
 }
 
 void ClassResultsWindow::refreshScores()
