@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace quorbel;
 
@@ -161,6 +162,7 @@ private Q_SLOTS:
     void historyMatchesNamesLoosely();
     void attemptsFilterAndSort();
     void loadsFolderTreeOnce();
+    void nothingPassedOverSilently();
     void loaderRunsAndCancels();
     void csvExportReadsBack();
     void csvExportUsesEncodingRules();
@@ -584,6 +586,63 @@ void TestClassResults::loadsFolderTreeOnce()
     QCOMPARE(collection.attempts.size(), 13);
     // The test file among them and Eve's cut-short first block.
     QCOMPARE(collection.problems.size(), 2);
+}
+
+void TestClassResults::nothingPassedOverSilently()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString source =
+        classFolder +
+        QStringLiteral("/Tests/Results/State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv");
+    const QString tree = dir.filePath(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/Results")));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/Links")));
+    const QString own = tree + QStringLiteral("/Results/A_Results.csv");
+    QVERIFY(QFile::copy(source, own));
+    const QString far = outside.filePath(QStringLiteral("B_Results.csv"));
+    QVERIFY(QFile::copy(source, far));
+    // A link to a file already found is not read again; one to a file outside is read once, even twice
+    // linked.
+    QVERIFY(QFile::link(own, tree + QStringLiteral("/Links/again_Results.csv")));
+    QVERIFY(QFile::link(far, tree + QStringLiteral("/Links/far_Results.csv")));
+    QVERIFY(QFile::link(far, tree + QStringLiteral("/Links/far too_Results.csv")));
+    // A name the system cannot give as text.
+    const QByteArray badName = QFile::encodeName(tree + QStringLiteral("/Results/")) + "bad\xff_Results.csv";
+    {
+        FILE *file = std::fopen(badName.constData(), "wb");
+        QVERIFY(file);
+        std::fclose(file);
+    }
+    QVector<ReadProblem> problems;
+    const QStringList files = findResultsFiles({tree}, nullptr, &problems);
+    QCOMPARE(files, (QStringList{tree + QStringLiteral("/Links/far too_Results.csv"), own}));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.front().reason.contains(QLatin1String("not valid UTF-8")),
+             qPrintable(problems.front().reason));
+
+    const ResultsCollection collection = loadResults({tree});
+    QCOMPARE(collection.attempts.size(), 2);
+    QCOMPARE(collection.problems.size(), 1);
+
+    // A folder that cannot be read; root reads every folder, so this part needs another user.
+    const QString locked = tree + QStringLiteral("/Locked");
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    if (QFileInfo(locked).isReadable()) {
+        QFile::setPermissions(locked,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("this user reads every folder");
+    }
+    problems.clear();
+    findResultsFiles({tree}, nullptr, &problems);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.back().file, locked);
+#else
+    QSKIP("links and byte names are tried on Unix");
+#endif
 }
 
 void TestClassResults::loaderRunsAndCancels()
