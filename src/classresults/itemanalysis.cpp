@@ -302,7 +302,9 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             QString own = certainAnswer(q, !shared.isEmpty() && shared.at(k));
             if (own.isEmpty())
                 own = likelyAnswer(q, evidence);
-            ItemKey key{asShown(q.stationary), asShown(q.fluid), own};
+            // Only finished blocks are counted, and they keep every text as shown but the
+            // correct answer, which is the test's own; so only that one needs showing.
+            ItemKey key{q.stationary, q.fluid, own};
             auto found = itemIndex.constFind(key);
             int index;
             if (found == itemIndex.constEnd()) {
@@ -316,7 +318,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             const bool right = q.isRight();
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
-            const QString chosenText = asShown(q.chosen);
+            const QString &chosenText = q.chosen;
             for (size_t c = 0; c < q.choices.size(); ++c) {
                 const QString &choice = q.choices[c];
                 if (choice.isEmpty())
@@ -326,7 +328,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
                     repeated = repeated || q.choices[e] == choice;
                 if (repeated)
                     continue;
-                const QString shownChoice = asShown(choice);
+                const QString &shownChoice = choice;
                 OptionTally &option = item.options[{shownChoice}];
                 ++option.offered;
                 if (shownChoice == chosenText) {
