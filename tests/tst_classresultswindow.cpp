@@ -276,6 +276,10 @@ void TestClassResultsWindow::doubleClickShowsAnswers()
     QCOMPARE(answers->item(2, 4)->text(), QStringLiteral("Wrong"));
     auto *flag = dialog->findChild<QLabel *>(QStringLiteral("AnswersFlag"));
     QVERIFY(flag && flag->text().contains(QStringLiteral("question 2 is marked Correct")));
+    // The score is the records' (3 of 6), not the edited header's 33.33.
+    auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
+    QVERIFY2(heading && heading->text().endsWith(QStringLiteral("3 of 6 correct, score 50 % (finished)")),
+             qPrintable(heading ? heading->text() : QString()));
 }
 
 void TestClassResultsWindow::exportsReadBack()

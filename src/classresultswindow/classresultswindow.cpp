@@ -552,12 +552,14 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     m_answers->setWindowTitle(QStringLiteral("Answers: %1, %2").arg(a.name, a.title));
     m_answers->setFixedSize(820, 480);
     auto *layout = new QVBoxLayout(m_answers);
-    QString heading =
-        QStringLiteral("%1 - %2 - %3 - %4 of %5 correct, score %6 % (%7)")
-            .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
-            .arg(a.correctCount())
-            .arg(a.questions.size())
-            .arg(a.scoreText, a.finished ? QStringLiteral("finished") : QStringLiteral("unfinished"));
+    // The score its records give, as everywhere in this window; an unfinished attempt has none yet.
+    QString heading = QStringLiteral("%1 - %2 - %3 - %4 of %5 correct, %6")
+                          .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
+                          .arg(a.correctCount())
+                          .arg(a.questions.size())
+                          .arg(a.finished ? QStringLiteral("score %1 % (finished)")
+                                                .arg(AttemptsModel::cellText(a, AttemptsModel::Score))
+                                          : AttemptsModel::cellText(a, AttemptsModel::Status));
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
         QLabel *flag =
