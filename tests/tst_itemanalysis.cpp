@@ -372,6 +372,7 @@ void TestItemAnalysis::agreesWithReference()
     QCOMPARE(analyses.size(), 1);
     const TestStatistics &t = analyses.front().test;
     int compared = 0;
+    int options = 0;
     const auto check = [&](const QString &scope, const QString &figure, double value) {
         const QString key = choice + u',' + scope + u',' + figure;
         QVERIFY2(ref.figures.contains(key), qPrintable(key));
@@ -403,8 +404,22 @@ void TestItemAnalysis::agreesWithReference()
         check(scope, QStringLiteral("sd"), item.standardDeviation);
         check(scope, QStringLiteral("rdrop"), item.discrimination);
         check(scope, QStringLiteral("efficiency"), item.efficiency);
+        check(scope, QStringLiteral("upperlower"), item.upperLower);
+        for (const OptionStats &o : item.options) {
+            const QString option = scope + u'|' + o.answer;
+            check(option, QStringLiteral("offered"), o.offered);
+            check(option, QStringLiteral("picked"), o.picked);
+            check(option, QStringLiteral("pickedpercent"), o.pickedPercent);
+            check(option, QStringLiteral("meanscore"), o.meanScore);
+            ++options;
+        }
     }
-    QCOMPARE(compared, 9 + 5 * fixtureQuestions.size());
+    // Every figure of the reference was compared, none left over.
+    const QString prefix = choice + u',';
+    const auto inReference = std::count_if(ref.figures.keyBegin(), ref.figures.keyEnd(),
+                                           [&prefix](const QString &key) { return key.startsWith(prefix); });
+    QCOMPARE(compared, static_cast<int>(inReference));
+    QCOMPARE(compared, 9 + 6 * fixtureQuestions.size() + 4 * options);
 }
 
 void TestItemAnalysis::attemptChoice_data()

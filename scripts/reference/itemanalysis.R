@@ -13,7 +13,9 @@
 # k-statistics, alpha from psych::alpha (KR-20 for right/wrong items), error ratio
 # 100 sqrt(1 - alpha), standard error = error ratio / 100 * sd, discrimination
 # index = 100 * r.drop, discriminative efficiency = 100 * cov(x, rest) / the
-# covariance of the sorted x and sorted rest.
+# covariance of the sorted x and sorted rest; the upper-lower index over thirds of
+# floor(n / 3) ranked by score, name and date; and each answer offered: times offered,
+# times picked, percent picked when offered, mean score of those who picked it.
 suppressPackageStartupMessages(library(psych))
 
 args <- commandArgs(trailingOnly = TRUE)
@@ -33,7 +35,9 @@ for (f in files) {
     name = tolower(trimws(header[1, 3])),
     when = as.POSIXct(strptime(header[1, 4], "%m-%d-%Y_%I %M %S_%p", tz = "UTC")),
     items = paste0(records$Stationary, records$Question),
-    right = as.integer(records$Result == "Correct"))
+    right = as.integer(records$Result == "Correct"),
+    chosen = records[["Answer Chosen"]],
+    choices = as.matrix(records[, c("Choice 1", "Choice 2", "Choice 3", "Choice 4")]))
 }
 
 emit <- function(choice, scope, figure, value) {
@@ -72,6 +76,36 @@ analyse <- function(choice, chosen) {
     emit(choice, k, "sd", 100 * sd(x))
     emit(choice, k, "rdrop", 100 * a$item.stats[k, "r.drop"])
     emit(choice, k, "efficiency", 100 * cov(x, rest) / cov(sort(x), sort(rest)))
+  }
+  # Upper-lower index: ranked by score, then name, then date; thirds of floor(n / 3).
+  ranked <- order(-scores, sapply(chosen, function(b) b$name), sapply(chosen, function(b) b$when), method = "radix")
+  third <- floor(n / 3)
+  top <- ranked[seq_len(third)]
+  bottom <- ranked[seq.int(n - third + 1, length.out = third)]
+  for (k in keys) {
+    emit(choice, k, "upperlower", if (third == 0) NA else 100 * mean(X[top, k]) - 100 * mean(X[bottom, k]))
+  }
+  # Each answer offered: times offered, times picked, and the mean score of those who picked it.
+  offered <- list(); picked <- list(); sums <- list()
+  for (i in seq_along(chosen)) {
+    b <- chosen[[i]]
+    for (r in seq_along(b$items)) {
+      for (answer in unique(b$choices[r, b$choices[r, ] != ""])) {
+        key <- paste0(b$items[r], "|", answer)
+        offered[[key]] <- (if (is.null(offered[[key]])) 0 else offered[[key]]) + 1
+        if (b$chosen[r] == answer) {
+          picked[[key]] <- (if (is.null(picked[[key]])) 0 else picked[[key]]) + 1
+          sums[[key]] <- (if (is.null(sums[[key]])) 0 else sums[[key]]) + scores[i]
+        }
+      }
+    }
+  }
+  for (key in sort(names(offered), method = "radix")) {
+    p <- if (is.null(picked[[key]])) 0 else picked[[key]]
+    emit(choice, key, "offered", offered[[key]])
+    emit(choice, key, "picked", p)
+    emit(choice, key, "pickedpercent", 100 * p / offered[[key]])
+    emit(choice, key, "meanscore", if (p == 0) NA else sums[[key]] / p)
   }
 }
 
