@@ -8,6 +8,7 @@
 #include "base/textcodec.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "combine/combine.h"
 #include "quiz/quizsession.h"
@@ -27,6 +28,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 using namespace quorbel;
@@ -396,7 +398,13 @@ void classResults(const QTemporaryDir &dir)
     qsizetype problems = 0;
     double mean = 0;
     double readMs = 0;
+    double sortMs = 0;
+    double analysisMs = 0;
+    double cpuMs = 1e18;
     const double ms = bestMs(3, [&] {
+        // Processor time too: on a machine shared with other work, waiting for the
+        // processor inflates the clock time, not this.
+        const std::clock_t cpuStart = std::clock();
         QElapsedTimer timer;
         timer.start();
         const ResultsCollection collection = loadResults({root});
@@ -406,19 +414,35 @@ void classResults(const QTemporaryDir &dir)
         AttemptsFilter filter;
         filter.setSourceModel(&attempts);
         filter.sort(AttemptsModel::Score, Qt::DescendingOrder);
+        sortMs = timer.nsecsElapsed() / 1e6 - readMs;
+        const QVector<TestAnalysis> analyses = analyseTests(collection.attempts);
+        analysisMs = timer.nsecsElapsed() / 1e6 - readMs - sortMs;
         QuestionsModel questionsModel;
-        questionsModel.setStats(questionStats(collection.attempts));
+        questionsModel.setItems(allItems(analyses));
+        TestSummaryModel summaryModel;
+        QVector<TestStatistics> testFigures;
+        for (const TestAnalysis &t : analyses)
+            testFigures.append(t.test);
+        summaryModel.setTests(testFigures);
+        OptionsModel optionsModel;
+        optionsModel.setOptions(questionsModel.items().value(0).options);
         const ScoreSummary summary = scoreSummary(collection.attempts);
         blocks = collection.attempts.size();
         problems = collection.problems.size();
         mean = summary.mean;
+        cpuMs = std::min(cpuMs, 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     });
-    row(QStringLiteral("Class results: 10,000 blocks of 30 questions read, three views built"),
+    row(QStringLiteral("Class results: 10,000 blocks of 30 questions read, every view and statistic built"),
         QStringLiteral("%1 ms").arg(ms, 0, 'f', 0),
-        QStringLiteral("%1 blocks, %2 problems; reading %3 ms")
+        QStringLiteral(
+            "%1 blocks, %2 problems; processor time %6 ms; reading %3 ms, attempts view sorted %4 ms, "
+            "item analysis %5 ms (last run)")
             .arg(blocks)
             .arg(problems)
-            .arg(readMs, 0, 'f', 0));
+            .arg(readMs, 0, 'f', 0)
+            .arg(sortMs, 0, 'f', 0)
+            .arg(analysisMs, 0, 'f', 0)
+            .arg(cpuMs, 0, 'f', 0));
 }
 
 } // namespace
@@ -439,6 +463,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
+    // "--class" measures the class results alone, for work on them.
+    if (argc == 2 && QByteArray(argv[1]) == "--class") {
+        classResults(dir);
+        return 0;
+    }
     const QString self = QCoreApplication::applicationFilePath();
     const QString shortKind = QStringLiteral("short questions");
     const QString longKind = QStringLiteral("60-character fields");

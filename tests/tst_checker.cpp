@@ -322,8 +322,8 @@ void CheckerTest::commandLine_data()
         << QStringLiteral("is not a folder");
     QTest::addRow("report in an unknown format")
         << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("--format"),
-                       QStringLiteral("pdf")}
-        << 2 << QString() << QStringLiteral("use csv or html");
+                       QStringLiteral("xml")}
+        << 2 << QString() << QStringLiteral("use csv, html, json or pdf");
     QTest::addRow("report without its folder")
         << QStringList{QStringLiteral("--report")} << 2 << QString()
         << QStringLiteral("quorbel: Missing value after \u201C--report\u201D.");

@@ -2,6 +2,7 @@
 #include "chooser/loadtestfile.h"
 #include "classresults/classexport.h"
 #include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
@@ -186,7 +187,7 @@ void TestChooser::classResultsExportsAreNotListed()
     } else if (kind == QLatin1String("attempts"))
         QVERIFY(saveTextFile(path, attemptsCsv(attempts)).has_value());
     else if (kind == QLatin1String("questions"))
-        QVERIFY(saveTextFile(path, questionsCsv(questionStats(attempts))).has_value());
+        QVERIFY(saveTextFile(path, questionsCsv(allItems(analyseTests(attempts)))).has_value());
     else if (kind == QLatin1String("test"))
         writeQuestions(path, 6);
     else

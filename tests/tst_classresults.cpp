@@ -2,6 +2,7 @@
 #include "classresults/classexport.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
@@ -10,11 +11,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace quorbel;
 
@@ -158,6 +162,7 @@ private Q_SLOTS:
     void historyMatchesNamesLoosely();
     void attemptsFilterAndSort();
     void loadsFolderTreeOnce();
+    void nothingPassedOverSilently();
     void loaderRunsAndCancels();
     void csvExportReadsBack();
     void csvExportUsesEncodingRules();
@@ -422,16 +427,17 @@ void TestClassResults::questionStatisticsByHand_data()
     //   Gita        1      0       -       -        -         -       unfinished
     //
     // Six finished attempts: thirds of floor(6/3) = 2; top Alice, Bob; bottom Erin, Femi.
-    // Reached counts Gita's two marked answers too.
-    //   Alabama:    reached 7, right 6 -> 85.7 %; top 2/2 = 100, bottom 1/2 = 50 -> 50
-    //   Alaska:     reached 7, right 2 -> 28.6 %; top 100, bottom 0 -> 100;
-    //               wrong: Phoenix (Carla, Dev, Femi) 3, Denver (Erin, Gita) 2
+    // Gita's unfinished attempt counts nowhere.
+    //   Alabama:    reached 6, right 5 -> 83.3 %; top 2/2 = 100, bottom 1/2 = 50 -> 50
+    //   Alaska:     reached 6, right 2 -> 33.3 %; top 100, bottom 0 -> 100;
+    //               wrong: Phoenix (Carla, Dev, Femi) 3, Denver (Erin) 1
     //   Arizona:    reached 6, right 3 -> 50 %;   top 100, bottom 0 -> 100; wrong: Denver 2, Sacramento 1
     //   Colorado:   reached 6, right 2 -> 33.3 %; top 1/2 = 50, bottom 0 -> 50;
     //               wrong: Juneau (Bob, Femi) 2, Montgomery (Dev, Erin) 2 -> the first by name, Juneau
     //   Arkansas:   reached 6, right 6 -> 100 %;  top 100, bottom 100 -> 0; no wrong answer
     //   California: reached 6, right 3 -> 50 %;   top 100, bottom 0 -> 100; wrong: Phoenix 2, Little Rock 1
-    // Hardest first: Alaska, Colorado, Arizona and California (50 %, by text), Alabama, Arkansas.
+    //   Bob chose Juneau for Colorado though it was not among his choices (an edited block); it still counts.
+    // Hardest first: Alaska and Colorado (33.3 %, by text), Arizona and California (50 %), Alabama, Arkansas.
     QTest::addColumn<int>("rank");
     QTest::addColumn<QString>("fluid");
     QTest::addColumn<QString>("correct");
@@ -442,7 +448,7 @@ void TestClassResults::questionStatisticsByHand_data()
     QTest::addColumn<int>("wrongCount");
 
     QTest::newRow("Alaska") << 0 << "Alaska"
-                            << "Juneau" << 7 << 2 << 100.0 << "Phoenix" << 3;
+                            << "Juneau" << 6 << 2 << 100.0 << "Phoenix" << 3;
     QTest::newRow("Colorado") << 1 << "Colorado"
                               << "Denver" << 6 << 2 << 50.0 << "Juneau" << 2;
     QTest::newRow("Arizona") << 2 << "Arizona"
@@ -450,7 +456,7 @@ void TestClassResults::questionStatisticsByHand_data()
     QTest::newRow("California") << 3 << "California"
                                 << "Sacramento" << 6 << 3 << 100.0 << "Phoenix" << 2;
     QTest::newRow("Alabama") << 4 << "Alabama"
-                             << "Montgomery" << 7 << 6 << 50.0 << "Juneau" << 1;
+                             << "Montgomery" << 6 << 5 << 50.0 << "Juneau" << 1;
     QTest::newRow("Arkansas") << 5 << "Arkansas"
                               << "Little Rock" << 6 << 6 << 0.0 << "" << 0;
 }
@@ -496,8 +502,8 @@ void TestClassResults::discriminationNeedsThreeFinished()
     QCOMPARE(stats.size(), 6);
     for (const QuestionStats &s : stats)
         QVERIFY(std::isnan(s.discrimination));
-    QCOMPARE(stats.front().fluid, QStringLiteral("Q2")); // 0 of 3 right
-    QCOMPARE(stats.front().reached, 3);
+    QCOMPARE(stats.front().fluid, QStringLiteral("Q2")); // 0 of 2 right; the unfinished one counts nowhere
+    QCOMPARE(stats.front().reached, 2);
     QCOMPARE(percentText(stats.front().discrimination), QStringLiteral("-"));
 }
 
@@ -558,7 +564,10 @@ void TestClassResults::attemptsFilterAndSort()
     QCOMPARE(cell(0, AttemptsModel::Score), QStringLiteral("100"));
     // 83.33 sorts above 66.66 as a number; as text "100" would fall below "83.33".
     QCOMPARE(cell(2, AttemptsModel::Score), QStringLiteral("83.33"));
-    QCOMPARE(cell(12, AttemptsModel::Score), QStringLiteral("16.66"));
+    QCOMPARE(cell(11, AttemptsModel::Score), QStringLiteral("16.66"));
+    // An unfinished attempt has no score: it sorts below every finished one.
+    QCOMPARE(cell(12, AttemptsModel::Score), QString());
+    QCOMPARE(cell(12, AttemptsModel::Status), QStringLiteral("unfinished, 2 of 6 answered"));
     filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
     QCOMPARE(cell(0, AttemptsModel::Student), QStringLiteral("Alice"));
     QCOMPARE(cell(12, AttemptsModel::Student), QStringLiteral("ann lee "));
@@ -578,6 +587,63 @@ void TestClassResults::loadsFolderTreeOnce()
     QCOMPARE(collection.attempts.size(), 13);
     // The test file among them and Eve's cut-short first block.
     QCOMPARE(collection.problems.size(), 2);
+}
+
+void TestClassResults::nothingPassedOverSilently()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString source =
+        classFolder +
+        QStringLiteral("/Tests/Results/State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv");
+    const QString tree = dir.filePath(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/Results")));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/Links")));
+    const QString own = tree + QStringLiteral("/Results/A_Results.csv");
+    QVERIFY(QFile::copy(source, own));
+    const QString far = outside.filePath(QStringLiteral("B_Results.csv"));
+    QVERIFY(QFile::copy(source, far));
+    // A link to a file already found is not read again; one to a file outside is read once, even twice
+    // linked.
+    QVERIFY(QFile::link(own, tree + QStringLiteral("/Links/again_Results.csv")));
+    QVERIFY(QFile::link(far, tree + QStringLiteral("/Links/far_Results.csv")));
+    QVERIFY(QFile::link(far, tree + QStringLiteral("/Links/far too_Results.csv")));
+    // A name the system cannot give as text.
+    const QByteArray badName = QFile::encodeName(tree + QStringLiteral("/Results/")) + "bad\xff_Results.csv";
+    {
+        FILE *file = std::fopen(badName.constData(), "wb");
+        QVERIFY(file);
+        std::fclose(file);
+    }
+    QVector<ReadProblem> problems;
+    const QStringList files = findResultsFiles({tree}, nullptr, &problems);
+    QCOMPARE(files, (QStringList{tree + QStringLiteral("/Links/far too_Results.csv"), own}));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.front().reason.contains(QLatin1String("not valid UTF-8")),
+             qPrintable(problems.front().reason));
+
+    const ResultsCollection collection = loadResults({tree});
+    QCOMPARE(collection.attempts.size(), 2);
+    QCOMPARE(collection.problems.size(), 1);
+
+    // A folder that cannot be read; root reads every folder, so this part needs another user.
+    const QString locked = tree + QStringLiteral("/Locked");
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    if (QFileInfo(locked).isReadable()) {
+        QFile::setPermissions(locked,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("this user reads every folder");
+    }
+    problems.clear();
+    findResultsFiles({tree}, nullptr, &problems);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.back().file, locked);
+#else
+    QSKIP("links and byte names are tried on Unix");
+#endif
 }
 
 void TestClassResults::loaderRunsAndCancels()
@@ -634,21 +700,32 @@ void TestClassResults::csvExportReadsBack()
         QCOMPARE(rows.at(r).size(), AttemptsModel::ColumnCount + 2);
         QCOMPARE(rows.at(r).at(AttemptsModel::Student), a.name); // "ann lee " keeps its blank
         QCOMPARE(rows.at(r).at(AttemptsModel::Test), a.title);   // a comma in "Times Tables, Part 1"
-        QCOMPARE(rows.at(r).at(AttemptsModel::Score), a.scoreText);
+        // The score comes from the records: Dana's edited header says 33.33, her records 3 of 6.
+        if (a.finished)
+            QCOMPARE(rows.at(r).at(AttemptsModel::Score),
+                     scoreText(percentScore(a.correctCount(), a.answeredCount())));
+        if (a.name == QLatin1String("Dana"))
+            QCOMPARE(rows.at(r).at(AttemptsModel::Score), QStringLiteral("50"));
         QCOMPARE(rows.at(r).at(AttemptsModel::ColumnCount), a.flagText()); // line breaks and quotes
     }
 
-    const QVector<QuestionStats> stats = questionStats(collection.attempts, capitals);
+    const QVector<ItemStats> stats =
+        allItems(analyseTests(collection.attempts, capitals, AttemptChoice::All));
     const QString questionsPath = dir.filePath(QStringLiteral("questions.csv"));
     QVERIFY(saveTextFile(questionsPath, questionsCsv(stats)).has_value());
     QFile questions(questionsPath);
     QVERIFY(questions.open(QIODevice::ReadOnly));
     const QVector<QStringList> qrows = parseCsv(decodeText(questions.readAll()));
     QCOMPARE(qrows.size(), 7);
-    QCOMPARE(qrows.at(1),
+    // The columns of earlier exports come first, unchanged; the item analysis follows.
+    QCOMPARE(qrows.at(1).mid(0, 8),
              (QStringList{capitals, QStringLiteral("The Capital of : Alaska"), QStringLiteral("Juneau"),
-                          QStringLiteral("7"), QStringLiteral("28.6"), QStringLiteral("100.0"),
+                          QStringLiteral("6"), QStringLiteral("33.3"), QStringLiteral("100.0"),
                           QStringLiteral("Phoenix"), QStringLiteral("3")}));
+    QCOMPARE(
+        qrows.at(0).mid(8),
+        (QStringList{QStringLiteral("Discrimination index"), QStringLiteral("Discriminative efficiency %"),
+                     QStringLiteral("Standard deviation %"), QStringLiteral("Flags")}));
 }
 
 void TestClassResults::csvExportUsesEncodingRules()
@@ -687,38 +764,53 @@ void TestClassResults::runReportExitsAndWrites_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("expected"); // in the report
     QTest::addColumn<QString>("error");        // in the errors
+    QTest::addColumn<QString>("attempts");     // --attempts
 
     const QString rowAlice = QStringLiteral("Alice,State Capitals,2024-03-02 09:00:05,6,6,6,100,Finished,");
-    const QString rowDana = QStringLiteral("Dana,\"Times Tables, Part 1\",2024-03-04 13:31:00,6,6,3,33.33");
+    const QString rowDana = QStringLiteral("Dana,\"Times Tables, Part 1\",2024-03-04 13:31:00,6,6,3,50");
     QTest::newRow("csv") << classFolder << QString() << QStringLiteral("csv") << false << 0
                          << QStringList{rowAlice, rowDana, QStringLiteral("\r\n\r\nTest,Question,")}
-                         << QStringLiteral("is not a results file");
+                         << QStringLiteral("is not a results file") << QString();
     QTest::newRow("csv of one test to a file")
         << classFolder << capitals << QString() << true << 0
         << QStringList{rowAlice,
-                       QStringLiteral("State Capitals,The Capital of : Alaska,Juneau,7,28.6,100.0,Phoenix,3")}
-        << QStringLiteral("no EOR");
+                       QStringLiteral("State Capitals,The Capital of : Alaska,Juneau,6,33.3,100.0,Phoenix,3")}
+        << QStringLiteral("no EOR") << QString();
     QTest::newRow("html") << classFolder << tables << QStringLiteral("HTML") << false << 0
                           << QStringList{QStringLiteral("<h1>Class results: Times Tables, Part 1</h1>"),
                                          QStringLiteral("<td>Cho, Min</td>"),
                                          QStringLiteral("<td>Disagrees</td>")}
-                          << QString();
+                          << QString() << QString();
     QTest::newRow("html to a file") << classFolder << tables << QStringLiteral("html") << true << 0
                                     << QStringList{QStringLiteral("charset=\"windows-1252\""),
-                                                   QStringLiteral("Finished attempts: 6; mean 61.1 %")}
-                                    << QString();
-    QTest::newRow("bad format") << classFolder << QString() << QStringLiteral("pdf") << false << 2
-                                << QStringList() << QStringLiteral("use csv or html");
+                                                   QStringLiteral("Finished attempts: 6; mean 63.9 %"),
+                                                   QStringLiteral("30 &larr; 600, 3 times")}
+                                    << QString() << QString();
+    QTest::newRow("bad format") << classFolder << QString() << QStringLiteral("xml") << false << 2
+                                << QStringList() << QStringLiteral("use csv, html, json or pdf") << QString();
+    QTest::newRow("pdf without the program's writer")
+        << classFolder << QString() << QStringLiteral("pdf") << false << 2 << QStringList()
+        << QStringLiteral("use csv, html, json or pdf") << QString();
+    QTest::newRow("json, every attempt")
+        << classFolder << capitals << QStringLiteral("json") << false << 0
+        << QStringList{QStringLiteral("\"attempts_counted\": \"all\""),
+                       QStringLiteral("{\"correct\": \"Juneau\", \"picked\": \"Phoenix\", \"count\": 3}")}
+        << QString() << QStringLiteral("all");
+    QTest::newRow("unknown choice of attempts")
+        << classFolder << QString() << QStringLiteral("csv") << false << 2 << QStringList()
+        << QStringLiteral("use first, last, best or all") << QStringLiteral("second");
     QTest::newRow("no folder") << QString() << QString() << QString() << false << 2 << QStringList()
-                               << QStringLiteral("No folder");
+                               << QStringLiteral("No folder") << QString();
     QTest::newRow("missing folder") << classFolder + QStringLiteral("/missing") << QString() << QString()
-                                    << false << 2 << QStringList() << QStringLiteral("is not a folder");
+                                    << false << 2 << QStringList() << QStringLiteral("is not a folder")
+                                    << QString();
     QTest::newRow("no results files")
         << QStringLiteral(QUORBEL_TEST_DATA) + QStringLiteral("/classresults/class/Tests/Maths") << capitals
         << QString() << false << 1 << QStringList()
-        << QStringLiteral("No attempt at the test \u201CState Capitals\u201D");
+        << QStringLiteral("No attempt at the test \u201CState Capitals\u201D") << QString();
     QTest::newRow("empty folder") << QStringLiteral("<empty>") << QString() << QString() << false << 1
-                                  << QStringList() << QStringLiteral("No results files were found");
+                                  << QStringList() << QStringLiteral("No results files were found")
+                                  << QString();
 }
 
 void TestClassResults::runReportExitsAndWrites()
@@ -730,6 +822,7 @@ void TestClassResults::runReportExitsAndWrites()
     QFETCH(int, status);
     QFETCH(QStringList, expected);
     QFETCH(QString, error);
+    QFETCH(QString, attempts);
 
     QTemporaryDir dir;
     if (folder == QLatin1String("<empty>"))
@@ -739,7 +832,7 @@ void TestClassResults::runReportExitsAndWrites()
     QString errText;
     QTextStream out(&outText);
     QTextStream err(&errText);
-    QCOMPARE(runReport(folder, test, format, outFile, out, err), status);
+    QCOMPARE(runReport(folder, test, format, outFile, out, err, attempts), status);
     err.flush();
     if (!error.isEmpty())
         QVERIFY2(errText.contains(error), qPrintable(errText));
@@ -752,6 +845,12 @@ void TestClassResults::runReportExitsAndWrites()
     }
     if (status != 0)
         QVERIFY(report.isEmpty());
+    if (format == QLatin1String("json")) {
+        QJsonParseError parsed;
+        const QJsonDocument document = QJsonDocument::fromJson(report.toUtf8(), &parsed);
+        QCOMPARE(parsed.error, QJsonParseError::NoError);
+        QCOMPARE(document.object().value(QStringLiteral("version")).toInt(), 1);
+    }
     for (const QString &part : expected)
         QVERIFY2(report.contains(part), qPrintable(part + QStringLiteral("\n---\n") + report.left(3000)));
 }

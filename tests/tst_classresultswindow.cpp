@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/program.h"
 #include "base/textcodec.h"
 #include "classresults/classmodels.h"
@@ -68,6 +69,9 @@ private Q_SLOTS:
     void loadsFolderAndShowsEveryView();
     void filtersAndSorts_data();
     void filtersAndSorts();
+    void itemAnalysisViews();
+    void commandLineWritesPdfReport_data();
+    void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
     void exportsReadBack();
     void cancelStopsLoading();
@@ -139,12 +143,13 @@ void TestClassResultsWindow::filtersAndSorts_data()
     QTest::addColumn<QString>("firstByScore");
     QTest::addColumn<QString>("hardest");
 
+    // The questions count each student's first attempt: Ann Lee's second (100 %) does not lift "3 x 10".
     QTest::newRow("every attempt") << QString() << QString() << 13 << "100"
-                                   << "Alaska";
+                                   << "3 x 10";
     QTest::newRow("one test") << "State Capitals" << QString() << 7 << "100"
                               << "Alaska";
     QTest::newRow("name, loosely") << QString() << "  ANN lee " << 2 << "100"
-                                   << "Alaska";
+                                   << "3 x 10";
     QTest::newRow("test and name") << "Times Tables, Part 1"
                                    << "bob" << 1 << "33.33"
                                    << "3 x 10";
@@ -180,6 +185,81 @@ void TestClassResultsWindow::filtersAndSorts()
     QCOMPARE(questions->isColumnHidden(QuestionsModel::Test), !test.isEmpty());
 }
 
+void TestClassResultsWindow::itemAnalysisViews()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    auto *choice = window.findChild<QComboBox *>(QStringLiteral("AttemptChoice"));
+    auto *summary = window.findChild<QTableView *>(QStringLiteral("TestSummary"));
+    auto *questions = window.findChild<QTableView *>(QStringLiteral("QuestionsView"));
+    auto *options = window.findChild<QTableView *>(QStringLiteral("OptionsView"));
+    auto *confusions = window.findChild<QLabel *>(QStringLiteral("Confusions"));
+    QVERIFY(tests && choice && summary && questions && options && confusions);
+
+    // Times Tables: Ann Lee took it twice, so first attempts are five and all are six.
+    tests->setCurrentIndex(tests->findData(QStringLiteral("Times Tables, Part 1")));
+    QCOMPARE(summary->model()->rowCount(), 1);
+    QCOMPARE(cell(summary, 0, TestSummaryModel::Attempts), QStringLiteral("5"));
+    choice->setCurrentIndex(choice->findData(static_cast<int>(AttemptChoice::All)));
+    QCOMPARE(cell(summary, 0, TestSummaryModel::Attempts), QStringLiteral("6"));
+    QCOMPARE(cell(questions, 0, QuestionsModel::Reached), QStringLiteral("6"));
+
+    tests->setCurrentIndex(tests->findData(QStringLiteral("State Capitals")));
+    QCOMPARE(options->model()->rowCount(), 0);
+    questions->sortByColumn(QuestionsModel::Facility, Qt::AscendingOrder);
+    questions->setCurrentIndex(questions->model()->index(0, QuestionsModel::Question));
+    QVERIFY(cell(questions, 0, QuestionsModel::Question).endsWith(QLatin1String("Alaska")));
+    QCOMPARE(options->model()->rowCount(), 4);
+    QCOMPARE(cell(options, 0, OptionsModel::Answer), QStringLiteral("Juneau"));
+    QCOMPARE(cell(options, 0, OptionsModel::Correct), QStringLiteral("yes"));
+    QCOMPARE(cell(options, 1, OptionsModel::Answer), QStringLiteral("Phoenix"));
+    QCOMPARE(cell(options, 1, OptionsModel::Picked), QStringLiteral("3"));
+    QVERIFY2(confusions->text().contains(QStringLiteral("Juneau \u2190 Phoenix, 3 times")),
+             qPrintable(confusions->text()));
+    QCOMPARE(confusions->textFormat(), Qt::PlainText);
+}
+
+void TestClassResultsWindow::commandLineWritesPdfReport_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("best attempts") << QStringList{QStringLiteral("--attempts"), QStringLiteral("best")} << 0
+                                   << QString();
+    QTest::newRow("no file") << QStringList{QStringLiteral("--no-file")} << 2
+                             << QStringLiteral("name it with -o");
+    QTest::newRow("unknown choice") << QStringList{QStringLiteral("--attempts"), QStringLiteral("middle")}
+                                    << 2 << QStringLiteral("use first, last, best or all");
+}
+
+void TestClassResultsWindow::commandLineWritesPdfReport()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QStringList arguments{QStringLiteral("quorbel"), QStringLiteral("--report"), classFolder,
+                          QStringLiteral("--format"), QStringLiteral("pdf")};
+    if (options.first() == QLatin1String("--no-file"))
+        options.clear();
+    else
+        arguments << QStringLiteral("-o") << pdf;
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    QCOMPARE(runCommandLine(arguments + options, out, err), std::optional<int>(status));
+    err.flush();
+    if (!error.isEmpty())
+        QVERIFY2(errText.contains(error), qPrintable(errText));
+    QFile file(pdf);
+    QCOMPARE(file.exists(), status == 0);
+    if (status == 0) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+}
+
 void TestClassResultsWindow::doubleClickShowsAnswers()
 {
     ClassResultsWindow window(fixtureFolders());
@@ -207,6 +287,10 @@ void TestClassResultsWindow::doubleClickShowsAnswers()
     QCOMPARE(answers->item(2, 4)->text(), QStringLiteral("Wrong"));
     auto *flag = dialog->findChild<QLabel *>(QStringLiteral("AnswersFlag"));
     QVERIFY(flag && flag->text().contains(QStringLiteral("question 2 is marked Correct")));
+    // The score is the records' (3 of 6), not the edited header's 33.33.
+    auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
+    QVERIFY2(heading && heading->text().endsWith(QStringLiteral("3 of 6 correct, score 50 % (finished)")),
+             qPrintable(heading ? heading->text() : QString()));
 }
 
 void TestClassResultsWindow::exportsReadBack()
@@ -373,9 +457,10 @@ void TestClassResultsWindow::pdfReportBreaksPagesAndDrawsTheChartOnce_data()
     QTest::addColumn<bool>("withChart");
     QTest::addColumn<int>("fewestPages");
     QTest::addColumn<int>("mostPages");
-    QTest::addRow("one class") << 1 << true << 2 << 2;
-    QTest::addRow("no chart") << 1 << false << 1 << 2;
-    QTest::addRow("forty classes") << 40 << true << 8 << 40;
+    // The item analysis's tables follow the attempts, so one class already takes a few pages.
+    QTest::addRow("one class") << 1 << true << 4 << 6;
+    QTest::addRow("no chart") << 1 << false << 4 << 6;
+    QTest::addRow("forty classes") << 40 << true << 20 << 80;
 }
 
 void TestClassResultsWindow::pdfReportBreaksPagesAndDrawsTheChartOnce()

@@ -2,12 +2,15 @@
 
 #include "checker/checker.h"
 #include "classresults/classexport.h"
+#include "classresultswindow/pdfreport.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <memory>
 #include <vector>
 
 namespace quorbel {
@@ -30,9 +33,16 @@ const QCommandLineOption
     kReportTest(QStringList{QStringLiteral("test")},
                 QStringLiteral("With --report: only the attempts at the test of this title."),
                 QStringLiteral("TITLE"));
-const QCommandLineOption kReportFormat(QStringList{QStringLiteral("format")},
-                                       QStringLiteral("With --report: csv (the default) or html."),
-                                       QStringLiteral("csv|html"));
+const QCommandLineOption kReportFormat(
+    QStringList{QStringLiteral("format")},
+    QStringLiteral("With --report: csv (the default), html, json (for scripts; its schema is in the "
+                   "README) or pdf (needs -o)."),
+    QStringLiteral("csv|html|json|pdf"));
+const QCommandLineOption
+    kReportAttempts(QStringList{QStringLiteral("attempts")},
+                    QStringLiteral("With --report: which attempts of each student the test and question "
+                                   "statistics count: first (the default), last, best or all."),
+                    QStringLiteral("first|last|best|all"));
 const QCommandLineOption kReportFile(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                      QStringLiteral("With --report: write the report to FILE instead of "
                                                     "the standard output."),
@@ -66,8 +76,13 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
         err << "quorbel: --report reads one folder; \u201C" << extra.first() << "\u201D is one too many.\n";
         return kBadArguments;
     }
+    const PdfReportWriter pdf = [](const QString &path, const QVector<Attempt> &attempts,
+                                   const QString &title, AttemptChoice choice) {
+        return writePdfReport(path, attempts, title, ChartPainter(), choice);
+    };
     return runReport(parser.value(QStringLiteral("report")), parser.value(kReportTest),
-                     parser.value(kReportFormat), parser.value(kReportFile), out, err);
+                     parser.value(kReportFormat), parser.value(kReportFile), out, err,
+                     parser.value(kReportAttempts), pdf);
 }
 
 const std::vector<Command> &commands()
@@ -85,7 +100,7 @@ const std::vector<Command> &commands()
                             "and question tables without opening a window. Exit status 1 when "
                             "nothing could be read or written."),
              QStringLiteral("FOLDER")),
-         {kReportTest, kReportFormat, kReportFile},
+         {kReportTest, kReportFormat, kReportFile, kReportAttempts},
          &writeReport},
     };
     return list;
@@ -196,8 +211,19 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     if (withoutToolkitOptions(local).size() <= 1)
         return std::nullopt;
     // QCoreApplication reads the arguments as the system gives them (wide on
-    // Windows) and needs no display.
-    QCoreApplication app(argc, argv);
+    // Windows) and needs no display. A PDF report lays out text, which needs the
+    // fonts of a GUI application; it runs on the display-less platform.
+    bool pdfReport = false;
+    for (int i = 0; i < local.size(); ++i)
+        pdfReport = pdfReport ||
+                    local.at(i).compare(QLatin1String("--format=pdf"), Qt::CaseInsensitive) == 0 ||
+                    (local.at(i) == QLatin1String("--format") && i + 1 < local.size() &&
+                     local.at(i + 1).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0);
+    if (pdfReport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application = pdfReport
+                                                        ? std::make_unique<QGuiApplication>(argc, argv)
+                                                        : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
     QTextStream out(stdout);

@@ -1,5 +1,6 @@
 #include "classresults/classexport.h"
 
+#include "base/atomicfile.h"
 #include "base/textcodec.h"
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
@@ -7,6 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cmath>
+#include <optional>
 
 namespace quorbel {
 
@@ -77,13 +81,13 @@ QString attemptsCsv(const QVector<Attempt> &attempts)
     return csv;
 }
 
-QString questionsCsv(const QVector<QuestionStats> &stats)
+QString questionsCsv(const QVector<ItemStats> &items)
 {
     QStringList titles;
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         titles.append(QuestionsModel::columnTitle(c));
     QString csv = csvRow(titles);
-    for (const QuestionStats &s : stats) {
+    for (const ItemStats &s : items) {
         QStringList row;
         for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
             row.append(QuestionsModel::cellText(s, c));
@@ -91,6 +95,44 @@ QString questionsCsv(const QVector<QuestionStats> &stats)
     }
     return csv;
 }
+
+QString optionsCsv(const QVector<ItemStats> &items)
+{
+    QStringList titles = {QuestionsModel::columnTitle(QuestionsModel::Test),
+                          QuestionsModel::columnTitle(QuestionsModel::Question)};
+    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+        titles.append(OptionsModel::columnTitle(c));
+    QString csv = csvRow(titles);
+    for (const ItemStats &s : items) {
+        for (const OptionStats &o : s.options) {
+            QStringList row = {s.title, s.stationary + s.fluid};
+            for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+                row.append(OptionsModel::cellText(o, c));
+            csv += csvRow(row);
+        }
+    }
+    return csv;
+}
+
+namespace {
+
+QString columnTitlesNote()
+{
+    QString html = QStringLiteral("<h3>What the figures mean</h3>\n<ul>\n");
+    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
+        if (!TestSummaryModel::columnMeaning(c).isEmpty())
+            html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                        .arg(escaped(TestSummaryModel::columnTitle(c)),
+                             escaped(TestSummaryModel::columnMeaning(c)));
+    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
+        if (!QuestionsModel::columnMeaning(c).isEmpty())
+            html +=
+                QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                    .arg(escaped(QuestionsModel::columnTitle(c)), escaped(QuestionsModel::columnMeaning(c)));
+    return html + QStringLiteral("</ul>\n");
+}
+
+} // namespace
 
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
 {
@@ -100,6 +142,7 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
             chosen.append(a);
     }
     const ScoreSummary summary = scoreSummary(chosen);
+    const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
     const QString heading = title.isEmpty() ? QStringLiteral("All tests") : title;
 
     QString html =
@@ -124,33 +167,265 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     }
     html += htmlTable({QStringLiteral("Score %"), QStringLiteral("Attempts")}, bins);
 
+    QStringList testTitles;
+    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
+        testTitles.append(TestSummaryModel::columnTitle(c));
+    QVector<QStringList> testRows;
+    for (const TestAnalysis &t : analyses) {
+        QStringList row;
+        for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
+            row.append(TestSummaryModel::cellText(t.test, c));
+        testRows.append(row);
+    }
+    html += QStringLiteral("<h2>Test statistics (the %1 attempt%2 of each student)</h2>\n")
+                .arg(attemptChoiceText(options.choice),
+                     options.choice == AttemptChoice::All ? QStringLiteral("s") : QString()) +
+            htmlTable(testTitles, testRows);
+
     QStringList attemptTitles;
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
         attemptTitles.append(AttemptsModel::columnTitle(c));
+    attemptTitles.append(QStringLiteral("Problems"));
     QVector<QStringList> attemptRows;
     for (const Attempt &a : chosen) {
         QStringList row;
         for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
             row.append(AttemptsModel::cellText(a, c));
+        row.append(a.flagText());
         attemptRows.append(row);
     }
     html += QStringLiteral("<h2>Attempts</h2>\n") + htmlTable(attemptTitles, attemptRows);
 
+    const QVector<ItemStats> items = allItems(analyses);
     QStringList questionTitles;
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         questionTitles.append(QuestionsModel::columnTitle(c));
     QVector<QStringList> questionRows;
-    for (const QuestionStats &s : questionStats(chosen)) {
+    for (const ItemStats &s : items) {
         QStringList row;
         for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
             row.append(QuestionsModel::cellText(s, c));
         questionRows.append(row);
     }
     html += QStringLiteral("<h2>Questions, hardest first</h2>\n") + htmlTable(questionTitles, questionRows);
+
+    QVector<QStringList> confusionRows;
+    for (const TestAnalysis &t : analyses)
+        for (qsizetype k = 0; k < t.confusions.size() && k < 10; ++k)
+            confusionRows.append({t.test.title, confusionText(t.confusions.at(k))});
+    html += QStringLiteral("<h2>Most confused answers (correct \u2190 picked instead)</h2>\n") +
+            htmlTable({QStringLiteral("Test"), QStringLiteral("Confusion")}, confusionRows);
+
+    QStringList optionTitles = {QuestionsModel::columnTitle(QuestionsModel::Question)};
+    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+        optionTitles.append(OptionsModel::columnTitle(c));
+    QVector<QStringList> optionRows;
+    for (const ItemStats &s : items) {
+        for (const OptionStats &o : s.options) {
+            QStringList row = {s.stationary + s.fluid};
+            for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+                row.append(OptionsModel::cellText(o, c));
+            optionRows.append(row);
+        }
+    }
+    html += QStringLiteral("<h2>Answers offered</h2>\n") + htmlTable(optionTitles, optionRows);
+    html += columnTitlesNote();
     html += QStringLiteral("<p>Facility: the percentage of attempts that answered the question correctly. "
                            "Discrimination: the percentage correct in the top third of finished attempts "
                            "by score minus that in the bottom third.</p>\n</body></html>\n");
+    // As a character reference the arrow leaves a page that otherwise fits Windows-1252 in it.
+    html.replace(QChar(0x2190), QStringLiteral("&larr;"));
     return html;
+}
+
+namespace {
+
+QString jsonNumber(double value)
+{
+    return std::isnan(value) || std::isinf(value) ? QStringLiteral("null") : QString::number(value, 'g', 17);
+}
+
+QString jsonText(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += QStringLiteral("\\\"");
+            break;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + u'"';
+}
+
+// Members of a JSON object, written in the given order.
+class JsonObject
+{
+public:
+    JsonObject &text(const char *name, const QString &value) { return raw(name, jsonText(value)); }
+    JsonObject &number(const char *name, double value) { return raw(name, jsonNumber(value)); }
+    JsonObject &integer(const char *name, qint64 value) { return raw(name, QString::number(value)); }
+    JsonObject &boolean(const char *name, bool value)
+    {
+        return raw(name, value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    JsonObject &raw(const char *name, const QString &json)
+    {
+        m_members.append(jsonText(QString::fromLatin1(name)) + QStringLiteral(": ") + json);
+        return *this;
+    }
+    QString toString() const { return u'{' + m_members.join(QStringLiteral(", ")) + u'}'; }
+
+private:
+    QStringList m_members;
+};
+
+QString jsonArray(const QStringList &elements, const QString &indent = QString())
+{
+    if (elements.isEmpty())
+        return QStringLiteral("[]");
+    return QStringLiteral("[\n") + indent + QStringLiteral("  ") +
+           elements.join(QStringLiteral(",\n") + indent + QStringLiteral("  ")) + u'\n' + indent + u']';
+}
+
+} // namespace
+
+QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
+                   const QString &title, AttemptChoice choice)
+{
+    QVector<Attempt> chosen;
+    for (const Attempt &a : attempts)
+        if (title.isEmpty() || a.title == title)
+            chosen.append(a);
+
+    QStringList tests;
+    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice)) {
+        const TestStatistics &st = t.test;
+        const QString statistics = JsonObject()
+                                       .integer("attempts", st.attempts)
+                                       .integer("questions", st.questions)
+                                       .number("mean", st.mean)
+                                       .number("median", st.median)
+                                       .number("standard_deviation", st.standardDeviation)
+                                       .number("skewness", st.skewness)
+                                       .number("kurtosis", st.kurtosis)
+                                       .number("alpha", st.alpha)
+                                       .integer("alpha_attempts", st.alphaAttempts)
+                                       .number("error_ratio", st.errorRatio)
+                                       .number("standard_error", st.standardError)
+                                       .toString();
+        QStringList questions;
+        for (const ItemStats &s : t.items) {
+            QStringList options;
+            for (const OptionStats &o : s.options)
+                options.append(JsonObject()
+                                   .text("answer", o.answer)
+                                   .boolean("correct", o.correct)
+                                   .integer("offered", o.offered)
+                                   .integer("picked", o.picked)
+                                   .number("picked_percent", o.pickedPercent)
+                                   .number("mean_score", o.meanScore)
+                                   .toString());
+            QStringList flags;
+            if (s.flags & LikelyWrongKey)
+                flags.append(jsonText(QStringLiteral("likely_wrong_key")));
+            if (s.flags & TooEasy)
+                flags.append(jsonText(QStringLiteral("too_easy")));
+            if (s.flags & TooHard)
+                flags.append(jsonText(QStringLiteral("too_hard")));
+            if (s.flags & UnpickedWrongAnswer)
+                flags.append(jsonText(QStringLiteral("wrong_answer_never_picked")));
+            QStringList unpicked;
+            for (const QString &u : s.unpickedAnswers)
+                unpicked.append(jsonText(u));
+            questions.append(JsonObject()
+                                 .text("stationary", s.stationary)
+                                 .text("question", s.fluid)
+                                 .text("answer", s.answer)
+                                 .integer("attempts", s.attempts)
+                                 .integer("right", s.right)
+                                 .number("facility", s.facility)
+                                 .number("standard_deviation", s.standardDeviation)
+                                 .number("discrimination_index", s.discrimination)
+                                 .number("discriminative_efficiency", s.efficiency)
+                                 .number("upper_lower", s.upperLower)
+                                 .text("most_chosen_wrong_answer", s.commonWrongAnswer)
+                                 .integer("most_chosen_wrong_count", s.commonWrongCount)
+                                 .raw("flags", u'[' + flags.join(QStringLiteral(", ")) + u']')
+                                 .raw("never_picked", u'[' + unpicked.join(QStringLiteral(", ")) + u']')
+                                 .raw("options", jsonArray(options, QStringLiteral("        ")))
+                                 .toString());
+        }
+        QStringList confusions;
+        for (const Confusion &c : t.confusions)
+            confusions.append(JsonObject()
+                                  .text("correct", c.correct)
+                                  .text("picked", c.picked)
+                                  .integer("count", c.count)
+                                  .toString());
+        tests.append(JsonObject()
+                         .text("title", st.title)
+                         .raw("statistics", statistics)
+                         .raw("questions", jsonArray(questions, QStringLiteral("    ")))
+                         .raw("confusions", jsonArray(confusions, QStringLiteral("    ")))
+                         .toString());
+    }
+
+    QStringList attemptList;
+    for (const Attempt &a : chosen) {
+        QStringList problems;
+        for (const QString &p : a.damage + a.disagreements)
+            problems.append(jsonText(p));
+        attemptList.append(
+            JsonObject()
+                .text("student", a.name)
+                .text("test", a.title)
+                .text("date_time", a.when.isValid() ? csvDate(a) : a.stamp)
+                .boolean("finished", a.finished)
+                .integer("questions", a.questions.size())
+                .integer("answered", a.answeredCount())
+                .integer("correct", a.correctCount())
+                .raw("score", countsForScores(a) ? jsonNumber(recordedScore(a)) : QStringLiteral("null"))
+                .raw("problems", u'[' + problems.join(QStringLiteral(", ")) + u']')
+                .text("file", QDir::toNativeSeparators(a.file))
+                .integer("line", a.line)
+                .toString());
+    }
+    QStringList skippedList;
+    for (const ReadProblem &p : skipped)
+        skippedList.append(JsonObject()
+                               .text("file", QDir::toNativeSeparators(p.file))
+                               .integer("line", p.line)
+                               .text("reason", p.reason)
+                               .toString());
+
+    return JsonObject()
+               .text("format", QStringLiteral("quorbel-class-report"))
+               .integer("version", 1)
+               .raw("test", title.isEmpty() ? QStringLiteral("null") : jsonText(title))
+               .text("attempts_counted", attemptChoiceText(choice))
+               .raw("tests", jsonArray(tests))
+               .raw("attempts", jsonArray(attemptList))
+               .raw("skipped", jsonArray(skippedList))
+               .toString() +
+           QStringLiteral("\n");
 }
 
 Expected<void> saveTextFile(const QString &path, const QString &text)
@@ -158,10 +433,12 @@ Expected<void> saveTextFile(const QString &path, const QString &text)
     return saveFileAtomically(path, encodeText(text));
 }
 
-Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title)
+Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
+                              AttemptChoice choice)
 {
     // The page declares the encoding it will be saved in; a UTF-8 page also carries the mark.
     HtmlReportOptions options;
+    options.choice = choice;
     options.charset = QStringLiteral("windows-1252");
     const QString page = htmlReport(attempts, title, options);
     if (encodeText(page).startsWith("\xEF\xBB\xBF")) {
@@ -172,11 +449,24 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
 }
 
 int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-              QTextStream &out, QTextStream &err)
+              QTextStream &out, QTextStream &err, const QString &choiceText, const PdfReportWriter &pdfWriter)
 {
     const QString kind = format.isEmpty() ? QStringLiteral("csv") : format.toLower();
-    if (kind != QLatin1String("csv") && kind != QLatin1String("html")) {
-        err << "Unknown report format \u201C" << format << "\u201D: use csv or html.\n";
+    const QStringList kinds = {QStringLiteral("csv"), QStringLiteral("html"), QStringLiteral("json"),
+                               QStringLiteral("pdf")};
+    if (!kinds.contains(kind) || (kind == QLatin1String("pdf") && !pdfWriter)) {
+        err << "Unknown report format \u201C" << format << "\u201D: use csv, html, json or pdf.\n";
+        return 2;
+    }
+    const std::optional<AttemptChoice> choice = choiceText.isEmpty()
+                                                    ? std::optional<AttemptChoice>(AttemptChoice::First)
+                                                    : attemptChoiceFromText(choiceText);
+    if (!choice) {
+        err << "Unknown choice of attempts \u201C" << choiceText << "\u201D: use first, last, best or all.\n";
+        return 2;
+    }
+    if (kind == QLatin1String("pdf") && outFile.isEmpty()) {
+        err << "A PDF report goes to a file: name it with -o.\n";
         return 2;
     }
     if (folder.isEmpty()) {
@@ -211,23 +501,33 @@ int runReport(const QString &folder, const QString &test, const QString &format,
         return 1;
     }
 
-    if (kind == QLatin1String("html") && !outFile.isEmpty()) {
-        const Expected<void> written = saveHtmlReport(outFile, chosen, test);
-        if (!written) {
-            err << written.error().message << "\n";
-            return 1;
+    Expected<void> written;
+    if (kind == QLatin1String("pdf")) {
+        written = pdfWriter(outFile, chosen, test, *choice);
+    } else if (kind == QLatin1String("html") && !outFile.isEmpty()) {
+        written = saveHtmlReport(outFile, chosen, test, *choice);
+    } else {
+        QString text;
+        if (kind == QLatin1String("html")) {
+            HtmlReportOptions options;
+            options.choice = *choice;
+            text = htmlReport(chosen, test, options);
+        } else if (kind == QLatin1String("json")) {
+            text = jsonReport(chosen, collection.problems, test, *choice);
+        } else {
+            const QVector<ItemStats> items = allItems(analyseTests(chosen, QString(), *choice));
+            text = attemptsCsv(chosen) + QStringLiteral("\r\n") + questionsCsv(items) +
+                   QStringLiteral("\r\n") + optionsCsv(items);
         }
-        return 0;
+        if (outFile.isEmpty()) {
+            out << text;
+            out.flush();
+            return 0;
+        }
+        // JSON is read by scripts: always UTF-8, without a mark.
+        written = kind == QLatin1String("json") ? saveFileAtomically(outFile, text.toUtf8())
+                                                : saveTextFile(outFile, text);
     }
-    const QString text = kind == QLatin1String("html") ? htmlReport(chosen, test)
-                                                       : attemptsCsv(chosen) + QStringLiteral("\r\n") +
-                                                             questionsCsv(questionStats(chosen));
-    if (outFile.isEmpty()) {
-        out << text;
-        out.flush();
-        return 0;
-    }
-    const Expected<void> written = saveTextFile(outFile, text);
     if (!written) {
         err << written.error().message << "\n";
         return 1;

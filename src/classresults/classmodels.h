@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -35,6 +36,7 @@ public:
 
 private:
     QVector<Attempt> m_attempts;
+    QVector<double> m_sortScores; // the records' scores, kept for sorting; -1 for unfinished
 };
 
 // Narrows the attempts to one test and to names holding the typed text, compared
@@ -58,7 +60,9 @@ private:
     QString m_nameKey;
 };
 
-// One row per question with its facility and discrimination.
+// One row per question: facility, the indices of discrimination, the most chosen
+// wrong answer and the flags. The first eight columns are those of earlier exports;
+// the item analysis follows them, so a teacher's spreadsheet keeps its columns.
 class QuestionsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -69,16 +73,20 @@ public:
         CorrectAnswer,
         Reached,
         Facility,
-        Discrimination,
+        Discrimination, // the upper-lower index
         WrongAnswer,
         WrongCount,
+        DiscriminationIndex,
+        Efficiency,
+        Spread,
+        Flags,
         ColumnCount
     };
 
     explicit QuestionsModel(QObject *parent = nullptr);
 
-    void setStats(QVector<QuestionStats> stats);
-    const QVector<QuestionStats> &stats() const { return m_stats; }
+    void setItems(QVector<ItemStats> items);
+    const QVector<ItemStats> &items() const { return m_items; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -86,11 +94,76 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     static QString columnTitle(int column);
-    static QString cellText(const QuestionStats &stats, int column);
+    // One sentence on what the column holds.
+    static QString columnMeaning(int column);
+    static QString cellText(const ItemStats &item, int column);
 
 private:
-    QVector<QuestionStats> m_stats;
+    QVector<ItemStats> m_items;
 };
+
+// The answers offered as choices of one question.
+class OptionsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { Answer, Correct, Offered, Picked, PickedPercent, MeanScore, ColumnCount };
+
+    explicit OptionsModel(QObject *parent = nullptr);
+    void setOptions(QVector<OptionStats> options);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    static QString columnTitle(int column);
+    static QString cellText(const OptionStats &option, int column);
+
+private:
+    QVector<OptionStats> m_options;
+};
+
+// One row per test: its statistics over the attempts chosen.
+class TestSummaryModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column {
+        Test,
+        Attempts,
+        Questions,
+        Mean,
+        Median,
+        StandardDeviation,
+        Skewness,
+        Kurtosis,
+        Alpha,
+        ErrorRatio,
+        StandardError,
+        ColumnCount
+    };
+
+    explicit TestSummaryModel(QObject *parent = nullptr);
+    void setTests(QVector<TestStatistics> tests);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    static QString columnTitle(int column);
+    static QString columnMeaning(int column);
+    static QString cellText(const TestStatistics &test, int column);
+
+private:
+    QVector<TestStatistics> m_tests;
+};
+
+// A figure with the given decimals, or "-" when there is none.
+QString figureText(double value, int decimals);
+// "Juneau <- Phoenix, 9 times" with the arrow the program shows.
+QString confusionText(const Confusion &confusion);
 
 // A percentage with at most one decimal ("66.7"), or "-" when not available.
 QString percentText(double value);

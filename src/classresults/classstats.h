@@ -32,14 +32,14 @@ QStringList studentNames(const QVector<Attempt> &attempts);
 inline constexpr double notAvailable = std::numeric_limits<double>::quiet_NaN();
 
 // How one question of one test fared. A question is the same question wherever it
-// was asked when its stationary part, fluid part and correct answer agree.
+// was asked when its stationary part, fluid part and own answer agree.
 struct QuestionStats
 {
     QString title;
     QString stationary;
     QString fluid;
     QString correct;
-    int reached = 0;                      // attempts that marked it, finished or not
+    int reached = 0;                      // finished attempts that marked it
     int rightCount = 0;                   // of those, the ones marked Correct
     double facility = 0;                  // rightCount / reached in percent
     double discrimination = notAvailable; // percentage points, -100 .. 100; see questionStats()
@@ -47,22 +47,15 @@ struct QuestionStats
     int commonWrongCount = 0;
 };
 
-// The statistics of every question of the attempts whose title is title (all
-// titles when title is empty), hardest first: lowest facility, then the question's
-// texts. Only marked questions count as reached.
-//
-// Discrimination: the finished attempts of the question's test are ranked by header score,
-// highest first (ties in the order name, date, file, line, so the groups never
-// depend on reading order). With n of them, the top third is the first floor(n/3)
-// and the bottom third the last floor(n/3); the index is the percentage correct in
-// the top third minus that in the bottom third, each among the attempts of that
-// third that reached the question. Below three finished attempts, or when a third
-// has no attempt that reached the question, it is not available (NaN).
+// The statistics of every question of the finished attempts whose title is title
+// (all titles when title is empty), every attempt of each student, hardest first.
+// The discrimination here is the upper-lower index of ItemStats::upperLower; the
+// full item analysis is analyseTests().
 QVector<QuestionStats> questionStats(const QVector<Attempt> &attempts, const QString &title = QString());
 
-// The scores of finished attempts: ten bins of 10 % each (the last holds 90 to 100
-// inclusive) and the usual figures. Unfinished attempts and headers without a
-// readable score are left out.
+// The scores of finished attempts, as their records give them: ten bins of 10 % each
+// (the last holds 90 to 100 inclusive) and the usual figures. Unfinished attempts
+// are left out, and a header is never read: an edited one changes nothing here.
 struct ScoreSummary
 {
     std::array<int, 10> bins{};
@@ -84,7 +77,8 @@ struct HistoryPoint
     QString title;
     bool finished = true;
 };
-// The attempts of one student (by nameKey) that have a date and a score, oldest first.
+// The finished attempts of one student (by nameKey) that have a date, oldest first,
+// each with the score its records give.
 QVector<HistoryPoint> studentHistory(const QVector<Attempt> &attempts, const QString &name,
                                      const QString &title = QString());
 

@@ -1,10 +1,18 @@
 #include "classresults/resultsloader.h"
 
+#include "classresults/itemanalysis.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
+#include <QStringDecoder>
 #include <QThread>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace quorbel {
 
@@ -15,9 +23,35 @@ bool cancelled(const std::atomic_bool *cancel)
     return cancel && cancel->load();
 }
 
+// Results files whose names are not valid UTF-8: Qt cannot name them, so its folder
+// listing leaves them out without a word. Read from the system's own listing.
+QStringList unnamedResultsFiles(const QString &folder)
+{
+    QStringList found;
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.endsWith("Results.csv"))
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(name);
+        if (utf8.hasError())
+            found.append(QDir(folder).filePath(text));
+    }
+    ::closedir(dir);
+#else
+    Q_UNUSED(folder)
+#endif
+    return found;
+}
+
 } // namespace
 
-QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool *cancel)
+QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool *cancel,
+                             QVector<ReadProblem> *problems)
 {
     // A folder inside another one given (a tests folder and its Results folder) is
     // searched once, with the outer one; comparing the folders' real paths is far
@@ -40,14 +74,57 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
     }
 
     QStringList files;
+    QStringList links;
     for (const QString &root : outer) {
+        // A folder that cannot be listed would be passed over in silence by the search.
+        QDirIterator subfolders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                QDirIterator::Subdirectories);
+        QStringList unreadable;
+        QStringList unnamed = unnamedResultsFiles(root);
+        if (!QFileInfo(root).isReadable() || !QFileInfo(root).isExecutable())
+            unreadable.append(root);
+        while (subfolders.hasNext()) {
+            if (cancelled(cancel))
+                return files;
+            const QString folder = subfolders.next();
+            const QFileInfo info = subfolders.fileInfo();
+            if (info.isSymLink())
+                continue;
+            if (!info.isReadable() || !info.isExecutable())
+                unreadable.append(folder);
+            else
+                unnamed += unnamedResultsFiles(folder);
+        }
+        if (problems) {
+            for (const QString &folder : std::as_const(unreadable))
+                problems->append({folder, 0, QStringLiteral("the folder cannot be read (no permission)")});
+            for (const QString &path : std::as_const(unnamed))
+                problems->append(
+                    {path, 0,
+                     QStringLiteral("the file's name is not valid UTF-8, so it cannot be opened; "
+                                    "rename it")});
+        }
+
         // Links to folders are not followed, so a link back up the tree cannot make the search endless.
         QDirIterator it(root, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             if (cancelled(cancel))
                 return files;
-            files.append(it.next());
+            const QString path = it.next();
+            (it.fileInfo().isSymLink() ? links : files).append(path);
+        }
+    }
+    // A link to a results file is read once, and not at all when the file itself is found.
+    QSet<QString> seen(files.cbegin(), files.cend());
+    std::sort(links.begin(), links.end());
+    for (const QString &link : std::as_const(links)) {
+        const QString target = QFileInfo(link).canonicalFilePath();
+        if (target.isEmpty()) {
+            files.append(link); // the reader says why it cannot be read
+        } else if (!seen.contains(target)) {
+            seen.insert(target);
+            files.append(link);
         }
     }
     std::sort(files.begin(), files.end());
@@ -58,7 +135,7 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
                               const std::function<void(int, int)> &progress)
 {
     ResultsCollection collection;
-    const QStringList files = findResultsFiles(folders, cancel);
+    const QStringList files = findResultsFiles(folders, cancel, &collection.problems);
     const int total = static_cast<int>(files.size());
     TextPool pool;
     for (int i = 0; i < total; ++i) {
@@ -66,7 +143,14 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
             break;
         ResultsFileContents contents = readResultsFile(files.at(i), &pool);
         ++collection.filesRead;
-        collection.attempts.append(std::move(contents.attempts));
+        for (Attempt &attempt : contents.attempts) {
+            if (holdsQuestions(attempt))
+                collection.attempts.append(std::move(attempt));
+            else
+                collection.problems.append({attempt.file, attempt.line,
+                                            QStringLiteral("the block holds no question: it was saved before "
+                                                           "any test was loaded")});
+        }
         collection.problems.append(std::move(contents.problems));
         if (progress)
             progress(i + 1, total);

@@ -13,10 +13,13 @@ class QThread;
 namespace quorbel {
 
 // Every file whose name ends in "Results.csv" in or below the folders, each once
-// (a folder inside another given one is searched once), sorted by path. Folders that
-// do not exist are passed over. Stops
-// early, with what it has, once cancel is set.
-QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool *cancel = nullptr);
+// (a folder inside another given one is searched once, and a link to a results file
+// is read once, not at all beside the file itself), sorted by path. Folders that do
+// not exist are passed over; a folder that cannot be read and a file whose name is
+// not valid in the system's encoding go to problems with their reason. Stops early,
+// with what it has, once cancel is set.
+QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool *cancel = nullptr,
+                             QVector<ReadProblem> *problems = nullptr);
 
 // Reads every results file below the folders. progress(done, total) is called
 // after each file; the work stops at the next file once cancel is set.

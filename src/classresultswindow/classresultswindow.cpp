@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -106,6 +107,8 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
     m_questionsSorter = new QSortFilterProxyModel(this);
     m_questionsSorter->setSortRole(SortRole);
     m_questionsSorter->setSourceModel(m_questions);
+    m_options = new OptionsModel(this);
+    m_testSummary = new TestSummaryModel(this);
 
     buildControls();
     QStringList shown;
@@ -165,6 +168,18 @@ void ClassResultsWindow::buildControls()
     m_nameFilter->setPlaceholderText(QStringLiteral("any student"));
     m_nameFilter->setClearButtonEnabled(true);
     filterRow->addWidget(m_nameFilter);
+    filterRow->addSpacing(12);
+    filterRow->addWidget(plainLabel(QStringLiteral("Statistics count:"), this));
+    m_attemptChoice = new QComboBox(this);
+    m_attemptChoice->setObjectName(QStringLiteral("AttemptChoice"));
+    m_attemptChoice->setToolTip(
+        QStringLiteral("Which attempts of each student the test and question statistics "
+                       "count; the first is the usual choice."));
+    m_attemptChoice->addItem(QStringLiteral("first attempts"), static_cast<int>(AttemptChoice::First));
+    m_attemptChoice->addItem(QStringLiteral("last attempts"), static_cast<int>(AttemptChoice::Last));
+    m_attemptChoice->addItem(QStringLiteral("best attempts"), static_cast<int>(AttemptChoice::Best));
+    m_attemptChoice->addItem(QStringLiteral("all attempts"), static_cast<int>(AttemptChoice::All));
+    filterRow->addWidget(m_attemptChoice);
     filterRow->addStretch(1);
     m_exportButton = new QToolButton(this);
     m_exportButton->setObjectName(QStringLiteral("ExportMenu"));
@@ -190,7 +205,7 @@ void ClassResultsWindow::buildControls()
     m_attemptsView->setModel(m_attemptsFilter);
     m_attemptsView->setSortingEnabled(true);
     m_attemptsView->sortByColumn(AttemptsModel::DateTime, Qt::AscendingOrder);
-    const int attemptWidths[] = {150, 200, 150, 70, 70, 60, 65, 80, 100};
+    const int attemptWidths[] = {120, 150, 150, 65, 65, 55, 60, 185, 85};
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
         m_attemptsView->setColumnWidth(c, attemptWidths[c]);
     m_attemptsView->horizontalHeader()->setStretchLastSection(true);
@@ -202,11 +217,45 @@ void ClassResultsWindow::buildControls()
     // Hardest first until the teacher sorts otherwise.
     m_questionsView->horizontalHeader()->setSortIndicator(QuestionsModel::Facility, Qt::AscendingOrder);
     m_questionsView->setSortingEnabled(true);
-    const int questionWidths[] = {170, 260, 130, 65, 75, 95, 170, 80};
+    const int questionWidths[] = {150, 200, 110, 65, 75, 95, 110, 60, 95, 100, 90, 200};
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         m_questionsView->setColumnWidth(c, questionWidths[c]);
     m_questionsView->horizontalHeader()->setStretchLastSection(true);
-    m_tabs->addTab(m_questionsView, QStringLiteral("&Questions"));
+    auto *questionsPage = new QSplitter(Qt::Vertical, m_tabs);
+    questionsPage->setObjectName(QStringLiteral("QuestionsPage"));
+    questionsPage->addWidget(m_questionsView);
+    auto *optionsPane = new QWidget(questionsPage);
+    auto *optionsLayout = new QVBoxLayout(optionsPane);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    m_optionsCaption = plainLabel(QStringLiteral("Choose a question to see the answers it offered."),
+                                  optionsPane, QStringLiteral("OptionsCaption"));
+    optionsLayout->addWidget(m_optionsCaption);
+    m_optionsView = makeTable(optionsPane, QStringLiteral("OptionsView"));
+    m_optionsView->setModel(m_options);
+    const int optionWidths[] = {230, 65, 100, 100, 160, 230};
+    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+        m_optionsView->setColumnWidth(c, optionWidths[c]);
+    m_optionsView->horizontalHeader()->setStretchLastSection(true);
+    optionsLayout->addWidget(m_optionsView, 1);
+    questionsPage->addWidget(optionsPane);
+    questionsPage->setStretchFactor(0, 3);
+    questionsPage->setStretchFactor(1, 2);
+    m_tabs->addTab(questionsPage, QStringLiteral("&Questions"));
+
+    auto *summaryPage = new QWidget(m_tabs);
+    auto *summaryLayout = new QVBoxLayout(summaryPage);
+    m_summaryView = makeTable(summaryPage, QStringLiteral("TestSummary"));
+    m_summaryView->setModel(m_testSummary);
+    const int summaryWidths[] = {170, 70, 75, 65, 65, 80, 75, 70, 110, 65, 75};
+    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
+        m_summaryView->setColumnWidth(c, summaryWidths[c]);
+    m_summaryView->horizontalHeader()->setStretchLastSection(true);
+    summaryLayout->addWidget(m_summaryView, 1);
+    m_confusions = plainLabel(QString(), summaryPage, QStringLiteral("Confusions"));
+    m_confusions->setWordWrap(true);
+    m_confusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summaryLayout->addWidget(m_confusions, 1);
+    m_tabs->addTab(summaryPage, QStringLiteral("Test s&ummary"));
 
     auto *scoresPage = new QWidget(m_tabs);
     auto *scoresLayout = new QVBoxLayout(scoresPage);
@@ -244,6 +293,9 @@ void ClassResultsWindow::buildControls()
     connect(m_cancelButton, &QPushButton::clicked, this, &ClassResultsWindow::cancelLoading);
     connect(m_testFilter, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::applyTestFilter);
     connect(m_nameFilter, &QLineEdit::textChanged, m_attemptsFilter, &AttemptsFilter::setNameFilter);
+    connect(m_attemptChoice, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::refreshQuestions);
+    connect(m_questionsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ClassResultsWindow::refreshOptions);
     connect(m_studentChoice, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::refreshStudent);
     connect(m_attemptsView, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { showAttemptAnswers(index); });
@@ -349,12 +401,51 @@ void ClassResultsWindow::applyTestFilter()
     refreshScores();
 }
 
+AttemptChoice ClassResultsWindow::attemptChoice() const
+{
+    return static_cast<AttemptChoice>(m_attemptChoice->currentData().toInt());
+}
+
 void ClassResultsWindow::refreshQuestions()
 {
     const QString title = chosenTitle();
-    m_questions->setStats(questionStats(m_collection.attempts, title));
+    m_analyses = analyseTests(m_collection.attempts, title, attemptChoice());
+    m_questions->setItems(allItems(m_analyses));
     m_questionsView->setColumnHidden(QuestionsModel::Test, !title.isEmpty());
     m_questionsView->sortByColumn(QuestionsModel::Facility, Qt::AscendingOrder);
+    refreshOptions();
+
+    QVector<TestStatistics> tests;
+    QStringList confusions;
+    for (const TestAnalysis &t : std::as_const(m_analyses)) {
+        tests.append(t.test);
+        QStringList pairs;
+        for (qsizetype k = 0; k < t.confusions.size() && k < 5; ++k)
+            pairs.append(confusionText(t.confusions.at(k)));
+        if (!pairs.isEmpty())
+            confusions.append(t.test.title + QStringLiteral(": ") + pairs.join(QStringLiteral("; ")));
+    }
+    m_testSummary->setTests(tests);
+    m_confusions->setText(confusions.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Most confused answers (correct \u2190 picked instead):\n") +
+                                    confusions.join(u'\n'));
+}
+
+void ClassResultsWindow::refreshOptions()
+{
+    const QModelIndex current = m_questionsSorter->mapToSource(m_questionsView->currentIndex());
+    if (!current.isValid() || current.row() >= m_questions->items().size()) {
+        m_options->setOptions({});
+        m_optionsCaption->setText(QStringLiteral("Choose a question to see the answers it offered."));
+        return;
+    }
+    const ItemStats &item = m_questions->items().at(current.row());
+    m_options->setOptions(item.options);
+    const QString flags = flagWords(item);
+    m_optionsCaption->setText(QStringLiteral("Answers offered in \u201C%1\u201D (correct: %2)%3")
+                                  .arg(item.stationary + item.fluid, item.answer,
+                                       flags.isEmpty() ? QString() : QStringLiteral("; flags: ") + flags));
 }
 
 void ClassResultsWindow::refreshScores()
@@ -479,12 +570,14 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     m_answers->setWindowTitle(QStringLiteral("Answers: %1, %2").arg(a.name, a.title));
     m_answers->setFixedSize(820, 480);
     auto *layout = new QVBoxLayout(m_answers);
-    QString heading =
-        QStringLiteral("%1 - %2 - %3 - %4 of %5 correct, score %6 % (%7)")
-            .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
-            .arg(a.correctCount())
-            .arg(a.questions.size())
-            .arg(a.scoreText, a.finished ? QStringLiteral("finished") : QStringLiteral("unfinished"));
+    // The score its records give, as everywhere in this window; an unfinished attempt has none yet.
+    QString heading = QStringLiteral("%1 - %2 - %3 - %4 of %5 correct, %6")
+                          .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
+                          .arg(a.correctCount())
+                          .arg(a.questions.size())
+                          .arg(a.finished ? QStringLiteral("score %1 % (finished)")
+                                                .arg(AttemptsModel::cellText(a, AttemptsModel::Score))
+                                          : AttemptsModel::cellText(a, AttemptsModel::Status));
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
         QLabel *flag =
@@ -530,16 +623,16 @@ Expected<void> ClassResultsWindow::exportAttemptsCsv(const QString &path)
 
 Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
 {
-    QVector<QuestionStats> shown;
+    QVector<ItemStats> shown;
     for (int r = 0; r < m_questionsSorter->rowCount(); ++r)
         shown.append(
-            m_questions->stats().at(m_questionsSorter->mapToSource(m_questionsSorter->index(r, 0)).row()));
+            m_questions->items().at(m_questionsSorter->mapToSource(m_questionsSorter->index(r, 0)).row()));
     return saveTextFile(path, questionsCsv(shown));
 }
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 {
-    return saveHtmlReport(path, m_collection.attempts, chosenTitle());
+    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice());
 }
 
 Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
@@ -559,7 +652,7 @@ Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
             layout->activate();
     };
     return writePdfReport(path, m_collection.attempts, chosenTitle(),
-                          chart ? ChartPainter(drawChart) : ChartPainter());
+                          chart ? ChartPainter(drawChart) : ChartPainter(), attemptChoice());
 }
 
 void ClassResultsWindow::chooseFolder()

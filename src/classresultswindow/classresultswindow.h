@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
 #include "testfile/testfile.h"
 
 #include <QWidget>
@@ -24,6 +25,8 @@ class QToolButton;
 namespace quorbel {
 
 class AttemptsFilter;
+class OptionsModel;
+class TestSummaryModel;
 class AttemptsModel;
 class QuestionsModel;
 class ResultsLoader;
@@ -76,6 +79,8 @@ private:
     void refreshTitles();
     void applyTestFilter();
     void refreshQuestions();
+    void refreshOptions();
+    AttemptChoice attemptChoice() const;
     void refreshScores();
     void refreshStudent();
     void chooseFolder();
@@ -89,6 +94,9 @@ private:
     AttemptsFilter *m_attemptsFilter = nullptr;
     QuestionsModel *m_questions = nullptr;
     QSortFilterProxyModel *m_questionsSorter = nullptr;
+    OptionsModel *m_options = nullptr;
+    TestSummaryModel *m_testSummary = nullptr;
+    QVector<TestAnalysis> m_analyses;
 
     QLineEdit *m_folderField = nullptr;
     QPushButton *m_loadButton = nullptr;
@@ -100,6 +108,11 @@ private:
     QTabWidget *m_tabs = nullptr;
     QTableView *m_attemptsView = nullptr;
     QTableView *m_questionsView = nullptr;
+    QTableView *m_optionsView = nullptr;
+    QLabel *m_optionsCaption = nullptr;
+    QComboBox *m_attemptChoice = nullptr;
+    QTableView *m_summaryView = nullptr;
+    QLabel *m_confusions = nullptr;
     QChartView *m_scoresChart = nullptr;
     QLabel *m_scoreSummary = nullptr;
     QComboBox *m_studentChoice = nullptr;

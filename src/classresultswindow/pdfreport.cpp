@@ -261,9 +261,10 @@ QVector<double> wholeWordColumnWidths(const QVector<QStringList> &rows, const QF
 }
 
 Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              const ChartPainter &drawChart)
+                              const ChartPainter &drawChart, AttemptChoice choice)
 {
     HtmlReportOptions options;
+    options.choice = choice;
     if (drawChart)
         options.chartImage = chartPlaceName;
     const QVector<Part> parts = reportParts(htmlReport(attempts, title, options));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/atomicfile.h"
+#include "classresults/itemanalysis.h"
 #include "results/resultsreader.h"
 
 #include <QRectF>
@@ -24,7 +25,7 @@ using ChartPainter = std::function<void(QPainter &painter, const QRectF &target)
 // row repeats on the pages it runs onto) and saved by the checked atomic writer.
 // Without drawChart the report has no chart.
 Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              const ChartPainter &drawChart);
+                              const ChartPainter &drawChart, AttemptChoice choice = AttemptChoice::First);
 
 // The widths of a table's columns (rows[0] is its title row) that keep every word
 // whole: each column at least as wide as its longest word plus padding on both

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/expected.h"
+#include "base/showntext.h"
 #include "quiz/quizdata.h"
 #include "quiz/randomsource.h"
 #include "results/resultsfile.h"
@@ -205,10 +206,5 @@ private:
     std::optional<double> m_score; // none until the first answer of the run is marked
     QString m_resultsFile;
 };
-
-// Text as a multi-line box shows it: each line end (CR LF, CR, LF and the Unicode
-// separators) becomes LF and a no-break space a plain space. The records keep what
-// the student saw, so they go through this.
-QString shownText(const QString &text);
 
 } // namespace quorbel

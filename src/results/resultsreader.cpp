@@ -1,5 +1,6 @@
 #include "results/resultsreader.h"
 
+#include "base/showntext.h"
 #include "base/textcodec.h"
 #include "results/resultsencoding.h"
 #include "results/scoring.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace quorbel {
 
@@ -358,6 +360,34 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
 // Compares the block with itself: results against answers, the score against results.
 void checkAttempt(Attempt &attempt)
 {
+    // Answers are compared as the student saw them: a finished block keeps shown
+    // texts, an unfinished one the test's own, which may differ in line ends and
+    // no-break spaces.
+    const auto showsDifferently = [](const QString &text) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'\r' || u == 0x00A0 || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
+                return true;
+        }
+        return false;
+    };
+    const auto sameAnswer = [&showsDifferently](const QString &a, const QString &b) {
+        if (a == b)
+            return true;
+        return (showsDifferently(a) || showsDifferently(b)) && shownText(a) == shownText(b);
+    };
+    // When questions share a fluid part, a finished block records the answer of the
+    // last of them in the test for every one, so its own mark can disagree with that
+    // answer. Such a record is sound when another record of the block has the same
+    // fluid part and the same recorded answer.
+    const auto sharesRecordedAnswer = [&attempt](const ResultsRecord &q) {
+        if (!attempt.finished)
+            return false;
+        int same = 0;
+        for (const ResultsRecord &other : std::as_const(attempt.questions))
+            same += other.fluid == q.fluid && other.correctAnswer == q.correctAnswer ? 1 : 0;
+        return same > 1;
+    };
     int marked = 0;
     int right = 0;
     for (const ResultsRecord &q : attempt.questions) {
@@ -371,15 +401,15 @@ void checkAttempt(Attempt &attempt)
             continue;
         }
         ++marked;
-        const bool same = q.chosen == q.correctAnswer;
+        const bool same = sameAnswer(q.chosen, q.correctAnswer);
         if (q.isRight()) {
             ++right;
-            if (!same)
+            if (!same && !sharesRecordedAnswer(q))
                 attempt.disagreements.append(
                     QStringLiteral("question %1 is marked Correct, but the answer chosen %2 is not the "
                                    "correct answer %3")
                         .arg(q.number, quotedText(q.chosen), quotedText(q.correctAnswer)));
-        } else if (same) {
+        } else if (same && !sharesRecordedAnswer(q)) {
             attempt.disagreements.append(
                 QStringLiteral("question %1 is marked Wrong, but the answer chosen is the correct answer %2")
                     .arg(q.number, quotedText(q.correctAnswer)));

@@ -261,12 +261,17 @@ int main(int argc, char *argv[])
     if (!tabs)
         fail(QStringLiteral("the class results window has no tabs"));
     const QStringList views{QStringLiteral("attempts"), QStringLiteral("questions"),
-                            QStringLiteral("scores")};
+                            QStringLiteral("summary"), QStringLiteral("scores")};
     QComboBox *testFilter = find<QComboBox>(results, QStringLiteral("TestFilter"));
     for (int i = 0; i < views.size(); ++i) {
         // Every attempt, the questions of one test the class took, every score and one student's.
         testFilter->setCurrentIndex(i == 1 ? testFilter->findText(QStringLiteral("State Capitals")) : 0);
-        if (i == 2) {
+        if (i == 1) {
+            // The hardest question chosen, so its answers offered show below.
+            QTableView *questions = find<QTableView>(results, QStringLiteral("QuestionsView"));
+            questions->setCurrentIndex(questions->model()->index(0, 1));
+        }
+        if (i == 3) {
             QComboBox *studentChoice = find<QComboBox>(results, QStringLiteral("StudentChoice"));
             studentChoice->setCurrentIndex(studentChoice->findText(QStringLiteral("Bob")));
         }

@@ -1,0 +1,666 @@
+#include "classresults/itemanalysis.h"
+
+#include "base/showntext.h"
+#include "classresults/classstats.h"
+#include "results/scoring.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quorbel {
+
+namespace {
+
+// Finished blocks keep texts as shown, unfinished ones the test's own; both are
+// compared in the shown form. Most texts have nothing to change, and are checked
+// without copying.
+bool showsDifferently(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == 0x00A0 || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
+            return true;
+    }
+    return false;
+}
+
+QString asShown(const QString &text)
+{
+    return showsDifferently(text) ? shownText(text) : text;
+}
+
+bool hasContent(const ResultsRecord &q)
+{
+    return !(q.stationary.isEmpty() && q.fluid.isEmpty() && q.correctAnswer.isEmpty());
+}
+
+bool titleMatches(const Attempt &attempt, const QString &title)
+{
+    return title.isEmpty() || attempt.title == title;
+}
+
+double exactScore(const Attempt &a)
+{
+    const int marked = a.answeredCount();
+    return marked > 0 ? 100.0 * a.correctCount() / marked : noFigure;
+}
+
+// Earlier in a student's history: dated blocks by date, then by file and line.
+bool takenBefore(const Attempt &a, const Attempt &b)
+{
+    if (a.when.isValid() != b.when.isValid())
+        return a.when.isValid();
+    if (a.when != b.when)
+        return a.when < b.when;
+    if (a.file != b.file)
+        return a.file < b.file;
+    return a.line < b.line;
+}
+
+struct TextPair
+{
+    QString first;
+    QString second;
+    bool operator==(const TextPair &o) const { return first == o.first && second == o.second; }
+};
+
+size_t qHash(const TextPair &key, size_t seed = 0)
+{
+    return fastTextHash(key.first, seed) * 31 + fastTextHash(key.second, seed);
+}
+
+struct ItemKey
+{
+    QString stationary;
+    QString fluid;
+    QString answer;
+    bool operator==(const ItemKey &o) const
+    {
+        return fluid == o.fluid && answer == o.answer && stationary == o.stationary;
+    }
+};
+
+size_t qHash(const ItemKey &key, size_t seed = 0)
+{
+    size_t h = fastTextHash(key.fluid, seed);
+    h = h * 31 + fastTextHash(key.answer, seed);
+    return h * 31 + fastTextHash(key.stationary, seed);
+}
+
+struct OptionTally
+{
+    int offered = 0;
+    int picked = 0;
+    double scoreSum = 0;
+};
+
+struct ItemTally
+{
+    ItemKey key;
+    QHash<FastKey<QString>, OptionTally> options;
+    QVector<int> rows; // the chosen attempts' rows that marked it
+    QVector<int> marks;
+    QHash<FastKey<QString>, int> wrongAnswers; // picked, whether offered or not (a block may be edited)
+};
+
+// Which records of a finished block share their fluid part with another record:
+// there the recorded correct answer may be another question's. Empty when none
+// does, as in almost every block; found by hashes first, so a block costs one sort.
+QVector<bool> sharedFluids(const Attempt &a)
+{
+    QVarLengthArray<std::pair<size_t, int>, 64> hashes;
+    for (int k = 0; k < a.questions.size(); ++k)
+        hashes.append({fastTextHash(a.questions.at(k).fluid, 0), k});
+    std::sort(hashes.begin(), hashes.end());
+    QVector<bool> shared;
+    for (qsizetype start = 0; start < hashes.size();) {
+        qsizetype end = start + 1;
+        while (end < hashes.size() && hashes[end].first == hashes[start].first)
+            ++end;
+        for (qsizetype x = start; x < end; ++x) {
+            for (qsizetype y = start; y < end; ++y) {
+                const int kx = hashes[x].second;
+                const int ky = hashes[y].second;
+                if (x != y && a.questions.at(kx).fluid == a.questions.at(ky).fluid) {
+                    if (shared.isEmpty())
+                        shared.resize(a.questions.size(), false);
+                    shared[kx] = true;
+                }
+            }
+        }
+        start = end;
+    }
+    return shared;
+}
+
+// The question's own answer when the record alone tells it; empty otherwise. A
+// finished block records, for questions sharing a fluid part, the answer of the last
+// of them: there a right mark tells the own answer by the choice, a wrong one does not.
+QString certainAnswer(const ResultsRecord &q, bool shared)
+{
+    if (!shared)
+        return asShown(q.correctAnswer);
+    if (q.isRight())
+        return asShown(q.chosen);
+    return QString();
+}
+
+// A wrong mark in a finished block whose fluid part is shared: the own answer is one
+// of its other choices, the one the rest of the class shows for this question most
+// often (from unfinished blocks and right answers), or the recorded one when none does.
+QString likelyAnswer(const ResultsRecord &q, const QHash<TextPair, QHash<FastKey<QString>, int>> &evidence)
+{
+    const QString chosen = asShown(q.chosen);
+    const auto found = evidence.constFind(TextPair{asShown(q.stationary), asShown(q.fluid)});
+    QString best;
+    int bestCount = 0;
+    if (found != evidence.constEnd()) {
+        for (const QString &choice : q.choices) {
+            const QString shown = asShown(choice);
+            if (shown.isEmpty() || shown == chosen)
+                continue;
+            const int count = found->value({shown}, 0);
+            if (count > bestCount || (count == bestCount && count > 0 && shown < best)) {
+                best = shown;
+                bestCount = count;
+            }
+        }
+    }
+    return bestCount > 0 ? best : asShown(q.correctAnswer);
+}
+
+struct Moments
+{
+    double mean = noFigure;
+    double median = noFigure;
+    double sd = noFigure;
+    double skewness = noFigure;
+    double kurtosis = noFigure;
+};
+
+Moments moments(QVector<double> values)
+{
+    Moments m;
+    const qsizetype count = values.size();
+    if (count == 0)
+        return m;
+    const double n = static_cast<double>(count);
+    double sum = 0;
+    for (const double v : values)
+        sum += v;
+    m.mean = sum / n;
+    std::sort(values.begin(), values.end());
+    m.median =
+        count % 2 == 1 ? values.at(count / 2) : (values.at(count / 2 - 1) + values.at(count / 2)) / 2.0;
+    if (count < 2)
+        return m;
+    double s2 = 0, s3 = 0, s4 = 0;
+    for (const double v : values) {
+        const double d = v - m.mean;
+        s2 += d * d;
+        s3 += d * d * d;
+        s4 += d * d * d * d;
+    }
+    const double m2 = s2 / n, m3 = s3 / n, m4 = s4 / n;
+    const double k2 = n * m2 / (n - 1);
+    m.sd = std::sqrt(k2);
+    if (k2 <= 0)
+        return m;
+    if (count >= 3)
+        m.skewness = n * n * m3 / ((n - 1) * (n - 2)) / std::pow(k2, 1.5);
+    if (count >= 4)
+        m.kurtosis =
+            n * n * ((n + 1) * m4 - 3 * (n - 1) * m2 * m2) / ((n - 1) * (n - 2) * (n - 3)) / (k2 * k2);
+    return m;
+}
+
+// Pearson correlation and covariance ratio from integer sums, exact until the last division.
+struct PairSums
+{
+    qint64 n = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0;
+    void add(qint64 a, qint64 b)
+    {
+        ++n;
+        x += a;
+        y += b;
+        xx += a * a;
+        yy += b * b;
+        xy += a * b;
+    }
+    double covarianceTerm() const { return static_cast<double>(n * xy - x * y); }
+};
+
+TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &ofTitle,
+                          const QVector<int> &chosen)
+{
+    TestAnalysis analysis;
+    TestStatistics &test = analysis.test;
+    if (!ofTitle.isEmpty())
+        test.title = attempts.at(ofTitle.front()).title;
+
+    // What the class shows of each question's own answer, needed only where a shared
+    // fluid part leaves a wrong mark's answer open.
+    // Only finished blocks record another question's answer; unfinished ones record each question's own.
+    QHash<int, QVector<bool>> sharedOf;
+    for (const int i : ofTitle) {
+        if (!attempts.at(i).finished)
+            continue;
+        QVector<bool> shared = sharedFluids(attempts.at(i));
+        if (!shared.isEmpty())
+            sharedOf.insert(i, std::move(shared));
+    }
+    const auto isShared = [&sharedOf](int attempt, qsizetype record) {
+        const auto found = sharedOf.constFind(attempt);
+        return found != sharedOf.constEnd() && found->at(record);
+    };
+    bool anyOpen = false;
+    for (const int i : chosen) {
+        const Attempt &a = attempts.at(i);
+        for (qsizetype k = 0; k < a.questions.size() && sharedOf.contains(i); ++k) {
+            const ResultsRecord &q = a.questions.at(k);
+            if (q.marked() && hasContent(q) && !q.isRight() && isShared(i, k))
+                anyOpen = true;
+        }
+    }
+    QHash<TextPair, QHash<FastKey<QString>, int>> evidence;
+    if (anyOpen) {
+        for (const int i : ofTitle) {
+            const Attempt &a = attempts.at(i);
+            for (qsizetype k = 0; k < a.questions.size(); ++k) {
+                const ResultsRecord &q = a.questions.at(k);
+                if (!hasContent(q))
+                    continue;
+                const QString own = certainAnswer(q, isShared(i, k));
+                if (!own.isEmpty())
+                    ++evidence[TextPair{asShown(q.stationary), asShown(q.fluid)}][{own}];
+            }
+        }
+    }
+
+    QHash<ItemKey, int> itemIndex;
+    QVector<ItemTally> items;
+    QVector<double> scores;
+    QVector<int> totals; // questions right per chosen attempt
+    QHash<TextPair, int> confusions;
+    scores.reserve(chosen.size());
+    totals.reserve(chosen.size());
+    for (const int i : chosen) {
+        const Attempt &a = attempts.at(i);
+        const int row = static_cast<int>(scores.size());
+        const double score = exactScore(a);
+        const QVector<bool> shared = sharedOf.value(i);
+        scores.append(score);
+        totals.append(a.correctCount());
+        for (qsizetype k = 0; k < a.questions.size(); ++k) {
+            const ResultsRecord &q = a.questions.at(k);
+            if (!q.marked() || !hasContent(q))
+                continue;
+            QString own = certainAnswer(q, !shared.isEmpty() && shared.at(k));
+            if (own.isEmpty())
+                own = likelyAnswer(q, evidence);
+            // Only finished blocks are counted, and they keep every text as shown but the
+            // correct answer, which is the test's own; so only that one needs showing.
+            ItemKey key{q.stationary, q.fluid, own};
+            auto found = itemIndex.constFind(key);
+            int index;
+            if (found == itemIndex.constEnd()) {
+                index = static_cast<int>(items.size());
+                itemIndex.insert(key, index);
+                items.append(ItemTally{std::move(key), {}, {}, {}, {}});
+            } else {
+                index = *found;
+            }
+            ItemTally &item = items[index];
+            const bool right = q.isRight();
+            item.rows.append(row);
+            item.marks.append(right ? 1 : 0);
+            const QString &chosenText = q.chosen;
+            for (size_t c = 0; c < q.choices.size(); ++c) {
+                const QString &choice = q.choices[c];
+                if (choice.isEmpty())
+                    continue;
+                bool repeated = false;
+                for (size_t e = 0; e < c; ++e)
+                    repeated = repeated || q.choices[e] == choice;
+                if (repeated)
+                    continue;
+                const QString &shownChoice = choice;
+                OptionTally &option = item.options[{shownChoice}];
+                ++option.offered;
+                if (shownChoice == chosenText) {
+                    ++option.picked;
+                    option.scoreSum += score;
+                }
+            }
+            if (!right && !chosenText.isEmpty()) {
+                ++item.wrongAnswers[{chosenText}];
+                ++confusions[TextPair{item.key.answer, chosenText}];
+            }
+        }
+    }
+
+    const Moments m = moments(scores);
+    test.attempts = static_cast<int>(scores.size());
+    test.questions = static_cast<int>(items.size());
+    test.mean = m.mean;
+    test.median = m.median;
+    test.standardDeviation = m.sd;
+    test.skewness = m.skewness;
+    test.kurtosis = m.kurtosis;
+
+    // Alpha over the attempts that marked every question, so every item variance
+    // and the total's come from the same attempts.
+    const int rows = static_cast<int>(scores.size());
+    QVector<int> itemsMarked(rows, 0);
+    for (const ItemTally &item : std::as_const(items))
+        for (const int r : item.rows)
+            ++itemsMarked[r];
+    const int itemCount = static_cast<int>(items.size());
+    PairSums totalSums;
+    for (int r = 0; r < rows; ++r)
+        if (itemsMarked.at(r) == itemCount)
+            totalSums.add(totals.at(r), 0);
+    test.alphaAttempts = static_cast<int>(totalSums.n);
+    if (itemCount >= 2 && totalSums.n >= 2) {
+        const double totalVariance =
+            static_cast<double>(totalSums.n * totalSums.xx - totalSums.x * totalSums.x);
+        double itemVariances = 0;
+        for (const ItemTally &item : std::as_const(items)) {
+            qint64 n = 0, sum = 0;
+            for (qsizetype k = 0; k < item.rows.size(); ++k) {
+                if (itemsMarked.at(item.rows.at(k)) != itemCount)
+                    continue;
+                ++n;
+                sum += item.marks.at(k);
+            }
+            // Marks are 0 or 1, so the sum of squares is the sum.
+            itemVariances += static_cast<double>(n * sum - sum * sum);
+        }
+        if (totalVariance > 0) {
+            test.alpha = itemCount / (itemCount - 1.0) * (1.0 - itemVariances / totalVariance);
+            if (test.alpha <= 1)
+                test.errorRatio = 100.0 * std::sqrt(1.0 - test.alpha);
+            test.standardError = test.errorRatio / 100.0 * test.standardDeviation;
+        }
+    }
+
+    // Thirds by exact score, best first, in an order that never depends on reading order.
+    QVector<int> ranked(rows);
+    for (int r = 0; r < rows; ++r)
+        ranked[r] = r;
+    std::sort(ranked.begin(), ranked.end(), [&](int x, int y) {
+        if (scores.at(x) != scores.at(y))
+            return scores.at(x) > scores.at(y);
+        const Attempt &a = attempts.at(chosen.at(x));
+        const Attempt &b = attempts.at(chosen.at(y));
+        const int byName = QString::compare(nameKey(a.name), nameKey(b.name));
+        if (byName != 0)
+            return byName < 0;
+        return takenBefore(a, b);
+    });
+    QVector<signed char> third(rows, 0);
+    for (int k = 0; k < rows / 3; ++k) {
+        third[ranked.at(k)] = 1;
+        third[ranked.at(rows - 1 - k)] = -1;
+    }
+
+    analysis.items.reserve(itemCount);
+    for (const ItemTally &tally : std::as_const(items)) {
+        ItemStats s;
+        s.title = test.title;
+        s.stationary = tally.key.stationary;
+        s.fluid = tally.key.fluid;
+        s.answer = tally.key.answer;
+        PairSums sums;
+        int top = 0, topRight = 0, bottom = 0, bottomRight = 0;
+        QVector<qint64> xs, ys;
+        xs.reserve(tally.rows.size());
+        ys.reserve(tally.rows.size());
+        for (qsizetype k = 0; k < tally.rows.size(); ++k) {
+            const int r = tally.rows.at(k);
+            const int x = tally.marks.at(k);
+            sums.add(x, totals.at(r) - x);
+            xs.append(x);
+            ys.append(totals.at(r) - x);
+            if (third.at(r) > 0) {
+                ++top;
+                topRight += x;
+            } else if (third.at(r) < 0) {
+                ++bottom;
+                bottomRight += x;
+            }
+        }
+        s.attempts = static_cast<int>(sums.n);
+        s.right = static_cast<int>(sums.x);
+        if (sums.n > 0)
+            s.facility = 100.0 * static_cast<double>(sums.x) / static_cast<double>(sums.n);
+        if (sums.n > 1)
+            s.standardDeviation = 100.0 * std::sqrt(static_cast<double>(sums.n * sums.xx - sums.x * sums.x) /
+                                                    static_cast<double>(sums.n * (sums.n - 1)));
+        const double varX = static_cast<double>(sums.n * sums.xx - sums.x * sums.x);
+        const double varY = static_cast<double>(sums.n * sums.yy - sums.y * sums.y);
+        if (varX > 0 && varY > 0)
+            s.discrimination = 100.0 * sums.covarianceTerm() / std::sqrt(varX * varY);
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        PairSums sorted;
+        for (qsizetype k = 0; k < xs.size(); ++k)
+            sorted.add(xs.at(k), ys.at(k));
+        if (sorted.covarianceTerm() > 0)
+            s.efficiency = 100.0 * sums.covarianceTerm() / sorted.covarianceTerm();
+        if (top > 0 && bottom > 0)
+            s.upperLower = 100.0 * topRight / top - 100.0 * bottomRight / bottom;
+
+        for (auto it = tally.options.constBegin(); it != tally.options.constEnd(); ++it) {
+            OptionStats o;
+            o.answer = it.key().text;
+            o.correct = o.answer == s.answer;
+            o.offered = it->offered;
+            o.picked = it->picked;
+            o.pickedPercent = o.offered > 0 ? 100.0 * o.picked / o.offered : noFigure;
+            o.meanScore = o.picked > 0 ? it->scoreSum / o.picked : noFigure;
+            s.options.append(o);
+        }
+        for (auto it = tally.wrongAnswers.constBegin(); it != tally.wrongAnswers.constEnd(); ++it) {
+            // Equal counts go to the alphabetically first answer, so the table never flickers.
+            if (it.value() > s.commonWrongCount ||
+                (it.value() == s.commonWrongCount && it.key().text < s.commonWrongAnswer)) {
+                s.commonWrongAnswer = it.key().text;
+                s.commonWrongCount = it.value();
+            }
+        }
+        std::sort(s.options.begin(), s.options.end(), [](const OptionStats &a, const OptionStats &b) {
+            if (a.correct != b.correct)
+                return a.correct;
+            if (a.picked != b.picked)
+                return a.picked > b.picked;
+            if (a.offered != b.offered)
+                return a.offered > b.offered;
+            return a.answer < b.answer;
+        });
+        for (const OptionStats &o : std::as_const(s.options))
+            if (!o.correct && o.picked == 0 && o.offered >= unpickedAfterOffers)
+                s.unpickedAnswers.append(o.answer);
+
+        if (s.discrimination < 0)
+            s.flags |= LikelyWrongKey;
+        if (s.facility > tooEasyFacility)
+            s.flags |= TooEasy;
+        if (s.facility < tooHardFacility)
+            s.flags |= TooHard;
+        if (!s.unpickedAnswers.isEmpty())
+            s.flags |= UnpickedWrongAnswer;
+        analysis.items.append(std::move(s));
+    }
+    std::sort(analysis.items.begin(), analysis.items.end(), [](const ItemStats &a, const ItemStats &b) {
+        if (a.facility != b.facility)
+            return a.facility < b.facility;
+        if (a.stationary != b.stationary)
+            return a.stationary < b.stationary;
+        if (a.fluid != b.fluid)
+            return a.fluid < b.fluid;
+        return a.answer < b.answer;
+    });
+
+    for (auto it = confusions.constBegin(); it != confusions.constEnd(); ++it)
+        analysis.confusions.append({test.title, it.key().first, it.key().second, it.value()});
+    std::sort(analysis.confusions.begin(), analysis.confusions.end(),
+              [](const Confusion &a, const Confusion &b) {
+                  if (a.count != b.count)
+                      return a.count > b.count;
+                  if (a.correct != b.correct)
+                      return a.correct < b.correct;
+                  return a.picked < b.picked;
+              });
+    return analysis;
+}
+
+} // namespace
+
+std::optional<AttemptChoice> attemptChoiceFromText(const QString &text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == QLatin1String("first"))
+        return AttemptChoice::First;
+    if (word == QLatin1String("last"))
+        return AttemptChoice::Last;
+    if (word == QLatin1String("best"))
+        return AttemptChoice::Best;
+    if (word == QLatin1String("all"))
+        return AttemptChoice::All;
+    return std::nullopt;
+}
+
+QString attemptChoiceText(AttemptChoice choice)
+{
+    switch (choice) {
+    case AttemptChoice::First:
+        return QStringLiteral("first");
+    case AttemptChoice::Last:
+        return QStringLiteral("last");
+    case AttemptChoice::Best:
+        return QStringLiteral("best");
+    case AttemptChoice::All:
+        return QStringLiteral("all");
+    }
+    return QString();
+}
+
+bool holdsQuestions(const Attempt &attempt)
+{
+    for (const ResultsRecord &q : attempt.questions)
+        if (hasContent(q))
+            return true;
+    return false;
+}
+
+bool countsForScores(const Attempt &attempt)
+{
+    // A finished block with no mark at all (a damaged one) has no score to count.
+    return attempt.finished && holdsQuestions(attempt) && attempt.answeredCount() > 0;
+}
+
+double recordedScore(const Attempt &attempt)
+{
+    const int marked = attempt.answeredCount();
+    return marked > 0 ? percentScore(attempt.correctCount(), marked) : -1;
+}
+
+QVector<int> chosenAttempts(const QVector<Attempt> &attempts, const QString &title, AttemptChoice choice)
+{
+    QVector<int> candidates;
+    for (int i = 0; i < attempts.size(); ++i)
+        if (countsForScores(attempts.at(i)) && titleMatches(attempts.at(i), title))
+            candidates.append(i);
+    if (choice == AttemptChoice::All)
+        return candidates;
+
+    QHash<TextPair, int> pick; // (title, student) -> attempt
+    QVector<double> scores(attempts.size(), 0);
+    for (const int i : candidates)
+        scores[i] = exactScore(attempts.at(i));
+    for (const int i : candidates) {
+        const Attempt &a = attempts.at(i);
+        const TextPair key{a.title, nameKey(a.name)};
+        auto found = pick.find(key);
+        if (found == pick.end()) {
+            pick.insert(key, i);
+            continue;
+        }
+        const Attempt &held = attempts.at(*found);
+        bool better = false;
+        switch (choice) {
+        case AttemptChoice::First:
+            better = takenBefore(a, held);
+            break;
+        case AttemptChoice::Last:
+            better = takenBefore(held, a);
+            break;
+        case AttemptChoice::Best:
+            better = scores.at(i) > scores.at(*found) ||
+                     (scores.at(i) == scores.at(*found) && takenBefore(a, held));
+            break;
+        case AttemptChoice::All:
+            break;
+        }
+        if (better)
+            *found = i;
+    }
+    QVector<int> result;
+    result.reserve(pick.size());
+    for (const int i : std::as_const(pick))
+        result.append(i);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+QVector<TestAnalysis> analyseTests(const QVector<Attempt> &attempts, const QString &title,
+                                   AttemptChoice choice)
+{
+    QHash<QString, QVector<int>> ofTitle;
+    for (int i = 0; i < attempts.size(); ++i)
+        if (titleMatches(attempts.at(i), title) && holdsQuestions(attempts.at(i)))
+            ofTitle[attempts.at(i).title].append(i);
+    QHash<QString, QVector<int>> chosenOfTitle;
+    for (const int i : chosenAttempts(attempts, title, choice))
+        chosenOfTitle[attempts.at(i).title].append(i);
+
+    QVector<TestAnalysis> analyses;
+    for (const QString &t : testTitles(attempts)) {
+        if (!ofTitle.contains(t))
+            continue;
+        analyses.append(analyseTitle(attempts, ofTitle.value(t), chosenOfTitle.value(t)));
+        analyses.back().test.title = t;
+    }
+    return analyses;
+}
+
+QVector<ItemStats> allItems(const QVector<TestAnalysis> &analyses)
+{
+    QVector<ItemStats> items;
+    for (const TestAnalysis &a : analyses)
+        items += a.items;
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ItemStats &a, const ItemStats &b) { return a.facility < b.facility; });
+    return items;
+}
+
+QString flagWords(const ItemStats &item)
+{
+    QStringList words;
+    if (item.flags & LikelyWrongKey)
+        words.append(QStringLiteral("likely wrong key"));
+    if (item.flags & TooEasy)
+        words.append(QStringLiteral("too easy"));
+    if (item.flags & TooHard)
+        words.append(QStringLiteral("too hard"));
+    if (item.flags & UnpickedWrongAnswer)
+        words.append(QStringLiteral("never picked: ") + item.unpickedAnswers.join(QStringLiteral("; ")));
+    return words.join(QStringLiteral(", "));
+}
+
+} // namespace quorbel

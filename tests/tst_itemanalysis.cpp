@@ -1,0 +1,609 @@
+#include "base/textcodec.h"
+#include "classresults/classexport.h"
+#include "classresults/classstats.h"
+#include "classresults/itemanalysis.h"
+#include "classresults/resultsloader.h"
+#include "quiz/quizsession.h"
+#include "results/resultsfile.h"
+#include "results/resultsreader.h"
+#include "results/scoring.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace quorbel;
+
+namespace {
+
+const QString fixtureFolder = QStringLiteral(QUORBEL_TEST_DATA "/itemanalysis/class");
+const QString referenceFile = QStringLiteral(QUORBEL_TEST_DATA "/itemanalysis/reference.csv");
+const QString fixtureTitle = QStringLiteral("Words and Capitals");
+
+struct FixtureQuestion
+{
+    QString stationary;
+    QString fluid;
+    QString answer;
+    // How a student of ability a (0..1) fares: right with probability base + slope * a.
+    double base;
+    double slope;
+};
+
+// Two pairs of questions share a fluid part ("library", "book"), so a finished
+// block records the Spanish answer for the French question too.
+const QVector<FixtureQuestion> fixtureQuestions = {
+    {QStringLiteral("French : "), QStringLiteral("library"), QStringLiteral("bibliothèque"), 0.2, 0.7},
+    {QStringLiteral("Spanish : "), QStringLiteral("library"), QStringLiteral("biblioteca"), 0.3, 0.6},
+    {QStringLiteral("French : "), QStringLiteral("book"), QStringLiteral("livre"), 0.4, 0.5},
+    {QStringLiteral("Spanish : "), QStringLiteral("book"), QStringLiteral("libro"), 0.1, 0.8},
+    {QStringLiteral("The Capital of : "), QStringLiteral("Alaska"), QStringLiteral("Juneau"), 0.05, 0.6},
+    {QStringLiteral("The Capital of : "), QStringLiteral("Arizona"), QStringLiteral("Phoenix"), 0.3, 0.5},
+    {QStringLiteral("The Capital of : "), QStringLiteral("Colorado"), QStringLiteral("Denver"), 0.2, 0.6},
+    {QStringLiteral("The Capital of : "), QStringLiteral("Alabama"), QStringLiteral("Montgomery"), 0.93,
+     0.05},
+    {QStringLiteral("The Capital of : "), QStringLiteral("California"), QStringLiteral("Sacramento"), 0.4,
+     0.4},
+    // Answered better by weaker students: what a wrong key looks like.
+    {QStringLiteral("The Capital of : "), QStringLiteral("Arkansas"), QStringLiteral("Little Rock"), 0.8,
+     -0.6},
+};
+
+QString fixtureTestText()
+{
+    QString text = QStringLiteral("\"BOT\",\"%1\",\"Question\",\"Answer\"\r\n").arg(fixtureTitle);
+    for (int i = 0; i < fixtureQuestions.size(); ++i) {
+        const FixtureQuestion &q = fixtureQuestions.at(i);
+        text +=
+            QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\"\r\n").arg(i + 1).arg(q.stationary, q.fluid, q.answer);
+    }
+    return text + QStringLiteral("\"EOT\",,,\r\n");
+}
+
+// Takes the test as a student of the given ability would, through the program's own
+// session, and saves the block with the program's own writer. Stops after `stopAfter`
+// answers (saving an unfinished block) when it is given.
+bool takeFixtureTest(const QString &testPath, const QString &folder, const QString &name, double ability,
+                     quint64 seed, const QDateTime &when, QRandomGenerator &random, int stopAfter = -1)
+{
+    QuizSession session;
+    session.setOrder(Order::Random);
+    if (!session.load(testPath, [seed] { return seed; }).has_value())
+        return false;
+    int answered = 0;
+    while (!session.isFinished() && answered != stopAfter) {
+        const PresentedStep step = session.present();
+        int own = -1;
+        double chance = 0;
+        for (const FixtureQuestion &q : fixtureQuestions) {
+            if (q.stationary != step.stationary || q.fluid != step.fluid)
+                continue;
+            chance = q.base + q.slope * ability;
+            for (int j = 0; j < step.offered; ++j)
+                if (step.choices[static_cast<size_t>(j)] == q.answer)
+                    own = j;
+        }
+        if (own < 0)
+            return false;
+        int option = own;
+        if (random.generateDouble() >= chance && step.offered > 1) {
+            option = static_cast<int>(random.bounded(step.offered - 1));
+            if (option >= own)
+                ++option;
+        }
+        session.choose(option);
+        session.submit();
+        ++answered;
+    }
+    const ResultsBlock block =
+        session.resultsBlock(session.isFinished(), name, makeStamp(dateTimeText(when)));
+    return appendResultsBlock(block, folder, folder).has_value();
+}
+
+// The class of the committed fixture: 24 students, six of whom took the test again,
+// two who saved unfinished, and one block saved before any test was loaded.
+bool writeFixtureClass(const QString &folder)
+{
+    const QString testPath = QDir(folder).filePath(QStringLiteral("Words and Capitals.csv"));
+    QFile test(testPath);
+    if (!test.open(QIODevice::WriteOnly) || test.write(encodeText(fixtureTestText())) < 0)
+        return false;
+    test.close();
+    QRandomGenerator random(20240302);
+    const QDateTime start(QDate(2024, 3, 2), QTime(9, 0, 5));
+    for (int s = 0; s < 24; ++s) {
+        const QString name = QStringLiteral("Student %1").arg(s + 1, 2, 10, QLatin1Char('0'));
+        const double ability = (s % 12) / 11.0;
+        if (!takeFixtureTest(testPath, folder, name, ability, 1000 + static_cast<quint64>(s),
+                             start.addSecs(61 * s), random))
+            return false;
+        if (s % 4 == 1 &&
+            !takeFixtureTest(testPath, folder, name, std::min(1.0, ability + 0.3),
+                             2000 + static_cast<quint64>(s), start.addDays(1).addSecs(67 * s), random))
+            return false;
+    }
+    for (int s = 0; s < 2; ++s)
+        if (!takeFixtureTest(testPath, folder, QStringLiteral("Late %1").arg(s + 1), 0.5,
+                             3000 + static_cast<quint64>(s), start.addDays(2).addSecs(30 * s), random, 4))
+            return false;
+    const QuizSession none;
+    const ResultsBlock empty =
+        none.resultsBlock(false, QStringLiteral("Nobody"), makeStamp(dateTimeText(start.addDays(3))));
+    return appendResultsBlock(empty, folder, folder).has_value();
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), contentsOf(path));
+    }
+    return files;
+}
+
+// A block of the given marks (R right, W wrong) at a six-question test of answers
+// A1..A6, the wrong ones picking the next answer; choices are the answer and the next three.
+Attempt sampleAttempt(const QString &name, const QString &marks, int day = 1, bool finished = true)
+{
+    ResultsBlock block;
+    block.finished = finished;
+    block.cleanedName = name;
+    block.title = QStringLiteral("Sample");
+    block.stamp = makeStamp(dateTimeText(QDateTime(QDate(2024, 3, day), QTime(9, 0))));
+    block.countText = QString::number(marks.size());
+    const int n = static_cast<int>(marks.size());
+    const auto answer = [n](int k) { return QStringLiteral("A%1").arg(k % n + 1); };
+    int right = 0, marked = 0;
+    for (int i = 0; i < n; ++i) {
+        ResultsRecord r;
+        r.number = QString::number(i + 1);
+        r.stationary = QStringLiteral("Q : ");
+        r.fluid = QStringLiteral("Q%1").arg(i + 1);
+        r.correctAnswer = answer(i);
+        for (int c = 0; c < 4; ++c)
+            r.choices[static_cast<size_t>(c)] = answer(i + c);
+        if (marks.at(i) != u'-') {
+            ++marked;
+            r.verdict = marks.at(i) == u'R' ? Verdict::Right : Verdict::Wrong;
+            r.chosen = marks.at(i) == u'R' ? answer(i) : answer(i + 1);
+            right += marks.at(i) == u'R' ? 1 : 0;
+        }
+        block.records.append(r);
+    }
+    block.scoreText = scoreText(percentScore(right, marked));
+    const ResultsFileContents contents = readResultsText(formatResultsBlock(block), name);
+    return contents.attempts.value(0);
+}
+
+struct Reference
+{
+    QMap<QString, double> figures; // "choice|scope|figure" -> value
+};
+
+Reference readReference()
+{
+    Reference ref;
+    const QStringList lines = decodeText(contentsOf(referenceFile)).split(QStringLiteral("\n"));
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("choice,")))
+            continue;
+        // choice,scope,figure,value; the scope may hold a comma only when quoted.
+        const qsizetype last = line.lastIndexOf(u',');
+        const QString head = line.left(last);
+        const QString value = line.mid(last + 1);
+        ref.figures.insert(head, value == QLatin1String("NA") ? noFigure : value.toDouble());
+    }
+    return ref;
+}
+
+} // namespace
+
+class TestItemAnalysis : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixtureIsTheSessionsOwn();
+    void sharedFluidBlocksReadAsConsistent();
+    void sharedFluidRuleIsNarrow_data();
+    void sharedFluidRuleIsNarrow();
+    void emptyBlockIsSkippedWithReason();
+    void agreesWithReference_data();
+    void agreesWithReference();
+    void attemptChoice_data();
+    void attemptChoice();
+    void momentsByHand();
+    void editedHeaderChangesNoStatistic();
+    void optionAnalysisByHand();
+    void flagsATeacherCanActOn();
+    void tooFewAttemptsGiveNoFigure();
+};
+
+void TestItemAnalysis::fixtureIsTheSessionsOwn()
+{
+    // The committed class is what the program's session and writer make; run with
+    // QUORBEL_WRITE_ITEM_FIXTURE=<folder> to write it again.
+    const QByteArray target = qgetenv("QUORBEL_WRITE_ITEM_FIXTURE");
+    if (!target.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(target));
+        QVERIFY(writeFixtureClass(QString::fromLocal8Bit(target)));
+    }
+    QTemporaryDir dir;
+    QVERIFY(writeFixtureClass(dir.path()));
+    const QMap<QString, QByteArray> made = filesBelow(dir.path());
+    const QMap<QString, QByteArray> committed = filesBelow(fixtureFolder);
+    QCOMPARE(made.keys(), committed.keys());
+    for (auto it = made.constBegin(); it != made.constEnd(); ++it)
+        QVERIFY2(it.value() == committed.value(it.key()), qPrintable(it.key()));
+    QCOMPARE(made.size(), 1 + 24 + 6 + 2 + 1);
+}
+
+void TestItemAnalysis::sharedFluidBlocksReadAsConsistent()
+{
+    const ResultsCollection collection = loadResults({fixtureFolder});
+    QCOMPARE(collection.attempts.size(), 32);
+    int unfinished = 0;
+    for (const Attempt &a : collection.attempts) {
+        QVERIFY2(!a.flagged(), qPrintable(a.file + QStringLiteral(": ") + a.flagText()));
+        unfinished += a.finished ? 0 : 1;
+    }
+    QCOMPARE(unfinished, 2);
+    // Finished and unfinished blocks name each question the same way: ten questions,
+    // each with its own answer, not the one a finished block records for a shared fluid part.
+    const QVector<QuestionStats> stats = questionStats(collection.attempts);
+    QCOMPARE(stats.size(), fixtureQuestions.size());
+    for (const FixtureQuestion &q : fixtureQuestions) {
+        const auto found = std::find_if(stats.begin(), stats.end(), [&q](const QuestionStats &s) {
+            return s.stationary == q.stationary && s.fluid == q.fluid;
+        });
+        QVERIFY2(found != stats.end(), qPrintable(q.fluid));
+        QCOMPARE(found->correct, q.answer);
+        QCOMPARE(found->reached, 30);
+    }
+    // A finished block does record the later question's answer for both.
+    bool recordedShared = false;
+    for (const Attempt &a : collection.attempts)
+        for (const ResultsRecord &q : a.questions)
+            recordedShared =
+                recordedShared ||
+                (a.finished && q.isRight() && q.stationary == QLatin1String("French : ") &&
+                 q.fluid == QLatin1String("library") && q.correctAnswer == QLatin1String("biblioteca"));
+    QVERIFY(recordedShared);
+}
+
+void TestItemAnalysis::sharedFluidRuleIsNarrow_data()
+{
+    // Two records of a block: {result, stationary, fluid, recorded correct, chosen}; the
+    // choices are always A, B, C, D.
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<bool>("flagged");
+
+    // French "library" is A, Spanish "library" is B: the finished block records B for both.
+    QTest::newRow("right mark, shared fluid part")
+        << true << QStringList{"Correct", "French : ", "library", "B", "A"}
+        << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << false;
+    QTest::newRow("wrong mark picking the recorded answer, shared fluid part")
+        << true << QStringList{"Wrong", "French : ", "library", "B", "B"}
+        << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << false;
+    QTest::newRow("fluid parts differ") << true << QStringList{"Correct", "French : ", "library", "B", "A"}
+                                        << QStringList{"Correct", "Spanish : ", "book", "B", "B"} << true;
+    QTest::newRow("recorded answers differ")
+        << true << QStringList{"Correct", "French : ", "library", "C", "A"}
+        << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << true;
+    // An unfinished block records each question's own answer, so the rule does not apply.
+    QTest::newRow("unfinished block") << false << QStringList{"Correct", "French : ", "library", "B", "A"}
+                                      << QStringList{"Correct", "Spanish : ", "library", "B", "B"} << true;
+    // The test's own text against the shown one: a no-break space shows as a space.
+    QTest::newRow("no-break space in the test's answer")
+        << false << QStringList{"Correct", "Q : ", "one", QStringLiteral("A\u00A0B"), "A B"}
+        << QStringList{"Wrong", "Q : ", "two", "C", "D"} << false;
+}
+
+void TestItemAnalysis::sharedFluidRuleIsNarrow()
+{
+    QFETCH(bool, finished);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(bool, flagged);
+    ResultsBlock block;
+    block.finished = finished;
+    block.cleanedName = QStringLiteral("Ann");
+    block.title = QStringLiteral("Words");
+    block.stamp = makeStamp(QStringLiteral("3/2/2024 9:00:05 AM"));
+    block.countText = QStringLiteral("2");
+    int right = 0;
+    for (const QStringList &r : {first, second}) {
+        ResultsRecord record;
+        record.number = QString::number(block.records.size() + 1);
+        record.verdict = r.at(0).isEmpty()                     ? Verdict::Unmarked
+                         : r.at(0) == QLatin1String("Correct") ? Verdict::Right
+                                                               : Verdict::Wrong;
+        record.stationary = r.at(1);
+        record.fluid = r.at(2);
+        record.correctAnswer = r.at(3);
+        record.chosen = r.at(4);
+        record.choices = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+        block.records.append(record);
+        right += r.at(0) == QLatin1String("Correct") ? 1 : 0;
+    }
+    block.scoreText = scoreText(percentScore(right, 2));
+    const ResultsFileContents contents = readResultsText(formatResultsBlock(block), QStringLiteral("x"));
+    QCOMPARE(contents.attempts.size(), 1);
+    QVERIFY2(contents.attempts.front().flagged() == flagged,
+             qPrintable(contents.attempts.front().flagText()));
+}
+
+void TestItemAnalysis::emptyBlockIsSkippedWithReason()
+{
+    const ResultsCollection collection = loadResults({fixtureFolder});
+    QCOMPARE(collection.problems.size(), 1);
+    QVERIFY(collection.problems.front().file.contains(QLatin1String("Nobody")));
+    QVERIFY(collection.problems.front().reason.contains(QLatin1String("no question")));
+    for (const Attempt &a : collection.attempts)
+        QVERIFY(a.name != QLatin1String("Nobody"));
+}
+
+void TestItemAnalysis::agreesWithReference_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("first") << QStringLiteral("first");
+    QTest::newRow("all") << QStringLiteral("all");
+}
+
+void TestItemAnalysis::agreesWithReference()
+{
+    // tests/data/itemanalysis/reference.csv was computed by scripts/reference/itemanalysis.R
+    // (R with the psych package), which reads the fixture's files by itself.
+    QFETCH(QString, choice);
+    const Reference ref = readReference();
+    QVERIFY(ref.figures.size() > 20);
+    const ResultsCollection collection = loadResults({fixtureFolder});
+    const QVector<TestAnalysis> analyses =
+        analyseTests(collection.attempts, fixtureTitle, *attemptChoiceFromText(choice));
+    QCOMPARE(analyses.size(), 1);
+    const TestStatistics &t = analyses.front().test;
+    int compared = 0;
+    int options = 0;
+    const auto check = [&](const QString &scope, const QString &figure, double value) {
+        const QString key = choice + u',' + scope + u',' + figure;
+        QVERIFY2(ref.figures.contains(key), qPrintable(key));
+        const double expected = ref.figures.value(key);
+        if (std::isnan(expected)) {
+            QVERIFY2(std::isnan(value), qPrintable(key));
+        } else {
+            QVERIFY2(std::abs(value - expected) <= 1e-9, qPrintable(QStringLiteral("%1: %2 against %3")
+                                                                        .arg(key)
+                                                                        .arg(value, 0, 'g', 17)
+                                                                        .arg(expected, 0, 'g', 17)));
+        }
+        ++compared;
+    };
+    check(QStringLiteral("test"), QStringLiteral("n"), t.attempts);
+    check(QStringLiteral("test"), QStringLiteral("mean"), t.mean);
+    check(QStringLiteral("test"), QStringLiteral("median"), t.median);
+    check(QStringLiteral("test"), QStringLiteral("sd"), t.standardDeviation);
+    check(QStringLiteral("test"), QStringLiteral("skewness"), t.skewness);
+    check(QStringLiteral("test"), QStringLiteral("kurtosis"), t.kurtosis);
+    check(QStringLiteral("test"), QStringLiteral("alpha"), t.alpha);
+    check(QStringLiteral("test"), QStringLiteral("errorratio"), t.errorRatio);
+    check(QStringLiteral("test"), QStringLiteral("standarderror"), t.standardError);
+    QCOMPARE(analyses.front().items.size(), fixtureQuestions.size());
+    for (const ItemStats &item : analyses.front().items) {
+        const QString scope = item.stationary + item.fluid;
+        check(scope, QStringLiteral("n"), item.attempts);
+        check(scope, QStringLiteral("facility"), item.facility);
+        check(scope, QStringLiteral("sd"), item.standardDeviation);
+        check(scope, QStringLiteral("rdrop"), item.discrimination);
+        check(scope, QStringLiteral("efficiency"), item.efficiency);
+        check(scope, QStringLiteral("upperlower"), item.upperLower);
+        for (const OptionStats &o : item.options) {
+            const QString option = scope + u'|' + o.answer;
+            check(option, QStringLiteral("offered"), o.offered);
+            check(option, QStringLiteral("picked"), o.picked);
+            check(option, QStringLiteral("pickedpercent"), o.pickedPercent);
+            check(option, QStringLiteral("meanscore"), o.meanScore);
+            ++options;
+        }
+    }
+    // Every figure of the reference was compared, none left over.
+    const QString prefix = choice + u',';
+    const auto inReference = std::count_if(ref.figures.keyBegin(), ref.figures.keyEnd(),
+                                           [&prefix](const QString &key) { return key.startsWith(prefix); });
+    QCOMPARE(compared, static_cast<int>(inReference));
+    QCOMPARE(compared, 9 + 6 * fixtureQuestions.size() + 4 * options);
+}
+
+void TestItemAnalysis::attemptChoice_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("expected"); // name:score of the attempts counted
+
+    // Ann: 50 on day 1, 100 on day 2, 33.3 on day 3; Bob: 66.7 once; Cy's attempt is unfinished.
+    QTest::newRow("first") << "first" << QStringList{"ann:50", "bob:66.66"};
+    QTest::newRow("last") << "last" << QStringList{"ann:33.33", "bob:66.66"};
+    QTest::newRow("best") << "best" << QStringList{"ann:100", "bob:66.66"};
+    QTest::newRow("all") << "all" << QStringList{"ann:50", "ann:100", "ann:33.33", "bob:66.66"};
+    QTest::newRow("upper case and blanks") << " Best " << QStringList{"ann:100", "bob:66.66"};
+}
+
+void TestItemAnalysis::attemptChoice()
+{
+    QFETCH(QString, choice);
+    QFETCH(QStringList, expected);
+    // Read out of date order, so the choice cannot lean on reading order.
+    const QVector<Attempt> attempts = {
+        sampleAttempt(QStringLiteral("Ann"), QStringLiteral("RRRRRR"), 2),
+        sampleAttempt(QStringLiteral("ann "), QStringLiteral("RRRWWW"), 1),
+        sampleAttempt(QStringLiteral("Bob"), QStringLiteral("RRRRWW"), 1),
+        sampleAttempt(QStringLiteral("Ann"), QStringLiteral("RRWWWW"), 3),
+        sampleAttempt(QStringLiteral("Cy"), QStringLiteral("RR----"), 1, false)};
+    const std::optional<AttemptChoice> parsed = attemptChoiceFromText(choice);
+    QVERIFY(parsed.has_value());
+    QStringList got;
+    for (const int i : chosenAttempts(attempts, QString(), *parsed))
+        got.append(nameKey(attempts.at(i).name) + u':' + scoreText(recordedScore(attempts.at(i))));
+    got.sort();
+    expected.sort();
+    QCOMPARE(got, expected);
+    QVERIFY(!attemptChoiceFromText(QStringLiteral("second")).has_value());
+}
+
+void TestItemAnalysis::momentsByHand()
+{
+    // Scores 50, 100, 100/6*4, 0 (3, 6, 4, 0 right of 6); exact fractions by hand:
+    // mean = 13/24 * 100 = 54.1666..., deviations in units of 100/24: -1, 11, 3, -13.
+    // sum d^2 = 300 units^2, so k2 = 300 / 3 (100/24)^2 and sd = 10 * 100 / 24.
+    // sum d^3 = -1 + 1331 + 27 - 2197 = -840; k3 = 16 * (-840/4) / (3 * 2) = -560;
+    // skewness = -560 / 100^1.5 = -0.56.
+    // sum d^4 = 1 + 14641 + 81 + 28561 = 43284; m4 = 10821, m2 = 75;
+    // k4 = 16 * (5 * 10821 - 9 * 5625) / (3 * 2 * 1) = 16 * 3480 / 6 = 9280; kurtosis = 9280 / 10000.
+    const QVector<Attempt> attempts = {sampleAttempt(QStringLiteral("A"), QStringLiteral("RRRWWW")),
+                                       sampleAttempt(QStringLiteral("B"), QStringLiteral("RRRRRR")),
+                                       sampleAttempt(QStringLiteral("C"), QStringLiteral("RRRRWW")),
+                                       sampleAttempt(QStringLiteral("D"), QStringLiteral("WWWWWW"))};
+    const TestStatistics t = analyseTests(attempts).front().test;
+    const double unit = 100.0 / 24;
+    QCOMPARE(t.attempts, 4);
+    QVERIFY(std::abs(t.mean - 13 * unit) < 1e-12);
+    QVERIFY(std::abs(t.median - (50 + 100.0 * 4 / 6) / 2) < 1e-12);
+    QVERIFY(std::abs(t.standardDeviation - 10 * unit) < 1e-12);
+    QVERIFY(std::abs(t.skewness - -0.56) < 1e-12);
+    QVERIFY(std::abs(t.kurtosis - 0.928) < 1e-12);
+    // KR-20: the items' variances (in n(n-1) units) are 3*1 - 1 = ... counted by hand:
+    // Q1..Q3 right 3 of 4 -> 4*3 - 9 = 3 each; Q4 2 of 4 -> 8 - 4 = 4; Q5, Q6 1 of 4 -> 4 - 1 = 3 each.
+    // Totals 3, 6, 4, 0: 4 * 61 - 13^2 = 75. alpha = 6/5 * (1 - 19/75) = 1.2 * 56/75 = 0.896.
+    QVERIFY(std::abs(t.alpha - 0.896) < 1e-12);
+    QVERIFY(std::abs(t.errorRatio - 100 * std::sqrt(0.104)) < 1e-12);
+    QVERIFY(std::abs(t.standardError - std::sqrt(0.104) * 10 * unit) < 1e-12);
+}
+
+void TestItemAnalysis::editedHeaderChangesNoStatistic()
+{
+    const QVector<Attempt> sound = {sampleAttempt(QStringLiteral("A"), QStringLiteral("RRWWWW")),
+                                    sampleAttempt(QStringLiteral("B"), QStringLiteral("RRRRRW")),
+                                    sampleAttempt(QStringLiteral("C"), QStringLiteral("RRRWWW"))};
+    QVector<Attempt> edited = sound;
+    edited[0].scoreText = QStringLiteral("82");
+    edited[0].score = 82;
+    edited[0].disagreements.append(QStringLiteral("the header score 82 % does not match the records"));
+    QVERIFY(edited.front().flagged());
+
+    const ScoreSummary before = scoreSummary(sound);
+    const ScoreSummary after = scoreSummary(edited);
+    QCOMPARE(after.bins, before.bins);
+    QCOMPARE(after.mean, before.mean);
+    QCOMPARE(after.maximum, 83.33);
+    const TestStatistics t0 = analyseTests(sound).front().test;
+    const TestStatistics t1 = analyseTests(edited).front().test;
+    QCOMPARE(t1.mean, t0.mean);
+    QCOMPARE(t1.alpha, t0.alpha);
+    const QVector<QuestionStats> q0 = questionStats(sound);
+    const QVector<QuestionStats> q1 = questionStats(edited);
+    for (int i = 0; i < q0.size(); ++i)
+        QCOMPARE(q1.at(i).discrimination, q0.at(i).discrimination);
+    QCOMPARE(studentHistory(edited, QStringLiteral("A")).front().score, 33.33);
+}
+
+void TestItemAnalysis::optionAnalysisByHand()
+{
+    // Question Q1 (answer A1) offers A1..A4 to four attempts; A and B pick it, C and D pick A2.
+    const QVector<Attempt> attempts = {sampleAttempt(QStringLiteral("A"), QStringLiteral("RRRRRR")),
+                                       sampleAttempt(QStringLiteral("B"), QStringLiteral("RRRWWW")),
+                                       sampleAttempt(QStringLiteral("C"), QStringLiteral("WRRRRR")),
+                                       sampleAttempt(QStringLiteral("D"), QStringLiteral("WWWWWW"))};
+    const TestAnalysis analysis = analyseTests(attempts).front();
+    const auto q1 = std::find_if(analysis.items.begin(), analysis.items.end(),
+                                 [](const ItemStats &s) { return s.fluid == QLatin1String("Q1"); });
+    QVERIFY(q1 != analysis.items.end());
+    QCOMPARE(q1->options.size(), 4);
+    const OptionStats &right = q1->options.at(0);
+    QCOMPARE(right.answer, QStringLiteral("A1"));
+    QVERIFY(right.correct);
+    QCOMPARE(right.offered, 4);
+    QCOMPARE(right.picked, 2);
+    QCOMPARE(right.pickedPercent, 50.0);
+    QCOMPARE(right.meanScore, (100.0 + 50.0) / 2);
+    const OptionStats &wrong = q1->options.at(1);
+    QCOMPARE(wrong.answer, QStringLiteral("A2"));
+    QCOMPARE(wrong.picked, 2);
+    QVERIFY(std::abs(wrong.meanScore - (100.0 * 5 / 6 + 0) / 2) < 1e-12);
+    QCOMPARE(q1->options.at(2).picked, 0);
+    QVERIFY(std::isnan(q1->options.at(2).meanScore));
+    QCOMPARE(q1->commonWrongAnswer, QStringLiteral("A2"));
+    // The most confused pair of the test: each wrong pick is the next answer.
+    QVERIFY(!analysis.confusions.isEmpty());
+    const Confusion &top = analysis.confusions.front();
+    QCOMPARE(top.count, 2);
+    QCOMPARE(top.correct, QStringLiteral("A1"));
+    QCOMPARE(top.picked, QStringLiteral("A2"));
+}
+
+void TestItemAnalysis::flagsATeacherCanActOn()
+{
+    // Q1 is right only for the weak ones (a wrong key), Q2 for everyone (too easy),
+    // Q3 for nobody (too hard); Q2's wrong answers are offered five times and never picked.
+    // Q5 discriminates well, but two of its wrong answers are never picked either.
+    QVector<Attempt> attempts;
+    const QStringList marks = {QStringLiteral("WRWRRR"), QStringLiteral("WRWRRW"), QStringLiteral("WRWRWW"),
+                               QStringLiteral("RRWWWW"), QStringLiteral("RRWWWR")};
+    for (int i = 0; i < marks.size(); ++i)
+        attempts.append(sampleAttempt(QStringLiteral("S%1").arg(i), marks.at(i)));
+    const TestAnalysis analysis = analyseTests(attempts).front();
+    QHash<QString, ItemStats> byFluid;
+    for (const ItemStats &s : analysis.items)
+        byFluid.insert(s.fluid, s);
+    QVERIFY(byFluid.value(QStringLiteral("Q1")).discrimination < 0);
+    QVERIFY(byFluid.value(QStringLiteral("Q1")).flags & LikelyWrongKey);
+    QVERIFY(byFluid.value(QStringLiteral("Q2")).flags & TooEasy);
+    QVERIFY(byFluid.value(QStringLiteral("Q2")).flags & UnpickedWrongAnswer);
+    QCOMPARE(byFluid.value(QStringLiteral("Q2")).unpickedAnswers,
+             (QStringList{QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A5")}));
+    QVERIFY(byFluid.value(QStringLiteral("Q3")).flags & TooHard);
+    QVERIFY(std::isnan(byFluid.value(QStringLiteral("Q2")).discrimination)); // no spread: no correlation
+    QVERIFY(flagWords(byFluid.value(QStringLiteral("Q1"))).contains(QLatin1String("likely wrong key")));
+    QCOMPARE(byFluid.value(QStringLiteral("Q5")).flags, unsigned(UnpickedWrongAnswer));
+}
+
+void TestItemAnalysis::tooFewAttemptsGiveNoFigure()
+{
+    const QVector<Attempt> one = {sampleAttempt(QStringLiteral("A"), QStringLiteral("RRWWWW"))};
+    const TestAnalysis a = analyseTests(one).front();
+    QCOMPARE(a.test.attempts, 1);
+    QCOMPARE(a.test.mean, 100.0 / 3);
+    QVERIFY(std::isnan(a.test.standardDeviation));
+    QVERIFY(std::isnan(a.test.skewness));
+    QVERIFY(std::isnan(a.test.alpha));
+    QVERIFY(std::isnan(a.test.errorRatio));
+    for (const ItemStats &s : a.items) {
+        QVERIFY(std::isnan(s.discrimination));
+        QVERIFY(std::isnan(s.efficiency));
+        QVERIFY(std::isnan(s.upperLower));
+    }
+    // No attempt at all: no analysis and no crash.
+    QVERIFY(analyseTests({}).isEmpty());
+    const QVector<Attempt> unfinished = {
+        sampleAttempt(QStringLiteral("A"), QStringLiteral("RR----"), 1, false)};
+    const QVector<TestAnalysis> u = analyseTests(unfinished);
+    QCOMPARE(u.size(), 1);
+    QCOMPARE(u.front().test.attempts, 0);
+    QVERIFY(std::isnan(u.front().test.mean));
+}
+
+QTEST_GUILESS_MAIN(TestItemAnalysis)
+#include "tst_itemanalysis.moc"
