@@ -1,0 +1,532 @@
+#include "testenvironment.h"
+
+#include "formats/formats.h"
+#include "formats/htmltext.h"
+#include "formats/packages.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+using namespace quorbel;
+
+namespace {
+
+QString formatsData(const QString &name)
+{
+    return QStringLiteral(QUORBEL_TEST_DATA "/formats/") + name;
+}
+
+// A question as "stationary|fluid|answer", line breaks as "\n", so that a failed comparison reads whole.
+QStringList described(const QVector<Question> &questions)
+{
+    QStringList lines;
+    for (const Question &q : questions)
+        lines << QStringList{q.stationary, q.fluid, q.answer}.join(u'|').replace(u'\n', QLatin1String("\\n"));
+    return lines;
+}
+
+QStringList described(const QVector<Finding> &findings)
+{
+    QStringList lines;
+    for (const Finding &finding : findings)
+        lines << QStringLiteral("%1 %2: %3")
+                     .arg(finding.line)
+                     .arg(severityName(finding.severity), finding.message);
+    return lines;
+}
+
+// Each expected entry is "line severity: start of the message".
+void compareFindings(const QStringList &actual, const QStringList &expected)
+{
+    QVERIFY2(actual.size() == expected.size(), qPrintable(actual.join(u'\n')));
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(actual[i].startsWith(expected[i]),
+                 qPrintable(actual[i] + QStringLiteral("\n  expected: ") + expected[i]));
+}
+
+// A zip of the given entries, written with the same library the program reads with.
+void writeZip(const QString &path, const QVector<QPair<QString, QByteArray>> &entries)
+{
+    QuaZip zip(path);
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    for (const auto &[name, content] : entries) {
+        QuaZipFile file(&zip);
+        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+    }
+    zip.close();
+}
+
+QVector<QPair<QString, QByteArray>> folderEntries(const QString &folder)
+{
+    QVector<QPair<QString, QByteArray>> entries;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            entries.append({QDir(folder).relativeFilePath(path), file.readAll()});
+    }
+    return entries;
+}
+
+QVector<Question> sampleQuestions(const QString &name, QString *title)
+{
+    const TestFileContents contents = readTestFile(QStringLiteral(QUORBEL_SAMPLE_TESTS "/") + name);
+    *title = contents.title;
+    return contents.questions;
+}
+
+} // namespace
+
+class FormatsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void htmlBecomesPlainText_data();
+    void htmlBecomesPlainText();
+    void importsEachFormat_data();
+    void importsEachFormat();
+    void detectsFormat_data();
+    void detectsFormat();
+    void importsQtiPackage();
+    void refusesHostileXml_data();
+    void refusesHostileXml();
+    void refusesHostileZip_data();
+    void refusesHostileZip();
+    void roundTripsSamples_data();
+    void roundTripsSamples();
+    void exportIsReproducible();
+    void giftOutputParsesWithGiftPegjs();
+    void qtiOutputHasPublishedStructure();
+};
+
+void FormatsTest::htmlBecomesPlainText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("tags dropped") << "<b>bold</b> and <i>italic</i>"
+                                  << "bold and italic" << false;
+    QTest::newRow("entities") << "a &amp; b &lt;c&gt; &quot;d&quot; &#233; &#x263A;"
+                              << "a & b <c> \"d\" \u00E9 \u263A" << false;
+    QTest::newRow("unknown entity kept") << "&bogus; &amp"
+                                         << "&bogus; &amp" << false;
+    QTest::newRow("br and paragraphs") << "<p>one</p><p>two<br>three</p>"
+                                       << "one\ntwo\nthree" << false;
+    QTest::newRow("white space collapsed") << "  a \n\t b  "
+                                           << "a b" << false;
+    QTest::newRow("image noticed") << "see <img src=\"x.png\"> here"
+                                   << "see here" << true;
+    QTest::newRow("lone angle bracket") << "1 < 2"
+                                        << "1 < 2" << false;
+    QTest::newRow("script dropped") << "a<script>alert(1)</script>b"
+                                    << "ab" << false;
+}
+
+void FormatsTest::htmlBecomesPlainText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QFETCH(bool, image);
+    const PlainText plain = htmlToPlainText(html);
+    QCOMPARE(plain.text, text);
+    QCOMPARE(plain.hadImage, image);
+}
+
+void FormatsTest::importsEachFormat_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+
+    QTest::newRow("aiken") << "aiken.txt" << int(Format::Aiken) << "aiken"
+                           << QStringList{"|Which planet is known as the red planet?|Mars",
+                                          "|What is the boiling point of water at sea level?|100 degrees"}
+                           << QStringList{"0 note: The own wrong choices of 2 ",
+                                          "14 warning: The question has no ANSWER line"};
+    QTest::newRow("gift")
+        << "gift.gift" << int(Format::Gift) << "gift"
+        << QStringList{"|What is the capital of France?|Paris",
+                       "|The sky is blue on a clear day.|True",
+                       "|Name the only natural satellite of the Earth.|Moon",
+                       "Match each country with its capital. |Italy|Rome",
+                       "Match each country with its capital. |Spain|Madrid",
+                       "Match each country with its capital. |Portugal|Lisbon",
+                       "|Which are prime?|Seven",
+                       "|Mount Everest is the highest _____ on Earth.|mountain",
+                       "|Which metal is liquid\\nat room temperature?|Mercury",
+                       "|What does {x} mean in set notation?|the set holding x = 1"}
+        << QStringList{"0 note: The own wrong choices of 5 ",
+                       "2 note: The category line is not kept",
+                       "4 warning: The feedback of the question is dropped.",
+                       "6 warning: The feedback of the question is dropped.",
+                       "8 warning: The question accepts 2 answers; only the first, \u201CMoon\u201D",
+                       "16 warning: The weights of the answers are dropped",
+                       "20 warning: An image in the question is dropped",
+                       "22 warning: An essay question is skipped",
+                       "24 warning: A numerical question is skipped",
+                       "26 warning: A text without answers (a description) is skipped."};
+    QTest::newRow("moodle xml")
+        << "moodle.xml" << int(Format::MoodleXml) << "moodle"
+        << QStringList{"|Which gas do plants take in?\\nPick one & only one.|Carbon dioxide",
+                       "|Ice floats on water.|True",
+                       "|The chemical symbol of gold is ...|Au",
+                       "Match each planet with its place from the Sun. |Mercury|first",
+                       "Match each planet with its place from the Sun. |Venus|second",
+                       "|Which animal is shown?|Cat"}
+        << QStringList{"0 note: The own wrong choices of 2 ",
+                       "3 note: The category is not kept",
+                       "6 warning: The feedback of the question is dropped.",
+                       "23 warning: The weights of the answers are dropped",
+                       "29 warning: 1 extra answer(s) of the matching question",
+                       "36 warning: An image in the question is dropped",
+                       "45 warning: A question of the type \u201C"
+                       "essay\u201D is skipped"};
+    QTest::newRow("anki") << "anki.txt" << int(Format::Cards) << "anki"
+                          << QStringList{"|der Hund|the dog", "|die Katze|the cat\\n(female)",
+                                         "|ein Tab|two lines"}
+                          << QStringList{"0 note: Columns after the second",
+                                         "3 note: The column named by \u201C#tags column\u201D",
+                                         "8 warning: A line without a back side is skipped."};
+    QTest::newRow("quizlet") << "quizlet.txt" << int(Format::Cards) << "quizlet"
+                             << QStringList{"|hola|hello", "|adi\u00F3s|goodbye", "|gracias|thank you"}
+                             << QStringList{};
+    QTest::newRow("kvtml") << "vocabulary.kvtml" << int(Format::Kvtml) << "Animals"
+                           << QStringList{"English \u2192 French: |dog|chien",
+                                          "English \u2192 French: |cat|chat"}
+                           << QStringList{"0 warning: The images and sounds of the entries are dropped",
+                                          "0 note: Comments, word types",
+                                          "13 note: 2 question(s) hold characters Windows-1252 cannot hold"};
+}
+
+void FormatsTest::importsEachFormat()
+{
+    QFETCH(QString, file);
+    QFETCH(int, format);
+    QFETCH(QString, title);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    QFile input(formatsData(file));
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const Expected<Conversion> result = readFormat(Format(format), input.readAll(), formatsData(file));
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(result->title, title);
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+    // Detected without being told, through the file reader the window and the command line use.
+    const Expected<Conversion> detected = importFile(formatsData(file));
+    QVERIFY2(detected, qPrintable(detected.error().message));
+    QCOMPARE(described(detected->questions), questions);
+}
+
+void FormatsTest::detectsFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("format");
+    QTest::newRow("anki header, any name")
+        << "deck.txt" << QByteArray("#separator:Semicolon\na;b\n") << int(Format::Cards);
+    QTest::newRow("aiken answer line")
+        << "quiz.txt" << QByteArray("Q?\nA. x\nB. y\nANSWER: A\n") << int(Format::Aiken);
+    QTest::newRow("gift braces") << "quiz.txt" << QByteArray("Sky is blue {T}\n") << int(Format::Gift);
+    QTest::newRow("gift extension") << "x.gift" << QByteArray("anything") << int(Format::Gift);
+    QTest::newRow("moodle xml") << "x.xml" << QByteArray("<?xml version=\"1.0\"?>\n<quiz>")
+                                << int(Format::MoodleXml);
+    QTest::newRow("kvtml") << "x.xml" << QByteArray("<?xml version=\"1.0\"?><kvtml version=\"2.0\">")
+                           << int(Format::Kvtml);
+    QTest::newRow("zip") << "x.bin" << QByteArray("PK\x03\x04rest") << int(Format::Qti);
+    QTest::newRow("quorbel") << "x.txt" << QByteArray("\"BOT\",\"T\",,\r\n") << int(Format::Quorbel);
+    QTest::newRow("tab separated") << "x.txt" << QByteArray("front\tback\n") << int(Format::Cards);
+}
+
+void FormatsTest::detectsFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, head);
+    QFETCH(int, format);
+    const std::optional<Format> detected = detectFormat(name, head);
+    QVERIFY(detected);
+    QCOMPARE(int(*detected), format);
+}
+
+void FormatsTest::importsQtiPackage()
+{
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("bank.zip"));
+    writeZip(path, folderEntries(formatsData(QStringLiteral("qti"))));
+    const Expected<Conversion> result = importFile(path);
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), (QStringList{"|Which is the largest ocean?|Pacific",
+                                                        "|The longest river of Africa is the _____.|Nile"}));
+    compareFindings(
+        described(result->findings),
+        {"0 note: The own wrong choices of 1 ", "0 warning: items/order.xml: a orderInteraction is skipped"});
+}
+
+void FormatsTest::refusesHostileXml_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("reason");
+    QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY a \"lol\">\n";
+    for (char c = 'b'; c <= 'j'; ++c)
+        laughs += QByteArray("<!ENTITY ") + c + " \"" +
+                  QByteArray(10, '&').replace("&", QByteArray("&") + char(c - 1) + ";") + "\">\n";
+    laughs += "]>\n<quiz><question "
+              "type=\"shortanswer\"><questiontext><text>&j;</text></questiontext></question></quiz>";
+    QTest::newRow("entity expansion") << laughs << "declares entities";
+    QTest::newRow("external entity")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                      "<quiz><question "
+                      "type=\"shortanswer\"><questiontext><text>&x;</text></questiontext></question></quiz>")
+        << "declares entities";
+    QTest::newRow("undefined entity")
+        << QByteArray("<quiz><question type=\"truefalse\">&x;</question></quiz>") << "not well-formed";
+    QTest::newRow("deep nesting") << QByteArray("<quiz><question>") + QByteArray("<a>").repeated(100000)
+                                  << "nested more than 64 levels";
+    QTest::newRow("not xml") << QByteArray("plain text") << "not well-formed";
+}
+
+void FormatsTest::refusesHostileXml()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, reason);
+    for (Format format : {Format::MoodleXml, Format::Kvtml}) {
+        QByteArray bytes = xml;
+        if (format == Format::Kvtml)
+            bytes.replace("<quiz>", "<kvtml version=\"2.0\">")
+                .replace("</quiz>", "</kvtml>")
+                .replace("DOCTYPE quiz", "DOCTYPE kvtml");
+        const Expected<Conversion> result = readFormat(format, bytes, QStringLiteral("hostile.xml"));
+        QVERIFY2(!result, qPrintable(formatKey(format)));
+        QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
+    }
+    const Expected<Conversion> item = readQtiItem(xml, QStringLiteral("item.xml"));
+    QVERIFY(!item || item->questions.isEmpty());
+}
+
+void FormatsTest::refusesHostileZip_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("manifestHref");
+    QTest::addColumn<qint64>("itemSize");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("zip bomb") << "items/a.xml" << QByteArray("items/a.xml") << qint64(kMaxPackageBytes + 1)
+                              << "expand past 64 MB";
+    QTest::newRow("entry climbs out")
+        << "../a.xml" << QByteArray("items/a.xml") << qint64(10) << "points outside";
+    QTest::newRow("absolute entry") << "/tmp/a.xml" << QByteArray("items/a.xml") << qint64(10)
+                                    << "points outside";
+    QTest::newRow("manifest climbs out")
+        << "items/a.xml" << QByteArray("items/../../a.xml") << qint64(10) << "outside the package";
+}
+
+void FormatsTest::refusesHostileZip()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, manifestHref);
+    QFETCH(qint64, itemSize);
+    QFETCH(QString, reason);
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("hostile.zip"));
+    const QByteArray manifest = "<manifest><resources><resource type=\"imsqti_item_xmlv2p1\" href=\"" +
+                                manifestHref + "\"/></resources></manifest>";
+    writeZip(path, {{QStringLiteral("imsmanifest.xml"), manifest}, {entry, QByteArray(itemSize, ' ')}});
+    const Expected<Conversion> result = readQtiPackage(path);
+    QVERIFY(!result);
+    QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
+}
+
+void FormatsTest::roundTripsSamples_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("matching");
+    const QStringList samples = QDir(QStringLiteral(QUORBEL_SAMPLE_TESTS)).entryList({"*.csv"}, QDir::Files);
+    QVERIFY(!samples.isEmpty());
+    for (const QString &sample : samples) {
+        for (Format format : allFormats()) {
+            QTest::addRow("%s %s", qPrintable(sample), qPrintable(formatKey(format)))
+                << sample << int(format) << false;
+            if (format == Format::MoodleXml || format == Format::Gift)
+                QTest::addRow("%s %s matching", qPrintable(sample), qPrintable(formatKey(format)))
+                    << sample << int(format) << true;
+        }
+    }
+}
+
+// Quorbel -> format -> Quorbel gives the same questions, or the export's findings
+// name the difference: the stationary part joined to the fluid part, or (KVTML) lost.
+void FormatsTest::roundTripsSamples()
+{
+    QFETCH(QString, sample);
+    QFETCH(int, format);
+    QFETCH(bool, matching);
+    QString title;
+    const QVector<Question> questions = sampleQuestions(sample, &title);
+    QVERIFY(!questions.isEmpty());
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
+    QVector<Finding> exportFindings;
+    ExportOptions options;
+    options.seed = 7;
+    options.matching = matching;
+    const Expected<void> written =
+        exportFile(path, Format(format), title, questions, options, &exportFindings);
+    QVERIFY2(written, qPrintable(written.error().message));
+    const Expected<Conversion> back = importFile(path, Format(format));
+    QVERIFY2(back, qPrintable(back.error().message));
+    QCOMPARE(back->questions.size(), questions.size());
+
+    const QString told = described(exportFindings).join(u'\n');
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const Question &before = questions.at(i);
+        const Question &after = back->questions.at(i);
+        QCOMPARE(after.answer, before.answer);
+        if (after.stationary == before.stationary && after.fluid == before.fluid)
+            continue;
+        if (after.stationary.isEmpty() && after.fluid == questionText(before).trimmed()) {
+            QVERIFY2(told.contains(QLatin1String("stationary part of each question is written in front")) ||
+                         told.contains(QLatin1String("the stationary part is written in front")),
+                     qPrintable(told));
+        } else {
+            QCOMPARE(Format(format), Format::Kvtml);
+            QCOMPARE(after.fluid, before.fluid);
+            QVERIFY2(told.contains(QLatin1String("the stationary parts are not written")), qPrintable(told));
+        }
+    }
+    if (matching) // every sample shares one stationary part: it survives whole
+        QCOMPARE(described(back->questions), described(questions));
+}
+
+void FormatsTest::exportIsReproducible()
+{
+    QString title;
+    const QVector<Question> questions = sampleQuestions(QStringLiteral("USStateCapitals.csv"), &title);
+    ExportOptions options;
+    options.seed = 42;
+    const Expected<QByteArray> first = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    const Expected<QByteArray> again = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    options.seed = 43;
+    const Expected<QByteArray> other = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    QVERIFY(first && again && other);
+    QCOMPARE(*first, *again);
+    QVERIFY(*first != *other);
+    // Four choices each, the answer among them once.
+    const QVector<QStringList> choices = drawChoices(questions, 42);
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        QCOMPARE(choices.at(i).size(), 4);
+        QCOMPARE(choices.at(i).count(questions.at(i).answer), 1);
+    }
+}
+
+void FormatsTest::giftOutputParsesWithGiftPegjs()
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        QSKIP("node is not installed");
+    const QString tools = QStringLiteral(QUORBEL_TEST_TOOLS);
+    QVERIFY2(QFile::exists(tools + QStringLiteral("/node_modules/gift-pegjs/package.json")),
+             "gift-pegjs is missing: scripts/test installs it into tests/tools");
+    QString title;
+    QVector<Question> questions = sampleQuestions(QStringLiteral("USStateCapitals.csv"), &title);
+    // Every character GIFT gives a meaning, and a line break, in a text.
+    questions[0].fluid = QStringLiteral("A~B=C#D{E}F:G\\H\nI");
+    for (const bool matching : {false, true}) {
+        // gift-pegjs 1.0.2 hands back escaped characters on the right of a matching
+        // pair as "&&061;"-like codes (a quirk of that parser, not of the file),
+        // so the answer side holds them only in the multiple-choice pass.
+        questions[1].answer = matching ? QStringLiteral("Juneau") : QStringLiteral("x = {y}");
+        ExportOptions options;
+        options.matching = matching;
+        QVector<QPair<QString, QString>> expected; // stem, correct answer
+        const Expected<QByteArray> gift = writeFormat(Format::Gift, title, questions, options, nullptr);
+        QVERIFY(gift);
+        TestEnvironment t;
+        const QString path = t.dir.filePath(QStringLiteral("out.gift"));
+        QVERIFY(saveFileAtomically(path, *gift));
+        const QString script = QStringLiteral(
+            "const p=require('gift-pegjs');const fs=require('fs');"
+            "const qs=p.parse(fs.readFileSync(process.argv[1],'utf8'));"
+            "for(const q of qs){if(q.type==='MC'){const c=q.choices.find(x=>x.isCorrect);"
+            "console.log(JSON.stringify(['MC',q.stem.text,c.text.text,String(q.choices.length)]));}"
+            "else if(q.type==='Matching'){for(const m of q.matchPairs)"
+            "console.log(JSON.stringify(['M',q.stem.text,m.subquestion.text,m.subanswer]));}"
+            "else console.log(q.type);}");
+        QProcess process;
+        process.setWorkingDirectory(tools);
+        process.start(node, {QStringLiteral("-e"), script, path});
+        QVERIFY(process.waitForFinished(60000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(process.exitCode() == 0, qPrintable(QString::fromUtf8(process.readAllStandardError())));
+        const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == questions.size(), qPrintable(output));
+        for (qsizetype i = 0; i < questions.size(); ++i) {
+            QStringList fields;
+            for (const QJsonValue &field : QJsonDocument::fromJson(lines.at(i).toUtf8()).array())
+                fields << field.toString();
+            const Question &q = questions.at(i);
+            if (matching) {
+                QCOMPARE(fields.value(0), QStringLiteral("M"));
+                QCOMPARE(fields.value(1), q.stationary.trimmed());
+                QCOMPARE(fields.value(2), q.fluid);
+                QCOMPARE(fields.value(3), q.answer);
+            } else {
+                QCOMPARE(fields.value(0), QStringLiteral("MC"));
+                QCOMPARE(fields.value(1), questionText(q));
+                QCOMPARE(fields.value(2), q.answer);
+                QCOMPARE(fields.value(3), QStringLiteral("4"));
+            }
+        }
+    }
+}
+
+void FormatsTest::qtiOutputHasPublishedStructure()
+{
+    QString title;
+    const QVector<Question> questions = sampleQuestions(QStringLiteral("ChemicalElementSymbols.csv"), &title);
+    const Expected<QtiFiles> files = writeQtiFiles(title, questions, ExportOptions{}, nullptr);
+    QVERIFY(files);
+    QCOMPARE(files->files.size(), questions.size() + 1);
+    QCOMPARE(files->files.first().first, QStringLiteral("imsmanifest.xml"));
+    // Every file well-formed; the manifest lists every item as a QTI 2.1 item resource.
+    QStringList listed;
+    for (const auto &[name, bytes] : files->files) {
+        QXmlStreamReader xml(bytes);
+        QString root;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && root.isEmpty())
+                root = xml.name().toString() + u' ' + xml.namespaceUri().toString();
+            if (xml.isStartElement() && xml.name() == QLatin1String("resource")) {
+                QCOMPARE(xml.attributes().value(QLatin1StringView("type")),
+                         QLatin1String("imsqti_item_xmlv2p1"));
+                listed << xml.attributes().value(QLatin1StringView("href")).toString();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(name + u' ' + xml.errorString()));
+        QCOMPARE(root, name == QLatin1String("imsmanifest.xml")
+                           ? QStringLiteral("manifest http://www.imsglobal.org/xsd/imscp_v1p1")
+                           : QStringLiteral("assessmentItem http://www.imsglobal.org/xsd/imsqti_v2p1"));
+    }
+    QCOMPARE(listed.size(), questions.size());
+    for (const QString &href : listed)
+        QVERIFY(std::any_of(files->files.begin(), files->files.end(),
+                            [&href](const auto &f) { return f.first == href; }));
+}
+
+QTEST_GUILESS_MAIN(FormatsTest)
+#include "tst_formats.moc"
