@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include "app/commandline.h"
 #include "formats/formats.h"
 #include "formats/htmltext.h"
 #include "formats/packages.h"
@@ -110,6 +111,8 @@ private slots:
     void exportIsReproducible();
     void giftOutputParsesWithGiftPegjs();
     void qtiOutputHasPublishedStructure();
+    void convertCommand_data();
+    void convertCommand();
 };
 
 void FormatsTest::htmlBecomesPlainText_data()
@@ -526,6 +529,78 @@ void FormatsTest::qtiOutputHasPublishedStructure()
     for (const QString &href : listed)
         QVERIFY(std::any_of(files->files.begin(), files->files.end(),
                             [&href](const auto &f) { return f.first == href; }));
+}
+
+void FormatsTest::convertCommand_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test data, "%" for the output folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("printed");   // a line the standard output or error holds
+    QTest::addColumn<QString>("written");   // the file written, read back as a Quorbel test; empty for none
+    QTest::addColumn<int>("questionCount"); // questions in it
+
+    QTest::newRow("moodle to quorbel") << QStringList{"--convert", "@/moodle.xml", "-o", "%/out.csv"} << 0
+                                       << "@/moodle.xml:6: warning: The feedback of the question is dropped."
+                                       << "%/out.csv" << 6;
+    QTest::newRow("two files joined")
+        << QStringList{"--convert", "@/aiken.txt", "@/quizlet.txt", "-o", "%/out.csv"} << 0
+        << "@/aiken.txt:14: warning: The question has no ANSWER line and is skipped."
+        << "%/out.csv" << 5;
+    QTest::newRow("forced source format")
+        << QStringList{"--convert", "@/quizlet.txt", "--from", "anki", "-o", "%/out.csv"} << 0 << ""
+        << "%/out.csv" << 3;
+    QTest::newRow("to a folder, round again")
+        << QStringList{"--convert", "@/vocabulary.kvtml", "-o", "%/", "--to", "gift", "--seed", "9"} << 0
+        << "%/vocabulary.gift: warning: The test has only 2 different answer(s)" << QString() << 0;
+    QTest::newRow("unknown output format")
+        << QStringList{"--convert", "@/aiken.txt", "-o", "%/out.doc"} << 2
+        << "quorbel: the format to write cannot be told from" << QString() << 0;
+    QTest::newRow("unknown --from") << QStringList{"--convert", "@/aiken.txt", "--from",
+                                                   "word",      "-o",          "%/o.csv"}
+                                    << 2 << "quorbel: --from knows no format" << QString() << 0;
+    QTest::newRow("bad seed") << QStringList{"--convert", "@/aiken.txt", "--seed", "x", "-o", "%/o.xml"} << 2
+                              << "quorbel: --seed takes a whole number" << QString() << 0;
+    QTest::newRow("no output") << QStringList{"--convert", "@/aiken.txt"} << 2 << "quorbel: --convert needs"
+                               << QString() << 0;
+    QTest::newRow("nothing readable") << QStringList{"--convert", "@/missing.xml", "-o", "%/o.csv"} << 1
+                                      << "cannot be opened" << QString() << 0;
+    QTest::newRow("hostile input") << QStringList{"--convert", "@/moodle.xml", "--from",
+                                                  "kvtml",     "-o",           "%/o.csv"}
+                                   << 1 << "The XML is no KVTML file" << QString() << 0;
+    QTest::newRow("setting of another command")
+        << QStringList{"--check", "@/aiken.txt", "--matching"} << 2
+        << "quorbel: --matching goes with --convert." << QString() << 0;
+}
+
+void FormatsTest::convertCommand()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+    QFETCH(QString, written);
+    QFETCH(int, questionCount);
+    TestEnvironment t;
+    const QString data = QStringLiteral(QUORBEL_TEST_DATA "/formats");
+    const auto place = [&](QString text) { return text.replace(u'@', data).replace(u'%', t.dir.path()); };
+    QStringList argv{QStringLiteral("quorbel")};
+    for (const QString &argument : std::as_const(arguments))
+        argv << place(argument);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const std::optional<int> result = runCommandLine(argv, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    QCOMPARE(result, std::optional<int>(status));
+    QVERIFY2((out + err).contains(place(printed)), qPrintable(out + err));
+    if (!written.isEmpty()) {
+        const TestFileContents contents = readTestFile(place(written));
+        QCOMPARE(contents.status, ReadStatus::Ok);
+        QCOMPARE(contents.questions.size(), questionCount);
+    }
+    if (status != 0)
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(FormatsTest)

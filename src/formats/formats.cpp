@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -360,6 +361,16 @@ void noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &o
          QStringLiteral("Each question is written with four choices drawn now (seed %1); Quorbel "
                         "would draw new wrong choices at every attempt, the file keeps these.")
              .arg(options.seed)});
+    QSet<QString> answers;
+    for (const Question &q : questions)
+        if (!q.answer.isEmpty())
+            answers.insert(q.answer);
+    if (answers.size() < 4)
+        findings->append(
+            {0, Severity::Warning,
+             QStringLiteral("The test has only %1 different answer(s), so its questions offer fewer "
+                            "than four choices.")
+                 .arg(answers.size())});
     const bool anyStationary = std::any_of(questions.begin(), questions.end(),
                                            [](const Question &q) { return !q.stationary.isEmpty(); });
     if (anyStationary)
