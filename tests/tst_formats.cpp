@@ -111,6 +111,8 @@ private slots:
     void exportIsReproducible();
     void giftOutputParsesWithGiftPegjs();
     void qtiOutputHasPublishedStructure();
+    void awkwardQuestionsSurviveExport_data();
+    void awkwardQuestionsSurviveExport();
     void convertCommand_data();
     void convertCommand();
 };
@@ -529,6 +531,43 @@ void FormatsTest::qtiOutputHasPublishedStructure()
     for (const QString &href : listed)
         QVERIFY(std::any_of(files->files.begin(), files->files.end(),
                             [&href](const auto &f) { return f.first == href; }));
+}
+
+void FormatsTest::awkwardQuestionsSurviveExport_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("matching");
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("moodle") << int(Format::MoodleXml) << false << "Control characters, which XML cannot hold";
+    QTest::newRow("moodle matching") << int(Format::MoodleXml) << true << "without a fluid part";
+    QTest::newRow("gift matching") << int(Format::Gift) << true << "without a fluid part";
+    QTest::newRow("cards") << int(Format::Cards) << false << "the stationary part is written in front";
+    QTest::newRow("kvtml") << int(Format::Kvtml) << false << "Control characters, which XML cannot hold";
+}
+
+// A control character, an empty fluid part, a front that looks like a header line:
+// each question still comes back, and the findings tell what changed.
+void FormatsTest::awkwardQuestionsSurviveExport()
+{
+    QFETCH(int, format);
+    QFETCH(bool, matching);
+    QFETCH(QString, finding);
+    const QVector<Question> questions{{"1", "S ", "#separator:comma",
+                                       "a\x01"
+                                       "b"},
+                                      {"2", "S ", "", "c"},
+                                      {"3", "S ", "x", "d"},
+                                      {"4", "S ", "y", "e"}};
+    ExportOptions options;
+    options.matching = matching;
+    QVector<Finding> findings;
+    const Expected<QByteArray> bytes =
+        writeFormat(Format(format), QStringLiteral("T"), questions, options, &findings);
+    QVERIFY(bytes);
+    QVERIFY2(described(findings).join(u'\n').contains(finding), qPrintable(described(findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
+    QVERIFY2(back, qPrintable(back.error().message));
+    QCOMPARE(back->questions.size(), questions.size());
 }
 
 void FormatsTest::convertCommand_data()

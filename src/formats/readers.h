@@ -21,7 +21,9 @@ Expected<QByteArray> writeMoodleXml(const QString &title, const QVector<Question
 Expected<QByteArray> writeKvtml(const QString &title, const QVector<Question> &questions,
                                 QVector<Finding> &findings);
 
-// Questions grouped by stationary part, in the order each part first appears.
-QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions);
+// Questions grouped by stationary part, in the order each part first appears, for
+// matching questions. A question that makes no pair (no fluid part) or has no other
+// question of its stationary part goes to alone instead.
+QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions, QVector<Question> *alone);
 
 } // namespace quorbel

@@ -423,11 +423,15 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
     return builder.finish();
 }
 
-QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions)
+QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions, QVector<Question> *alone)
 {
     QVector<QVector<Question>> groups;
     QHash<QString, qsizetype> index;
     for (const Question &q : questions) {
+        if (q.fluid.trimmed().isEmpty()) {
+            alone->append(q);
+            continue;
+        }
         const auto found = index.constFind(q.stationary);
         if (found == index.constEnd()) {
             index.insert(q.stationary, groups.size());
@@ -436,7 +440,14 @@ QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions)
             groups[*found].append(q);
         }
     }
-    return groups;
+    QVector<QVector<Question>> pairs;
+    for (const QVector<Question> &group : std::as_const(groups)) {
+        if (group.size() < 2)
+            *alone += group;
+        else
+            pairs.append(group);
+    }
+    return pairs;
 }
 
 Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &questions,
@@ -447,11 +458,7 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
     QVector<Question> multipleChoice;
     if (options.matching) {
         int number = 0;
-        for (const QVector<Question> &group : groupByStationary(questions)) {
-            if (group.size() < 2) {
-                multipleChoice += group;
-                continue;
-            }
+        for (const QVector<Question> &group : groupByStationary(questions, &multipleChoice)) {
             const QString stem = group.first().stationary;
             lines << QStringLiteral("::%1 %2::%3 {")
                          .arg(giftEscape(oneLine(title)), QString::number(++number), giftEscape(stem));
@@ -470,8 +477,9 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
         if (!multipleChoice.isEmpty())
             findings.append(
                 {0, Severity::Note,
-                 QStringLiteral("%1 question(s) whose stationary part no other question shares are "
-                                "written as multiple-choice questions.")
+                 QStringLiteral(
+                     "%1 question(s) without a fluid part, or whose stationary part no other question "
+                     "shares, are written as multiple-choice questions.")
                      .arg(multipleChoice.size())});
     } else {
         multipleChoice = questions;
@@ -565,7 +573,9 @@ QStringList readCardRecord(const QString &text, qsizetype &pos, QChar separator)
 
 QString cardField(const QString &text, QChar separator)
 {
-    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+    // A front beginning with "#" would read as a header line.
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r') &&
+        !text.startsWith(u'#'))
         return text;
     QString quoted = text;
     quoted.replace(u'"', QLatin1String("\"\""));

@@ -222,6 +222,49 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
         builder.warn(line, QStringLiteral("An image in the question is dropped: Quorbel shows text only."));
 }
 
+// XML 1.0 holds no control characters but tab and line ends, and no lone surrogate
+// or U+FFFE, U+FFFF: a file with them is not well-formed, so they are left out.
+QString xmlSafe(const QString &text, bool *changed)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        const bool allowed = (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r') &&
+                             !c.isSurrogate() && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF;
+        if (allowed)
+            out += c;
+        else
+            *changed = true;
+    }
+    return out;
+}
+
+// The questions and title as XML can hold them, with a finding when anything was left out.
+QVector<Question> xmlSafeQuestions(const QVector<Question> &questions, QString *title,
+                                   QVector<Finding> &findings)
+{
+    bool changed = false;
+    *title = xmlSafe(*title, &changed);
+    QVector<Question> safe = questions;
+    for (Question &q : safe) {
+        q.number = xmlSafe(q.number, &changed);
+        q.stationary = xmlSafe(q.stationary, &changed);
+        q.fluid = xmlSafe(q.fluid, &changed);
+        q.answer = xmlSafe(q.answer, &changed);
+    }
+    if (changed)
+        findings.append(
+            {0, Severity::Warning,
+             QStringLiteral("Control characters, which XML cannot hold, are left out of the file.")});
+    return safe;
+}
+
 void writeText(QXmlStreamWriter &xml, const QString &element, const QString &text, bool html = false)
 {
     xml.writeStartElement(element);
@@ -278,9 +321,11 @@ Expected<Conversion> readMoodleXml(const QByteArray &bytes, const QString &sourc
     return builder.finish();
 }
 
-Expected<QByteArray> writeMoodleXml(const QString &title, const QVector<Question> &questions,
+Expected<QByteArray> writeMoodleXml(const QString &givenTitle, const QVector<Question> &givenQuestions,
                                     const ExportOptions &options, QVector<Finding> &findings)
 {
+    QString title = givenTitle;
+    const QVector<Question> questions = xmlSafeQuestions(givenQuestions, &title, findings);
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -297,11 +342,7 @@ Expected<QByteArray> writeMoodleXml(const QString &title, const QVector<Question
     QVector<Question> multipleChoice;
     if (options.matching) {
         int number = 0;
-        for (const QVector<Question> &group : groupByStationary(questions)) {
-            if (group.size() < 2) {
-                multipleChoice += group;
-                continue;
-            }
+        for (const QVector<Question> &group : groupByStationary(questions, &multipleChoice)) {
             xml.writeStartElement(QStringLiteral("question"));
             xml.writeAttribute(QStringLiteral("type"), QStringLiteral("matching"));
             writeMoodleName(xml, QStringLiteral("%1 %2").arg(title).arg(++number));
@@ -322,8 +363,9 @@ Expected<QByteArray> writeMoodleXml(const QString &title, const QVector<Question
         if (!multipleChoice.isEmpty())
             findings.append(
                 {0, Severity::Note,
-                 QStringLiteral("%1 question(s) whose stationary part no other question shares are written "
-                                "as multiple-choice questions.")
+                 QStringLiteral(
+                     "%1 question(s) without a fluid part, or whose stationary part no other question "
+                     "shares, are written as multiple-choice questions.")
                      .arg(multipleChoice.size())});
     } else {
         multipleChoice = questions;
@@ -466,9 +508,11 @@ Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceNam
     return builder.finish();
 }
 
-Expected<QByteArray> writeKvtml(const QString &title, const QVector<Question> &questions,
+Expected<QByteArray> writeKvtml(const QString &givenTitle, const QVector<Question> &givenQuestions,
                                 QVector<Finding> &findings)
 {
+    QString title = givenTitle;
+    const QVector<Question> questions = xmlSafeQuestions(givenQuestions, &title, findings);
     // A test whose every stationary part reads "A → B: " names its two languages; any
     // other test gets the columns' own names, and its stationary parts are lost.
     QString firstName = QStringLiteral("Question");
@@ -681,11 +725,13 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
     return builder.finish();
 }
 
-Expected<QtiFiles> writeQtiFiles(const QString &title, const QVector<Question> &questions,
+Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Question> &givenQuestions,
                                  const ExportOptions &options, QVector<Finding> *findings)
 {
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
+    QString title = givenTitle;
+    const QVector<Question> questions = xmlSafeQuestions(givenQuestions, &title, out);
     if (questions.isEmpty())
         return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
     const QVector<QStringList> choices = drawChoices(questions, options.seed);
