@@ -538,20 +538,26 @@ void FormatsTest::awkwardQuestionsSurviveExport_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("matching");
     QTest::addColumn<QString>("finding");
-    QTest::newRow("moodle") << int(Format::MoodleXml) << false << "Control characters, which XML cannot hold";
-    QTest::newRow("moodle matching") << int(Format::MoodleXml) << true << "without a fluid part";
-    QTest::newRow("gift matching") << int(Format::Gift) << true << "without a fluid part";
-    QTest::newRow("cards") << int(Format::Cards) << false << "the stationary part is written in front";
-    QTest::newRow("kvtml") << int(Format::Kvtml) << false << "Control characters, which XML cannot hold";
+    QTest::addColumn<int>("readBack");
+    QTest::newRow("moodle") << int(Format::MoodleXml) << false << "Control characters, which XML cannot hold"
+                            << 4;
+    QTest::newRow("moodle matching") << int(Format::MoodleXml) << true << "without a fluid part" << 4;
+    QTest::newRow("gift matching") << int(Format::Gift) << true << "without a fluid part" << 4;
+    QTest::newRow("cards") << int(Format::Cards) << false << "the stationary part is written in front" << 4;
+    QTest::newRow("kvtml") << int(Format::Kvtml) << false << "Control characters, which XML cannot hold" << 3;
+    QTest::newRow("kvtml entry without word")
+        << int(Format::Kvtml) << false << "1 question(s) without a fluid part are entries without a word"
+        << 3;
 }
 
 // A control character, an empty fluid part, a front that looks like a header line:
-// each question still comes back, and the findings tell what changed.
+// each question still comes back, or the findings tell why not, and what changed.
 void FormatsTest::awkwardQuestionsSurviveExport()
 {
     QFETCH(int, format);
     QFETCH(bool, matching);
     QFETCH(QString, finding);
+    QFETCH(int, readBack);
     const QVector<Question> questions{{"1", "S ", "#separator:comma",
                                        "a\x01"
                                        "b"},
@@ -567,7 +573,7 @@ void FormatsTest::awkwardQuestionsSurviveExport()
     QVERIFY2(described(findings).join(u'\n').contains(finding), qPrintable(described(findings).join(u'\n')));
     const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
     QVERIFY2(back, qPrintable(back.error().message));
-    QCOMPARE(back->questions.size(), questions.size());
+    QCOMPARE(back->questions.size(), readBack);
 }
 
 void FormatsTest::convertCommand_data()

@@ -532,6 +532,14 @@ Expected<QByteArray> writeKvtml(const QString &givenTitle, const QVector<Questio
                             "parts are not written, and read back they are \u201C%1 \u2192 %2: \u201D.")
                  .arg(firstName, secondName)});
     }
+    const auto withoutWord = std::count_if(questions.begin(), questions.end(),
+                                           [](const Question &q) { return q.fluid.trimmed().isEmpty(); });
+    if (withoutWord > 0)
+        findings.append(
+            {0, Severity::Warning,
+             QStringLiteral("%1 question(s) without a fluid part are entries without a word, which are "
+                            "skipped when read back.")
+                 .arg(withoutWord)});
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
