@@ -47,26 +47,53 @@ struct Node
     }
 };
 
+// The element names the readers look at, shared instead of allocated anew for each
+// element: a bank of 10,000 questions has a quarter of a million of them.
+QString elementName(QStringView name)
+{
+    static const QStringList names{
+        QStringLiteral("text"),           QStringLiteral("answer"),
+        QStringLiteral("question"),       QStringLiteral("name"),
+        QStringLiteral("questiontext"),   QStringLiteral("feedback"),
+        QStringLiteral("subquestion"),    QStringLiteral("generalfeedback"),
+        QStringLiteral("defaultgrade"),   QStringLiteral("penalty"),
+        QStringLiteral("hidden"),         QStringLiteral("single"),
+        QStringLiteral("shuffleanswers"), QStringLiteral("answernumbering"),
+        QStringLiteral("translation"),    QStringLiteral("entry"),
+        QStringLiteral("file"),           QStringLiteral("value"),
+        QStringLiteral("simpleChoice"),   QStringLiteral("p"),
+    };
+    for (const QString &known : names)
+        if (name == known)
+            return known;
+    return name.toString();
+}
+
 // Reads the element the reader stands on, and all it holds, into a tree. With
 // mixed, character data also stands among the children (as nodes without a name)
 // in its place between the elements, for markup whose text and elements interleave.
 std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixed = false)
 {
+    const auto start = [&xml](Node &node) {
+        node.name = elementName(xml.name());
+        if (!xml.attributes().isEmpty())
+            node.attributes = xml.attributes();
+        node.line = static_cast<int>(xml.lineNumber());
+    };
     auto root = std::make_unique<Node>();
-    root->name = xml.name().toString();
-    root->attributes = xml.attributes();
-    root->line = static_cast<int>(xml.lineNumber());
+    start(*root);
     std::vector<Node *> stack{root.get()};
     while (!stack.empty() && guard.next()) {
         if (xml.isStartElement()) {
             auto node = std::make_unique<Node>();
-            node->name = xml.name().toString();
-            node->attributes = xml.attributes();
-            node->line = static_cast<int>(xml.lineNumber());
+            start(*node);
             Node *raw = node.get();
             stack.back()->children.push_back(std::move(node));
             stack.push_back(raw);
         } else if (xml.isCharacters()) {
+            // Indentation between elements is no text of the element around it.
+            if (!mixed && xml.isWhitespace())
+                continue;
             stack.back()->text += xml.text();
             if (mixed) {
                 auto text = std::make_unique<Node>();
