@@ -115,6 +115,8 @@ private slots:
     void awkwardQuestionsSurviveExport();
     void convertCommand_data();
     void convertCommand();
+    void readsExcelFlavours_data();
+    void readsExcelFlavours();
 };
 
 void FormatsTest::htmlBecomesPlainText_data()
@@ -646,6 +648,66 @@ void FormatsTest::convertCommand()
     }
     if (status != 0)
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+}
+
+void FormatsTest::readsExcelFlavours_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QString text = QStringLiteral("BOT\tWorld\t\t\r\n");
+    for (int i = 1; i <= 6; ++i)
+        text += QStringLiteral("%1\tCapital of \u00AB\u0416\u00BB: \tCountry %1\tCity %1\r\n").arg(i);
+    text += QStringLiteral("EOT\t\t\t\r\n");
+    QByteArray le("\xFF\xFE");
+    QByteArray be("\xFE\xFF");
+    for (const QChar c : std::as_const(text)) {
+        const char16_t u = c.unicode();
+        le += char(u & 0xFF);
+        le += char(u >> 8);
+        be += char(u >> 8);
+        be += char(u & 0xFF);
+    }
+    QTest::newRow("UTF-16 LE with its mark") << le << "\t";
+    QTest::newRow("UTF-16 BE with its mark") << be << "\t";
+    QString semicolons = text;
+    semicolons.replace(u'\t', u';');
+    QTest::newRow("sep=;") << (QByteArray("sep=;\r\n") + semicolons.toUtf8()) << ";";
+    QString pipes = text;
+    pipes.replace(u'\t', u'|');
+    QTest::newRow("sep=| and LF") << (QByteArray("sep=|\n") + pipes.toUtf8()) << "|";
+}
+
+// Excel's "Unicode Text" and a CSV whose first line names its separator read as
+// tests, and --check takes them without an error.
+void FormatsTest::readsExcelFlavours()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("excel.csv"));
+    QVERIFY(saveFileAtomically(path, bytes));
+    ReadDetails details;
+    const TestFileContents contents = readTestFile(path, &details);
+    QCOMPARE(contents.status, ReadStatus::Ok);
+    QCOMPARE(contents.title, QStringLiteral("World"));
+    QCOMPARE(contents.questions.size(), 6);
+    QCOMPARE(contents.questions.at(5).stationary, QStringLiteral("Capital of \u00AB\u0416\u00BB: "));
+    QCOMPARE(contents.questions.at(5).answer, QStringLiteral("City 6"));
+    QCOMPARE(details.separator, separator.at(0));
+    // Lines are counted in the file as it stands, the "sep=" line included.
+    const int firstQuestionLine = bytes.startsWith("sep=") ? 3 : 2;
+    QCOMPARE(details.questionLines.value(0), firstQuestionLine);
+    QCOMPARE(checkBeginRecord(path), ReadStatus::Ok);
+
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const std::optional<int> status =
+        runCommandLine({QStringLiteral("quorbel"), QStringLiteral("--check"), path}, outStream, errStream);
+    outStream.flush();
+    QVERIFY2(status == 0, qPrintable(out));
+    QVERIFY2(!out.contains(QLatin1String("does not begin with BOT")), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(FormatsTest)
