@@ -4,6 +4,7 @@
 #include "formats/formats.h"
 #include "formats/htmltext.h"
 #include "formats/packages.h"
+#include "transfer/transferwindows.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -117,6 +118,8 @@ private slots:
     void convertCommand();
     void readsExcelFlavours_data();
     void readsExcelFlavours();
+    void importWindowWritesTests();
+    void exportWindowWritesFormat();
 };
 
 void FormatsTest::htmlBecomesPlainText_data()
@@ -710,5 +713,50 @@ void FormatsTest::readsExcelFlavours()
     QVERIFY2(!out.contains(QLatin1String("does not begin with BOT")), qPrintable(out));
 }
 
-QTEST_GUILESS_MAIN(FormatsTest)
+void FormatsTest::importWindowWritesTests()
+{
+    TestEnvironment t;
+    const QString folder = t.dir.filePath(QStringLiteral("Test/Tests/NewTest"));
+    ImportTestsWindow window(folder);
+    const QStringList files{formatsData(QStringLiteral("moodle.xml")),
+                            formatsData(QStringLiteral("missing.gift")),
+                            formatsData(QStringLiteral("vocabulary.kvtml"))};
+    QCOMPARE(window.importFiles(files),
+             (QStringList{QDir(folder).filePath("moodle.csv"), QDir(folder).filePath("vocabulary.csv")}));
+    const QString report = window.reportText();
+    for (const QString &said : {QStringLiteral("moodle.xml \u2192 moodle.csv: 6 question(s) kept."),
+                                QStringLiteral("  warning: line 6: The feedback of the question is dropped."),
+                                QStringLiteral("missing.gift: not imported."),
+                                QStringLiteral("vocabulary.kvtml \u2192 vocabulary.csv: 2 question(s) kept."),
+                                QStringLiteral("a test needs at least 6")})
+        QVERIFY2(report.contains(said), qPrintable(report));
+    const TestFileContents written = readTestFile(QDir(folder).filePath("vocabulary.csv"));
+    QCOMPARE(written.title, QStringLiteral("Animals"));
+    QCOMPARE(described(written.questions),
+             (QStringList{"English \u2192 French: |dog|chien", "English \u2192 French: |cat|chat"}));
+    // A second import of the same file leaves the first test as it is.
+    QCOMPARE(window.importFiles({files.first()}), QStringList{QDir(folder).filePath("moodle (2).csv")});
+}
+
+void FormatsTest::exportWindowWritesFormat()
+{
+    TestEnvironment t;
+    ExportTestWindow window(t.dir.path(), [] { return quint64(5); });
+    window.setFormat(Format::MoodleXml);
+    window.setMatching(true);
+    const QString out = t.dir.filePath(QStringLiteral("caps.xml"));
+    QVERIFY(window.exportTest(QStringLiteral(QUORBEL_SAMPLE_TESTS "/USStateCapitals.csv"), out));
+    QVERIFY2(window.reportText().startsWith(QStringLiteral("USStateCapitals.csv \u2192 ")),
+             qPrintable(window.reportText()));
+    const Expected<Conversion> back = importFile(out);
+    QVERIFY(back);
+    QCOMPARE(back->questions.size(), 50);
+    QCOMPARE(back->questions.first().stationary, QStringLiteral("The Capital of : "));
+    // A file that is no test is refused with the reader's reason, and nothing is written.
+    QVERIFY(!window.exportTest(formatsData(QStringLiteral("aiken.txt")),
+                               t.dir.filePath(QStringLiteral("x.xml"))));
+    QVERIFY(!QFile::exists(t.dir.filePath(QStringLiteral("x.xml"))));
+}
+
+QTEST_MAIN(FormatsTest)
 #include "tst_formats.moc"
