@@ -261,6 +261,7 @@ void FormatsTest::detectsFormat_data()
     QTest::newRow("zip") << "x.bin" << QByteArray("PK\x03\x04rest") << int(Format::Qti);
     QTest::newRow("quorbel") << "x.txt" << QByteArray("\"BOT\",\"T\",,\r\n") << int(Format::Quorbel);
     QTest::newRow("tab separated") << "x.txt" << QByteArray("front\tback\n") << int(Format::Cards);
+    QTest::newRow("excel sep= line") << "x.txt" << QByteArray("sep=;\r\nBOT;T;;\r\n") << int(Format::Quorbel);
 }
 
 void FormatsTest::detectsFormat()
@@ -308,6 +309,8 @@ void FormatsTest::refusesHostileXml_data()
     QTest::newRow("deep nesting") << QByteArray("<quiz><question>") + QByteArray("<a>").repeated(100000)
                                   << "nested more than 64 levels";
     QTest::newRow("not xml") << QByteArray("plain text") << "not well-formed";
+    QTest::newRow("flood of elements") << QByteArray("<quiz><question>") + QByteArray("<a/>").repeated(200000)
+                                       << "holds more than 10000 others";
 }
 
 void FormatsTest::refusesHostileXml()
@@ -319,7 +322,8 @@ void FormatsTest::refusesHostileXml()
         if (format == Format::Kvtml)
             bytes.replace("<quiz>", "<kvtml version=\"2.0\">")
                 .replace("</quiz>", "</kvtml>")
-                .replace("DOCTYPE quiz", "DOCTYPE kvtml");
+                .replace("DOCTYPE quiz", "DOCTYPE kvtml")
+                .replace("<question>", "<entries><entry>");
         const Expected<Conversion> result = readFormat(format, bytes, QStringLiteral("hostile.xml"));
         QVERIFY2(!result, qPrintable(formatKey(format)));
         QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
@@ -365,28 +369,44 @@ void FormatsTest::roundTripsSamples_data()
     QTest::addColumn<QString>("sample");
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("matching");
-    const QStringList samples = QDir(QStringLiteral(QUORBEL_SAMPLE_TESTS)).entryList({"*.csv"}, QDir::Files);
-    QVERIFY(!samples.isEmpty());
-    for (const QString &sample : samples) {
+    // The sample tests, and every test among the fixtures that seed the fuzzers.
+    QStringList tests;
+    for (const QString &name : QDir(QStringLiteral(QUORBEL_SAMPLE_TESTS)).entryList({"*.csv"}, QDir::Files))
+        tests << QStringLiteral(QUORBEL_SAMPLE_TESTS "/") + name;
+    QVERIFY(!tests.isEmpty());
+    QDirIterator fixtures(QStringLiteral(QUORBEL_TEST_DATA), {"*.csv"}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (fixtures.hasNext()) {
+        const QString path = fixtures.next();
+        const TestFileContents contents = readTestFile(path);
+        if (contents.status == ReadStatus::Ok && !contents.questions.isEmpty())
+            tests << path;
+    }
+    for (const QString &test : std::as_const(tests)) {
+        const QString name = QDir(QStringLiteral(QUORBEL_TEST_DATA)).relativeFilePath(test);
         for (Format format : allFormats()) {
-            QTest::addRow("%s %s", qPrintable(sample), qPrintable(formatKey(format)))
-                << sample << int(format) << false;
+            if (format == Format::Quorbel)
+                continue;
+            QTest::addRow("%s %s", qPrintable(name), qPrintable(formatKey(format)))
+                << test << int(format) << false;
             if (format == Format::MoodleXml || format == Format::Gift)
-                QTest::addRow("%s %s matching", qPrintable(sample), qPrintable(formatKey(format)))
-                    << sample << int(format) << true;
+                QTest::addRow("%s %s matching", qPrintable(name), qPrintable(formatKey(format)))
+                    << test << int(format) << true;
         }
     }
 }
 
 // Quorbel -> format -> Quorbel gives the same questions, or the export's findings
-// name the difference: the stationary part joined to the fluid part, or (KVTML) lost.
+// name each difference, and the expected question is made from the original by
+// exactly the changes they name.
 void FormatsTest::roundTripsSamples()
 {
     QFETCH(QString, sample);
     QFETCH(int, format);
     QFETCH(bool, matching);
-    QString title;
-    const QVector<Question> questions = sampleQuestions(sample, &title);
+    const TestFileContents contents = readTestFile(sample);
+    const QString title = contents.title;
+    const QVector<Question> questions = contents.questions;
     QVERIFY(!questions.isEmpty());
     TestEnvironment t;
     const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
@@ -399,26 +419,57 @@ void FormatsTest::roundTripsSamples()
     QVERIFY2(written, qPrintable(written.error().message));
     const Expected<Conversion> back = importFile(path, Format(format));
     QVERIFY2(back, qPrintable(back.error().message));
-    QCOMPARE(back->questions.size(), questions.size());
 
     const QString told = described(exportFindings).join(u'\n');
-    for (qsizetype i = 0; i < questions.size(); ++i) {
-        const Question &before = questions.at(i);
-        const Question &after = back->questions.at(i);
-        QCOMPARE(after.answer, before.answer);
-        if (after.stationary == before.stationary && after.fluid == before.fluid)
+    const auto toldOf = [&told](const char *what) { return told.contains(QLatin1String(what)); };
+    QStringList expected;
+    for (Question q : questions) {
+        if (q.answer.trimmed().isEmpty()) {
+            QVERIFY2(toldOf("without an answer are not written"), qPrintable(told));
             continue;
-        if (after.stationary.isEmpty() && after.fluid == questionText(before).trimmed()) {
-            QVERIFY2(told.contains(QLatin1String("stationary part of each question is written in front")) ||
-                         told.contains(QLatin1String("the stationary part is written in front")),
-                     qPrintable(told));
-        } else {
-            QCOMPARE(Format(format), Format::Kvtml);
-            QCOMPARE(after.fluid, before.fluid);
-            QVERIFY2(told.contains(QLatin1String("the stationary parts are not written")), qPrintable(told));
         }
+        if (toldOf("are written as plain line feeds"))
+            for (QString *text : {&q.stationary, &q.fluid, &q.answer})
+                text->replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        if (toldOf("Tabs inside the texts"))
+            for (QString *text : {&q.stationary, &q.fluid, &q.answer})
+                text->replace(u'\t', u' ');
+        if (toldOf("their line breaks are written as spaces"))
+            for (QString *text : {&q.stationary, &q.fluid, &q.answer})
+                text->replace(u'\n', u' ');
+        if (toldOf("Spaces at the start or end")) {
+            q.fluid = q.fluid.trimmed();
+            q.answer = q.answer.trimmed();
+        }
+        if (Format(format) == Format::Kvtml && q.fluid.trimmed().isEmpty()) {
+            QVERIFY2(toldOf("entries without a word"), qPrintable(told));
+            continue;
+        }
+        const bool paired = matching && !q.fluid.isEmpty() &&
+                            std::count_if(questions.begin(), questions.end(), [&q](const Question &other) {
+                                return other.stationary == q.stationary && !other.fluid.trimmed().isEmpty();
+                            }) > 1;
+        if (paired) {
+            if (toldOf("read back without spaces at its start"))
+                q.stationary = q.stationary.trimmed().isEmpty() ? QString() : q.stationary.trimmed() + u' ';
+        } else if (Format(format) == Format::Kvtml) {
+            if (toldOf("the stationary parts are not written"))
+                q.stationary = QStringLiteral("Question \u2192 Answer: ");
+        } else if (!q.stationary.isEmpty() || q.fluid != q.fluid.trimmed()) {
+            QVERIFY2(toldOf("written in front of"), qPrintable(told));
+            q.fluid = (q.stationary + q.fluid).trimmed();
+            q.stationary.clear();
+        }
+        expected << described({q});
     }
-    if (matching) // every sample shares one stationary part: it survives whole
+    QStringList actual = described(back->questions);
+    if (toldOf("read back in another order")) {
+        expected.sort();
+        actual.sort();
+    }
+    QCOMPARE(actual, expected);
+    // Every sample shares one stationary part, so as matching questions it survives whole.
+    if (matching && sample.startsWith(QStringLiteral(QUORBEL_SAMPLE_TESTS)))
         QCOMPARE(described(back->questions), described(questions));
 }
 

@@ -133,6 +133,10 @@ std::optional<Format> detectFormat(const QString &fileName, const QByteArray &he
     }
     if (start.startsWith(QLatin1String("\"BOT\"")) || start.startsWith(QLatin1String("BOT")))
         return Format::Quorbel;
+    // Excel's line naming the separator, before the begin record.
+    static const QRegularExpression excelSeparator(QStringLiteral("^sep=.\r?\n\"?BOT"));
+    if (excelSeparator.match(start).hasMatch())
+        return Format::Quorbel;
     if (start.startsWith(QLatin1String("#separator:")) || start.startsWith(QLatin1String("#html:")) ||
         start.startsWith(QLatin1String("#notetype")) || start.startsWith(QLatin1String("#deck")))
         return Format::Cards;
@@ -186,16 +190,76 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
     return makeError(Error::Code::Failed, QStringLiteral("This format is not read from bytes alone."));
 }
 
-Expected<QByteArray> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
+QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &findings)
+{
+    QVector<Question> kept;
+    kept.reserve(questions.size());
+    QStringList unanswered;
+    int spaced = 0;
+    int lineEnds = 0;
+    int tabs = 0;
+    for (Question q : questions) {
+        if (q.answer.trimmed().isEmpty()) {
+            unanswered << q.number;
+            continue;
+        }
+        if (q.fluid != q.fluid.trimmed() || q.answer != q.answer.trimmed())
+            ++spaced;
+        bool changed = false;
+        bool tabbed = false;
+        for (QString *text : {&q.stationary, &q.fluid, &q.answer}) {
+            if (text->contains(u'\r')) {
+                text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+                text->replace(u'\r', u'\n');
+                changed = true;
+            }
+            if (text->contains(u'\t')) {
+                text->replace(u'\t', u' ');
+                tabbed = true;
+            }
+        }
+        lineEnds += changed ? 1 : 0;
+        tabs += tabbed ? 1 : 0;
+        kept.append(q);
+    }
+    if (!unanswered.isEmpty())
+        findings.append({0, Severity::Warning,
+                         QStringLiteral("%1 question(s) without an answer are not written (question %2).")
+                             .arg(unanswered.size())
+                             .arg(unanswered.mid(0, 5).join(QStringLiteral(", ")))});
+    if (spaced > 0)
+        findings.append({0, Severity::Note,
+                         QStringLiteral("Spaces at the start or end of the fluid part or the answer of %1 "
+                                        "question(s) are not kept.")
+                             .arg(spaced)});
+    if (lineEnds > 0)
+        findings.append(
+            {0, Severity::Note,
+             QStringLiteral("Line ends inside the texts of %1 question(s) are written as plain line "
+                            "feeds.")
+                 .arg(lineEnds)});
+    if (tabs > 0)
+        findings.append(
+            {0, Severity::Note,
+             QStringLiteral("Tabs inside the texts of %1 question(s) are written as spaces.").arg(tabs)});
+    return kept;
+}
+
+Expected<QByteArray> writeFormat(Format format, const QString &title, const QVector<Question> &given,
                                  const ExportOptions &options, QVector<Finding> *findings)
 {
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
+    if (format == Format::Quorbel)
+        return given.isEmpty() ? Expected<QByteArray>(makeError(
+                                     Error::Code::Failed, QStringLiteral("There are no questions to write.")))
+                               : Expected<QByteArray>(formatTestFile(title, given));
+    const QVector<Question> questions = prepareExport(given, out);
     if (questions.isEmpty())
         return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
     switch (format) {
     case Format::Quorbel:
-        return formatTestFile(title, questions);
+        break;
     case Format::Aiken:
         return writeAiken(questions, options, out);
     case Format::Gift:

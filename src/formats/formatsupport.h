@@ -51,6 +51,8 @@ public:
     bool next();
     int depth() const { return m_depth; }
     QString error() const { return m_error; }
+    // Stops the reading with a reason of the caller's.
+    void fail(const QString &why) { m_error = why; }
 
 private:
     QXmlStreamReader &m_xml;
@@ -60,6 +62,10 @@ private:
 
 // The text of the current element up to its end, through the guard; child elements' text included.
 QString guardedElementText(XmlGuard &guard, QXmlStreamReader &xml);
+
+// The questions as every other format gets them: those without an answer left out,
+// line ends made line feeds and tabs spaces, with a finding for each such change.
+QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &findings);
 
 // Texts of formats written by Quorbel: the notes every multiple-choice export carries.
 void noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &options,

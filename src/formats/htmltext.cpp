@@ -32,8 +32,15 @@ const QHash<QString, char16_t> &namedEntities()
 // returns the index after it, or appends '&' alone when it is no known reference.
 qsizetype decodeReference(const QString &text, qsizetype i, QString &out)
 {
-    const qsizetype semicolon = text.indexOf(u';', i + 1);
-    if (semicolon < 0 || semicolon - i > 12) {
+    // References are short: looking no further keeps a text of many "&" linear.
+    constexpr qsizetype longest = 12;
+    qsizetype semicolon = -1;
+    for (qsizetype j = i + 1; j < text.size() && j - i <= longest; ++j)
+        if (text.at(j) == u';') {
+            semicolon = j;
+            break;
+        }
+    if (semicolon < 0) {
         out += u'&';
         return i + 1;
     }
@@ -92,6 +99,7 @@ PlainText htmlToPlainText(const QString &html)
     QString &out = result.text;
     out.reserve(html.size());
     bool pendingSpace = false;
+    qsizetype noCloseFrom = -1;
     // A block's edge breaks the line once; each <br> breaks it again.
     const auto lineBreak = [&out, &pendingSpace](bool always) {
         pendingSpace = false;
@@ -103,7 +111,11 @@ PlainText htmlToPlainText(const QString &html)
     for (qsizetype i = 0; i < html.size();) {
         const QChar c = html.at(i);
         if (c == u'<') {
-            const qsizetype close = html.indexOf(u'>', i + 1);
+            // Once no ">" follows, none follows any later "<" either: a text of many
+            // "<" is read in one pass.
+            const qsizetype close = noCloseFrom >= 0 && i >= noCloseFrom ? -1 : html.indexOf(u'>', i + 1);
+            if (close < 0)
+                noCloseFrom = i;
             if (close < 0) { // a lone "<" is text
                 if (pendingSpace)
                     out += u' ';
@@ -138,6 +150,15 @@ PlainText htmlToPlainText(const QString &html)
             }
             continue;
         }
+        // A no-break space is a space that does not collapse.
+        if (c == QChar(u'\u00A0')) {
+            if (pendingSpace)
+                out += u' ';
+            pendingSpace = false;
+            out += u' ';
+            ++i;
+            continue;
+        }
         if (c.isSpace()) {
             pendingSpace = !out.isEmpty() && !out.endsWith(u'\n');
             ++i;
@@ -161,9 +182,28 @@ PlainText htmlToPlainText(const QString &html)
     return result;
 }
 
+QString withKeptSpaces(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\t') {
+            out += QChar(u'\u00A0');
+            continue;
+        }
+        const bool collapses = i == 0 || text.at(i - 1) == u' ' || text.at(i - 1) == u'\t' ||
+                               text.at(i - 1) == u'\n' || i + 1 == text.size() || text.at(i + 1) == u'\n' ||
+                               text.at(i + 1) == u'\r';
+        out += c == u' ' && collapses ? QChar(u'\u00A0') : c;
+    }
+    return out;
+}
+
 QString plainTextToHtml(const QString &text)
 {
-    QString html = text.toHtmlEscaped();
+    QString html = withKeptSpaces(text).toHtmlEscaped();
+    html.replace(QChar(u'\u00A0'), QLatin1String("&nbsp;"));
     html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     html.replace(u'\n', QLatin1String("<br>"));
     return html;

@@ -21,7 +21,12 @@ PlainText htmlToPlainText(const QString &html);
 // numeric references; anything else is left as written.
 QString decodeEntities(const QString &text);
 
-// Text made safe for HTML: & < > escaped, line breaks as <br>.
+// The text with each space that HTML would collapse or drop (a second one in a row,
+// one at either end of a line) and each tab as a no-break space, which htmlToPlainText
+// reads back as a space. Tabs come back as spaces.
+QString withKeptSpaces(const QString &text);
+
+// Text made safe for HTML: & < > escaped, line breaks as <br>, spaces kept as withKeptSpaces keeps them.
 QString plainTextToHtml(const QString &text);
 
 } // namespace quorbel

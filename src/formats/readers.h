@@ -26,4 +26,9 @@ Expected<QByteArray> writeKvtml(const QString &title, const QVector<Question> &q
 // question of its stationary part goes to alone instead.
 QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions, QVector<Question> *alone);
 
+// Findings for what matching questions change: the order of the questions, when
+// grouping moves them, and the spaces around a stationary part.
+void noteMatchingChanges(const QVector<Question> &questions, const QVector<QVector<Question>> &groups,
+                         const QVector<Question> &alone, QVector<Finding> &findings);
+
 } // namespace quorbel

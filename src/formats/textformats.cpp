@@ -450,6 +450,35 @@ QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions,
     return pairs;
 }
 
+void noteMatchingChanges(const QVector<Question> &questions, const QVector<QVector<Question>> &groups,
+                         const QVector<Question> &alone, QVector<Finding> &findings)
+{
+    QVector<Question> written;
+    for (const QVector<Question> &group : groups)
+        written += group;
+    written += alone;
+    bool reordered = false;
+    for (qsizetype i = 0; i < written.size() && !reordered; ++i)
+        reordered =
+            written.at(i).number != questions.at(i).number || written.at(i).fluid != questions.at(i).fluid;
+    if (reordered)
+        findings.append(
+            {0, Severity::Note,
+             QStringLiteral("Questions are grouped by stationary part, so they are read back in another "
+                            "order.")});
+    const auto respaced = std::count_if(groups.begin(), groups.end(), [](const QVector<Question> &group) {
+        const QString &stationary = group.first().stationary;
+        const QString trimmed = stationary.trimmed();
+        return stationary != (trimmed.isEmpty() ? QString() : trimmed + u' ');
+    });
+    if (respaced > 0)
+        findings.append(
+            {0, Severity::Note,
+             QStringLiteral("The stationary part of %1 matching question(s) is read back without spaces "
+                            "at its start and with one space at its end.")
+                 .arg(respaced)});
+}
+
 Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &questions,
                                const ExportOptions &options, QVector<Finding> &findings)
 {
@@ -458,7 +487,9 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
     QVector<Question> multipleChoice;
     if (options.matching) {
         int number = 0;
-        for (const QVector<Question> &group : groupByStationary(questions, &multipleChoice)) {
+        const QVector<QVector<Question>> groups = groupByStationary(questions, &multipleChoice);
+        noteMatchingChanges(questions, groups, multipleChoice, findings);
+        for (const QVector<Question> &group : groups) {
             const QString stem = group.first().stationary;
             lines << QStringLiteral("::%1 %2::%3 {")
                          .arg(giftEscape(oneLine(title)), QString::number(++number), giftEscape(stem));

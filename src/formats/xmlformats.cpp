@@ -83,8 +83,19 @@ std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixe
     auto root = std::make_unique<Node>();
     start(*root);
     std::vector<Node *> stack{root.get()};
+    // One question holds a few dozen elements; a million would flood the memory.
+    constexpr int kMaxElements = 10000;
+    int elements = 0;
     while (!stack.empty() && guard.next()) {
         if (xml.isStartElement()) {
+            if (++elements > kMaxElements) {
+                guard.fail(
+                    QStringLiteral("Line %1: one element holds more than %2 others, far beyond any question, "
+                                   "and the file is not read.")
+                        .arg(root->line)
+                        .arg(kMaxElements));
+                break;
+            }
             auto node = std::make_unique<Node>();
             start(*node);
             Node *raw = node.get();
@@ -189,7 +200,8 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
             if (item.text.isEmpty())
                 ++extra;
             else
-                builder.add(child->line, text.text.isEmpty() ? QString() : text.text + u' ', item.text,
+                builder.add(child->line,
+                            text.text.trimmed().isEmpty() ? QString() : text.text.trimmed() + u' ', item.text,
                             match.text);
         }
         if (extra > 0)
@@ -369,7 +381,9 @@ Expected<QByteArray> writeMoodleXml(const QString &givenTitle, const QVector<Que
     QVector<Question> multipleChoice;
     if (options.matching) {
         int number = 0;
-        for (const QVector<Question> &group : groupByStationary(questions, &multipleChoice)) {
+        const QVector<QVector<Question>> groups = groupByStationary(questions, &multipleChoice);
+        noteMatchingChanges(questions, groups, multipleChoice, findings);
+        for (const QVector<Question> &group : groups) {
             xml.writeStartElement(QStringLiteral("question"));
             xml.writeAttribute(QStringLiteral("type"), QStringLiteral("matching"));
             writeMoodleName(xml, QStringLiteral("%1 %2").arg(title).arg(++number));
@@ -624,6 +638,8 @@ QString innerMarkup(const Node &node)
             html += child->text.toHtmlEscaped();
         } else if (child->name == QLatin1String("textEntryInteraction")) {
             html += QStringLiteral("_____");
+        } else if (child->children.empty()) {
+            html += u'<' + child->name + QStringLiteral("/>");
         } else {
             html += u'<' + child->name + u'>';
             html += innerMarkup(*child);
@@ -766,7 +782,7 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
     QString title = givenTitle;
-    const QVector<Question> questions = xmlSafeQuestions(givenQuestions, &title, out);
+    const QVector<Question> questions = xmlSafeQuestions(prepareExport(givenQuestions, out), &title, out);
     if (questions.isEmpty())
         return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
     const QVector<QStringList> choices = drawChoices(questions, options.seed);
@@ -826,7 +842,7 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
             for (int p = 0; p < parts.size(); ++p) {
                 if (p > 0)
                     x.writeEmptyElement(QStringLiteral("br"));
-                x.writeCharacters(parts.at(p));
+                x.writeCharacters(withKeptSpaces(parts.at(p)));
             }
         };
         x.writeStartElement(QStringLiteral("prompt"));
