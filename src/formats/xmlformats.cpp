@@ -364,7 +364,11 @@ Expected<QByteArray> writeMoodleXml(const QString &givenTitle, const QVector<Que
                                     const ExportOptions &options, QVector<Finding> &findings)
 {
     QString title = givenTitle;
-    const QVector<Question> questions = xmlSafeQuestions(givenQuestions, &title, findings);
+    // A text made only of characters XML cannot hold is empty once they are left out.
+    const QVector<Question> questions =
+        prepareExport(xmlSafeQuestions(givenQuestions, &title, findings), findings);
+    if (questions.isEmpty())
+        return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -553,7 +557,11 @@ Expected<QByteArray> writeKvtml(const QString &givenTitle, const QVector<Questio
                                 QVector<Finding> &findings)
 {
     QString title = givenTitle;
-    const QVector<Question> questions = xmlSafeQuestions(givenQuestions, &title, findings);
+    // A text made only of characters XML cannot hold is empty once they are left out.
+    const QVector<Question> questions =
+        prepareExport(xmlSafeQuestions(givenQuestions, &title, findings), findings);
+    if (questions.isEmpty())
+        return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
     // A test whose every stationary part reads "A → B: " names its two languages; any
     // other test gets the columns' own names, and its stationary parts are lost.
     QString firstName = QStringLiteral("Question");
@@ -782,7 +790,8 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
     QString title = givenTitle;
-    const QVector<Question> questions = xmlSafeQuestions(prepareExport(givenQuestions, out), &title, out);
+    const QVector<Question> questions =
+        prepareExport(xmlSafeQuestions(prepareExport(givenQuestions, out), &title, out), out);
     if (questions.isEmpty())
         return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
     const QVector<QStringList> choices = drawChoices(questions, options.seed);

@@ -1,6 +1,6 @@
 // Every reader of another program's format takes any bytes without a crash, a hang
 // or a flood of memory, and what it reads is written and read back in the same
-// format with as many questions. One target for all of them keeps the fuzzing time short.
+// format with as many questions (cards) or no more. One target for all of them keeps the fuzzing time short.
 #include "formats/formats.h"
 #include "fuzzinput.h"
 
@@ -28,8 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(written.has_value());
         const Expected<Conversion> again = readFormat(*format, *written, QStringLiteral("fuzz"));
         FUZZ_CHECK(again.has_value());
-        if (*format == Format::MoodleXml || *format == Format::Cards)
+        // Cards keep every question; the others may leave out what they cannot hold, never add.
+        if (*format == Format::Cards)
             FUZZ_CHECK(again->questions.size() == read->questions.size());
+        else
+            FUZZ_CHECK(again->questions.size() <= read->questions.size());
     }
     return 0;
 }
