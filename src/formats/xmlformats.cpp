@@ -72,7 +72,11 @@ QString elementName(QStringView name)
 // Reads the element the reader stands on, and all it holds, into a tree. With
 // mixed, character data also stands among the children (as nodes without a name)
 // in its place between the elements, for markup whose text and elements interleave.
-std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixed = false)
+//
+// Children of the root that passOver names are read past without a node: a Moodle
+// question's name, grade and display settings are half its elements and never used.
+std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixed = false,
+                               bool (*passOver)(QStringView name) = nullptr)
 {
     const auto start = [&xml](Node &node) {
         node.name = elementName(xml.name());
@@ -95,6 +99,12 @@ std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixe
                         .arg(root->line)
                         .arg(kMaxElements));
                 break;
+            }
+            if (passOver && stack.size() == 1 && passOver(xml.name())) {
+                const int depth = guard.depth();
+                while (guard.next() && !(xml.isEndElement() && guard.depth() < depth)) {
+                }
+                continue;
             }
             auto node = std::make_unique<Node>();
             start(*node);
@@ -347,7 +357,13 @@ Expected<Conversion> readMoodleXml(const QByteArray &bytes, const QString &sourc
             continue;
         }
         if (guard.depth() == 2 && xml.name() == QLatin1String("question")) {
-            const std::unique_ptr<Node> question = readNode(guard, xml);
+            const std::unique_ptr<Node> question = readNode(guard, xml, false, [](QStringView name) {
+                return name == QLatin1String("name") || name == QLatin1String("defaultgrade") ||
+                       name == QLatin1String("penalty") || name == QLatin1String("hidden") ||
+                       name == QLatin1String("single") || name == QLatin1String("shuffleanswers") ||
+                       name == QLatin1String("answernumbering") || name == QLatin1String("idnumber") ||
+                       name == QLatin1String("tags");
+            });
             if (failed(guard, xml))
                 break;
             readMoodleQuestion(*question, builder);
