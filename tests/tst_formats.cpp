@@ -187,6 +187,7 @@ void FormatsTest::importsEachFormat_data()
                        "8 warning: The question accepts 2 answers; only the first, \u201CMoon\u201D",
                        "16 warning: The weights of the answers are dropped",
                        "20 warning: An image in the question is dropped",
+                       "20 note: The formatting of the question",
                        "22 warning: An essay question is skipped",
                        "24 warning: A numerical question is skipped",
                        "26 warning: A text without answers (a description) is skipped."};
@@ -201,6 +202,7 @@ void FormatsTest::importsEachFormat_data()
         << QStringList{"0 note: The own wrong choices of 2 ",
                        "3 note: The category is not kept",
                        "6 warning: The feedback of the question is dropped.",
+                       "6 note: The formatting of the question",
                        "23 warning: The weights of the answers are dropped",
                        "29 warning: 1 extra answer(s) of the matching question",
                        "36 warning: An image in the question is dropped",
@@ -211,6 +213,7 @@ void FormatsTest::importsEachFormat_data()
                                          "|ein Tab|two lines"}
                           << QStringList{"0 note: Columns after the second",
                                          "3 note: The column named by \u201C#tags column\u201D",
+                                         "5 note: The formatting of the card",
                                          "8 warning: A line without a back side is skipped."};
     QTest::newRow("quizlet") << "quizlet.txt" << int(Format::Cards) << "quizlet"
                              << QStringList{"|hola|hello", "|adi\u00F3s|goodbye", "|gracias|thank you"}

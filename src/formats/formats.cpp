@@ -343,6 +343,12 @@ Conversion ConversionBuilder::finish()
             {0, Severity::Error, QStringLiteral("No question in the file fits a Quorbel test.")});
     std::stable_sort(m_result.findings.begin(), m_result.findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
+    // A question tells of each loss once, however many of its parts had it.
+    const auto same = [](const Finding &a, const Finding &b) {
+        return a.line == b.line && a.message == b.message;
+    };
+    m_result.findings.erase(std::unique(m_result.findings.begin(), m_result.findings.end(), same),
+                            m_result.findings.end());
     return m_result;
 }
 

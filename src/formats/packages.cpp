@@ -66,6 +66,9 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
 
 Expected<Conversion> readQtiPackage(const QString &path)
 {
+    if (QFileInfo(path).size() > kMaxImportBytes)
+        return packageError(path, QStringLiteral("it is larger than %1 MB, far beyond any question bank.")
+                                      .arg(kMaxImportBytes / (1024 * 1024)));
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip))
         return packageError(path, QStringLiteral("it is no zip file."));

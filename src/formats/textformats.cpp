@@ -326,6 +326,10 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             if (converted.hadImage)
                 builder.warn(block.line,
                              QStringLiteral("An image in the question is dropped: Quorbel shows text only."));
+            if (converted.hadMarkup)
+                builder.note(block.line,
+                             QStringLiteral("The formatting of the question (bold, italics, links, ...) is "
+                                            "dropped: Quorbel shows plain text."));
             return converted.text;
         };
         const QString before = text.left(open).trimmed();
@@ -669,6 +673,10 @@ Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceNam
             if (f.hadImage || b.hadImage)
                 builder.warn(recordLine,
                              QStringLiteral("An image on the card is dropped: Quorbel shows text only."));
+            if (f.hadMarkup || b.hadMarkup)
+                builder.note(recordLine,
+                             QStringLiteral("The formatting of the card (bold, italics, links, ...) is "
+                                            "dropped: Quorbel shows plain text."));
             front = f.text;
             back = b.text;
         }

@@ -38,13 +38,6 @@ struct Node
     {
         return attributes.value(attributeName).toString();
     }
-    bool contains(QStringView descendant) const
-    {
-        for (const auto &c : children)
-            if (c->name == descendant || c->contains(descendant))
-                return true;
-        return false;
-    }
 };
 
 // The element names the readers look at, shared instead of allocated anew for each
@@ -150,6 +143,7 @@ struct MoodleText
 {
     QString text;
     bool hadImage = false;
+    bool hadMarkup = false;
 };
 
 // The text of a <questiontext>, <answer> or <subquestion>: its <text> child, as plain text.
@@ -164,6 +158,7 @@ MoodleText moodleText(const Node *node)
         const PlainText plain = htmlToPlainText(raw);
         result.text = plain.text;
         result.hadImage = plain.hadImage;
+        result.hadMarkup = plain.hadMarkup;
     } else {
         result.text = raw.trimmed();
     }
@@ -193,6 +188,7 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
     }
     const MoodleText text = moodleText(question.child(u"questiontext"));
     bool image = text.hadImage;
+    bool markup = text.hadMarkup;
     bool feedback =
         hasText(question.child(u"generalfeedback")) || hasText(question.child(u"correctfeedback")) ||
         hasText(question.child(u"partiallycorrectfeedback")) || hasText(question.child(u"incorrectfeedback"));
@@ -207,6 +203,7 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
             const MoodleText item = moodleText(child.get());
             const MoodleText match = moodleText(child->child(u"answer"));
             image = image || item.hadImage || match.hadImage;
+            markup = markup || item.hadMarkup || match.hadMarkup;
             if (item.text.isEmpty())
                 ++extra;
             else
@@ -235,6 +232,7 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
             feedback = feedback || hasText(child->child(u"feedback"));
             const MoodleText answer = moodleText(child.get());
             image = image || answer.hadImage;
+            markup = markup || answer.hadMarkup;
             answers.append({fraction, answer.text});
         }
         const auto best =
@@ -269,6 +267,10 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
         builder.warn(line, QStringLiteral("The feedback of the question is dropped."));
     if (image)
         builder.warn(line, QStringLiteral("An image in the question is dropped: Quorbel shows text only."));
+    if (markup)
+        builder.note(line,
+                     QStringLiteral("The formatting of the question (bold, italics, links, ...) is dropped: "
+                                    "Quorbel shows plain text."));
 }
 
 // XML 1.0 holds no control characters but tab and line ends, and no lone surrogate
