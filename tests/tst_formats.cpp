@@ -110,6 +110,7 @@ private slots:
     void roundTripsSamples_data();
     void roundTripsSamples();
     void exportIsReproducible();
+    void kvtmlKeepsLanguageNames();
     void giftOutputParsesWithGiftPegjs();
     void qtiOutputHasPublishedStructure();
     void awkwardQuestionsSurviveExport_data();
@@ -495,6 +496,26 @@ void FormatsTest::exportIsReproducible()
         QCOMPARE(choices.at(i).size(), 4);
         QCOMPARE(choices.at(i).count(questions.at(i).answer), 1);
     }
+}
+
+// A vocabulary read from KVTML goes back with its two languages named, not as
+// "Question" and "Answer".
+void FormatsTest::kvtmlKeepsLanguageNames()
+{
+    const Expected<Conversion> vocabulary = importFile(formatsData(QStringLiteral("vocabulary.kvtml")));
+    QVERIFY(vocabulary);
+    QVector<Finding> findings;
+    const Expected<QByteArray> kvtml =
+        writeFormat(Format::Kvtml, vocabulary->title, vocabulary->questions, ExportOptions{}, &findings);
+    QVERIFY(kvtml);
+    QVERIFY(kvtml->contains("<name>English</name>"));
+    QVERIFY(kvtml->contains("<name>French</name>"));
+    QVERIFY2(!described(findings).join(u'\n').contains(QLatin1String("not written")),
+             qPrintable(described(findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format::Kvtml, *kvtml, QStringLiteral("again.kvtml"));
+    QVERIFY(back);
+    QCOMPARE(back->title, QStringLiteral("Animals"));
+    QCOMPARE(described(back->questions), described(vocabulary->questions));
 }
 
 void FormatsTest::giftOutputParsesWithGiftPegjs()
