@@ -1,15 +1,18 @@
 #include "testenvironment.h"
 
 #include "app/commandline.h"
+#include "app/program.h"
 #include "formats/formats.h"
 #include "formats/htmltext.h"
 #include "formats/packages.h"
+#include "mainwindow/quorbelwindow.h"
 #include "transfer/transferwindows.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -121,6 +124,7 @@ private slots:
     void readsExcelFlavours();
     void importWindowWritesTests();
     void exportWindowWritesFormat();
+    void fileMenuOpensImportAndExport();
 };
 
 void FormatsTest::htmlBecomesPlainText_data()
@@ -831,6 +835,35 @@ void FormatsTest::exportWindowWritesFormat()
     QVERIFY(!window.exportTest(formatsData(QStringLiteral("aiken.txt")),
                                t.dir.filePath(QStringLiteral("x.xml"))));
     QVERIFY(!QFile::exists(t.dir.filePath(QStringLiteral("x.xml"))));
+}
+
+// The two items stand after Class Results... and before E&xit, and each opens its
+// one window, the import window writing into Test/Tests/NewTest.
+void FormatsTest::fileMenuOpensImportAndExport()
+{
+    TestEnvironment t;
+    Program program(t.env);
+    QVERIFY(program.start());
+    QMenu *file = program.mainWindow()->findChild<QMenu *>(QStringLiteral("mnuFileMenu"));
+    QVERIFY(file);
+    QStringList names;
+    for (const QAction *item : file->actions())
+        names << item->objectName();
+    const qsizetype at = names.indexOf(QStringLiteral("mnuImportTests"));
+    QCOMPARE(names.mid(at - 1, 4),
+             (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest", "mnuExitItem"}));
+    QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Import Tests..."));
+    QCOMPARE(file->actions().at(at + 1)->text(), QStringLiteral("E&xport Test..."));
+
+    QVERIFY(!program.importer().exists());
+    file->actions().at(at)->trigger();
+    QVERIFY(program.importer().exists() && program.importer().get()->isVisible());
+    const QStringList written =
+        program.importer().get()->importFiles({formatsData(QStringLiteral("aiken.txt"))});
+    QCOMPARE(written, QStringList{QDir(program.tree().newTest()).filePath(QStringLiteral("aiken.csv"))});
+    file->actions().at(at + 1)->trigger();
+    QVERIFY(program.exporter().exists() && program.exporter().get()->isVisible());
+    program.endProgram();
 }
 
 QTEST_MAIN(FormatsTest)
