@@ -693,6 +693,8 @@ void FormatsTest::convertCommand_data()
                                << QString() << 0;
     QTest::newRow("nothing readable") << QStringList{"--convert", "@/missing.xml", "-o", "%/o.csv"} << 1
                                       << "cannot be opened" << QString() << 0;
+    QTest::newRow("a folder") << QStringList{"--convert", "@", "-o", "%/o.csv"} << 1
+                              << "is a folder, not a file." << QString() << 0;
     QTest::newRow("hostile input") << QStringList{"--convert", "@/moodle.xml", "--from",
                                                   "kvtml",     "-o",           "%/o.csv"}
                                    << 1 << "The XML is no KVTML file" << QString() << 0;

@@ -184,8 +184,11 @@ Expected<void> writeQtiPackage(const QString &path, const QString &title, const 
 
 Expected<Conversion> importFile(const QString &path, std::optional<Format> format)
 {
+    if (QFileInfo(path).isDir())
+        return makeError(Error::Code::CannotOpen,
+                         QStringLiteral("\u201C%1\u201D is a folder, not a file.").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir())
+    if (!file.open(QIODevice::ReadOnly))
         return makeError(Error::Code::CannotOpen,
                          QStringLiteral("\u201C%1\u201D cannot be opened: %2").arg(path, file.errorString()));
     if (file.size() > kMaxImportBytes)
