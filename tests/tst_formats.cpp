@@ -108,6 +108,7 @@ private slots:
     void importsQtiPackage();
     void refusesHostileXml_data();
     void refusesHostileXml();
+    void manyFindingsAreCounted();
     void refusesHostileZip_data();
     void refusesHostileZip();
     void roundTripsSamples_data();
@@ -338,6 +339,19 @@ void FormatsTest::refusesHostileXml()
     }
     const Expected<Conversion> item = readQtiItem(xml, QStringLiteral("item.xml"));
     QVERIFY(!item || item->questions.isEmpty());
+}
+
+// A file of a hundred thousand questions Quorbel skips lists a thousand findings and
+// the number of the others, not a hundred thousand lines.
+void FormatsTest::manyFindingsAreCounted()
+{
+    const QByteArray xml = "<quiz>" + QByteArray("<question type=\"essay\"/>\n").repeated(100000) + "</quiz>";
+    const Expected<Conversion> result = readFormat(Format::MoodleXml, xml, QStringLiteral("essays.xml"));
+    QVERIFY(result);
+    QCOMPARE(result->findings.size(), 1002); // a thousand, the count of the rest, no question at all
+    const QStringList told = described(result->findings);
+    QVERIFY2(told.contains(QStringLiteral("0 warning: 99000 further findings are not listed.")),
+             qPrintable(told.first()));
 }
 
 void FormatsTest::refusesHostileZip_data()

@@ -323,6 +323,14 @@ void ConversionBuilder::add(int line, const QString &stationary, const QString &
     m_result.questions.append(question);
 }
 
+void ConversionBuilder::record(const Finding &finding)
+{
+    if (m_result.findings.size() < kMaxFindings)
+        m_result.findings.append(finding);
+    else
+        ++m_findingsLeftOut;
+}
+
 Conversion ConversionBuilder::finish()
 {
     if (m_result.title.isEmpty())
@@ -341,6 +349,10 @@ Conversion ConversionBuilder::finish()
     if (m_result.questions.isEmpty())
         m_result.findings.append(
             {0, Severity::Error, QStringLiteral("No question in the file fits a Quorbel test.")});
+    if (m_findingsLeftOut > 0)
+        m_result.findings.append(
+            {0, Severity::Warning,
+             QStringLiteral("%1 further findings are not listed.").arg(m_findingsLeftOut)});
     std::stable_sort(m_result.findings.begin(), m_result.findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
     // A question tells of each loss once, however many of its parts had it.

@@ -15,11 +15,8 @@ public:
     void setTitle(const QString &title) { m_result.title = title.simplified(); }
     // A question that fits; its number is its place among the questions taken.
     void add(int line, const QString &stationary, const QString &fluid, const QString &answer);
-    void warn(int line, const QString &message)
-    {
-        m_result.findings.append({line, Severity::Warning, message});
-    }
-    void note(int line, const QString &message) { m_result.findings.append({line, Severity::Note, message}); }
+    void warn(int line, const QString &message) { record({line, Severity::Warning, message}); }
+    void note(int line, const QString &message) { record({line, Severity::Note, message}); }
     // A multiple-choice question taken over without its own wrong choices.
     void droppedWrongChoices(int count) { m_wrongChoicesDropped += count > 0 ? 1 : 0; }
     int count() const { return static_cast<int>(m_result.questions.size()); }
@@ -27,6 +24,12 @@ public:
     Conversion finish();
 
 private:
+    // A hostile file of millions of skipped questions would otherwise make millions
+    // of findings; past this many only their number is kept.
+    static constexpr int kMaxFindings = 1000;
+    void record(const Finding &finding);
+
+    int m_findingsLeftOut = 0;
     QString m_sourceName;
     Conversion m_result;
     int m_wrongChoicesDropped = 0;

@@ -104,6 +104,10 @@ Expected<Conversion> readQtiPackage(const QString &path)
             return packageError(path, QStringLiteral("imsmanifest.xml: %1")
                                           .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
     }
+    if (items.size() > kMaxPackageItems)
+        return packageError(
+            path,
+            QStringLiteral("its manifest lists %1 items, far beyond any question bank.").arg(items.size()));
     ConversionBuilder builder(path);
     builder.setTitle(QFileInfo(path).completeBaseName());
     Conversion all;
