@@ -1,6 +1,7 @@
 // Prints a table of timings and memory figures for the heavy paths of the program.
 //
 //   quorbel_bench                      the whole table
+//   quorbel_bench --moodle-import      only the row of the Moodle XML import
 //   quorbel_bench --peak-read PATH     (internal) reads PATH, prints the peak memory added
 //   quorbel_bench --peak-combine PATH TARGET...
 //                                      (internal) combines the tests at PATH... into TARGET as
@@ -11,6 +12,7 @@
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "combine/combine.h"
+#include "formats/formats.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
 #include "results/scoring.h"
@@ -447,8 +449,49 @@ void classResults(const QTemporaryDir &dir)
 
 } // namespace
 
+// A Moodle XML question bank of 10,000 multiple-choice questions with four answers
+// each, as Quorbel writes it, read back as an import does.
+void moodleImport()
+{
+    QVector<Question> questions;
+    for (int i = 1; i <= 10000; ++i)
+        questions.append({QString::number(i), QStringLiteral("The Capital of : "),
+                          QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
+    const Expected<QByteArray> xml =
+        writeFormat(Format::MoodleXml, QStringLiteral("Bank"), questions, {}, nullptr);
+    if (!xml)
+        qFatal("%s", qPrintable(xml.error().message));
+    int read = 0;
+    // The processor time of the reading thread as well as the time on the clock: on a
+    // machine shared with other work the clock counts the waits for a core too.
+    double cpuMs = 1e18;
+    const double ms = bestMs(5, [&] {
+        timespec before{};
+        timespec after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+        const Expected<Conversion> conversion =
+            readFormat(Format::MoodleXml, *xml, QStringLiteral("bank.xml"));
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        cpuMs =
+            std::min(cpuMs, (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6);
+        read = conversion ? int(conversion->questions.size()) : 0;
+    });
+    if (read != questions.size())
+        qFatal("the bank read back %d questions", read);
+    row(QStringLiteral("Import a Moodle XML bank of 10,000 questions (%1 MB)")
+            .arg(xml->size() / 1e6, 0, 'f', 1),
+        QStringLiteral("%1 ms (%2 ms of processor time)").arg(ms, 0, 'f', 0).arg(cpuMs, 0, 'f', 0),
+        QStringLiteral("goal: under 100 ms"));
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && QByteArray(argv[1]) == "--moodle-import") {
+        QCoreApplication app(argc, argv);
+        out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
+        moodleImport();
+        return 0;
+    }
     if (argc == 3 && QByteArray(argv[1]) == "--peak-read") {
         QCoreApplication app(argc, argv);
         return peakRead(QString::fromLocal8Bit(argv[2]));
@@ -481,5 +524,6 @@ int main(int argc, char *argv[])
     quizSession(dir);
     chooserListing(dir);
     classResults(dir);
+    moodleImport();
     return 0;
 }

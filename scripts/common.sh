@@ -2,11 +2,12 @@
 set -euo pipefail
 
 QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue)
+QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue)
 # The fuzz targets need clang and its libFuzzer and sanitizer runtimes.
 QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,
-# and builds the benchmarks; the fault injection uses prlimit, setpriv and mount.
+# and builds the benchmarks; the fault injection uses prlimit, setpriv and mount; the GIFT
+# export is read back by gift-pegjs under Node.
 QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 "${QUORBEL_FUZZ_PACKAGES[@]}")
 
 as_root() {
@@ -32,6 +33,19 @@ install_missing() {
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# The npm packages the tests read Quorbel's exports with (tests/tools/package.json),
+# installed at the versions package-lock.json pins.
+install_test_tools() {
+    # Debian's node and npm, unless a node with its own npm is there already (a
+    # node from elsewhere conflicts with Debian's npm package).
+    if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+        install_missing nodejs npm
+    fi
+    if [ ! -f "$QUORBEL_SOURCE/tests/tools/node_modules/gift-pegjs/package.json" ]; then
+        (cd "$QUORBEL_SOURCE/tests/tools" && npm ci --no-audit --no-fund --loglevel=error)
     fi
 }
 

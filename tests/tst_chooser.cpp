@@ -301,13 +301,7 @@ void TestChooser::spreadsheetMadeFilesAreExplained_data()
                                         "Number,Stationary,Fluid,Answer\r\nBOT,T,Question,Answer\r\n") +
                                         rest
                                  << "Its BOT row is on line 2";
-    QTest::addRow("sep= line") << QByteArray("sep=;\r\nBOT;T;Question;Answer\r\n") + rest
-                               << "Its first line \u201Csep=;\u201D";
-    const QString tabbed = QStringLiteral("BOT\tT\tQuestion\tAnswer\r\n");
-    QTest::addRow("UTF-16 text") << QByteArray("\xFF\xFE", 2) +
-                                        QByteArray(reinterpret_cast<const char *>(tabbed.utf16()),
-                                                   tabbed.size() * 2)
-                                 << "UTF-16";
+    // A "sep=" first line and UTF-16 text are read as tests now (tst_formats, readsExcelFlavours).
 }
 
 void TestChooser::spreadsheetMadeFilesAreExplained()

@@ -369,7 +369,7 @@ void TestClassResultsWindow::fileMenuOpensOneWindowOnTheTree()
     QVERIFY(QFile::copy(classFolder + QStringLiteral("/Results/") + second,
                         QDir(tree.results()).filePath(second)));
 
-    // The item sits among the File items, just before E&xit.
+    // The item sits among the File items, just before the import and export items and E&xit.
     QuorbelWindow *main = program.mainWindow();
     const QMenu *file = test::control<QMenu>(main, QStringLiteral("mnuFileMenu"));
     const QList<QAction *> items = file->actions();
@@ -378,7 +378,7 @@ void TestClassResultsWindow::fileMenuOpensOneWindowOnTheTree()
     const qsizetype at = items.indexOf(const_cast<QAction *>(item));
     QVERIFY(at > 0);
     QVERIFY(at + 1 < items.size());
-    QCOMPARE(items[at + 1]->objectName(), QStringLiteral("mnuExitItem"));
+    QCOMPARE(items[at + 1]->objectName(), QStringLiteral("mnuImportTests"));
     for (const char *earlier :
          {"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest", "mnuResumeTest"}) {
         const QAction *before = test::control<QAction>(main, QString::fromLatin1(earlier));

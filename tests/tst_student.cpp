@@ -188,7 +188,8 @@ void TestStudent::fileMenuKeepsItsOrder()
     for (QAction *item : file->actions())
         names << item->objectName();
     QCOMPARE(names, (QStringList{"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest",
-                                 "mnuResumeTest", "mnuRetakeWrong", "mnuClassResults", "mnuExitItem"}));
+                                 "mnuResumeTest", "mnuRetakeWrong", "mnuClassResults", "mnuImportTests",
+                                 "mnuExportTest", "mnuExitItem"}));
     QCOMPARE(action(QStringLiteral("mnuRetakeWrong"))->text(), QStringLiteral("Retake &Wrong Answers"));
     QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
     QVERIFY(!button(QStringLiteral("RetakeWrong"))->isVisible());

@@ -3,13 +3,17 @@
 #include "checker/checker.h"
 #include "classresults/classexport.h"
 #include "classresultswindow/pdfreport.h"
+#include "formats/packages.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -43,10 +47,40 @@ const QCommandLineOption
                     QStringLiteral("With --report: which attempts of each student the test and question "
                                    "statistics count: first (the default), last, best or all."),
                     QStringLiteral("first|last|best|all"));
-const QCommandLineOption kReportFile(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+const QCommandLineOption kOutputFile(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                      QStringLiteral("With --report: write the report to FILE instead of "
-                                                    "the standard output."),
+                                                    "the standard output. With --convert: the file (or "
+                                                    "folder) to write."),
                                      QStringLiteral("FILE"));
+const QCommandLineOption kConvertFrom(QStringList{QStringLiteral("from")},
+                                      QStringLiteral("With --convert: the format of the files read (quorbel, "
+                                                     "aiken, gift, moodle, cards, kvtml, qti) instead of "
+                                                     "telling it by name and content."),
+                                      QStringLiteral("FORMAT"));
+const QCommandLineOption
+    kConvertTo(QStringList{QStringLiteral("to")},
+               QStringLiteral("With --convert: the format to write instead of telling it "
+                              "by the output's extension."),
+               QStringLiteral("FORMAT"));
+const QCommandLineOption
+    kConvertSeed(QStringList{QStringLiteral("seed")},
+                 QStringLiteral("With --convert: draws the wrong choices written, so that "
+                                "the same seed writes the same file (default 1)."),
+                 QStringLiteral("N"));
+const QCommandLineOption
+    kConvertMatching(QStringList{QStringLiteral("matching")},
+                     QStringLiteral("With --convert to moodle or gift: one matching question "
+                                    "per stationary part instead of multiple choice."));
+
+void printFindings(QTextStream &out, const QString &file, const QVector<Finding> &findings)
+{
+    for (const Finding &finding : findings) {
+        out << file;
+        if (finding.line > 0)
+            out << ':' << finding.line;
+        out << ": " << severityName(finding.severity) << ": " << finding.message << '\n';
+    }
+}
 
 int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
 {
@@ -59,14 +93,94 @@ int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &
     for (const QString &file : files) {
         const CheckReport report = checkTestFile(file);
         allTests = allTests && report.isTest && !report.hasErrors();
-        for (const Finding &finding : report.findings) {
-            out << file;
-            if (finding.line > 0)
-                out << ':' << finding.line;
-            out << ": " << severityName(finding.severity) << ": " << finding.message << '\n';
-        }
+        printFindings(out, file, report.findings);
     }
     return allTests ? 0 : 1;
+}
+
+// Writes the questions of one or more files in another format: each file to a
+// file of its own when the output is a folder, all of them into one file otherwise.
+int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const QStringList inputs = parser.positionalArguments();
+    const QString output = parser.value(kOutputFile);
+    if (inputs.isEmpty() || output.isEmpty()) {
+        err << "quorbel: --convert needs files to read and -o OUT to write.\n";
+        return kBadArguments;
+    }
+    std::optional<Format> from;
+    if (parser.isSet(kConvertFrom)) {
+        from = formatFromKey(parser.value(kConvertFrom));
+        if (!from) {
+            err << "quorbel: --from knows no format \u201C" << parser.value(kConvertFrom) << "\u201D.\n";
+            return kBadArguments;
+        }
+    }
+    ExportOptions options;
+    if (parser.isSet(kConvertSeed)) {
+        bool ok = false;
+        options.seed = parser.value(kConvertSeed).toULongLong(&ok);
+        if (!ok) {
+            err << "quorbel: --seed takes a whole number, not \u201C" << parser.value(kConvertSeed)
+                << "\u201D.\n";
+            return kBadArguments;
+        }
+    }
+    options.matching = parser.isSet(kConvertMatching);
+    const bool toFolder = QFileInfo(output).isDir() || output.endsWith(u'/');
+    std::optional<Format> to = parser.isSet(kConvertTo)
+                                   ? formatFromKey(parser.value(kConvertTo))
+                                   : (toFolder ? std::nullopt : formatFromOutputName(output));
+    if (!to) {
+        err << (parser.isSet(kConvertTo)
+                    ? QStringLiteral("quorbel: --to knows no format \u201C%1\u201D.\n")
+                          .arg(parser.value(kConvertTo))
+                    : QStringLiteral(
+                          "quorbel: the format to write cannot be told from \u201C%1\u201D; name it "
+                          "with --to.\n")
+                          .arg(output));
+        return kBadArguments;
+    }
+
+    int written = 0;
+    const auto write = [&](const QString &path, const QString &title, const QVector<Question> &questions) {
+        QVector<Finding> findings;
+        const Expected<void> result = exportFile(path, *to, title, questions, options, &findings);
+        if (!result) {
+            err << "quorbel: " << result.error().message << '\n';
+            return;
+        }
+        if (*to == Format::Quorbel)
+            findings += checkQuestions(title, questions).findings;
+        printFindings(out, path, findings);
+        ++written;
+    };
+    QString title;
+    QVector<Question> joined;
+    for (const QString &input : inputs) {
+        Expected<Conversion> conversion = importFile(input, from);
+        if (!conversion) {
+            err << "quorbel: " << conversion.error().message << '\n';
+            continue;
+        }
+        printFindings(out, input, conversion->findings);
+        if (conversion->questions.isEmpty())
+            continue;
+        if (toFolder) {
+            const QString name = QFileInfo(input).completeBaseName() + u'.' + formatExtension(*to);
+            write(QDir(output).filePath(name), conversion->title, conversion->questions);
+            continue;
+        }
+        if (title.isEmpty())
+            title = conversion->title;
+        for (Question question : std::as_const(conversion->questions)) {
+            question.number = QString::number(joined.size() + 1);
+            joined.append(question);
+        }
+    }
+    if (!toFolder && !joined.isEmpty())
+        write(output, title, joined);
+    return written > 0 ? 0 : 1;
 }
 
 int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
@@ -81,7 +195,7 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
         return writePdfReport(path, attempts, title, ChartPainter(), choice);
     };
     return runReport(parser.value(QStringLiteral("report")), parser.value(kReportTest),
-                     parser.value(kReportFormat), parser.value(kReportFile), out, err,
+                     parser.value(kReportFormat), parser.value(kOutputFile), out, err,
                      parser.value(kReportAttempts), pdf);
 }
 
@@ -100,8 +214,16 @@ const std::vector<Command> &commands()
                             "and question tables without opening a window. Exit status 1 when "
                             "nothing could be read or written."),
              QStringLiteral("FOLDER")),
-         {kReportTest, kReportFormat, kReportFile, kReportAttempts},
+         {kReportTest, kReportFormat, kOutputFile, kReportAttempts},
          &writeReport},
+        {QCommandLineOption(
+             QStringList{QStringLiteral("convert")},
+             QStringLiteral("Read the files given, in any format Quorbel knows (Moodle XML, GIFT, "
+                            "Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), "
+                            "and write their questions to -o OUT, printing what was dropped or "
+                            "changed. Exit status 1 when nothing could be converted or written.")),
+         {kOutputFile, kConvertFrom, kConvertTo, kConvertSeed, kConvertMatching},
+         &convertFiles},
     };
     return list;
 }
@@ -155,11 +277,18 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         "Quorbel: write multiple-choice tests and take them. Without options it opens its window."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    QStringList added; // a setting two commands share is added once
     for (const Command &command : commands()) {
         parser.addOption(command.option);
-        parser.addOptions(command.settings);
+        for (const QCommandLineOption &setting : command.settings) {
+            if (added.contains(setting.names().constFirst()))
+                continue;
+            added << setting.names().constFirst();
+            parser.addOption(setting);
+        }
     }
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Test files, for --check."),
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Test files, for --check and --convert."),
                                  QStringLiteral("[FILE...]"));
 
     const auto badArguments = [&err](const QString &why) {
@@ -192,7 +321,11 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         if (&command == chosen)
             continue;
         for (const QCommandLineOption &setting : command.settings) {
-            if (parser.isSet(setting))
+            const bool chosenToo = chosen && std::any_of(chosen->settings.begin(), chosen->settings.end(),
+                                                         [&setting](const QCommandLineOption &own) {
+                                                             return own.names() == setting.names();
+                                                         });
+            if (parser.isSet(setting) && !chosenToo)
                 return badArguments(
                     QStringLiteral("--%1 goes with --%2.")
                         .arg(setting.names().constLast(), command.option.names().constFirst()));

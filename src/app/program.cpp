@@ -9,6 +9,7 @@
 #include "mainwindow/quorbelwindow.h"
 #include "readme/readmewindow.h"
 #include "resume/resumetest.h"
+#include "transfer/transferwindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +72,8 @@ Program::Program(Environment env)
         return window;
     });
     m_readMe.setFactory([] { return new ReadMeWindow(); });
+    m_importer.setFactory([this] { return new ImportTestsWindow(m_tree.newTest()); });
+    m_exporter.setFactory([this] { return new ExportTestWindow(m_tree.tests(), m_env.seed); });
     m_resumer.setFactory([this] {
         auto *resumer = new ResumeTest();
         QObject::connect(resumer, &ResumeTest::snapshotPicked, [this, resumer](const SnapshotEntry &entry) {
@@ -129,6 +132,8 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::makeTestRequested, [this] { showCreator(); });
     QObject::connect(main, &QuorbelWindow::combineTestsRequested, [this] { showCombiner(); });
     QObject::connect(main, &QuorbelWindow::classResultsRequested, [this] { showClassResults(); });
+    QObject::connect(main, &QuorbelWindow::importTestsRequested, [this] { bringForward(m_importer.get()); });
+    QObject::connect(main, &QuorbelWindow::exportTestRequested, [this] { bringForward(m_exporter.get()); });
     QObject::connect(main, &QuorbelWindow::readMeRequested, [this] { openReadMe(); });
     QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });

@@ -21,6 +21,8 @@ class AboutBox;
 class ClassResultsWindow;
 class ReadMeWindow;
 class ResumeTest;
+class ImportTestsWindow;
+class ExportTestWindow;
 
 // One run of the program: its environment, its folder tree and its windows.
 // main() and the tests start the program the same way, through start().
@@ -50,6 +52,8 @@ public:
     SingleInstance<ClassResultsWindow> &classResults() { return m_classResults; }
     SingleInstance<ReadMeWindow> &readMe() { return m_readMe; }
     SingleInstance<ResumeTest> &resumer() { return m_resumer; }
+    SingleInstance<ImportTestsWindow> &importer() { return m_importer; }
+    SingleInstance<ExportTestWindow> &exporter() { return m_exporter; }
 
     // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
     void showCreator();
@@ -95,6 +99,8 @@ private:
     SingleInstance<ClassResultsWindow> m_classResults;
     SingleInstance<ReadMeWindow> m_readMe;
     SingleInstance<ResumeTest> m_resumer;
+    SingleInstance<ImportTestsWindow> m_importer;
+    SingleInstance<ExportTestWindow> m_exporter;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 

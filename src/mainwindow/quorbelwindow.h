@@ -70,6 +70,8 @@ Q_SIGNALS:
     void makeTestRequested();
     void combineTestsRequested();
     void classResultsRequested();
+    void importTestsRequested();
+    void exportTestRequested();
     void readMeRequested();
     void aboutRequested();
     void hideAboutRequested();

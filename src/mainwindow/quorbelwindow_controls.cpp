@@ -315,6 +315,10 @@ void QuorbelWindow::buildMenu()
     connect(m_retakeAction, &QAction::triggered, this, &QuorbelWindow::onRetakeWrong);
     addMenuItem(file, QStringLiteral("mnuClassResults"), QStringLiteral("Class &Results..."), this,
                 [this] { Q_EMIT classResultsRequested(); });
+    addMenuItem(file, QStringLiteral("mnuImportTests"), QStringLiteral("&Import Tests..."), this,
+                [this] { Q_EMIT importTestsRequested(); });
+    addMenuItem(file, QStringLiteral("mnuExportTest"), QStringLiteral("E&xport Test..."), this,
+                [this] { Q_EMIT exportTestRequested(); });
     addMenuItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), this, [this] {
         Q_EMIT exitChosen();
         closeProgram();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdint>
@@ -228,7 +229,16 @@ bool isEndRecord(const Record &record)
 RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
 {
     qsizetype begin = 0;
-    if (m_bytes.startsWith(kBom)) {
+    if (m_bytes.startsWith("\xFF\xFE") || m_bytes.startsWith("\xFE\xFF")) {
+        // Excel's "Unicode Text": UTF-16 with its mark. Its structure is not in the
+        // bytes one to one, so it is read from its UTF-8, which is.
+        QStringDecoder decoder(m_bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                              : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(m_bytes).sliced(2));
+        m_bytes = text.toUtf8();
+        m_encoding = TextEncoding::Utf8;
+    } else if (m_bytes.startsWith(kBom)) {
         m_encoding = TextEncoding::Utf8WithMark;
         begin = 3;
         // A marked file that is not well-formed UTF-8 after all is rare enough to
@@ -260,9 +270,22 @@ void RecordReader::start()
     m_contentEnd = m_size;
     while (m_contentEnd > 0 && isLineEnd(m_data[m_contentEnd - 1]))
         --m_contentEnd;
+    // Excel names the separator on a first line "sep=;" of its own when asked to;
+    // the records begin on the line after it, which keeps its number.
+    const QByteArrayView whole = bytes();
+    if (whole.size() >= 5 && whole.startsWith("sep=") && !isLineEnd(whole[4]) && whole[4] != '"' &&
+        (whole.size() == 5 || isLineEnd(whole[5]))) {
+        m_separator = whole[4];
+        m_pos = 5;
+        if (m_pos < m_size && m_data[m_pos] == '\r')
+            ++m_pos;
+        if (m_pos < m_size && m_data[m_pos] == '\n')
+            ++m_pos;
+        return;
+    }
     // A spreadsheet saved in a locale whose decimal mark is a comma separates
     // fields by semicolons; "text" exports use tabs. The begin record tells which.
-    const QByteArrayView view = bytes();
+    const QByteArrayView view = whole;
     qsizetype after = -1;
     if (view.startsWith("\"BOT\""))
         after = 5;

@@ -43,7 +43,9 @@ struct RepairNote
 // record may stand over several lines. Once a record has its four fields the rest
 // of its line is ignored, which passes over a spreadsheet's padding and notes in
 // further columns. The field separator is the character after the first record's
-// "BOT" when that is a semicolon or a tab, and a comma otherwise.
+// "BOT" when that is a semicolon or a tab, and a comma otherwise; a first line
+// "sep=X", as Excel writes it, names the separator instead and is passed over.
+// UTF-16 with a byte-order mark (Excel's "Unicode Text") is read as well.
 //
 // A field that begins with a double quote runs to the next lone double quote
 // (line breaks included); "" inside it is one double quote. An unquoted field is

@@ -15,6 +15,7 @@
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
+#include "transfer/transferwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,6 +299,20 @@ int main(int argc, char *argv[])
         },
         QStringLiteral("the read-me window"));
     save(readMe, QStringLiteral("readme"));
+
+    // A Moodle XML file imported, with what was kept and lost; a sample exported as GIFT.
+    trigger(main, QStringLiteral("mnuImportTests"));
+    ImportTestsWindow *importer = program.importer().get();
+    waitFor([importer] { return importer->isVisible(); }, QStringLiteral("the import window"));
+    importer->importFiles({QDir(source).filePath(QStringLiteral("tests/data/formats/moodle.xml"))});
+    save(importer, QStringLiteral("import"));
+    trigger(main, QStringLiteral("mnuExportTest"));
+    ExportTestWindow *exporter = program.exporter().get();
+    waitFor([exporter] { return exporter->isVisible(); }, QStringLiteral("the export window"));
+    exporter->setFormat(Format::Gift);
+    exporter->exportTest(QDir(source).filePath(QStringLiteral("data/samples/USStateCapitals.csv")),
+                         QDir::home().filePath(QStringLiteral("USStateCapitals.gift")));
+    save(exporter, QStringLiteral("export"));
 
     program.endProgram();
     return 0;

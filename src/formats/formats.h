@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/expected.h"
+#include "checker/checker.h"
+#include "testfile/testfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace quorbel {
+
+// The file formats other programs exchange questions in, and Quorbel's own.
+enum class Format {
+    Quorbel,   // Quorbel's CSV test file
+    Aiken,     // Moodle's one-line multiple-choice text
+    Gift,      // Moodle's GIFT text
+    MoodleXml, // Moodle XML
+    Cards,     // Anki's and Quizlet's text export: front, separator, back
+    Kvtml,     // KDE's vocabulary files (KWordQuiz, Parley), version 2
+    Qti,       // IMS QTI 2.1 content package (a zip)
+};
+
+// What a file of another program became: the questions that fit Quorbel's model,
+// and a finding for everything dropped or changed on the way.
+struct Conversion
+{
+    QString title;
+    QVector<Question> questions;
+    QVector<Finding> findings;
+};
+
+// How questions are written to another format.
+struct ExportOptions
+{
+    quint64 seed = 1; // draws the wrong choices, so that the same seed gives the same file
+    // Moodle XML and GIFT: one matching question per stationary part instead of
+    // one multiple-choice question per question.
+    bool matching = false;
+};
+
+// Readers refuse anything larger, before reading it: far beyond a real question bank.
+inline constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+// XML nested deeper than this is refused: no format here needs more than a dozen levels.
+inline constexpr int kMaxXmlDepth = 64;
+
+// "quorbel", "aiken", "gift", "moodle", "cards", "kvtml", "qti".
+QString formatKey(Format format);
+// The name a teacher knows the format by: "Moodle XML", "Anki or Quizlet text".
+QString formatTitle(Format format);
+// The usual file-name extension, without the dot.
+QString formatExtension(Format format);
+// Every format, in the order menus list them.
+QVector<Format> allFormats();
+// A format by its key ("gift") or a common other name ("anki", "quizlet", "xml", "csv").
+std::optional<Format> formatFromKey(const QString &key);
+// The format a file is in, from its name and its first bytes; nothing when neither tells.
+std::optional<Format> detectFormat(const QString &fileName, const QByteArray &head);
+// The format an output file is meant to be in, from its extension alone.
+std::optional<Format> formatFromOutputName(const QString &fileName);
+
+// Reads the bytes of a file in a text or XML format (not Qti: see readQtiPackage).
+// sourceName titles the questions when the file names no title. Fails only when the
+// bytes are not that format at all; questions that do not fit are findings.
+Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QString &sourceName);
+
+// The bytes of a file in a text or XML format (not Qti). Findings tell what the
+// format cannot hold.
+Expected<QByteArray> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
+                                 const ExportOptions &options, QVector<Finding> *findings);
+
+// Reads one QTI 2.1 assessment item (the XML inside a content package); the
+// findings name the item in their message.
+Expected<Conversion> readQtiItem(const QByteArray &xml, const QString &itemName);
+
+// One QTI 2.1 item per question, each with its four choices, and the manifest that lists them.
+struct QtiFiles
+{
+    QVector<QPair<QString, QByteArray>> files; // path in the package, content
+};
+Expected<QtiFiles> writeQtiFiles(const QString &title, const QVector<Question> &questions,
+                                 const ExportOptions &options, QVector<Finding> *findings);
+
+// The four choices of every question, drawn by the quiz's own rule: the answer at
+// a random position and, elsewhere, other answers of the test.
+QVector<QStringList> drawChoices(const QVector<Question> &questions, quint64 seed);
+
+// The text a question shows: its stationary part followed by its fluid part.
+QString questionText(const Question &question);
+
+} // namespace quorbel

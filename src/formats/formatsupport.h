@@ -1,0 +1,77 @@
+#pragma once
+
+#include "formats/formats.h"
+
+#include <QXmlStreamReader>
+
+namespace quorbel {
+
+// Collects the questions and findings of one file being read, in one shape for every reader.
+class ConversionBuilder
+{
+public:
+    explicit ConversionBuilder(QString sourceName) : m_sourceName(std::move(sourceName)) {}
+
+    void setTitle(const QString &title) { m_result.title = title.simplified(); }
+    // A question that fits; its number is its place among the questions taken.
+    void add(int line, const QString &stationary, const QString &fluid, const QString &answer);
+    void warn(int line, const QString &message) { record({line, Severity::Warning, message}); }
+    void note(int line, const QString &message) { record({line, Severity::Note, message}); }
+    // A multiple-choice question taken over without its own wrong choices.
+    void droppedWrongChoices(int count) { m_wrongChoicesDropped += count > 0 ? 1 : 0; }
+    int count() const { return static_cast<int>(m_result.questions.size()); }
+
+    Conversion finish();
+
+private:
+    // A hostile file of millions of skipped questions would otherwise make millions
+    // of findings; past this many only their number is kept.
+    static constexpr int kMaxFindings = 1000;
+    void record(const Finding &finding);
+
+    int m_findingsLeftOut = 0;
+    QString m_sourceName;
+    Conversion m_result;
+    int m_wrongChoicesDropped = 0;
+    int m_beyondWindows1252 = 0; // questions with characters Windows-1252 cannot hold
+    int m_firstBeyondLine = 0;
+};
+
+// Every question's text as one line for formats that hold no line breaks.
+QString oneLine(const QString &text);
+
+// The bytes as text: UTF-8 (with or without its mark), UTF-16 with a mark, or Windows-1252.
+QString decodeForeignText(const QByteArray &bytes);
+
+// A guard for every XML reader: refuses nesting deeper than kMaxXmlDepth and any DTD
+// entity declaration (the reader never expands external entities, but internal ones
+// can multiply a small file into a huge text).
+class XmlGuard
+{
+public:
+    explicit XmlGuard(QXmlStreamReader &xml) : m_xml(xml) {}
+    // Reads the next token; false at the end or on an error, which error() then tells.
+    bool next();
+    int depth() const { return m_depth; }
+    QString error() const { return m_error; }
+    // Stops the reading with a reason of the caller's.
+    void fail(const QString &why) { m_error = why; }
+
+private:
+    QXmlStreamReader &m_xml;
+    int m_depth = 0;
+    QString m_error;
+};
+
+// The text of the current element up to its end, through the guard; child elements' text included.
+QString guardedElementText(XmlGuard &guard, QXmlStreamReader &xml);
+
+// The questions as every other format gets them: those without an answer left out,
+// line ends made line feeds and tabs spaces, with a finding for each such change.
+QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &findings);
+
+// Texts of formats written by Quorbel: the notes every multiple-choice export carries.
+void noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &options,
+                      QVector<Finding> *findings);
+
+} // namespace quorbel

@@ -1,0 +1,247 @@
+#include "formats/packages.h"
+
+#include "base/atomicfile.h"
+#include "formats/formatsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace quorbel {
+
+namespace {
+
+Error packageError(const QString &path, const QString &why)
+{
+    return makeError(Error::Code::Failed,
+                     QStringLiteral("\u201C%1\u201D cannot be read as a content package: %2").arg(path, why));
+}
+
+// A name inside a package that stays inside it: relative, without "..", without a drive.
+bool isSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(u':'))
+        return false;
+    const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/');
+    return !parts.contains(QStringLiteral(".."));
+}
+
+// Reads the current entry, refusing once the package as a whole has expanded past
+// its limit; the sizes the zip states are not trusted, only the bytes that come out.
+Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
+{
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly))
+        return makeError(Error::Code::Failed,
+                         QStringLiteral("an entry cannot be opened (%1).").arg(file.errorString()));
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got < 0)
+            return makeError(Error::Code::Failed, QStringLiteral("an entry is damaged."));
+        if (got == 0)
+            break;
+        budget -= got;
+        if (budget < 0)
+            return makeError(
+                Error::Code::TooLarge,
+                QStringLiteral("its contents expand past %1 MB, far beyond any question bank (a zip "
+                               "bomb?), and are not read.")
+                    .arg(kMaxPackageBytes / (1024 * 1024)));
+        bytes.append(buffer, got);
+    }
+    if (file.getZipError() != 0)
+        return makeError(Error::Code::Failed, QStringLiteral("an entry is damaged."));
+    return bytes;
+}
+
+} // namespace
+
+Expected<Conversion> readQtiPackage(const QString &path)
+{
+    if (QFileInfo(path).size() > kMaxImportBytes)
+        return packageError(path, QStringLiteral("it is larger than %1 MB, far beyond any question bank.")
+                                      .arg(kMaxImportBytes / (1024 * 1024)));
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return packageError(path, QStringLiteral("it is no zip file."));
+    const QStringList names = zip.getFileNameList();
+    if (names.size() > kMaxPackageItems * 4)
+        return packageError(
+            path, QStringLiteral("it holds %1 files, far beyond any question bank.").arg(names.size()));
+    for (const QString &name : names)
+        if (!isSafeEntryName(name))
+            return packageError(
+                path, QStringLiteral("its entry \u201C%1\u201D points outside the package.").arg(name));
+    if (!zip.setCurrentFile(QStringLiteral("imsmanifest.xml")))
+        return packageError(path, QStringLiteral("it has no imsmanifest.xml."));
+    qint64 budget = kMaxPackageBytes;
+    Expected<QByteArray> manifest = readEntry(zip, budget);
+    if (!manifest)
+        return packageError(path, manifest.error().message);
+
+    // The items the manifest lists, in its order.
+    QStringList items;
+    {
+        QXmlStreamReader xml(*manifest);
+        XmlGuard guard(xml);
+        while (guard.next()) {
+            if (!xml.isStartElement() || xml.name() != QLatin1String("resource"))
+                continue;
+            const QString type = xml.attributes().value(QLatin1StringView("type")).toString();
+            if (!type.startsWith(QLatin1String("imsqti_item_xmlv2p")))
+                continue;
+            items << xml.attributes().value(QLatin1StringView("href")).toString();
+        }
+        if (!guard.error().isEmpty() || xml.hasError())
+            return packageError(path, QStringLiteral("imsmanifest.xml: %1")
+                                          .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
+    }
+    if (items.size() > kMaxPackageItems)
+        return packageError(
+            path,
+            QStringLiteral("its manifest lists %1 items, far beyond any question bank.").arg(items.size()));
+    ConversionBuilder builder(path);
+    builder.setTitle(QFileInfo(path).completeBaseName());
+    Conversion all;
+    for (const QString &item : std::as_const(items)) {
+        const QString name = QDir::cleanPath(item);
+        if (!isSafeEntryName(item) || name.startsWith(QLatin1String("..")))
+            return packageError(
+                path, QStringLiteral("the manifest names \u201C%1\u201D, outside the package.").arg(item));
+        if (!zip.setCurrentFile(name)) {
+            all.findings.append(
+                {0, Severity::Warning,
+                 QStringLiteral("%1, listed in the manifest, is missing from the package.").arg(name)});
+            continue;
+        }
+        Expected<QByteArray> bytes = readEntry(zip, budget);
+        if (!bytes)
+            return packageError(path, bytes.error().message);
+        Expected<Conversion> one = readQtiItem(*bytes, name);
+        if (!one) {
+            all.findings.append(
+                {0, Severity::Warning, one.error().message + QStringLiteral(" The item is skipped.")});
+            continue;
+        }
+        for (const Question &q : std::as_const(one->questions))
+            builder.add(0, q.stationary, q.fluid, q.answer);
+        // Lines inside an item mean nothing beside the package; the messages name the item.
+        for (Finding f : std::as_const(one->findings))
+            if (f.severity != Severity::Error) {
+                f.line = 0;
+                all.findings.append(f);
+            }
+    }
+    Conversion result = builder.finish();
+    result.findings = all.findings + result.findings;
+    // One note for the wrong choices of every item, not one per item.
+    int dropped = 0;
+    for (qsizetype i = result.findings.size() - 1; i >= 0; --i)
+        if (result.findings.at(i).message.startsWith(QLatin1String("The own wrong choices of"))) {
+            ++dropped;
+            result.findings.remove(i);
+        }
+    if (dropped > 0)
+        result.findings.prepend(
+            {0, Severity::Note,
+             QStringLiteral("The own wrong choices of %1 multiple-choice question(s) are not kept: "
+                            "Quorbel draws wrong choices from the other answers of the test.")
+                 .arg(dropped)});
+    return result;
+}
+
+Expected<void> writeQtiPackage(const QString &path, const QString &title, const QVector<Question> &questions,
+                               const ExportOptions &options, QVector<Finding> *findings)
+{
+    Expected<QtiFiles> files = writeQtiFiles(title, questions, options, findings);
+    if (!files)
+        return files.error();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        QuaZip zip(&buffer);
+        if (!zip.open(QuaZip::mdCreate))
+            return makeError(Error::Code::CannotWrite,
+                             writeErrorText(path, QStringLiteral("the zip cannot be made")));
+        for (const auto &[name, content] : std::as_const(files->files)) {
+            QuaZipFile file(&zip);
+            if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) ||
+                file.write(content) != content.size())
+                return makeError(Error::Code::CannotWrite, writeErrorText(path, file.errorString()));
+            file.close();
+        }
+        zip.close();
+        if (zip.getZipError() != 0)
+            return makeError(Error::Code::CannotWrite,
+                             writeErrorText(path, QStringLiteral("the zip cannot be made")));
+    }
+    return saveFileAtomically(path, bytes);
+}
+
+Expected<Conversion> importFile(const QString &path, std::optional<Format> format)
+{
+    if (QFileInfo(path).isDir())
+        return makeError(Error::Code::CannotOpen,
+                         QStringLiteral("\u201C%1\u201D is a folder, not a file.").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return makeError(Error::Code::CannotOpen,
+                         QStringLiteral("\u201C%1\u201D cannot be opened: %2").arg(path, file.errorString()));
+    if (file.size() > kMaxImportBytes)
+        return makeError(
+            Error::Code::TooLarge,
+            QStringLiteral("\u201C%1\u201D is larger than %2 MB, far beyond any question bank, and is not "
+                           "read.")
+                .arg(path)
+                .arg(kMaxImportBytes / (1024 * 1024)));
+    if (!format)
+        format = detectFormat(path, file.peek(8192));
+    if (!format)
+        return makeError(
+            Error::Code::Failed,
+            QStringLiteral("\u201C%1\u201D is in no format Quorbel knows; name it with --from.").arg(path));
+    if (*format == Format::Qti) {
+        file.close();
+        return readQtiPackage(path);
+    }
+    if (*format == Format::Quorbel) {
+        file.close();
+        const Expected<TestFile> contents = readTestFile(path);
+        if (!contents)
+            return contents.error();
+        Conversion conversion;
+        conversion.title = contents->title;
+        conversion.questions = contents->questions;
+        return conversion;
+    }
+    const QByteArray bytes = file.readAll();
+    Expected<Conversion> result = readFormat(*format, bytes, path);
+    if (!result)
+        return makeError(result.error().code, QStringLiteral("\u201C%1\u201D (%2): %3")
+                                                  .arg(path, formatTitle(*format), result.error().message));
+    return result;
+}
+
+Expected<void> exportFile(const QString &path, Format format, const QString &title,
+                          const QVector<Question> &questions, const ExportOptions &options,
+                          QVector<Finding> *findings)
+{
+    if (format == Format::Qti)
+        return writeQtiPackage(path, title, questions, options, findings);
+    if (format == Format::Quorbel)
+        return writeTestFile(path, title, questions);
+    Expected<QByteArray> bytes = writeFormat(format, title, questions, options, findings);
+    if (!bytes)
+        return bytes.error();
+    return saveFileAtomically(path, *bytes);
+}
+
+} // namespace quorbel

@@ -1,0 +1,278 @@
+#include "transfer/transferwindows.h"
+
+#include "base/filenames.h"
+#include "checker/checker.h"
+#include "formats/packages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorbel {
+
+namespace {
+
+QString findingLine(const Finding &finding)
+{
+    QString line = QStringLiteral("  ") + severityName(finding.severity) + QStringLiteral(": ");
+    if (finding.line > 0)
+        line += QStringLiteral("line %1: ").arg(finding.line);
+    return line + finding.message;
+}
+
+// A file name in folder for a test of this name that no file has yet.
+QString freeTestPath(const QString &folder, const QString &name)
+{
+    QString base = withoutForbiddenCharacters(name, true).trimmed();
+    if (base.isEmpty())
+        base = QStringLiteral("Imported");
+    QString path = QDir(folder).filePath(base + QStringLiteral(".csv"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(QStringLiteral("%1 (%2).csv").arg(base).arg(n));
+    return path;
+}
+
+QPlainTextEdit *reportBox(QWidget *parent, const QString &objectName)
+{
+    auto *report = new QPlainTextEdit(parent);
+    report->setObjectName(objectName);
+    report->setReadOnly(true);
+    report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return report;
+}
+
+QString readFilter()
+{
+    return QStringLiteral("Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)");
+}
+
+} // namespace
+
+ImportTestsWindow::ImportTestsWindow(QString newTestFolder, QWidget *parent)
+    : QWidget(parent), m_folder(std::move(newTestFolder))
+{
+    setObjectName(QStringLiteral("frmImportTests"));
+    setWindowTitle(QStringLiteral("Import Tests"));
+    auto *layout = new QVBoxLayout(this);
+    auto *intro =
+        new QLabel(QStringLiteral("Pick files from Moodle (XML, GIFT, Aiken), a QTI 2.1 package, KWordQuiz "
+                                  "or Parley (KVTML), or Anki and Quizlet text. Each becomes a test in "
+                                  "%1.")
+                       .arg(QDir::toNativeSeparators(m_folder)),
+                   this);
+    intro->setTextFormat(Qt::PlainText);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    m_report = reportBox(this, QStringLiteral("txtImportReport"));
+    layout->addWidget(m_report, 1);
+    auto *buttons = new QHBoxLayout;
+    auto *pick = new QPushButton(QStringLiteral("&Pick Files..."), this);
+    pick->setObjectName(QStringLiteral("btnPickFiles"));
+    auto *close = new QPushButton(QStringLiteral("C&lose"), this);
+    close->setObjectName(QStringLiteral("btnCloseImport"));
+    buttons->addStretch();
+    buttons->addWidget(pick);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    resize(640, 420);
+
+    pickFiles = [this] {
+        return QFileDialog::getOpenFileNames(this, QStringLiteral("Import Tests"), QDir::homePath(),
+                                             readFilter());
+    };
+    connect(pick, &QPushButton::clicked, this, [this] {
+        const QStringList paths = pickFiles();
+        if (!paths.isEmpty())
+            importFiles(paths);
+    });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QStringList ImportTestsWindow::importFiles(const QStringList &paths)
+{
+    QStringList written;
+    QStringList report;
+    if (!QDir().mkpath(m_folder)) {
+        m_report->setPlainText(writeErrorText(m_folder, QStringLiteral("the folder cannot be made")));
+        return written;
+    }
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        const Expected<Conversion> conversion = importFile(path);
+        if (!conversion) {
+            report << QStringLiteral("%1: not imported. %2").arg(name, conversion.error().message)
+                   << QString();
+            continue;
+        }
+        if (conversion->questions.isEmpty()) {
+            report << QStringLiteral("%1: no question fits a Quorbel test; nothing written.").arg(name);
+            for (const Finding &finding : conversion->findings)
+                report << findingLine(finding);
+            report << QString();
+            continue;
+        }
+        const QString target = freeTestPath(m_folder, QFileInfo(path).completeBaseName());
+        const Expected<void> saved = writeTestFile(target, conversion->title, conversion->questions);
+        if (!saved) {
+            report << QStringLiteral("%1: not imported. %2").arg(name, saved.error().message) << QString();
+            continue;
+        }
+        written << target;
+        report << QStringLiteral("%1 \u2192 %2: %3 question(s) kept.")
+                      .arg(name, QFileInfo(target).fileName())
+                      .arg(conversion->questions.size());
+        QVector<Finding> findings = conversion->findings;
+        for (const Finding &finding : checkQuestions(conversion->title, conversion->questions).findings)
+            if (finding.severity != Severity::Note)
+                findings.append(finding);
+        for (const Finding &finding : std::as_const(findings))
+            report << findingLine(finding);
+        report << QString();
+    }
+    m_report->setPlainText(report.join(u'\n'));
+    return written;
+}
+
+QString ImportTestsWindow::reportText() const
+{
+    return m_report->toPlainText();
+}
+
+ExportTestWindow::ExportTestWindow(QString testsFolder, std::function<quint64()> seed, QWidget *parent)
+    : QWidget(parent), m_testsFolder(std::move(testsFolder)), m_seed(std::move(seed))
+{
+    setObjectName(QStringLiteral("frmExportTest"));
+    setWindowTitle(QStringLiteral("Export Test"));
+    auto *layout = new QVBoxLayout(this);
+    auto *testRow = new QHBoxLayout;
+    m_testLabel = new QLabel(QStringLiteral("No test picked."), this);
+    m_testLabel->setObjectName(QStringLiteral("lblExportTest"));
+    m_testLabel->setTextFormat(Qt::PlainText);
+    auto *pick = new QPushButton(QStringLiteral("Pick &Test..."), this);
+    pick->setObjectName(QStringLiteral("btnPickTest"));
+    testRow->addWidget(m_testLabel, 1);
+    testRow->addWidget(pick);
+    layout->addLayout(testRow);
+    auto *formatRow = new QHBoxLayout;
+    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), this);
+    m_formats = new QComboBox(this);
+    m_formats->setObjectName(QStringLiteral("cmbExportFormat"));
+    for (Format format : allFormats())
+        if (format != Format::Quorbel)
+            m_formats->addItem(formatTitle(format), int(format));
+    formatLabel->setBuddy(m_formats);
+    m_matching = new QCheckBox(
+        QStringLiteral("&Matching questions, one per stationary part (Moodle XML, GIFT)"), this);
+    m_matching->setObjectName(QStringLiteral("chkMatching"));
+    formatRow->addWidget(formatLabel);
+    formatRow->addWidget(m_formats, 1);
+    layout->addLayout(formatRow);
+    layout->addWidget(m_matching);
+    m_report = reportBox(this, QStringLiteral("txtExportReport"));
+    layout->addWidget(m_report, 1);
+    auto *buttons = new QHBoxLayout;
+    m_export = new QPushButton(QStringLiteral("&Export..."), this);
+    m_export->setObjectName(QStringLiteral("btnExport"));
+    m_export->setEnabled(false);
+    auto *close = new QPushButton(QStringLiteral("C&lose"), this);
+    close->setObjectName(QStringLiteral("btnCloseExport"));
+    buttons->addStretch();
+    buttons->addWidget(m_export);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    resize(640, 380);
+
+    const auto updateMatching = [this] {
+        const Format format = chosenFormat();
+        m_matching->setEnabled(format == Format::MoodleXml || format == Format::Gift);
+    };
+    updateMatching();
+    connect(m_formats, &QComboBox::currentIndexChanged, this, updateMatching);
+
+    pickTest = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Export Test"), m_testsFolder,
+                                            QStringLiteral("Tests (*.csv)"));
+    };
+    pickTarget = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export Test"), suggested);
+    };
+    connect(pick, &QPushButton::clicked, this, [this] {
+        const QString path = pickTest();
+        if (path.isEmpty())
+            return;
+        m_testPath = path;
+        m_testLabel->setText(QDir::toNativeSeparators(path));
+        m_export->setEnabled(true);
+    });
+    connect(m_export, &QPushButton::clicked, this, [this] {
+        const QFileInfo test(m_testPath);
+        const QString suggested =
+            QDir::home().filePath(test.completeBaseName() + u'.' + formatExtension(chosenFormat()));
+        const QString target = pickTarget(suggested);
+        if (!target.isEmpty())
+            exportTest(m_testPath, target);
+    });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ExportTestWindow::setFormat(Format format)
+{
+    const int index = m_formats->findData(int(format));
+    if (index >= 0)
+        m_formats->setCurrentIndex(index);
+}
+
+void ExportTestWindow::setMatching(bool matching)
+{
+    m_matching->setChecked(matching);
+}
+
+Format ExportTestWindow::chosenFormat() const
+{
+    return Format(m_formats->currentData().toInt());
+}
+
+bool ExportTestWindow::exportTest(const QString &testPath, const QString &outPath)
+{
+    m_testPath = testPath;
+    m_testLabel->setText(QDir::toNativeSeparators(testPath));
+    m_export->setEnabled(true);
+    const Expected<TestFile> read = readTestFile(testPath);
+    if (!read) {
+        m_report->setPlainText(read.error().message);
+        return false;
+    }
+    const TestFile &contents = *read;
+    ExportOptions options;
+    options.seed = m_seed ? m_seed() : 1;
+    options.matching = m_matching->isEnabled() && m_matching->isChecked();
+    QVector<Finding> findings;
+    const Expected<void> written =
+        exportFile(outPath, chosenFormat(), contents.title, contents.questions, options, &findings);
+    if (!written) {
+        m_report->setPlainText(written.error().message);
+        return false;
+    }
+    QStringList report{QStringLiteral("%1 \u2192 %2 (%3): %4 question(s) written.")
+                           .arg(QFileInfo(testPath).fileName(), QDir::toNativeSeparators(outPath),
+                                formatTitle(chosenFormat()))
+                           .arg(contents.questions.size())};
+    for (const Finding &finding : std::as_const(findings))
+        report << findingLine(finding);
+    m_report->setPlainText(report.join(u'\n'));
+    return true;
+}
+
+QString ExportTestWindow::reportText() const
+{
+    return m_report->toPlainText();
+}
+
+} // namespace quorbel

@@ -1,0 +1,38 @@
+// Every reader of another program's format takes any bytes without a crash, a hang
+// or a flood of memory, and what it reads is written and read back in the same
+// format with as many questions (cards) or no more. One target for all of them keeps the fuzzing time short.
+#include "formats/formats.h"
+#include "fuzzinput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace quorbel;
+    if (size == 0)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // The format the bytes look like, else one the first byte picks, so every reader gets every shape.
+    static const Format kReadable[] = {Format::Aiken, Format::Gift, Format::MoodleXml, Format::Cards,
+                                       Format::Kvtml};
+    std::optional<Format> format = detectFormat(QString(), bytes.left(8192));
+    if (!format || *format == Format::Quorbel || *format == Format::Qti)
+        format = kReadable[data[0] % 5];
+    (void)readQtiItem(bytes, QStringLiteral("item.xml"));
+    const Expected<Conversion> read = readFormat(*format, bytes, QStringLiteral("fuzz"));
+    if (!read || read->questions.isEmpty())
+        return 0;
+    for (const bool matching : {false, true}) {
+        ExportOptions options;
+        options.matching = matching;
+        const Expected<QByteArray> written =
+            writeFormat(*format, read->title, read->questions, options, nullptr);
+        FUZZ_CHECK(written.has_value());
+        const Expected<Conversion> again = readFormat(*format, *written, QStringLiteral("fuzz"));
+        FUZZ_CHECK(again.has_value());
+        // Cards keep every question; the others may leave out what they cannot hold, never add.
+        if (*format == Format::Cards)
+            FUZZ_CHECK(again->questions.size() == read->questions.size());
+        else
+            FUZZ_CHECK(again->questions.size() <= read->questions.size());
+    }
+    return 0;
+}

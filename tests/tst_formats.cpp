@@ -1,0 +1,890 @@
+#include "testenvironment.h"
+
+#include "app/commandline.h"
+#include "app/program.h"
+#include "formats/formats.h"
+#include "formats/htmltext.h"
+#include "formats/packages.h"
+#include "mainwindow/quorbelwindow.h"
+#include "transfer/transferwindows.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+using namespace quorbel;
+
+namespace {
+
+QString formatsData(const QString &name)
+{
+    return QStringLiteral(QUORBEL_TEST_DATA "/formats/") + name;
+}
+
+// A question as "stationary|fluid|answer", line breaks as "\n", so that a failed comparison reads whole.
+QStringList described(const QVector<Question> &questions)
+{
+    QStringList lines;
+    for (const Question &q : questions)
+        lines << QStringList{q.stationary, q.fluid, q.answer}.join(u'|').replace(u'\n', QLatin1String("\\n"));
+    return lines;
+}
+
+QStringList described(const QVector<Finding> &findings)
+{
+    QStringList lines;
+    for (const Finding &finding : findings)
+        lines << QStringLiteral("%1 %2: %3")
+                     .arg(finding.line)
+                     .arg(severityName(finding.severity), finding.message);
+    return lines;
+}
+
+// Each expected entry is "line severity: start of the message".
+void compareFindings(const QStringList &actual, const QStringList &expected)
+{
+    QVERIFY2(actual.size() == expected.size(), qPrintable(actual.join(u'\n')));
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(actual[i].startsWith(expected[i]),
+                 qPrintable(actual[i] + QStringLiteral("\n  expected: ") + expected[i]));
+}
+
+// A zip of the given entries, written with the same library the program reads with.
+void writeZip(const QString &path, const QVector<QPair<QString, QByteArray>> &entries)
+{
+    QuaZip zip(path);
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    for (const auto &[name, content] : entries) {
+        QuaZipFile file(&zip);
+        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+    }
+    zip.close();
+}
+
+QVector<QPair<QString, QByteArray>> folderEntries(const QString &folder)
+{
+    QVector<QPair<QString, QByteArray>> entries;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            entries.append({QDir(folder).relativeFilePath(path), file.readAll()});
+    }
+    return entries;
+}
+
+QVector<Question> sampleQuestions(const QString &name, QString *title)
+{
+    const Expected<TestFile> contents = readTestFile(QStringLiteral(QUORBEL_SAMPLE_TESTS "/") + name);
+    if (!contents)
+        qFatal("%s", qPrintable(contents.error().message));
+    *title = contents->title;
+    return contents->questions;
+}
+
+} // namespace
+
+class FormatsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void htmlBecomesPlainText_data();
+    void htmlBecomesPlainText();
+    void importsEachFormat_data();
+    void importsEachFormat();
+    void detectsFormat_data();
+    void detectsFormat();
+    void importsQtiPackage();
+    void refusesHostileXml_data();
+    void refusesHostileXml();
+    void manyFindingsAreCounted();
+    void refusesHostileZip_data();
+    void refusesHostileZip();
+    void roundTripsSamples_data();
+    void roundTripsSamples();
+    void exportIsReproducible();
+    void kvtmlKeepsLanguageNames();
+    void giftOutputParsesWithGiftPegjs();
+    void qtiOutputHasPublishedStructure();
+    void awkwardQuestionsSurviveExport_data();
+    void awkwardQuestionsSurviveExport();
+    void convertCommand_data();
+    void convertCommand();
+    void readsExcelFlavours_data();
+    void readsExcelFlavours();
+    void importWindowWritesTests();
+    void exportWindowWritesFormat();
+    void fileMenuOpensImportAndExport();
+};
+
+void FormatsTest::htmlBecomesPlainText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("tags dropped") << "<b>bold</b> and <i>italic</i>"
+                                  << "bold and italic" << false;
+    QTest::newRow("entities") << "a &amp; b &lt;c&gt; &quot;d&quot; &#233; &#x263A;"
+                              << "a & b <c> \"d\" \u00E9 \u263A" << false;
+    QTest::newRow("unknown entity kept") << "&bogus; &amp"
+                                         << "&bogus; &amp" << false;
+    QTest::newRow("br and paragraphs") << "<p>one</p><p>two<br>three</p>"
+                                       << "one\ntwo\nthree" << false;
+    QTest::newRow("white space collapsed") << "  a \n\t b  "
+                                           << "a b" << false;
+    QTest::newRow("image noticed") << "see <img src=\"x.png\"> here"
+                                   << "see here" << true;
+    QTest::newRow("lone angle bracket") << "1 < 2"
+                                        << "1 < 2" << false;
+    QTest::newRow("script dropped") << "a<script>alert(1)</script>b"
+                                    << "ab" << false;
+}
+
+void FormatsTest::htmlBecomesPlainText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QFETCH(bool, image);
+    const PlainText plain = htmlToPlainText(html);
+    QCOMPARE(plain.text, text);
+    QCOMPARE(plain.hadImage, image);
+}
+
+void FormatsTest::importsEachFormat_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+
+    QTest::newRow("aiken") << "aiken.txt" << int(Format::Aiken) << "aiken"
+                           << QStringList{"|Which planet is known as the red planet?|Mars",
+                                          "|What is the boiling point of water at sea level?|100 degrees"}
+                           << QStringList{"0 note: The own wrong choices of 2 ",
+                                          "14 warning: The question has no ANSWER line"};
+    QTest::newRow("gift")
+        << "gift.gift" << int(Format::Gift) << "gift"
+        << QStringList{"|What is the capital of France?|Paris",
+                       "|The sky is blue on a clear day.|True",
+                       "|Name the only natural satellite of the Earth.|Moon",
+                       "Match each country with its capital. |Italy|Rome",
+                       "Match each country with its capital. |Spain|Madrid",
+                       "Match each country with its capital. |Portugal|Lisbon",
+                       "|Which are prime?|Seven",
+                       "|Mount Everest is the highest _____ on Earth.|mountain",
+                       "|Which metal is liquid\\nat room temperature?|Mercury",
+                       "|What does {x} mean in set notation?|the set holding x = 1"}
+        << QStringList{"0 note: The own wrong choices of 5 ",
+                       "2 note: The category line is not kept",
+                       "4 warning: The feedback of the question is dropped.",
+                       "6 warning: The feedback of the question is dropped.",
+                       "8 warning: The question accepts 2 answers; only the first, \u201CMoon\u201D",
+                       "16 warning: The weights of the answers are dropped",
+                       "20 warning: An image in the question is dropped",
+                       "20 note: The formatting of the question",
+                       "22 warning: An essay question is skipped",
+                       "24 warning: A numerical question is skipped",
+                       "26 warning: A text without answers (a description) is skipped."};
+    QTest::newRow("moodle xml")
+        << "moodle.xml" << int(Format::MoodleXml) << "moodle"
+        << QStringList{"|Which gas do plants take in?\\nPick one & only one.|Carbon dioxide",
+                       "|Ice floats on water.|True",
+                       "|The chemical symbol of gold is ...|Au",
+                       "Match each planet with its place from the Sun. |Mercury|first",
+                       "Match each planet with its place from the Sun. |Venus|second",
+                       "|Which animal is shown?|Cat"}
+        << QStringList{"0 note: The own wrong choices of 2 ",
+                       "3 note: The category is not kept",
+                       "6 warning: The feedback of the question is dropped.",
+                       "6 note: The formatting of the question",
+                       "23 warning: The weights of the answers are dropped",
+                       "29 warning: 1 extra answer(s) of the matching question",
+                       "36 warning: An image in the question is dropped",
+                       "45 warning: A question of the type \u201C"
+                       "essay\u201D is skipped"};
+    QTest::newRow("anki") << "anki.txt" << int(Format::Cards) << "anki"
+                          << QStringList{"|der Hund|the dog", "|die Katze|the cat\\n(female)",
+                                         "|ein Tab|two lines"}
+                          << QStringList{"0 note: Columns after the second",
+                                         "3 note: The column named by \u201C#tags column\u201D",
+                                         "5 note: The formatting of the card",
+                                         "8 warning: A line without a back side is skipped."};
+    QTest::newRow("quizlet") << "quizlet.txt" << int(Format::Cards) << "quizlet"
+                             << QStringList{"|hola|hello", "|adi\u00F3s|goodbye", "|gracias|thank you"}
+                             << QStringList{};
+    QTest::newRow("kvtml") << "vocabulary.kvtml" << int(Format::Kvtml) << "Animals"
+                           << QStringList{"English \u2192 French: |dog|chien",
+                                          "English \u2192 French: |cat|chat"}
+                           << QStringList{"0 warning: The images and sounds of the entries are dropped",
+                                          "0 note: Comments, word types",
+                                          "13 note: 2 question(s) hold characters Windows-1252 cannot hold"};
+}
+
+void FormatsTest::importsEachFormat()
+{
+    QFETCH(QString, file);
+    QFETCH(int, format);
+    QFETCH(QString, title);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    QFile input(formatsData(file));
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const Expected<Conversion> result = readFormat(Format(format), input.readAll(), formatsData(file));
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(result->title, title);
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+    // Detected without being told, through the file reader the window and the command line use.
+    const Expected<Conversion> detected = importFile(formatsData(file));
+    QVERIFY2(detected, qPrintable(detected.error().message));
+    QCOMPARE(described(detected->questions), questions);
+}
+
+void FormatsTest::detectsFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("format");
+    QTest::newRow("anki header, any name")
+        << "deck.txt" << QByteArray("#separator:Semicolon\na;b\n") << int(Format::Cards);
+    QTest::newRow("aiken answer line")
+        << "quiz.txt" << QByteArray("Q?\nA. x\nB. y\nANSWER: A\n") << int(Format::Aiken);
+    QTest::newRow("gift braces") << "quiz.txt" << QByteArray("Sky is blue {T}\n") << int(Format::Gift);
+    QTest::newRow("gift extension") << "x.gift" << QByteArray("anything") << int(Format::Gift);
+    QTest::newRow("moodle xml") << "x.xml" << QByteArray("<?xml version=\"1.0\"?>\n<quiz>")
+                                << int(Format::MoodleXml);
+    QTest::newRow("kvtml") << "x.xml" << QByteArray("<?xml version=\"1.0\"?><kvtml version=\"2.0\">")
+                           << int(Format::Kvtml);
+    QTest::newRow("zip") << "x.bin" << QByteArray("PK\x03\x04rest") << int(Format::Qti);
+    QTest::newRow("quorbel") << "x.txt" << QByteArray("\"BOT\",\"T\",,\r\n") << int(Format::Quorbel);
+    QTest::newRow("tab separated") << "x.txt" << QByteArray("front\tback\n") << int(Format::Cards);
+    QTest::newRow("excel sep= line") << "x.txt" << QByteArray("sep=;\r\nBOT;T;;\r\n") << int(Format::Quorbel);
+}
+
+void FormatsTest::detectsFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, head);
+    QFETCH(int, format);
+    const std::optional<Format> detected = detectFormat(name, head);
+    QVERIFY(detected);
+    QCOMPARE(int(*detected), format);
+}
+
+void FormatsTest::importsQtiPackage()
+{
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("bank.zip"));
+    writeZip(path, folderEntries(formatsData(QStringLiteral("qti"))));
+    const Expected<Conversion> result = importFile(path);
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), (QStringList{"|Which is the largest ocean?|Pacific",
+                                                        "|The longest river of Africa is the _____.|Nile"}));
+    compareFindings(
+        described(result->findings),
+        {"0 note: The own wrong choices of 1 ", "0 warning: items/order.xml: a orderInteraction is skipped"});
+}
+
+void FormatsTest::refusesHostileXml_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("reason");
+    QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY a \"lol\">\n";
+    for (char c = 'b'; c <= 'j'; ++c)
+        laughs += QByteArray("<!ENTITY ") + c + " \"" +
+                  QByteArray(10, '&').replace("&", QByteArray("&") + char(c - 1) + ";") + "\">\n";
+    laughs += "]>\n<quiz><question "
+              "type=\"shortanswer\"><questiontext><text>&j;</text></questiontext></question></quiz>";
+    QTest::newRow("entity expansion") << laughs << "declares entities";
+    QTest::newRow("external entity")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                      "<quiz><question "
+                      "type=\"shortanswer\"><questiontext><text>&x;</text></questiontext></question></quiz>")
+        << "declares entities";
+    QTest::newRow("undefined entity")
+        << QByteArray("<quiz><question type=\"truefalse\">&x;</question></quiz>") << "not well-formed";
+    QTest::newRow("deep nesting") << QByteArray("<quiz><question>") + QByteArray("<a>").repeated(100000)
+                                  << "nested more than 64 levels";
+    QTest::newRow("not xml") << QByteArray("plain text") << "not well-formed";
+    QTest::newRow("flood of elements") << QByteArray("<quiz><question>") + QByteArray("<a/>").repeated(200000)
+                                       << "holds more than 10000 others";
+}
+
+void FormatsTest::refusesHostileXml()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, reason);
+    for (Format format : {Format::MoodleXml, Format::Kvtml}) {
+        QByteArray bytes = xml;
+        if (format == Format::Kvtml)
+            bytes.replace("<quiz>", "<kvtml version=\"2.0\">")
+                .replace("</quiz>", "</kvtml>")
+                .replace("DOCTYPE quiz", "DOCTYPE kvtml")
+                .replace("<question>", "<entries><entry>");
+        const Expected<Conversion> result = readFormat(format, bytes, QStringLiteral("hostile.xml"));
+        QVERIFY2(!result, qPrintable(formatKey(format)));
+        QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
+    }
+    const Expected<Conversion> item = readQtiItem(xml, QStringLiteral("item.xml"));
+    QVERIFY(!item || item->questions.isEmpty());
+}
+
+// A file of a hundred thousand questions Quorbel skips lists a thousand findings and
+// the number of the others, not a hundred thousand lines.
+void FormatsTest::manyFindingsAreCounted()
+{
+    const QByteArray xml = "<quiz>" + QByteArray("<question type=\"essay\"/>\n").repeated(100000) + "</quiz>";
+    const Expected<Conversion> result = readFormat(Format::MoodleXml, xml, QStringLiteral("essays.xml"));
+    QVERIFY(result);
+    QCOMPARE(result->findings.size(), 1002); // a thousand, the count of the rest, no question at all
+    const QStringList told = described(result->findings);
+    QVERIFY2(told.contains(QStringLiteral("0 warning: 99000 further findings are not listed.")),
+             qPrintable(told.first()));
+}
+
+void FormatsTest::refusesHostileZip_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("manifestHref");
+    QTest::addColumn<qint64>("itemSize");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("zip bomb") << "items/a.xml" << QByteArray("items/a.xml") << qint64(kMaxPackageBytes + 1)
+                              << "expand past 64 MB";
+    QTest::newRow("entry climbs out")
+        << "../a.xml" << QByteArray("items/a.xml") << qint64(10) << "points outside";
+    QTest::newRow("absolute entry") << "/tmp/a.xml" << QByteArray("items/a.xml") << qint64(10)
+                                    << "points outside";
+    QTest::newRow("manifest climbs out")
+        << "items/a.xml" << QByteArray("items/../../a.xml") << qint64(10) << "outside the package";
+}
+
+void FormatsTest::refusesHostileZip()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, manifestHref);
+    QFETCH(qint64, itemSize);
+    QFETCH(QString, reason);
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("hostile.zip"));
+    const QByteArray manifest = "<manifest><resources><resource type=\"imsqti_item_xmlv2p1\" href=\"" +
+                                manifestHref + "\"/></resources></manifest>";
+    writeZip(path, {{QStringLiteral("imsmanifest.xml"), manifest}, {entry, QByteArray(itemSize, ' ')}});
+    const Expected<Conversion> result = readQtiPackage(path);
+    QVERIFY(!result);
+    QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
+}
+
+void FormatsTest::roundTripsSamples_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("matching");
+    // The sample tests, and every test among the fixtures that seed the fuzzers.
+    QStringList tests;
+    for (const QString &name : QDir(QStringLiteral(QUORBEL_SAMPLE_TESTS)).entryList({"*.csv"}, QDir::Files))
+        tests << QStringLiteral(QUORBEL_SAMPLE_TESTS "/") + name;
+    QVERIFY(!tests.isEmpty());
+    QDirIterator fixtures(QStringLiteral(QUORBEL_TEST_DATA), {"*.csv"}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (fixtures.hasNext()) {
+        const QString path = fixtures.next();
+        const Expected<TestFile> contents = readTestFile(path);
+        if (contents && !contents->questions.isEmpty())
+            tests << path;
+    }
+    for (const QString &test : std::as_const(tests)) {
+        const QString name = QDir(QStringLiteral(QUORBEL_TEST_DATA)).relativeFilePath(test);
+        for (Format format : allFormats()) {
+            if (format == Format::Quorbel)
+                continue;
+            QTest::addRow("%s %s", qPrintable(name), qPrintable(formatKey(format)))
+                << test << int(format) << false;
+            if (format == Format::MoodleXml || format == Format::Gift)
+                QTest::addRow("%s %s matching", qPrintable(name), qPrintable(formatKey(format)))
+                    << test << int(format) << true;
+        }
+    }
+}
+
+// Quorbel -> format -> Quorbel gives the same questions, or the export's findings
+// name each difference, and the expected question is made from the original by
+// exactly the changes they name.
+void FormatsTest::roundTripsSamples()
+{
+    QFETCH(QString, sample);
+    QFETCH(int, format);
+    QFETCH(bool, matching);
+    const Expected<TestFile> contents = readTestFile(sample);
+    QVERIFY2(contents.has_value(), qPrintable(contents.error().message));
+    const QString title = contents->title;
+    const QVector<Question> questions = contents->questions;
+    QVERIFY(!questions.isEmpty());
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
+    QVector<Finding> exportFindings;
+    ExportOptions options;
+    options.seed = 7;
+    options.matching = matching;
+    const Expected<void> written =
+        exportFile(path, Format(format), title, questions, options, &exportFindings);
+    QVERIFY2(written, qPrintable(written.error().message));
+    const Expected<Conversion> back = importFile(path, Format(format));
+    QVERIFY2(back, qPrintable(back.error().message));
+
+    const QString told = described(exportFindings).join(u'\n');
+    const auto toldOf = [&told](const char *what) { return told.contains(QLatin1String(what)); };
+    QStringList expected;
+    for (Question q : questions) {
+        if (q.answer.trimmed().isEmpty()) {
+            QVERIFY2(toldOf("without an answer are not written"), qPrintable(told));
+            continue;
+        }
+        if (toldOf("are written as plain line feeds"))
+            for (QString *text : {&q.stationary, &q.fluid, &q.answer})
+                text->replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        if (toldOf("Tabs inside the texts"))
+            for (QString *text : {&q.stationary, &q.fluid, &q.answer})
+                text->replace(u'\t', u' ');
+        if (toldOf("their line breaks are written as spaces"))
+            for (QString *text : {&q.stationary, &q.fluid, &q.answer})
+                text->replace(u'\n', u' ');
+        if (toldOf("Spaces at the start or end")) {
+            q.fluid = q.fluid.trimmed();
+            q.answer = q.answer.trimmed();
+        }
+        if (Format(format) == Format::Kvtml && q.fluid.trimmed().isEmpty()) {
+            QVERIFY2(toldOf("entries without a word"), qPrintable(told));
+            continue;
+        }
+        const bool paired = matching && !q.fluid.isEmpty() &&
+                            std::count_if(questions.begin(), questions.end(), [&q](const Question &other) {
+                                return other.stationary == q.stationary && !other.fluid.trimmed().isEmpty();
+                            }) > 1;
+        if (paired) {
+            if (toldOf("read back without spaces at its start"))
+                q.stationary = q.stationary.trimmed().isEmpty() ? QString() : q.stationary.trimmed() + u' ';
+        } else if (Format(format) == Format::Kvtml) {
+            if (toldOf("the stationary parts are not written"))
+                q.stationary = QStringLiteral("Question \u2192 Answer: ");
+        } else if (!q.stationary.isEmpty() || q.fluid != q.fluid.trimmed()) {
+            QVERIFY2(toldOf("written in front of"), qPrintable(told));
+            q.fluid = (q.stationary + q.fluid).trimmed();
+            q.stationary.clear();
+        }
+        expected << described({q});
+    }
+    QStringList actual = described(back->questions);
+    if (toldOf("read back in another order")) {
+        expected.sort();
+        actual.sort();
+    }
+    QCOMPARE(actual, expected);
+    // Every sample shares one stationary part, so as matching questions it survives whole.
+    if (matching && sample.startsWith(QStringLiteral(QUORBEL_SAMPLE_TESTS)))
+        QCOMPARE(described(back->questions), described(questions));
+}
+
+void FormatsTest::exportIsReproducible()
+{
+    QString title;
+    const QVector<Question> questions = sampleQuestions(QStringLiteral("USStateCapitals.csv"), &title);
+    ExportOptions options;
+    options.seed = 42;
+    const Expected<QByteArray> first = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    const Expected<QByteArray> again = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    options.seed = 43;
+    const Expected<QByteArray> other = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    QVERIFY(first && again && other);
+    QCOMPARE(*first, *again);
+    QVERIFY(*first != *other);
+    // Four choices each, the answer among them once.
+    const QVector<QStringList> choices = drawChoices(questions, 42);
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        QCOMPARE(choices.at(i).size(), 4);
+        QCOMPARE(choices.at(i).count(questions.at(i).answer), 1);
+    }
+}
+
+// A vocabulary read from KVTML goes back with its two languages named, not as
+// "Question" and "Answer".
+void FormatsTest::kvtmlKeepsLanguageNames()
+{
+    const Expected<Conversion> vocabulary = importFile(formatsData(QStringLiteral("vocabulary.kvtml")));
+    QVERIFY(vocabulary);
+    QVector<Finding> findings;
+    const Expected<QByteArray> kvtml =
+        writeFormat(Format::Kvtml, vocabulary->title, vocabulary->questions, ExportOptions{}, &findings);
+    QVERIFY(kvtml);
+    QVERIFY(kvtml->contains("<name>English</name>"));
+    QVERIFY(kvtml->contains("<name>French</name>"));
+    QVERIFY2(!described(findings).join(u'\n').contains(QLatin1String("not written")),
+             qPrintable(described(findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format::Kvtml, *kvtml, QStringLiteral("again.kvtml"));
+    QVERIFY(back);
+    QCOMPARE(back->title, QStringLiteral("Animals"));
+    QCOMPARE(described(back->questions), described(vocabulary->questions));
+}
+
+void FormatsTest::giftOutputParsesWithGiftPegjs()
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        QSKIP("node is not installed");
+    const QString tools = QStringLiteral(QUORBEL_TEST_TOOLS);
+    QVERIFY2(QFile::exists(tools + QStringLiteral("/node_modules/gift-pegjs/package.json")),
+             "gift-pegjs is missing: scripts/test installs it into tests/tools");
+    QString title;
+    QVector<Question> questions = sampleQuestions(QStringLiteral("USStateCapitals.csv"), &title);
+    // Every character GIFT gives a meaning, and a line break, in a text.
+    questions[0].fluid = QStringLiteral("A~B=C#D{E}F:G\\H\nI");
+    for (const bool matching : {false, true}) {
+        // gift-pegjs 1.0.2 hands back escaped characters on the right of a matching
+        // pair as "&&061;"-like codes (a quirk of that parser, not of the file),
+        // so the answer side holds them only in the multiple-choice pass.
+        questions[1].answer = matching ? QStringLiteral("Juneau") : QStringLiteral("x = {y}");
+        ExportOptions options;
+        options.matching = matching;
+        QVector<QPair<QString, QString>> expected; // stem, correct answer
+        const Expected<QByteArray> gift = writeFormat(Format::Gift, title, questions, options, nullptr);
+        QVERIFY(gift);
+        TestEnvironment t;
+        const QString path = t.dir.filePath(QStringLiteral("out.gift"));
+        QVERIFY(saveFileAtomically(path, *gift));
+        const QString script = QStringLiteral(
+            "const p=require('gift-pegjs');const fs=require('fs');"
+            "const qs=p.parse(fs.readFileSync(process.argv[1],'utf8'));"
+            "for(const q of qs){if(q.type==='MC'){const c=q.choices.find(x=>x.isCorrect);"
+            "console.log(JSON.stringify(['MC',q.stem.text,c.text.text,String(q.choices.length)]));}"
+            "else if(q.type==='Matching'){for(const m of q.matchPairs)"
+            "console.log(JSON.stringify(['M',q.stem.text,m.subquestion.text,m.subanswer]));}"
+            "else console.log(q.type);}");
+        QProcess process;
+        process.setWorkingDirectory(tools);
+        process.start(node, {QStringLiteral("-e"), script, path});
+        QVERIFY(process.waitForFinished(60000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(process.exitCode() == 0, qPrintable(QString::fromUtf8(process.readAllStandardError())));
+        const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == questions.size(), qPrintable(output));
+        for (qsizetype i = 0; i < questions.size(); ++i) {
+            QStringList fields;
+            for (const QJsonValue &field : QJsonDocument::fromJson(lines.at(i).toUtf8()).array())
+                fields << field.toString();
+            const Question &q = questions.at(i);
+            if (matching) {
+                QCOMPARE(fields.value(0), QStringLiteral("M"));
+                QCOMPARE(fields.value(1), q.stationary.trimmed());
+                QCOMPARE(fields.value(2), q.fluid);
+                QCOMPARE(fields.value(3), q.answer);
+            } else {
+                QCOMPARE(fields.value(0), QStringLiteral("MC"));
+                QCOMPARE(fields.value(1), questionText(q));
+                QCOMPARE(fields.value(2), q.answer);
+                QCOMPARE(fields.value(3), QStringLiteral("4"));
+            }
+        }
+    }
+}
+
+void FormatsTest::qtiOutputHasPublishedStructure()
+{
+    QString title;
+    const QVector<Question> questions = sampleQuestions(QStringLiteral("ChemicalElementSymbols.csv"), &title);
+    const Expected<QtiFiles> files = writeQtiFiles(title, questions, ExportOptions{}, nullptr);
+    QVERIFY(files);
+    QCOMPARE(files->files.size(), questions.size() + 1);
+    QCOMPARE(files->files.first().first, QStringLiteral("imsmanifest.xml"));
+    // Every file well-formed; the manifest lists every item as a QTI 2.1 item resource.
+    QStringList listed;
+    for (const auto &[name, bytes] : files->files) {
+        QXmlStreamReader xml(bytes);
+        QString root;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && root.isEmpty())
+                root = xml.name().toString() + u' ' + xml.namespaceUri().toString();
+            if (xml.isStartElement() && xml.name() == QLatin1String("resource")) {
+                QCOMPARE(xml.attributes().value(QLatin1StringView("type")),
+                         QLatin1String("imsqti_item_xmlv2p1"));
+                listed << xml.attributes().value(QLatin1StringView("href")).toString();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(name + u' ' + xml.errorString()));
+        QCOMPARE(root, name == QLatin1String("imsmanifest.xml")
+                           ? QStringLiteral("manifest http://www.imsglobal.org/xsd/imscp_v1p1")
+                           : QStringLiteral("assessmentItem http://www.imsglobal.org/xsd/imsqti_v2p1"));
+    }
+    QCOMPARE(listed.size(), questions.size());
+    for (const QString &href : listed)
+        QVERIFY(std::any_of(files->files.begin(), files->files.end(),
+                            [&href](const auto &f) { return f.first == href; }));
+}
+
+void FormatsTest::awkwardQuestionsSurviveExport_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("matching");
+    QTest::addColumn<QString>("finding");
+    QTest::addColumn<int>("readBack");
+    QTest::newRow("moodle") << int(Format::MoodleXml) << false << "Control characters, which XML cannot hold"
+                            << 4;
+    QTest::newRow("moodle matching") << int(Format::MoodleXml) << true << "without a fluid part" << 4;
+    QTest::newRow("gift matching") << int(Format::Gift) << true << "without a fluid part" << 4;
+    QTest::newRow("cards") << int(Format::Cards) << false << "the stationary part is written in front" << 4;
+    QTest::newRow("kvtml") << int(Format::Kvtml) << false << "Control characters, which XML cannot hold" << 3;
+    QTest::newRow("kvtml entry without word")
+        << int(Format::Kvtml) << false << "1 question(s) without a fluid part are entries without a word"
+        << 3;
+}
+
+// A control character, an empty fluid part, a front that looks like a header line:
+// each question still comes back, or the findings tell why not, and what changed.
+void FormatsTest::awkwardQuestionsSurviveExport()
+{
+    QFETCH(int, format);
+    QFETCH(bool, matching);
+    QFETCH(QString, finding);
+    QFETCH(int, readBack);
+    const QVector<Question> questions{{"1", "S ", "#separator:comma",
+                                       "a\x01"
+                                       "b"},
+                                      {"2", "S ", "", "c"},
+                                      {"3", "S ", "x", "d"},
+                                      {"4", "S ", "y", "e"}};
+    ExportOptions options;
+    options.matching = matching;
+    QVector<Finding> findings;
+    const Expected<QByteArray> bytes =
+        writeFormat(Format(format), QStringLiteral("T"), questions, options, &findings);
+    QVERIFY(bytes);
+    QVERIFY2(described(findings).join(u'\n').contains(finding), qPrintable(described(findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
+    QVERIFY2(back, qPrintable(back.error().message));
+    QCOMPARE(back->questions.size(), readBack);
+}
+
+void FormatsTest::convertCommand_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test data, "%" for the output folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("printed");   // a line the standard output or error holds
+    QTest::addColumn<QString>("written");   // the file written, read back as a Quorbel test; empty for none
+    QTest::addColumn<int>("questionCount"); // questions in it
+
+    QTest::newRow("moodle to quorbel") << QStringList{"--convert", "@/moodle.xml", "-o", "%/out.csv"} << 0
+                                       << "@/moodle.xml:6: warning: The feedback of the question is dropped."
+                                       << "%/out.csv" << 6;
+    QTest::newRow("two files joined")
+        << QStringList{"--convert", "@/aiken.txt", "@/quizlet.txt", "-o", "%/out.csv"} << 0
+        << "@/aiken.txt:14: warning: The question has no ANSWER line and is skipped."
+        << "%/out.csv" << 5;
+    QTest::newRow("forced source format")
+        << QStringList{"--convert", "@/quizlet.txt", "--from", "anki", "-o", "%/out.csv"} << 0 << ""
+        << "%/out.csv" << 3;
+    QTest::newRow("to a folder, round again")
+        << QStringList{"--convert", "@/vocabulary.kvtml", "-o", "%/", "--to", "gift", "--seed", "9"} << 0
+        << "%/vocabulary.gift: warning: The test has only 2 different answer(s)" << QString() << 0;
+    QTest::newRow("unknown output format")
+        << QStringList{"--convert", "@/aiken.txt", "-o", "%/out.doc"} << 2
+        << "quorbel: the format to write cannot be told from" << QString() << 0;
+    QTest::newRow("unknown --from") << QStringList{"--convert", "@/aiken.txt", "--from",
+                                                   "word",      "-o",          "%/o.csv"}
+                                    << 2 << "quorbel: --from knows no format" << QString() << 0;
+    QTest::newRow("bad seed") << QStringList{"--convert", "@/aiken.txt", "--seed", "x", "-o", "%/o.xml"} << 2
+                              << "quorbel: --seed takes a whole number" << QString() << 0;
+    QTest::newRow("no output") << QStringList{"--convert", "@/aiken.txt"} << 2 << "quorbel: --convert needs"
+                               << QString() << 0;
+    QTest::newRow("nothing readable") << QStringList{"--convert", "@/missing.xml", "-o", "%/o.csv"} << 1
+                                      << "cannot be opened" << QString() << 0;
+    QTest::newRow("a folder") << QStringList{"--convert", "@", "-o", "%/o.csv"} << 1
+                              << "is a folder, not a file." << QString() << 0;
+    QTest::newRow("hostile input") << QStringList{"--convert", "@/moodle.xml", "--from",
+                                                  "kvtml",     "-o",           "%/o.csv"}
+                                   << 1 << "The XML is no KVTML file" << QString() << 0;
+    QTest::newRow("setting of another command")
+        << QStringList{"--check", "@/aiken.txt", "--matching"} << 2
+        << "quorbel: --matching goes with --convert." << QString() << 0;
+}
+
+void FormatsTest::convertCommand()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+    QFETCH(QString, written);
+    QFETCH(int, questionCount);
+    TestEnvironment t;
+    const QString data = QStringLiteral(QUORBEL_TEST_DATA "/formats");
+    const auto place = [&](QString text) { return text.replace(u'@', data).replace(u'%', t.dir.path()); };
+    QStringList argv{QStringLiteral("quorbel")};
+    for (const QString &argument : std::as_const(arguments))
+        argv << place(argument);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const std::optional<int> result = runCommandLine(argv, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    QCOMPARE(result, std::optional<int>(status));
+    QVERIFY2((out + err).contains(place(printed)), qPrintable(out + err));
+    if (!written.isEmpty()) {
+        const Expected<TestFile> contents = readTestFile(place(written));
+        QVERIFY2(contents.has_value(), qPrintable(contents.error().message));
+        QCOMPARE(contents->questions.size(), questionCount);
+    }
+    if (status != 0)
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+}
+
+void FormatsTest::readsExcelFlavours_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QString text = QStringLiteral("BOT\tWorld\t\t\r\n");
+    for (int i = 1; i <= 6; ++i)
+        text += QStringLiteral("%1\tCapital of \u00AB\u0416\u00BB: \tCountry %1\tCity %1\r\n").arg(i);
+    text += QStringLiteral("EOT\t\t\t\r\n");
+    QByteArray le("\xFF\xFE");
+    QByteArray be("\xFE\xFF");
+    for (const QChar c : std::as_const(text)) {
+        const char16_t u = c.unicode();
+        le += char(u & 0xFF);
+        le += char(u >> 8);
+        be += char(u >> 8);
+        be += char(u & 0xFF);
+    }
+    QTest::newRow("UTF-16 LE with its mark") << le << "\t";
+    QTest::newRow("UTF-16 BE with its mark") << be << "\t";
+    QString semicolons = text;
+    semicolons.replace(u'\t', u';');
+    QTest::newRow("sep=;") << (QByteArray("sep=;\r\n") + semicolons.toUtf8()) << ";";
+    QString pipes = text;
+    pipes.replace(u'\t', u'|');
+    QTest::newRow("sep=| and LF") << (QByteArray("sep=|\n") + pipes.toUtf8()) << "|";
+}
+
+// Excel's "Unicode Text" and a CSV whose first line names its separator read as
+// tests, and --check takes them without an error.
+void FormatsTest::readsExcelFlavours()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("excel.csv"));
+    QVERIFY(saveFileAtomically(path, bytes));
+    ReadDetails details;
+    const Expected<TestFile> read = readTestFile(path, &details);
+    QVERIFY2(read.has_value(), qPrintable(read.error().message));
+    QCOMPARE(read->title, QStringLiteral("World"));
+    QCOMPARE(read->questions.size(), 6);
+    QCOMPARE(read->questions.at(5).stationary, QStringLiteral("Capital of \u00AB\u0416\u00BB: "));
+    QCOMPARE(read->questions.at(5).answer, QStringLiteral("City 6"));
+    QCOMPARE(details.separator, separator.at(0));
+    // Lines are counted in the file as it stands, the "sep=" line included.
+    const int firstQuestionLine = bytes.startsWith("sep=") ? 3 : 2;
+    QCOMPARE(details.questionLines.value(0), firstQuestionLine);
+    QVERIFY(checkBeginRecord(path).has_value());
+
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const std::optional<int> status =
+        runCommandLine({QStringLiteral("quorbel"), QStringLiteral("--check"), path}, outStream, errStream);
+    outStream.flush();
+    QVERIFY2(status == 0, qPrintable(out));
+    QVERIFY2(!out.contains(QLatin1String("does not begin with BOT")), qPrintable(out));
+}
+
+void FormatsTest::importWindowWritesTests()
+{
+    TestEnvironment t;
+    const QString folder = t.dir.filePath(QStringLiteral("Test/Tests/NewTest"));
+    ImportTestsWindow window(folder);
+    const QStringList files{formatsData(QStringLiteral("moodle.xml")),
+                            formatsData(QStringLiteral("missing.gift")),
+                            formatsData(QStringLiteral("vocabulary.kvtml"))};
+    QCOMPARE(window.importFiles(files),
+             (QStringList{QDir(folder).filePath("moodle.csv"), QDir(folder).filePath("vocabulary.csv")}));
+    const QString report = window.reportText();
+    for (const QString &said : {QStringLiteral("moodle.xml \u2192 moodle.csv: 6 question(s) kept."),
+                                QStringLiteral("  warning: line 6: The feedback of the question is dropped."),
+                                QStringLiteral("missing.gift: not imported."),
+                                QStringLiteral("vocabulary.kvtml \u2192 vocabulary.csv: 2 question(s) kept."),
+                                QStringLiteral("a test needs at least 6")})
+        QVERIFY2(report.contains(said), qPrintable(report));
+    const Expected<TestFile> written = readTestFile(QDir(folder).filePath("vocabulary.csv"));
+    QVERIFY2(written.has_value(), qPrintable(written.error().message));
+    QCOMPARE(written->title, QStringLiteral("Animals"));
+    QCOMPARE(described(written->questions),
+             (QStringList{"English \u2192 French: |dog|chien", "English \u2192 French: |cat|chat"}));
+    // A second import of the same file leaves the first test as it is.
+    QCOMPARE(window.importFiles({files.first()}), QStringList{QDir(folder).filePath("moodle (2).csv")});
+}
+
+void FormatsTest::exportWindowWritesFormat()
+{
+    TestEnvironment t;
+    ExportTestWindow window(t.dir.path(), [] { return quint64(5); });
+    window.setFormat(Format::MoodleXml);
+    window.setMatching(true);
+    const QString out = t.dir.filePath(QStringLiteral("caps.xml"));
+    QVERIFY(window.exportTest(QStringLiteral(QUORBEL_SAMPLE_TESTS "/USStateCapitals.csv"), out));
+    QVERIFY2(window.reportText().startsWith(QStringLiteral("USStateCapitals.csv \u2192 ")),
+             qPrintable(window.reportText()));
+    const Expected<Conversion> back = importFile(out);
+    QVERIFY(back);
+    QCOMPARE(back->questions.size(), 50);
+    QCOMPARE(back->questions.first().stationary, QStringLiteral("The Capital of : "));
+    // A file that is no test is refused with the reader's reason, and nothing is written.
+    QVERIFY(!window.exportTest(formatsData(QStringLiteral("aiken.txt")),
+                               t.dir.filePath(QStringLiteral("x.xml"))));
+    QVERIFY(!QFile::exists(t.dir.filePath(QStringLiteral("x.xml"))));
+}
+
+// The two items stand after Class Results... and before E&xit, and each opens its
+// one window, the import window writing into Test/Tests/NewTest.
+void FormatsTest::fileMenuOpensImportAndExport()
+{
+    TestEnvironment t;
+    Program program(t.env);
+    QVERIFY(program.start());
+    QMenu *file = program.mainWindow()->findChild<QMenu *>(QStringLiteral("mnuFileMenu"));
+    QVERIFY(file);
+    QStringList names;
+    for (const QAction *item : file->actions())
+        names << item->objectName();
+    const qsizetype at = names.indexOf(QStringLiteral("mnuImportTests"));
+    QCOMPARE(names.mid(at - 1, 4),
+             (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest", "mnuExitItem"}));
+    QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Import Tests..."));
+    QCOMPARE(file->actions().at(at + 1)->text(), QStringLiteral("E&xport Test..."));
+
+    QVERIFY(!program.importer().exists());
+    file->actions().at(at)->trigger();
+    QVERIFY(program.importer().exists() && program.importer().get()->isVisible());
+    const QStringList written =
+        program.importer().get()->importFiles({formatsData(QStringLiteral("aiken.txt"))});
+    QCOMPARE(written, QStringList{QDir(program.tree().newTest()).filePath(QStringLiteral("aiken.csv"))});
+    file->actions().at(at + 1)->trigger();
+    QVERIFY(program.exporter().exists() && program.exporter().get()->isVisible());
+    program.endProgram();
+}
+
+QTEST_MAIN(FormatsTest)
+#include "tst_formats.moc"
