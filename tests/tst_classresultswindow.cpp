@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
     void exportsReadBack();
+    void cancelStopsLoading_data();
     void cancelStopsLoading();
     void fileMenuOpensOneWindowOnTheTree();
     void exportsOpenInResultsFolder();
@@ -338,12 +340,23 @@ void TestClassResultsWindow::exportsReadBack()
     QVERIFY(!failed.error().message.isEmpty());
 }
 
+void TestClassResultsWindow::cancelStopsLoading_data()
+{
+    QTest::addColumn<int>("pause");
+    QTest::addRow("at once") << 0;
+    // The few files are read by then, and the load's end waits in the event queue:
+    // the click still counts.
+    QTest::addRow("after the last file") << 300;
+}
+
 void TestClassResultsWindow::cancelStopsLoading()
 {
+    QFETCH(int, pause);
     ClassResultsWindow window(fixtureFolders());
     QSignalSpy finished(&window, &ClassResultsWindow::loadFinished);
     window.startLoading();
     QVERIFY(window.isLoading());
+    QThread::msleep(static_cast<unsigned long>(pause));
     window.cancelLoading();
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.front().at(2).toBool(), true);

@@ -207,7 +207,9 @@ void ResultsLoader::start(const QStringList &folders)
                     delete m_thread;
                     m_thread = nullptr;
                 }
-                Q_EMIT finished(collection, wasCancelled);
+                // A cancel that came after the last file was read but before this
+                // arrived still answers the teacher's click: the load reads as cancelled.
+                Q_EMIT finished(collection, wasCancelled || m_cancel.load());
             },
             Qt::QueuedConnection);
     });
