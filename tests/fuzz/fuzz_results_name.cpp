@@ -30,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     block.title = quorbel::decodeText(split < 0 ? rest : rest.left(split));
     block.cleanedName =
         quorbel::cleanStudentName(split < 0 ? QString() : QString::fromUtf8(rest.mid(split + 1)));
-    block.records.append(quorbel::ResultsRecord{QStringLiteral("1"), QStringLiteral("Correct"), block.title,
-                                                block.cleanedName});
+    quorbel::ResultsRecord record;
+    record.number = QStringLiteral("1");
+    record.verdict = quorbel::Verdict::Right;
+    record.stationary = block.title;
+    record.fluid = block.cleanedName;
+    block.records.append(record);
 
     const QString name = quorbel::resultsFileName(block);
     FUZZ_CHECK(QFile::encodeName(name).size() <= quorbel::maxFileNameLength);
