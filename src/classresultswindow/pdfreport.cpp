@@ -140,10 +140,14 @@ private:
         // A heading stays with the start of what it heads.
         double keep = 0;
         if (part.headingLevel > 0 && next)
-            keep = next->kind == Part::Chart ? chartHeight() : points(40);
+            keep = next->kind == Part::Chart   ? chartHeight()
+                   : next->kind == Part::Table ? tableStartHeight(next->rows)
+                                               : points(40);
         room(before + needed.height() + keep);
         if (m_y > 0)
             m_y += before;
+        // Measuring the table ahead set the painter's font to the table's.
+        m_painter.setFont(used);
         m_painter.drawText(QRectF(0, m_y, m_body.width(), needed.height()), Qt::TextWordWrap | Qt::AlignLeft,
                            part.text);
         m_y += needed.height();
@@ -164,34 +168,61 @@ private:
         m_y += chartHeight();
     }
 
+    // How a table is set: its type size and column widths.
+    struct TableLayout
+    {
+        double size = 8;
+        QVector<double> widths;
+    };
+
+    TableLayout layOutTable(const QVector<QStringList> &rows) const
+    {
+        // Smaller type for a table whose longest words would not fit side by side.
+        TableLayout layout;
+        for (;; layout.size -= 0.5) {
+            const QFontMetricsF metrics(font(layout.size, true), &m_writer);
+            layout.widths = wholeWordColumnWidths(rows, metrics, points(2.5), m_body.width());
+            if (std::accumulate(layout.widths.begin(), layout.widths.end(), 0.0) <= m_body.width() + 0.5 ||
+                layout.size <= smallestTablePoints)
+                break;
+        }
+        return layout;
+    }
+
+    double rowHeight(const QStringList &row, const QFont &used, const TableLayout &layout)
+    {
+        const double padding = points(2.5);
+        m_painter.setFont(used);
+        double height = 0;
+        for (qsizetype c = 0; c < layout.widths.size() && c < row.size(); ++c) {
+            const QRectF cell = m_painter.boundingRect(QRectF(0, 0, layout.widths[c] - 2 * padding, 1e6),
+                                                       Qt::TextWordWrap | Qt::AlignLeft, row.at(c));
+            height = std::max(height, cell.height());
+        }
+        return height + 2 * padding;
+    }
+
+    // The gap before a table, its title row and its first row: what must stand on
+    // one page with the table's heading.
+    double tableStartHeight(const QVector<QStringList> &rows)
+    {
+        if (rows.isEmpty())
+            return 0;
+        const TableLayout layout = layOutTable(rows);
+        return points(6) + rowHeight(rows.first(), font(layout.size, true), layout) +
+               (rows.size() > 1 ? rowHeight(rows.at(1), font(layout.size), layout) : 0);
+    }
+
     void table(const QVector<QStringList> &rows)
     {
         if (rows.isEmpty())
             return;
-        // Smaller type for a table whose longest words would not fit side by side.
-        double size = 8;
-        QVector<double> widths;
-        for (;; size -= 0.5) {
-            const QFontMetricsF metrics(font(size, true), &m_writer);
-            widths = wholeWordColumnWidths(rows, metrics, points(2.5), m_body.width());
-            if (std::accumulate(widths.begin(), widths.end(), 0.0) <= m_body.width() + 0.5 ||
-                size <= smallestTablePoints)
-                break;
-        }
+        const TableLayout layout = layOutTable(rows);
+        const QVector<double> &widths = layout.widths;
         const double padding = points(2.5);
-        const auto rowHeight = [&](const QStringList &row, const QFont &used) {
-            m_painter.setFont(used);
-            double height = 0;
-            for (qsizetype c = 0; c < widths.size() && c < row.size(); ++c) {
-                const QRectF cell = m_painter.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6),
-                                                           Qt::TextWordWrap | Qt::AlignLeft, row.at(c));
-                height = std::max(height, cell.height());
-            }
-            return height + 2 * padding;
-        };
-        const QFont titleFont = font(size, true);
-        const QFont cellFont = font(size);
-        const double titleHeight = rowHeight(rows.first(), titleFont);
+        const QFont titleFont = font(layout.size, true);
+        const QFont cellFont = font(layout.size);
+        const double titleHeight = rowHeight(rows.first(), titleFont, layout);
         const auto drawRow = [&](const QStringList &row, const QFont &used, double height, bool title) {
             m_painter.setFont(used);
             double x = 0;
@@ -209,11 +240,11 @@ private:
         m_painter.save();
         m_painter.setPen(QPen(Qt::black, points(0.5)));
         m_y += m_y > 0 ? points(6) : 0;
-        const double firstRow = rows.size() > 1 ? rowHeight(rows.at(1), cellFont) : 0;
+        const double firstRow = rows.size() > 1 ? rowHeight(rows.at(1), cellFont, layout) : 0;
         room(titleHeight + firstRow);
         drawRow(rows.first(), titleFont, titleHeight, true);
         for (qsizetype r = 1; r < rows.size(); ++r) {
-            const double height = rowHeight(rows.at(r), cellFont);
+            const double height = rowHeight(rows.at(r), cellFont, layout);
             if (m_y + height > m_body.height()) {
                 // A page break falls between rows; the next page repeats the title row.
                 newPage();
