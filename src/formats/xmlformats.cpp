@@ -364,7 +364,7 @@ public:
     QStringView name() const { return m_name; }
     const QXmlStreamAttributes &attributes() const { return m_attributes; }
     int line();
-    const QString &text() const { return m_text; }
+    QStringView text() const { return m_text; }
     bool isWhitespace() const { return m_whitespace; }
     int depth() const { return static_cast<int>(m_open.size()); }
 
@@ -405,7 +405,8 @@ private:
     QStringView m_name;
     QXmlStreamAttributes m_attributes;
     const char16_t *m_tagEnd = nullptr;
-    QString m_text;
+    QStringView m_text;
+    QString m_decoded; // a text with references, as they stand for
     bool m_whitespace = false;
 };
 
@@ -602,14 +603,19 @@ QuickXml::Token QuickXml::endTag()
 
 QuickXml::Token QuickXml::readText()
 {
-    m_text.clear();
+    // Most texts hold no reference and are told as they stand in the file.
     m_whitespace = true;
+    bool decoded = false;
+    const char16_t *start = m_p;
     const char16_t *run = m_p;
     while (m_p != m_end && *m_p != u'<') {
         const char16_t c = *m_p;
         if (c == u'&') {
-            m_text.append(QStringView(run, m_p - run));
-            if (!readReference(m_text))
+            if (!decoded)
+                m_decoded.clear();
+            decoded = true;
+            m_decoded.append(QStringView(run, m_p - run));
+            if (!readReference(m_decoded))
                 return Token::GiveUp;
             m_whitespace = false;
             run = m_p;
@@ -623,7 +629,12 @@ QuickXml::Token QuickXml::readText()
     }
     if (m_open.empty() && !m_whitespace)
         return Token::GiveUp;
-    m_text.append(QStringView(run, m_p - run));
+    if (decoded) {
+        m_decoded.append(QStringView(run, m_p - run));
+        m_text = m_decoded;
+    } else {
+        m_text = QStringView(start, m_p - start);
+    }
     return Token::Text;
 }
 
@@ -658,7 +669,7 @@ QuickXml::Token QuickXml::next()
             const char16_t *start = m_p + 9;
             for (const char16_t *p = start; p + 2 < m_end; ++p) {
                 if (p[0] == u']' && p[1] == u']' && p[2] == u'>') {
-                    m_text = QStringView(start, p - start).toString();
+                    m_text = QStringView(start, p - start);
                     m_whitespace = false;
                     m_p = p + 3;
                     return Token::Text;
