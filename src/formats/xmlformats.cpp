@@ -354,7 +354,11 @@ void writeMoodleCommon(QXmlStreamWriter &xml)
 class QuickXml
 {
 public:
-    explicit QuickXml(QStringView text) : m_s(text.utf16()), m_end(text.utf16() + text.size()) {}
+    // lineEnds: the places of the line feeds in text, in order.
+    QuickXml(QStringView text, const std::vector<qsizetype> &lineEnds)
+        : m_s(text.utf16()), m_end(text.utf16() + text.size()), m_lineEnds(lineEnds)
+    {
+    }
 
     enum class Token { Start, End, Text, Finished, GiveUp };
 
@@ -397,8 +401,8 @@ private:
     const char16_t *m_s;
     const char16_t *m_end;
     const char16_t *m_p = m_s;
-    const char16_t *m_lineCounted = m_s;
-    int m_line = 1;
+    const std::vector<qsizetype> &m_lineEnds;
+    size_t m_linesBefore = 0; // line feeds before the last start tag's end
     bool m_rootSeen = false;
     bool m_pendingEnd = false; // an empty element's end, not yet told
     std::vector<QStringView> m_open;
@@ -412,10 +416,11 @@ private:
 
 int QuickXml::line()
 {
-    // Counted only when asked, up to the ">" of the last start tag.
-    m_line += static_cast<int>(std::count(m_lineCounted, m_tagEnd, u'\n'));
-    m_lineCounted = m_tagEnd;
-    return m_line;
+    // Tags come in the order of the file, so the line ends passed stay passed.
+    const qsizetype tagEnd = m_tagEnd - m_s;
+    while (m_linesBefore < m_lineEnds.size() && m_lineEnds[m_linesBefore] < tagEnd)
+        ++m_linesBefore;
+    return static_cast<int>(m_linesBefore) + 1;
 }
 
 QStringView QuickXml::readName()
@@ -690,24 +695,37 @@ std::optional<Conversion> readPlainMoodleXml(const QByteArray &bytes, const QStr
         return std::nullopt;
     if (text.startsWith(QChar(u'\uFEFF')))
         text.remove(0, 1);
-    bool carriageReturns = false;
-    for (const QChar c : std::as_const(text)) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 && u != u'\t' && u != u'\n') {
-            if (u != u'\r')
-                return std::nullopt;
-            carriageReturns = true;
-        } else if (u == 0xFFFE || u == 0xFFFF) {
-            return std::nullopt;
+    std::vector<qsizetype> lineEnds;
+    const auto findLineEnds = [&text, &lineEnds] {
+        bool carriageReturns = false;
+        const char16_t *s = QStringView(text).utf16();
+        for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+            const char16_t u = s[i];
+            if (u < 0x20) {
+                if (u == u'\n')
+                    lineEnds.push_back(i);
+                else if (u == u'\r')
+                    carriageReturns = true;
+                else if (u != u'\t')
+                    return std::optional<bool>();
+            } else if (u >= 0xFFFE) {
+                return std::optional<bool>();
+            }
         }
-    }
+        return std::optional<bool>(carriageReturns);
+    };
+    const std::optional<bool> carriageReturns = findLineEnds();
+    if (!carriageReturns)
+        return std::nullopt;
     // Every line end becomes a line feed before reading, as XML has it.
-    if (carriageReturns) {
+    if (*carriageReturns) {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(u'\r', u'\n');
+        lineEnds.clear();
+        findLineEnds();
     }
     ConversionBuilder builder(sourceName);
-    QuickXml xml(text);
+    QuickXml xml(text, lineEnds);
     using Token = QuickXml::Token;
     const auto passOver = [](QStringView name) {
         return name == QLatin1String("name") || name == QLatin1String("defaultgrade") ||
