@@ -369,11 +369,7 @@ void writeMoodleCommon(QXmlStreamWriter &xml)
 class QuickXml
 {
 public:
-    // lineEnds: the places of the line feeds in text, in order.
-    QuickXml(QStringView text, const std::vector<qsizetype> &lineEnds)
-        : m_s(text.utf16()), m_end(text.utf16() + text.size()), m_lineEnds(lineEnds)
-    {
-    }
+    explicit QuickXml(QStringView text) : m_s(text.utf16()), m_end(text.utf16() + text.size()) {}
 
     enum class Token { Start, End, Text, Finished, GiveUp };
 
@@ -382,7 +378,7 @@ public:
     Token next();
     QStringView name() const { return m_name; }
     const QXmlStreamAttributes &attributes() const { return m_attributes; }
-    int line();
+    int line() const { return m_tagLine; }
     QStringView text() const { return m_text; }
     bool isWhitespace() const { return m_whitespace; }
     int depth() const { return static_cast<int>(m_open.size()); }
@@ -405,6 +401,7 @@ private:
     {
         return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
     }
+    bool skipBlanks(); // false when there were none
     QStringView readName();
     bool readReference(QString &out);
     bool skipComment();
@@ -416,26 +413,27 @@ private:
     const char16_t *m_s;
     const char16_t *m_end;
     const char16_t *m_p = m_s;
-    const std::vector<qsizetype> &m_lineEnds;
-    size_t m_linesBefore = 0; // line feeds before the last start tag's end
+    // Every line feed passed is counted where it is passed: by skipBlanks, readText,
+    // and over comments and CDATA sections. Other tokens hold none.
+    int m_line = 1;
+    int m_tagLine = 0;
     bool m_rootSeen = false;
     bool m_pendingEnd = false; // an empty element's end, not yet told
     std::vector<QStringView> m_open;
     QStringView m_name;
     QXmlStreamAttributes m_attributes;
-    const char16_t *m_tagEnd = nullptr;
     QStringView m_text;
     QString m_decoded; // a text with references, as they stand for
     bool m_whitespace = false;
 };
 
-int QuickXml::line()
+bool QuickXml::skipBlanks()
 {
-    // Tags come in the order of the file, so the line ends passed stay passed.
-    const qsizetype tagEnd = m_tagEnd - m_s;
-    while (m_linesBefore < m_lineEnds.size() && m_lineEnds[m_linesBefore] < tagEnd)
-        ++m_linesBefore;
-    return static_cast<int>(m_linesBefore) + 1;
+    const char16_t *start = m_p;
+    for (; m_p != m_end && isBlank(*m_p); ++m_p)
+        if (*m_p == u'\n')
+            ++m_line;
+    return m_p != start;
 }
 
 QStringView QuickXml::readName()
@@ -501,6 +499,7 @@ bool QuickXml::skipComment()
         if (p[0] == u'-' && p[1] == u'-') {
             if (p + 2 == m_end || p[2] != u'>')
                 return false;
+            m_line += static_cast<int>(std::count(m_p, p, u'\n'));
             m_p = p + 3;
             return true;
         }
@@ -513,11 +512,7 @@ bool QuickXml::readDeclaration()
     // Only <?xml version="1.0" encoding="UTF-8"?>, the encoding optional, either quotes.
     m_p += 5;
     const auto pair = [this](const char *key, std::initializer_list<const char *> values) {
-        if (m_p == m_end || !isBlank(*m_p))
-            return false;
-        while (m_p != m_end && isBlank(*m_p))
-            ++m_p;
-        if (!at(key))
+        if (!skipBlanks() || !at(key))
             return false;
         m_p += qstrlen(key);
         if (m_p == m_end || *m_p != u'=')
@@ -539,8 +534,7 @@ bool QuickXml::readDeclaration()
     const char16_t *beforeEncoding = m_p;
     if (!pair("encoding", {"UTF-8", "utf-8"}))
         m_p = beforeEncoding;
-    while (m_p != m_end && isBlank(*m_p))
-        ++m_p;
+    skipBlanks();
     if (!at("?>"))
         return false;
     m_p += 2;
@@ -555,22 +549,22 @@ QuickXml::Token QuickXml::startTag()
         return Token::GiveUp;
     m_attributes.clear();
     for (;;) {
-        bool blank = false;
-        while (m_p != m_end && isBlank(*m_p)) {
-            ++m_p;
-            blank = true;
-        }
+        const bool blank = skipBlanks();
         if (m_p == m_end)
             return Token::GiveUp;
         if (*m_p == u'>' || (*m_p == u'/' && m_p + 1 != m_end && m_p[1] == u'>')) {
             m_pendingEnd = *m_p == u'/';
             m_p += m_pendingEnd ? 2 : 1;
-            m_tagEnd = m_p;
+            // Qt's reader tells the line of the tag's end.
+            m_tagLine = m_line;
             break;
         }
         const QStringView attributeName = readName();
         if (!blank || attributeName.isEmpty() || attributeName == QLatin1String("xmlns") || m_p == m_end ||
             *m_p != u'=')
+            return Token::GiveUp;
+        // A tag of thousands of attributes is no question's, and Qt's reader may judge it.
+        if (m_attributes.size() >= 32)
             return Token::GiveUp;
         for (const QXmlStreamAttribute &earlier : std::as_const(m_attributes))
             if (earlier.qualifiedName() == attributeName)
@@ -612,8 +606,7 @@ QuickXml::Token QuickXml::endTag()
 {
     m_p += 2;
     m_name = readName();
-    while (m_p != m_end && isBlank(*m_p))
-        ++m_p;
+    skipBlanks();
     if (m_open.empty() || m_name != m_open.back() || m_p == m_end || *m_p != u'>')
         return Token::GiveUp;
     ++m_p;
@@ -643,7 +636,9 @@ QuickXml::Token QuickXml::readText()
         }
         if (c == u'>' && m_p - run >= 2 && m_p[-1] == u']' && m_p[-2] == u']')
             return Token::GiveUp;
-        if (!isBlank(c))
+        if (c == u'\n')
+            ++m_line;
+        else if (c != u' ' && c != u'\t')
             m_whitespace = false;
         ++m_p;
     }
@@ -690,6 +685,7 @@ QuickXml::Token QuickXml::next()
             for (const char16_t *p = start; p + 2 < m_end; ++p) {
                 if (p[0] == u']' && p[1] == u']' && p[2] == u'>') {
                     m_text = QStringView(start, p - start);
+                    m_line += static_cast<int>(std::count(start, p, u'\n'));
                     m_whitespace = false;
                     m_p = p + 3;
                     return Token::Text;
@@ -710,37 +706,25 @@ std::optional<Conversion> readPlainMoodleXml(const QByteArray &bytes, const QStr
         return std::nullopt;
     if (text.startsWith(QChar(u'\uFEFF')))
         text.remove(0, 1);
-    std::vector<qsizetype> lineEnds;
-    const auto findLineEnds = [&text, &lineEnds] {
-        bool carriageReturns = false;
-        const char16_t *s = QStringView(text).utf16();
-        for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-            const char16_t u = s[i];
-            if (u < 0x20) {
-                if (u == u'\n')
-                    lineEnds.push_back(i);
-                else if (u == u'\r')
-                    carriageReturns = true;
-                else if (u != u'\t')
-                    return std::optional<bool>();
-            } else if (u >= 0xFFFE) {
-                return std::optional<bool>();
-            }
+    bool carriageReturns = false;
+    for (const QChar c : std::as_const(text)) {
+        const char16_t u = c.unicode();
+        if (u < 0x20) {
+            if (u == u'\r')
+                carriageReturns = true;
+            else if (u != u'\n' && u != u'\t')
+                return std::nullopt;
+        } else if (u >= 0xFFFE) {
+            return std::nullopt;
         }
-        return std::optional<bool>(carriageReturns);
-    };
-    const std::optional<bool> carriageReturns = findLineEnds();
-    if (!carriageReturns)
-        return std::nullopt;
+    }
     // Every line end becomes a line feed before reading, as XML has it.
-    if (*carriageReturns) {
+    if (carriageReturns) {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(u'\r', u'\n');
-        lineEnds.clear();
-        findLineEnds();
     }
     ConversionBuilder builder(sourceName);
-    QuickXml xml(text, lineEnds);
+    QuickXml xml(text);
     using Token = QuickXml::Token;
     const auto passOver = [](QStringView name) {
         return name == QLatin1String("name") || name == QLatin1String("defaultgrade") ||
