@@ -798,10 +798,20 @@ std::optional<Conversion> readPlainMoodleXml(const QByteArray &bytes, const QStr
 
 } // namespace
 
+std::optional<Conversion> readMoodleXmlQuickly(const QByteArray &bytes, const QString &sourceName)
+{
+    return readPlainMoodleXml(bytes, sourceName);
+}
+
 Expected<Conversion> readMoodleXml(const QByteArray &bytes, const QString &sourceName)
 {
     if (std::optional<Conversion> quick = readPlainMoodleXml(bytes, sourceName))
         return std::move(*quick);
+    return readMoodleXmlWithQt(bytes, sourceName);
+}
+
+Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString &sourceName)
+{
     ConversionBuilder builder(sourceName);
     QXmlStreamReader xml(bytes);
     XmlGuard guard(xml);
