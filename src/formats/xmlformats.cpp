@@ -1,5 +1,7 @@
 // Moodle XML, KVTML 2 and the items of IMS QTI 2.1, read with the stream reader of
-// QtCore through XmlGuard, which refuses entity declarations and deep nesting.
+// QtCore through XmlGuard, which refuses entity declarations and deep nesting. Moodle
+// banks are large, so plain ones are first tried with a quicker scanner of their own
+// (QuickXml), which leaves every other file to that reader.
 #include "formats/formatsupport.h"
 #include "formats/htmltext.h"
 #include "formats/readers.h"
