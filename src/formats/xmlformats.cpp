@@ -583,7 +583,7 @@ QuickXml::Token QuickXml::startTag()
             const char16_t c = *m_p;
             if (c == quote)
                 break;
-            // Blanks other than spaces in a value are normalized; Qt's reader does that.
+            // How a tab or a line end in a value reads is Qt's reader's to say (it keeps tabs).
             if (c == u'<' || c == u'\n' || c == u'\t')
                 return Token::GiveUp;
             if (c == u'&') {
