@@ -5,6 +5,7 @@
 #include "formats/formats.h"
 #include "formats/htmltext.h"
 #include "formats/packages.h"
+#include "formats/readers.h"
 #include "mainwindow/quorbelwindow.h"
 #include "transfer/transferwindows.h"
 
@@ -111,6 +112,8 @@ private slots:
     void refusesHostileXml_data();
     void refusesHostileXml();
     void manyFindingsAreCounted();
+    void quickMoodleReaderAgreesWithQt_data();
+    void quickMoodleReaderAgreesWithQt();
     void refusesHostileZip_data();
     void refusesHostileZip();
     void roundTripsSamples_data();
@@ -354,6 +357,80 @@ void FormatsTest::manyFindingsAreCounted()
     const QStringList told = described(result->findings);
     QVERIFY2(told.contains(QStringLiteral("0 warning: 99000 further findings are not listed.")),
              qPrintable(told.first()));
+}
+
+void FormatsTest::quickMoodleReaderAgreesWithQt_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("quick"); // whether the quick scanner reads it, or leaves it to Qt's reader
+    QFile fixture(formatsData(QStringLiteral("moodle.xml")));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray moodle = fixture.readAll();
+    const QByteArray one = "<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>"
+                           "<answer fraction=\"100\"><text>A</text></answer></question>";
+    const auto quiz = [](const QByteArray &inside) { return "<quiz>" + inside + "</quiz>"; };
+    QTest::newRow("fixture") << moodle << true;
+    QTest::newRow("CR LF") << QByteArray(moodle).replace("\n", "\r\n") << true;
+    QTest::newRow("lone CR") << QByteArray(moodle).replace("\n", "\r") << true;
+    QTest::newRow("mark and declaration")
+        << "\xEF\xBB\xBF<?xml\n version='1.0'\n encoding=\"utf-8\" ?>\n" + quiz(one) << true;
+    QTest::newRow("references, comments, CDATA")
+        << quiz("\n<!--\n question: 1\n-->\n<question type=\"shortanswer\"><questiontext><text> a &amp; "
+                "&#233;&#x263A; <!-- c -->  <!--\n-->b<![CDATA[ ]]>&#32;</text></questiontext>"
+                "<answer fraction=\"100\" format=\"a&lt;b\"><text><![CDATA[\n<x>\n]]></text></answer>"
+                "</question>\n" +
+                QByteArray(one).replace("</question>", "<hint/></question>"))
+        << true;
+    QTest::newRow("tags over lines")
+        << quiz("\n<question\n type=\"multichoice\"\n>\n<questiontext\n><text\n>Q\n</text\n></questiontext>"
+                "<answer\n fraction=\"50.5\"\n\n/><answer fraction=\"1e2\"><text>A</text><feedback><text>"
+                "f</text></feedback></answer><answer fraction=\"007\"><text>B</text></answer><hint\n/>\n"
+                "</question\n>\n" +
+                one)
+        << true;
+    QTest::newRow("passed over")
+        << quiz("<question type=\"matching\"><name><text>n</text><a><b/></a></name><tags><tag/></tags>"
+                "<questiontext format=\"html\"><text>&lt;p&gt;Match&lt;/p&gt;</text></questiontext>"
+                "<subquestion><text>x</text><answer><text>1</text></answer></subquestion><subquestion>"
+                "<text/><answer><text>2</text></answer></subquestion></question><other>text<a/></other>" +
+                one)
+        << true;
+    QTest::newRow("entity declared") << "<?xml version=\"1.0\"?><!DOCTYPE quiz [<!ENTITY x \"y\">]>" +
+                                            quiz(one)
+                                     << false;
+    QTest::newRow("namespace") << quiz("<q:question xmlns:q=\"urn:q\"/>" + one) << false;
+    QTest::newRow("other encoding") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + quiz(one) << false;
+    QTest::newRow("not UTF-8") << quiz(QByteArray(one).replace("Q", "\xE9")) << false;
+    QTest::newRow("control character") << quiz(QByteArray(one).replace("Q", "\x01")) << false;
+    QTest::newRow("undefined entity") << quiz(QByteArray(one).replace("Q", "&nbsp;")) << false;
+    QTest::newRow("]]> in text") << quiz(QByteArray(one).replace("Q", "]]>")) << false;
+    QTest::newRow("tags mismatched") << quiz(QByteArray(one).replace("</text>", "</txt>")) << false;
+    QTest::newRow("attribute twice") << quiz(QByteArray(one).replace("<answer ", "<answer fraction=\"0\" "))
+                                     << false;
+    QTest::newRow("processing instruction") << "<?php x?>" + quiz(one) << false;
+    QTest::newRow("cut short") << QByteArray("<quiz>") + one << false;
+    QTest::newRow("after the end") << quiz(one) + "x" << false;
+    QTest::newRow("65 levels") << quiz("<question>" + QByteArray("<a>").repeated(63) +
+                                       QByteArray("</a>").repeated(63) + "</question>")
+                               << false;
+}
+
+// The quick scanner reads what it takes exactly as Qt's reader does, lines of the
+// findings included, and leaves every other file, the hostile ones among them, to it.
+void FormatsTest::quickMoodleReaderAgreesWithQt()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, quick);
+    const std::optional<Conversion> quickly = readMoodleXmlQuickly(xml, QStringLiteral("bank.xml"));
+    QCOMPARE(quickly.has_value(), quick);
+    if (!quick)
+        return;
+    const Expected<Conversion> withQt = readMoodleXmlWithQt(xml, QStringLiteral("bank.xml"));
+    QVERIFY2(withQt, qPrintable(withQt.error().message));
+    QVERIFY(!withQt->questions.isEmpty());
+    QCOMPARE(quickly->title, withQt->title);
+    QCOMPARE(described(quickly->questions), described(withQt->questions));
+    QCOMPARE(described(quickly->findings), described(withQt->findings));
 }
 
 void FormatsTest::refusesHostileZip_data()

@@ -9,6 +9,11 @@ Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceNam
 Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readMoodleXml(const QByteArray &bytes, const QString &sourceName);
+// The two ways readMoodleXml reads: a quick scanner of plain UTF-8 XML, which gives
+// nothing back for a file it leaves to Qt's reader (any other or any flawed XML),
+// and that reader, guarded by XmlGuard. Both read the same file alike.
+std::optional<Conversion> readMoodleXmlQuickly(const QByteArray &bytes, const QString &sourceName);
+Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceName);
 
 Expected<QByteArray> writeAiken(const QVector<Question> &questions, const ExportOptions &options,

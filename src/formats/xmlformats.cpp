@@ -1,13 +1,18 @@
 // Moodle XML, KVTML 2 and the items of IMS QTI 2.1, read with the stream reader of
-// QtCore through XmlGuard, which refuses entity declarations and deep nesting.
+// QtCore through XmlGuard, which refuses entity declarations and deep nesting. Moodle
+// banks are large, so plain ones are first tried with a quicker scanner of their own
+// (QuickXml), which leaves every other file to that reader.
 #include "formats/formatsupport.h"
 #include "formats/htmltext.h"
 #include "formats/readers.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace quorbel {
 
@@ -166,6 +171,21 @@ MoodleText moodleText(const Node *node)
     return result;
 }
 
+// An answer's fraction, a percentage. Nearly every one is whole, and read so it
+// costs a tenth of QString::toDouble, with the same value.
+double fractionOf(const QString &value)
+{
+    if (value.isEmpty() || value.size() > 3)
+        return value.toDouble();
+    int whole = 0;
+    for (const QChar c : value) {
+        if (c < u'0' || c > u'9')
+            return value.toDouble();
+        whole = whole * 10 + (c.unicode() - u'0');
+    }
+    return whole;
+}
+
 bool hasText(const Node *node)
 {
     return node && !node->childText(u"text").trimmed().isEmpty();
@@ -227,7 +247,7 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
         for (const auto &child : question.children) {
             if (child->name != QLatin1String("answer"))
                 continue;
-            const double fraction = child->attribute(QLatin1StringView("fraction")).toDouble();
+            const double fraction = fractionOf(child->attribute(QLatin1StringView("fraction")));
             weights = weights || (fraction > 0 && fraction < 100);
             feedback = feedback || hasText(child->child(u"feedback"));
             const MoodleText answer = moodleText(child.get());
@@ -339,9 +359,460 @@ void writeMoodleCommon(QXmlStreamWriter &xml)
     xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
 }
 
+// ----- A quick reader for the plain XML that Moodle and Quorbel write
+//
+// Qt's stream reader takes most of the time of a large import. This reader takes only
+// UTF-8 files of elements, attributes, text, comments, CDATA sections and the five
+// predefined and numeric references; at anything else (a DTD, a processing
+// instruction, namespaces, other encodings) and at any flaw of the file it gives up,
+// and readMoodleXml reads the file again with Qt's reader, whose findings and errors
+// are then the only ones the user sees. So it never has to tell a fault, only to
+// notice one: whatever it reads, Qt's reader reads alike.
+class QuickXml
+{
+public:
+    explicit QuickXml(QStringView text) : m_s(text.utf16()), m_end(text.utf16() + text.size()) {}
+
+    enum class Token { Start, End, Text, Finished, GiveUp };
+
+    // After Start: the element's name and attributes, and its line (that of its ">").
+    // After Text: the text, and whether it is only blanks between elements.
+    Token next();
+    QStringView name() const { return m_name; }
+    const QXmlStreamAttributes &attributes() const { return m_attributes; }
+    int line() const { return m_tagLine; }
+    QStringView text() const { return m_text; }
+    bool isWhitespace() const { return m_whitespace; }
+    int depth() const { return static_cast<int>(m_open.size()); }
+
+private:
+    bool at(const char *literal) const
+    {
+        const char16_t *p = m_p;
+        for (; *literal; ++literal, ++p)
+            if (p == m_end || *p != char16_t(*literal))
+                return false;
+        return true;
+    }
+    static bool isBlank(char16_t c) { return c == u' ' || c == u'\n' || c == u'\t'; }
+    static bool isNameStart(char16_t c)
+    {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+    }
+    static bool isNameChar(char16_t c)
+    {
+        return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+    }
+    bool skipBlanks(); // false when there were none
+    QStringView readName();
+    bool readReference(QString &out);
+    bool skipComment();
+    bool readDeclaration();
+    Token startTag();
+    Token endTag();
+    Token readText();
+
+    const char16_t *m_s;
+    const char16_t *m_end;
+    const char16_t *m_p = m_s;
+    // Every line feed passed is counted where it is passed: by skipBlanks, readText,
+    // and over comments and CDATA sections. Other tokens hold none.
+    int m_line = 1;
+    int m_tagLine = 0;
+    bool m_rootSeen = false;
+    bool m_pendingEnd = false; // an empty element's end, not yet told
+    std::vector<QStringView> m_open;
+    QStringView m_name;
+    QXmlStreamAttributes m_attributes;
+    QStringView m_text;
+    QString m_decoded; // a text with references, as they stand for
+    bool m_whitespace = false;
+};
+
+bool QuickXml::skipBlanks()
+{
+    const char16_t *start = m_p;
+    for (; m_p != m_end && isBlank(*m_p); ++m_p)
+        if (*m_p == u'\n')
+            ++m_line;
+    return m_p != start;
+}
+
+QStringView QuickXml::readName()
+{
+    const char16_t *start = m_p;
+    if (m_p == m_end || !isNameStart(*m_p))
+        return {};
+    while (m_p != m_end && isNameChar(*m_p))
+        ++m_p;
+    return QStringView(start, m_p - start);
+}
+
+bool QuickXml::readReference(QString &out)
+{
+    // m_p stands on "&"; references are short.
+    const char16_t *semicolon = m_p + 1;
+    while (semicolon != m_end && *semicolon != u';' && semicolon - m_p < 12)
+        ++semicolon;
+    if (semicolon == m_end || *semicolon != u';')
+        return false;
+    const QStringView name(m_p + 1, semicolon - m_p - 1);
+    if (name.startsWith(u'#')) {
+        const bool hex = name.size() > 1 && name.at(1) == u'x';
+        const QStringView digits = name.mid(hex ? 2 : 1);
+        uint code = 0;
+        for (const QChar d : digits) {
+            const char16_t u = d.unicode();
+            const int value = u >= u'0' && u <= u'9'          ? u - u'0'
+                              : hex && u >= u'a' && u <= u'f' ? u - u'a' + 10
+                              : hex && u >= u'A' && u <= u'F' ? u - u'A' + 10
+                                                              : -1;
+            if (value < 0)
+                return false;
+            code = code * (hex ? 16 : 10) + uint(value);
+        }
+        // Control characters, surrogates and non-characters are Qt's reader's to judge.
+        if (digits.isEmpty() || code < 0x20 || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE ||
+            code == 0xFFFF || code > 0x10FFFF)
+            return false;
+        const char32_t c = code;
+        out += QString::fromUcs4(&c, 1);
+    } else if (name == QLatin1String("amp")) {
+        out += u'&';
+    } else if (name == QLatin1String("lt")) {
+        out += u'<';
+    } else if (name == QLatin1String("gt")) {
+        out += u'>';
+    } else if (name == QLatin1String("quot")) {
+        out += u'"';
+    } else if (name == QLatin1String("apos")) {
+        out += u'\'';
+    } else {
+        return false;
+    }
+    m_p = semicolon + 1;
+    return true;
+}
+
+bool QuickXml::skipComment()
+{
+    // m_p stands on "<!--"; "--" may only end it.
+    for (const char16_t *p = m_p + 4; p + 1 < m_end; ++p) {
+        if (p[0] == u'-' && p[1] == u'-') {
+            if (p + 2 == m_end || p[2] != u'>')
+                return false;
+            m_line += static_cast<int>(std::count(m_p, p, u'\n'));
+            m_p = p + 3;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QuickXml::readDeclaration()
+{
+    // Only <?xml version="1.0" encoding="UTF-8"?>, the encoding optional, either quotes.
+    m_p += 5;
+    const auto pair = [this](const char *key, std::initializer_list<const char *> values) {
+        if (!skipBlanks() || !at(key))
+            return false;
+        m_p += qstrlen(key);
+        if (m_p == m_end || *m_p != u'=')
+            return false;
+        ++m_p;
+        if (m_p == m_end || (*m_p != u'"' && *m_p != u'\''))
+            return false;
+        const char16_t quote = *m_p++;
+        for (const char *value : values) {
+            if (at(value) && m_p + qstrlen(value) < m_end && m_p[qstrlen(value)] == quote) {
+                m_p += qstrlen(value) + 1;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!pair("version", {"1.0"}))
+        return false;
+    const char16_t *beforeEncoding = m_p;
+    if (!pair("encoding", {"UTF-8", "utf-8"}))
+        m_p = beforeEncoding;
+    skipBlanks();
+    if (!at("?>"))
+        return false;
+    m_p += 2;
+    return true;
+}
+
+QuickXml::Token QuickXml::startTag()
+{
+    ++m_p;
+    m_name = readName();
+    if (m_name.isEmpty() || (m_open.empty() && m_rootSeen) || m_open.size() >= size_t(kMaxXmlDepth))
+        return Token::GiveUp;
+    m_attributes.clear();
+    for (;;) {
+        const bool blank = skipBlanks();
+        if (m_p == m_end)
+            return Token::GiveUp;
+        if (*m_p == u'>' || (*m_p == u'/' && m_p + 1 != m_end && m_p[1] == u'>')) {
+            m_pendingEnd = *m_p == u'/';
+            m_p += m_pendingEnd ? 2 : 1;
+            // Qt's reader tells the line of the tag's end.
+            m_tagLine = m_line;
+            break;
+        }
+        const QStringView attributeName = readName();
+        if (!blank || attributeName.isEmpty() || attributeName == QLatin1String("xmlns") || m_p == m_end ||
+            *m_p != u'=')
+            return Token::GiveUp;
+        // A tag of thousands of attributes is no question's, and Qt's reader may judge it.
+        if (m_attributes.size() >= 32)
+            return Token::GiveUp;
+        for (const QXmlStreamAttribute &earlier : std::as_const(m_attributes))
+            if (earlier.qualifiedName() == attributeName)
+                return Token::GiveUp;
+        ++m_p;
+        if (m_p == m_end || (*m_p != u'"' && *m_p != u'\''))
+            return Token::GiveUp;
+        const char16_t quote = *m_p++;
+        QString value;
+        const char16_t *run = m_p;
+        for (;;) {
+            if (m_p == m_end)
+                return Token::GiveUp;
+            const char16_t c = *m_p;
+            if (c == quote)
+                break;
+            // How a tab or a line end in a value reads is Qt's reader's to say (it keeps tabs).
+            if (c == u'<' || c == u'\n' || c == u'\t')
+                return Token::GiveUp;
+            if (c == u'&') {
+                value.append(QStringView(run, m_p - run));
+                if (!readReference(value))
+                    return Token::GiveUp;
+                run = m_p;
+                continue;
+            }
+            ++m_p;
+        }
+        value.append(QStringView(run, m_p - run));
+        ++m_p;
+        m_attributes.append(attributeName.toString(), value);
+    }
+    m_rootSeen = true;
+    m_open.push_back(m_name);
+    return Token::Start;
+}
+
+QuickXml::Token QuickXml::endTag()
+{
+    m_p += 2;
+    m_name = readName();
+    skipBlanks();
+    if (m_open.empty() || m_name != m_open.back() || m_p == m_end || *m_p != u'>')
+        return Token::GiveUp;
+    ++m_p;
+    m_open.pop_back();
+    return Token::End;
+}
+
+QuickXml::Token QuickXml::readText()
+{
+    // Most texts hold no reference and are told as they stand in the file.
+    m_whitespace = true;
+    bool decoded = false;
+    const char16_t *start = m_p;
+    const char16_t *run = m_p;
+    while (m_p != m_end && *m_p != u'<') {
+        const char16_t c = *m_p;
+        if (c == u'&') {
+            if (!decoded)
+                m_decoded.clear();
+            decoded = true;
+            m_decoded.append(QStringView(run, m_p - run));
+            if (!readReference(m_decoded))
+                return Token::GiveUp;
+            m_whitespace = false;
+            run = m_p;
+            continue;
+        }
+        if (c == u'>' && m_p - run >= 2 && m_p[-1] == u']' && m_p[-2] == u']')
+            return Token::GiveUp;
+        if (c == u'\n')
+            ++m_line;
+        else if (c != u' ' && c != u'\t')
+            m_whitespace = false;
+        ++m_p;
+    }
+    if (m_open.empty() && !m_whitespace)
+        return Token::GiveUp;
+    if (decoded) {
+        m_decoded.append(QStringView(run, m_p - run));
+        m_text = m_decoded;
+    } else {
+        m_text = QStringView(start, m_p - start);
+    }
+    return Token::Text;
+}
+
+QuickXml::Token QuickXml::next()
+{
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_open.pop_back();
+        return Token::End;
+    }
+    if (m_p == m_s) {
+        if (at("<?xml") && m_p + 5 != m_end && isBlank(m_p[5]) && !readDeclaration())
+            return Token::GiveUp;
+    }
+    for (;;) {
+        if (m_p == m_end)
+            return m_rootSeen && m_open.empty() ? Token::Finished : Token::GiveUp;
+        if (*m_p != u'<')
+            return readText();
+        if (m_p + 1 == m_end)
+            return Token::GiveUp;
+        if (m_p[1] == u'/')
+            return endTag();
+        if (at("<!--")) {
+            if (!skipComment())
+                return Token::GiveUp;
+            continue;
+        }
+        if (at("<![CDATA[")) {
+            if (m_open.empty())
+                return Token::GiveUp;
+            const char16_t *start = m_p + 9;
+            for (const char16_t *p = start; p + 2 < m_end; ++p) {
+                if (p[0] == u']' && p[1] == u']' && p[2] == u'>') {
+                    m_text = QStringView(start, p - start);
+                    m_line += static_cast<int>(std::count(start, p, u'\n'));
+                    m_whitespace = false;
+                    m_p = p + 3;
+                    return Token::Text;
+                }
+            }
+            return Token::GiveUp;
+        }
+        return startTag();
+    }
+}
+
+// The bank read with QuickXml, or nothing when it gave up.
+std::optional<Conversion> readPlainMoodleXml(const QByteArray &bytes, const QString &sourceName)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    if (text.startsWith(QChar(u'\uFEFF')))
+        text.remove(0, 1);
+    bool carriageReturns = false;
+    for (const QChar c : std::as_const(text)) {
+        const char16_t u = c.unicode();
+        if (u < 0x20) {
+            if (u == u'\r')
+                carriageReturns = true;
+            else if (u != u'\n' && u != u'\t')
+                return std::nullopt;
+        } else if (u >= 0xFFFE) {
+            return std::nullopt;
+        }
+    }
+    // Every line end becomes a line feed before reading, as XML has it.
+    if (carriageReturns) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    ConversionBuilder builder(sourceName);
+    QuickXml xml(text);
+    using Token = QuickXml::Token;
+    const auto passOver = [](QStringView name) {
+        return name == QLatin1String("name") || name == QLatin1String("defaultgrade") ||
+               name == QLatin1String("penalty") || name == QLatin1String("hidden") ||
+               name == QLatin1String("single") || name == QLatin1String("shuffleanswers") ||
+               name == QLatin1String("answernumbering") || name == QLatin1String("idnumber") ||
+               name == QLatin1String("tags");
+    };
+    const auto start = [&xml](Node &node) {
+        node.name = elementName(xml.name());
+        if (!xml.attributes().isEmpty())
+            node.attributes = xml.attributes();
+        node.line = xml.line();
+    };
+    for (;;) {
+        Token token = xml.next();
+        if (token == Token::Finished)
+            break;
+        if (token == Token::GiveUp)
+            return std::nullopt;
+        if (token != Token::Start)
+            continue;
+        if (xml.depth() == 1) {
+            if (xml.name() != QLatin1String("quiz"))
+                return std::nullopt;
+            continue;
+        }
+        if (xml.depth() != 2 || xml.name() != QLatin1String("question"))
+            continue;
+        // As readNode, but counting the elements passed over as well: to give up
+        // too soon costs only time.
+        auto root = std::make_unique<Node>();
+        start(*root);
+        std::vector<Node *> stack{root.get()};
+        constexpr int kMaxElements = 10000;
+        int elements = 0;
+        int passingOver = 0; // the depth of the element passed over, or 0
+        while (!stack.empty()) {
+            token = xml.next();
+            if (token == Token::GiveUp || token == Token::Finished)
+                return std::nullopt;
+            if (token == Token::Start) {
+                if (++elements > kMaxElements)
+                    return std::nullopt;
+                if (passingOver)
+                    continue;
+                if (stack.size() == 1 && passOver(xml.name())) {
+                    passingOver = xml.depth();
+                    continue;
+                }
+                auto node = std::make_unique<Node>();
+                start(*node);
+                Node *raw = node.get();
+                stack.back()->children.push_back(std::move(node));
+                stack.push_back(raw);
+            } else if (token == Token::End) {
+                if (passingOver) {
+                    if (xml.depth() < passingOver)
+                        passingOver = 0;
+                    continue;
+                }
+                stack.pop_back();
+            } else if (!passingOver && !xml.isWhitespace()) {
+                stack.back()->text += xml.text();
+            }
+        }
+        readMoodleQuestion(*root, builder);
+    }
+    return builder.finish();
+}
+
 } // namespace
 
+std::optional<Conversion> readMoodleXmlQuickly(const QByteArray &bytes, const QString &sourceName)
+{
+    return readPlainMoodleXml(bytes, sourceName);
+}
+
 Expected<Conversion> readMoodleXml(const QByteArray &bytes, const QString &sourceName)
+{
+    if (std::optional<Conversion> quick = readPlainMoodleXml(bytes, sourceName))
+        return std::move(*quick);
+    return readMoodleXmlWithQt(bytes, sourceName);
+}
+
+Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString &sourceName)
 {
     ConversionBuilder builder(sourceName);
     QXmlStreamReader xml(bytes);
