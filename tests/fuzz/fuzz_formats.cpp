@@ -2,6 +2,7 @@
 // or a flood of memory, and what it reads is written and read back in the same
 // format with as many questions (cards) or no more. One target for all of them keeps the fuzzing time short.
 #include "formats/formats.h"
+#include "formats/readers.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -17,6 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!format || *format == Format::Quorbel || *format == Format::Qti)
         format = kReadable[data[0] % 5];
     (void)readQtiItem(bytes, QStringLiteral("item.xml"));
+    // The quick Moodle XML scanner reads whatever it takes exactly as Qt's reader does.
+    if (const std::optional<Conversion> quick = readMoodleXmlQuickly(bytes, QStringLiteral("fuzz"))) {
+        const Expected<Conversion> careful = readMoodleXmlWithQt(bytes, QStringLiteral("fuzz"));
+        FUZZ_CHECK(careful.has_value());
+        FUZZ_CHECK(quick->title == careful->title && quick->questions == careful->questions);
+        FUZZ_CHECK(quick->findings.size() == careful->findings.size());
+        for (qsizetype i = 0; i < quick->findings.size(); ++i)
+            FUZZ_CHECK(quick->findings.at(i).line == careful->findings.at(i).line &&
+                       quick->findings.at(i).message == careful->findings.at(i).message);
+    }
     const Expected<Conversion> read = readFormat(*format, bytes, QStringLiteral("fuzz"));
     if (!read || read->questions.isEmpty())
         return 0;
