@@ -4,6 +4,8 @@
 #include "checker/checker.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 using namespace quorbel;
@@ -70,6 +72,8 @@ private slots:
     void commandLine();
     void commandLineOutput();
     void reportWritesFile();
+    void lostOutputFails_data();
+    void lostOutputFails();
 };
 
 void CheckerTest::checkTestFile_data()
@@ -337,6 +341,34 @@ void CheckerTest::commandLine_data()
         << QStringLiteral("give one command at a time");
     QTest::addRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("quorbel 1.0")
                              << QString();
+
+    // Where -o may point, and targets refused before any results are read.
+    QTest::addRow("report to the standard output")
+        << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("-o"), QStringLiteral("-")}
+        << 0 << QStringLiteral("Alice,State Capitals,2024-03-02 09:00:05,6,6,6,100,Finished,")
+        << QStringLiteral("is not a results file");
+    if (QFileInfo::exists(QStringLiteral("/dev/null")))
+        QTest::addRow("report into a device")
+            << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("-o"),
+                           QStringLiteral("/dev/null")}
+            << 0 << QString() << QStringLiteral("is not a results file");
+    QTest::addRow("report into a missing folder")
+        << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("-o"),
+                       classFolder + QStringLiteral("/missing/report.csv")}
+        << 1 << QString() << QStringLiteral("/missing\u201D does not exist.");
+    QTest::addRow("report onto a folder")
+        << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("-o"), classFolder} << 1
+        << QString() << QStringLiteral("cannot be written: a folder of that name is in the way.");
+    QTest::addRow("conversion to the standard output")
+        << QStringList{QStringLiteral("--convert"), good,
+                       QStringLiteral("--to"),      QStringLiteral("gift"),
+                       QStringLiteral("-o"),        QStringLiteral("-")}
+        << 0 << QStringLiteral("::1::") << QStringLiteral("-: note: ");
+    QTest::addRow("conversion into a missing folder")
+        << QStringList{QStringLiteral("--convert"), good,
+                       QStringLiteral("--to"),      QStringLiteral("gift"),
+                       QStringLiteral("-o"),        classFolder + QStringLiteral("/missing/")}
+        << 1 << QString() << QStringLiteral("cannot be written: there is no folder of that name.");
 }
 
 void CheckerTest::commandLine()
@@ -397,6 +429,52 @@ void CheckerTest::reportWritesFile()
     QCOMPARE(blocked.status.value_or(-1), 1);
     QCOMPARE(blocked.out, QString());
     QVERIFY(!blocked.err.isEmpty());
+}
+
+void CheckerTest::lostOutputFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("sink");
+    QTest::addColumn<bool>("fails");
+
+    const QStringList check{QStringLiteral("--check"), dataFile(QStringLiteral("good.csv"))};
+    const QStringList report{QStringLiteral("--report"),
+                             QStringLiteral(QUORBEL_TEST_DATA "/classresults/class")};
+    const QStringList convert{QStringLiteral("--convert"), dataFile(QStringLiteral("good.csv")),
+                              QStringLiteral("--to"),      QStringLiteral("gift"),
+                              QStringLiteral("-o"),        QStringLiteral("-")};
+    QTest::addRow("check, output kept") << check << QStringLiteral("/dev/null") << false;
+    QTest::addRow("check, output lost") << check << QStringLiteral("/dev/full") << true;
+    QTest::addRow("report, output kept") << report << QStringLiteral("/dev/null") << false;
+    QTest::addRow("report, output lost") << report << QStringLiteral("/dev/full") << true;
+    QTest::addRow("conversion, output lost") << convert << QStringLiteral("/dev/full") << true;
+}
+
+void CheckerTest::lostOutputFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, sink);
+    QFETCH(bool, fails);
+    if (!QFileInfo::exists(sink))
+        QSKIP("This system has no such device.");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(sink);
+    program.start(QStringLiteral(QUORBEL_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    if (!fails) {
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(!err.contains(QStringLiteral("standard output")), qPrintable(err));
+        return;
+    }
+    QVERIFY2(program.exitCode() != 0, qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("quorbel: the standard output cannot be written: ")),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(CheckerTest)

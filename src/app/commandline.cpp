@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "base/atomicfile.h"
 #include "checker/checker.h"
 #include "classresults/classexport.h"
 #include "classresultswindow/pdfreport.h"
@@ -12,16 +13,23 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace quorbel {
 
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kCannotWrite = 1;
 
 // One thing the program can do without its window. A further command is one more
 // entry in commands(): its option, the options that only go with it, and what it
@@ -47,11 +55,13 @@ const QCommandLineOption
                     QStringLiteral("With --report: which attempts of each student the test and question "
                                    "statistics count: first (the default), last, best or all."),
                     QStringLiteral("first|last|best|all"));
-const QCommandLineOption kOutputFile(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                     QStringLiteral("With --report: write the report to FILE instead of "
-                                                    "the standard output. With --convert: the file (or "
-                                                    "folder) to write."),
-                                     QStringLiteral("FILE"));
+const QCommandLineOption
+    kOutputFile(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                QStringLiteral("With --report: write the report to FILE instead of "
+                               "the standard output. With --convert: the file (or "
+                               "folder) to write. FILE may be a device or a pipe, or - for the "
+                               "standard output."),
+                QStringLiteral("FILE"));
 const QCommandLineOption kConvertFrom(QStringList{QStringLiteral("from")},
                                       QStringLiteral("With --convert: the format of the files read (quorbel, "
                                                      "aiken, gift, moodle, cards, kvtml, qti) instead of "
@@ -71,6 +81,119 @@ const QCommandLineOption
     kConvertMatching(QStringList{QStringLiteral("matching")},
                      QStringLiteral("With --convert to moodle or gift: one matching question "
                                     "per stationary part instead of multiple choice."));
+
+QString standardOutputError(const QString &reason)
+{
+    return QStringLiteral("the standard output cannot be written: %1.").arg(reason);
+}
+
+// "-o -" sends what would go to a file to the standard output instead.
+bool isStandardOutput(const QString &target)
+{
+    return target == QLatin1String("-");
+}
+
+// A device (/dev/null) or a named pipe cannot be replaced by a new file, as the
+// atomic writer replaces a file: what goes there is written into it as it is.
+bool isStream(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode);
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+// Why nothing could be written at target (a folder to write files into when
+// folderWanted), told before the work begins rather than after all of it is done.
+Expected<void> checkTarget(const QString &target, bool folderWanted)
+{
+    const auto refused = [&target](const QString &reason) -> Expected<void> {
+        return makeError(Error::Code::CannotWrite, writeErrorText(target, reason));
+    };
+    if (isStandardOutput(target))
+        return {};
+    const QFileInfo info(target);
+    if (folderWanted) {
+        if (!info.isDir())
+            return refused(QStringLiteral("there is no folder of that name"));
+        if (!info.isWritable())
+            return refused(QStringLiteral("the folder cannot be written to"));
+        return {};
+    }
+    if (info.isDir())
+        return refused(QStringLiteral("a folder of that name is in the way"));
+    if (info.exists() && !info.isFile() && !isStream(target))
+        return refused(QStringLiteral("something other than a file, a device or a pipe is in the way"));
+    if (info.exists() && !info.isWritable())
+        return refused(QStringLiteral("it cannot be written to"));
+    const QFileInfo folder(info.absolutePath());
+    if (!info.exists() && !folder.isDir())
+        return refused(QStringLiteral("the folder \u201C%1\u201D does not exist")
+                           .arg(QDir::toNativeSeparators(folder.filePath())));
+    if (!info.exists() && !folder.isWritable())
+        return refused(QStringLiteral("the folder \u201C%1\u201D cannot be written to")
+                           .arg(QDir::toNativeSeparators(folder.filePath())));
+    return {};
+}
+
+// Hands the bytes of a finished file to the standard output or into a device or
+// pipe, each write checked.
+Expected<void> writeDirectly(const QString &target, const QByteArray &bytes, QTextStream &out)
+{
+    if (isStandardOutput(target)) {
+        out.flush();
+        if (QIODevice *device = out.device()) {
+            if (device->write(bytes) != bytes.size())
+                return makeError(Error::Code::CannotWrite, standardOutputError(device->errorString()));
+        } else {
+            out << QString::fromUtf8(bytes);
+        }
+        return {};
+    }
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return makeError(Error::Code::CannotWrite, writeErrorText(target, file.errorString()));
+    if (file.write(bytes) != bytes.size())
+        return makeError(Error::Code::CannotWrite, writeErrorText(target, file.errorString()));
+    return {};
+}
+
+// Runs produce on a file of the given name in a temporary folder and then hands
+// what it wrote to target, when target cannot take a file of its own; otherwise
+// runs produce on target itself. produce returns the exit status.
+int writeThrough(const QString &target, const QString &name, QTextStream &out, QTextStream &err,
+                 const std::function<int(const QString &path)> &produce)
+{
+    if (!isStandardOutput(target) && !isStream(target))
+        return produce(target);
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        err << "quorbel: " << writeErrorText(QDir::tempPath(), folder.errorString()) << '\n';
+        return kCannotWrite;
+    }
+    const QString path = folder.filePath(name);
+    const int status = produce(path);
+    QFile written(path);
+    if (!written.exists())
+        return status;
+    if (!written.open(QIODevice::ReadOnly)) {
+        err << "quorbel: " << writeErrorText(path, written.errorString()) << '\n';
+        return kCannotWrite;
+    }
+    const Expected<void> copied = writeDirectly(target, written.readAll(), out);
+    if (!copied) {
+        err << "quorbel: " << copied.error().message << '\n';
+        return kCannotWrite;
+    }
+    return status;
+}
 
 void printFindings(QTextStream &out, const QString &file, const QVector<Finding> &findings)
 {
@@ -142,17 +265,30 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
         return kBadArguments;
     }
 
+    if (const Expected<void> target = checkTarget(output, toFolder); !target) {
+        err << "quorbel: " << target.error().message << '\n';
+        return kCannotWrite;
+    }
+    // The converted file itself takes the standard output; what was dropped or changed goes beside it.
+    QTextStream &notes = isStandardOutput(output) ? err : out;
+
     int written = 0;
     const auto write = [&](const QString &path, const QString &title, const QVector<Question> &questions) {
         QVector<Finding> findings;
-        const Expected<void> result = exportFile(path, *to, title, questions, options, &findings);
-        if (!result) {
-            err << "quorbel: " << result.error().message << '\n';
+        const int status = writeThrough(
+            path, QStringLiteral("converted.") + formatExtension(*to), out, err, [&](const QString &file) {
+                const Expected<void> result = exportFile(file, *to, title, questions, options, &findings);
+                if (!result) {
+                    err << "quorbel: " << result.error().message << '\n';
+                    return kCannotWrite;
+                }
+                return 0;
+            });
+        if (status != 0)
             return;
-        }
         if (*to == Format::Quorbel)
             findings += checkQuestions(title, questions).findings;
-        printFindings(out, path, findings);
+        printFindings(notes, path, findings);
         ++written;
     };
     QString title;
@@ -163,7 +299,7 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
             err << "quorbel: " << conversion.error().message << '\n';
             continue;
         }
-        printFindings(out, input, conversion->findings);
+        printFindings(notes, input, conversion->findings);
         if (conversion->questions.isEmpty())
             continue;
         if (toFolder) {
@@ -194,9 +330,21 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
                                    const QString &title, AttemptChoice choice) {
         return writePdfReport(path, attempts, title, ChartPainter(), choice);
     };
-    return runReport(parser.value(QStringLiteral("report")), parser.value(kReportTest),
-                     parser.value(kReportFormat), parser.value(kOutputFile), out, err,
-                     parser.value(kReportAttempts), pdf);
+    const QString output = parser.value(kOutputFile);
+    if (const Expected<void> target = checkTarget(output, false); !output.isEmpty() && !target) {
+        err << "quorbel: " << target.error().message << '\n';
+        return kCannotWrite;
+    }
+    const QString kind = parser.value(kReportFormat).toLower();
+    const auto report = [&](const QString &file) {
+        return runReport(parser.value(QStringLiteral("report")), parser.value(kReportTest),
+                         parser.value(kReportFormat), file, out, err, parser.value(kReportAttempts), pdf);
+    };
+    // Text reports already know the standard output; only a PDF goes there through a file.
+    if (isStandardOutput(output) && kind != QLatin1String("pdf"))
+        return report(QString());
+    return writeThrough(output, QStringLiteral("report.") + (kind.isEmpty() ? QStringLiteral("csv") : kind),
+                        out, err, report);
 }
 
 const std::vector<Command> &commands()
@@ -264,6 +412,25 @@ QStringList withoutToolkitOptions(const QStringList &arguments)
     return kept;
 }
 
+// What went to the standard output may not have arrived (a full disk, /dev/full):
+// a run whose output was lost has failed, whatever it did besides.
+int withOutputChecked(int status, QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    auto *file = qobject_cast<QFileDevice *>(out.device());
+    if (file)
+        file->flush(); // down to the system, where a full disk shows
+    const bool lost = out.status() != QTextStream::Ok || (file && file->error() != QFileDevice::NoError);
+    if (!lost)
+        return status;
+    const QString reason = file && file->error() != QFileDevice::NoError
+                               ? file->errorString()
+                               : QStringLiteral("the text could not be handed on");
+    err << "quorbel: " << standardOutputError(reason) << '\n';
+    err.flush();
+    return status != 0 ? status : kCannotWrite;
+}
+
 } // namespace
 
 std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -303,11 +470,11 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         out << parser.helpText();
-        return 0;
+        return withOutputChecked(0, out, err);
     }
     if (parser.isSet(version)) {
         out << "quorbel " << QStringLiteral(QUORBEL_VERSION) << '\n';
-        return 0;
+        return withOutputChecked(0, out, err);
     }
     const Command *chosen = nullptr;
     for (const Command &command : commands()) {
@@ -333,7 +500,7 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
     }
     if (!chosen)
         return badArguments(QStringLiteral("files are read only with a command such as --check."));
-    return chosen->run(parser, out, err);
+    return withOutputChecked(chosen->run(parser, out, err), out, err);
 }
 
 std::optional<int> handleCommandLine(int argc, char *argv[])
