@@ -447,6 +447,9 @@ void CheckerTest::lostOutputFails_data()
     QTest::addRow("check, output lost") << check << QStringLiteral("/dev/full") << true;
     QTest::addRow("report, output kept") << report << QStringLiteral("/dev/null") << false;
     QTest::addRow("report, output lost") << report << QStringLiteral("/dev/full") << true;
+    QTest::addRow("PDF report, output lost")
+        << report + QStringList{QStringLiteral("--format=pdf"), QStringLiteral("-o"), QStringLiteral("-")}
+        << QStringLiteral("/dev/full") << true;
     QTest::addRow("conversion, output lost") << convert << QStringLiteral("/dev/full") << true;
 }
 

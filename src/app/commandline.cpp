@@ -144,17 +144,17 @@ Expected<void> checkTarget(const QString &target, bool folderWanted)
 }
 
 // Hands the bytes of a finished file to the standard output or into a device or
-// pipe, each write checked.
+// pipe.
 Expected<void> writeDirectly(const QString &target, const QByteArray &bytes, QTextStream &out)
 {
     if (isStandardOutput(target)) {
+        // A failure here stays on the device, where the check at the end of every
+        // command finds it and tells it once.
         out.flush();
-        if (QIODevice *device = out.device()) {
-            if (device->write(bytes) != bytes.size())
-                return makeError(Error::Code::CannotWrite, standardOutputError(device->errorString()));
-        } else {
+        if (QIODevice *device = out.device())
+            device->write(bytes);
+        else
             out << QString::fromUtf8(bytes);
-        }
         return {};
     }
     QFile file(target);
