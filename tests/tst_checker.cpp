@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace quorbel;
 
 namespace {
@@ -72,6 +76,7 @@ private slots:
     void commandLine();
     void commandLineOutput();
     void reportWritesFile();
+    void reportIntoPipe();
     void lostOutputFails_data();
     void lostOutputFails();
 };
@@ -429,6 +434,33 @@ void CheckerTest::reportWritesFile()
     QCOMPARE(blocked.status.value_or(-1), 1);
     QCOMPARE(blocked.out, QString());
     QVERIFY(!blocked.err.isEmpty());
+}
+
+void CheckerTest::reportIntoPipe()
+{
+#ifdef Q_OS_UNIX
+    // A named pipe cannot be replaced by a file: the report must go into it, to whoever reads it.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("report pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {pipe});
+    if (!reader.waitForStarted())
+        QSKIP("No cat to read the pipe.");
+    const CommandRun result =
+        run({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
+             QStringLiteral("--format=json"), QStringLiteral("-o"), pipe});
+    if (!reader.waitForFinished(5000))
+        reader.kill();
+    QCOMPARE(result.status.value_or(-1), 0);
+    QCOMPARE(result.out, QString());
+    const QByteArray received = reader.readAllStandardOutput();
+    QVERIFY2(received.startsWith("{") && received.contains("\"quorbel-class-report\""),
+             received.left(200).constData());
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+#else
+    QSKIP("Named pipes are a Unix matter.");
+#endif
 }
 
 void CheckerTest::lostOutputFails_data()
