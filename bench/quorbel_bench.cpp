@@ -2,6 +2,9 @@
 //
 //   quorbel_bench                      the whole table
 //   quorbel_bench --moodle-import      only the row of the Moodle XML import
+//   quorbel_bench --damaged-results    only the rows of results files with bare commas
+//   quorbel_bench --peak-results PATH  (internal) reads the results file PATH, prints the
+//                                      time taken and the peak memory added
 //   quorbel_bench --peak-read PATH     (internal) reads PATH, prints the peak memory added
 //   quorbel_bench --peak-combine PATH TARGET...
 //                                      (internal) combines the tests at PATH... into TARGET as
@@ -15,6 +18,7 @@
 #include "formats/formats.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
+#include "results/resultsreader.h"
 #include "results/scoring.h"
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
@@ -120,6 +124,21 @@ int peakRead(const QString &path)
     const Expected<TestFile> contents = readTestFile(path);
     out << (peakKiB() - before) * 1024 << ' ' << (contents ? contents->questions.size() : 0) << Qt::endl;
     return contents ? 0 : 1;
+}
+
+int peakResults(const QString &path)
+{
+    const qint64 before = peakKiB();
+    QElapsedTimer timer;
+    timer.start();
+    const ResultsFileContents contents = readResultsFile(path);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    qsizetype damaged = 0;
+    for (const Attempt &attempt : contents.attempts)
+        damaged += attempt.damage.size();
+    out << (peakKiB() - before) * 1024 << ' ' << ms << ' ' << contents.attempts.size() << ' ' << damaged
+        << Qt::endl;
+    return contents.attempts.isEmpty() ? 1 : 0;
 }
 
 // Combines as the Combine Tests window does: gathers, checks the size, writes.
@@ -449,6 +468,73 @@ void classResults(const QTemporaryDir &dir)
 
 } // namespace
 
+// Results blocks of 30 questions filling about `bytes`, some answers holding a comma.
+// With bare commas every quote is dropped, as older files were written, so each such
+// record has more than 10 fields and takes the repair that joins the pieces back.
+QByteArray resultsWithCommas(qint64 bytes, bool bareCommas)
+{
+    QRandomGenerator random(20240517);
+    QByteArray text;
+    for (int s = 0; text.size() < bytes; ++s) {
+        ResultsBlock block;
+        block.cleanedName = QStringLiteral("Student %1").arg(s);
+        block.title = QStringLiteral("Towns");
+        block.stamp =
+            makeStamp(dateTimeText(QDateTime(QDate(2007, 1 + s % 12, 1 + s % 28), QTime(9, s % 60))));
+        int right = 0;
+        for (int p = 0; p < 30; ++p) {
+            ResultsRecord r;
+            r.number = QString::number(p + 1);
+            r.stationary = QStringLiteral("The county town of : ");
+            r.fluid = QStringLiteral("County %1").arg(p);
+            // Two of the four choices hold a comma, so a record has 2 to 4 extra pieces.
+            r.choices = {QStringLiteral("Town %1").arg(p), QStringLiteral("Port, %1").arg(p + 1),
+                         QStringLiteral("City %1").arg(p + 2), QStringLiteral("Burgh, %1").arg(p + 3)};
+            r.correctAnswer = r.choices[random.bounded(4)];
+            const bool ok = random.bounded(100) < 60;
+            right += ok ? 1 : 0;
+            r.verdict = ok ? Verdict::Right : Verdict::Wrong;
+            r.chosen = ok ? r.correctAnswer : (r.correctAnswer == r.choices[1] ? r.choices[3] : r.choices[1]);
+            block.records.append(r);
+        }
+        block.scoreText = scoreText(percentScore(right, 30));
+        QByteArray piece = encodeText(formatResultsBlock(block));
+        if (bareCommas)
+            piece.replace('"', QByteArray());
+        text += piece;
+    }
+    return text;
+}
+
+void damagedResults(const QTemporaryDir &dir, const QString &self)
+{
+    for (const bool bare : {false, true}) {
+        const QString path = dir.filePath(bare ? QStringLiteral("bare.txt") : QStringLiteral("quoted.txt"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(resultsWithCommas(8 * 1024 * 1024, bare)) < 0)
+            qFatal("%s cannot be written", qPrintable(path));
+        file.close();
+        const double fileMB = QFileInfo(path).size() / 1e6;
+        // The best of three runs, each in a process of its own so that its peak is its own.
+        double ms = 1e18;
+        double peakMB = 0;
+        QList<QByteArray> figures;
+        for (int run = 0; run < 3; ++run) {
+            figures = runChild(self, {QStringLiteral("--peak-results"), path});
+            ms = std::min(ms, figures.value(1).toDouble());
+            peakMB = figures.value(0).toDouble() / 1e6;
+        }
+        row(QStringLiteral("Read %1 MB of results, %2")
+                .arg(fileMB, 0, 'f', 1)
+                .arg(bare ? QStringLiteral("commas bare (pieces joined back)")
+                          : QStringLiteral("commas quoted")),
+            QStringLiteral("%1 ms, %2 MB").arg(ms, 0, 'f', 0).arg(peakMB, 0, 'f', 0),
+            QStringLiteral("%1 blocks, %2 damage lines; peak %3 times the file")
+                .arg(QString::fromLatin1(figures.value(2)), QString::fromLatin1(figures.value(3)))
+                .arg(peakMB / fileMB, 0, 'f', 1));
+    }
+}
+
 // A Moodle XML question bank of 10,000 multiple-choice questions with four answers
 // each, as Quorbel writes it, read back as an import does.
 void moodleImport()
@@ -503,6 +589,17 @@ int main(int argc, char *argv[])
             paths << QString::fromLocal8Bit(argv[i]);
         return peakCombine(paths, QString::fromLocal8Bit(argv[2]));
     }
+    if (argc == 3 && QByteArray(argv[1]) == "--peak-results") {
+        QCoreApplication app(argc, argv);
+        return peakResults(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 2 && QByteArray(argv[1]) == "--damaged-results") {
+        QCoreApplication app(argc, argv);
+        QTemporaryDir dir;
+        out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
+        damagedResults(dir, QCoreApplication::applicationFilePath());
+        return 0;
+    }
     QApplication app(argc, argv);
     QTemporaryDir dir;
     out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
@@ -525,5 +622,6 @@ int main(int argc, char *argv[])
     chooserListing(dir);
     classResults(dir);
     moodleImport();
+    damagedResults(dir, self);
     return 0;
 }

@@ -151,6 +151,8 @@ private Q_SLOTS:
     void readerOnFiles_data();
     void readerOnFiles();
     void olderFileWithCommasIsJoinedBack();
+    void joinsPiecesOfLongRecordsBack_data();
+    void joinsPiecesOfLongRecordsBack();
     void blockCutShortLeavesTheOthers();
     void handEditedBlockIsFlagged();
     void hugeAndBrokenTextStaysLinear();
@@ -308,6 +310,62 @@ void TestClassResults::olderFileWithCommasIsJoinedBack()
     QCOMPARE(a.damage.size(), 7);
     QVERIFY2(a.disagreements.isEmpty(), qPrintable(a.flagText()));
     QCOMPARE(a.correctCount(), 4);
+}
+
+void TestClassResults::joinsPiecesOfLongRecordsBack_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("texts"); // stationary, fluid, correct, chosen, four choices
+    QTest::addColumn<bool>("fitted");
+
+    const QString l1 = QString(100000, u'x');
+    const QString l2 = QString(100000, u'y');
+    QTest::newRow("commas in the chosen answer and a choice")
+        << QStringLiteral("1,Correct,S,F,a,b,a,b,x,y,z,a,b")
+        << QStringList{QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("a,b"), QStringLiteral("a,b"),
+                       QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"),   QStringLiteral("a,b")}
+        << true;
+    // Each of the long pieces alone could be an answer; only one cut keeps the choices apart.
+    QTest::newRow("long texts")
+        << QStringLiteral("1,Correct,S,%1,%1,%2,%1,%2,%2,%1,%1,%2,%2,%1").arg(l1, l2)
+        << QStringList{QStringLiteral("S"), l1, l1 + u',' + l2, l1 + u',' + l2, l2, l1, l1 + u',' + l2,
+                       l2 + u',' + l1}
+        << true;
+    // Every one of the cuts is tried and none fits: the extra pieces go to the last choice.
+    QTest::newRow("no cut fits") << QStringLiteral("1,Correct,a,b,c,d,e,f,g,h,i,j,k,l")
+                                 << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                                QStringLiteral("c"), QStringLiteral("d"),
+                                                QStringLiteral("e"), QStringLiteral("f"),
+                                                QStringLiteral("g"), QStringLiteral("h,i,j,k,l")}
+                                 << false;
+    // Far too many pieces to try every cut: the extra ones go to the last choice at once.
+    QStringList many;
+    for (int i = 0; i < 20000; ++i)
+        many << QString::number(i);
+    QTest::newRow("twenty thousand pieces")
+        << QStringLiteral("1,Correct,") + many.join(u',')
+        << QStringList{many.mid(0, 7) + QStringList{many.mid(7).join(u',')}} << false;
+}
+
+void TestClassResults::joinsPiecesOfLongRecordsBack()
+{
+    QFETCH(QString, record);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, fitted);
+    const ResultsFileContents contents =
+        readResultsText(QStringList{QStringLiteral("BOR,100 %,Ann,3-5-2024_2 00 00_PM,Sums"), titlesLine,
+                                    record, QStringLiteral("EOR")}
+                            .join(QLatin1String("\r\n")),
+                        QStringLiteral("old.csv"));
+    QCOMPARE(contents.attempts.size(), 1);
+    const Attempt &a = contents.attempts.front();
+    QCOMPARE(a.questions.size(), 1);
+    const ResultsRecord &q = a.questions.front();
+    QCOMPARE((QStringList{q.stationary, q.fluid, q.correctAnswer, q.chosen} +
+              QStringList(q.choices.begin(), q.choices.end())),
+             texts);
+    QCOMPARE(a.damage.size(), 1);
+    QCOMPARE(a.damage.front().contains(QLatin1String("joined back where the answers fit")), fitted);
 }
 
 void TestClassResults::blockCutShortLeavesTheOthers()

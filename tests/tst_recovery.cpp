@@ -93,7 +93,11 @@ struct Run
     {
         if (!test::triggerAction(window(), QStringLiteral("mnuResumeTest")))
             return nullptr;
-        return program.resumer().existing();
+        ResumeTest *resumer = program.resumer().existing();
+        // The list fills once the search on its own thread ends.
+        if (resumer && !QTest::qWaitFor([resumer] { return !resumer->isSearching(); }))
+            return nullptr;
+        return resumer;
     }
 };
 
@@ -121,6 +125,7 @@ private Q_SLOTS:
     void snapshotBeforeAnyTestIsGreyed();
     void resumeWarnsAsChooserDoes();
     void answeredTestStoppedBeforeItsResultsWritesThem();
+    void cancelledSearchListsNothing();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -307,6 +312,41 @@ void TestRecovery::answeredTestStoppedBeforeItsResultsWritesThem()
     QVERIFY(run.session().isFinished());
     QCOMPARE(fileBytes(resultsPath), results);
     QVERIFY(filesBelow(env.env.dataFolder).isEmpty());
+}
+
+void TestRecovery::cancelledSearchListsNothing()
+{
+    TestEnvironment env;
+    const QString folder = QDir(env.driveRoot()).filePath(QStringLiteral("Results"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(QDir(folder).filePath(QStringLiteral("Not Finished_Ann_Results.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1,0 %,Ann,3-5-2024_2 00 00_PM,Sums\r\n"
+               "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,"
+               "Choice 3,Choice 4\r\n"
+               "1,,What is ,1 + 1,2,,1,2,3,4\r\nEOR\r\n");
+    file.close();
+
+    ResumeTest resumer;
+    auto *list = resumer.findChild<QTreeWidget *>(QStringLiteral("SnapshotList"));
+    auto *cancel = resumer.findChild<QPushButton *>(QStringLiteral("CancelSearch"));
+    QVERIFY(list && cancel);
+    resumer.showSnapshots({folder});
+    QVERIFY(resumer.isSearching());
+    QVERIFY(!cancel->isHidden());
+    cancel->click();
+    QVERIFY(!resumer.isSearching());
+    QVERIFY(cancel->isHidden());
+    // Whatever the stopped search had found by then is not shown.
+    QTest::qWait(200);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(resumer.entries().isEmpty());
+
+    // The same folder searched to its end lists the snapshot.
+    resumer.showSnapshots({folder});
+    QTRY_VERIFY(!resumer.isSearching());
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(resumer.entries().front().name, QStringLiteral("Ann"));
 }
 
 QTEST_MAIN(TestRecovery)

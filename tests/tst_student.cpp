@@ -171,6 +171,9 @@ ResumeTest *TestStudent::openResumer()
     if (!trigger(QStringLiteral("mnuResumeTest")))
         return nullptr;
     ResumeTest *resumer = m_program->resumer().existing();
+    // The list fills once the search on its own thread ends.
+    if (resumer && !QTest::qWaitFor([resumer] { return !resumer->isSearching(); }))
+        return nullptr;
     return resumer && resumer->isVisible() ? resumer : nullptr;
 }
 

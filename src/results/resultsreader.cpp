@@ -240,67 +240,124 @@ QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
     return QString();
 }
 
-bool fitsTogether(const std::array<QString, 8> &texts, const QString &result)
+// Fits the pieces of a question record whose bare commas split it into more fields
+// back into its eight texts. Every way of joining them is a candidate (few: commas in
+// answers are rare), taken in order of where the cuts fall, first cuts first; the first
+// one in which the correct and the chosen answer are among four different choices and
+// agree with the result wins. The search is depth-first in that same order and leaves
+// a branch as soon as a text of it breaks a rule, and each run of pieces is joined at
+// most once, so a record costs a bounded amount however its pieces fall.
+class PieceJoiner
 {
-    const QString &correct = texts[2];
-    const QString &chosen = texts[3];
-    // The split must agree with the record's own result.
-    if (result.isEmpty() ? !chosen.isEmpty() : (chosen == correct) != (result == QLatin1String("Correct")))
+public:
+    static constexpr int maxExtra = 4;
+
+    PieceJoiner(const QStringView *pieces, int count, QStringView result)
+        : m_pieces(pieces), m_count(count), m_resultEmpty(result.isEmpty()),
+          m_resultCorrect(result == QLatin1String("Correct"))
+    {
+    }
+
+    // The eight texts; failing a fit, the extra pieces go to the last one.
+    std::array<QString, 8> texts(bool &fitted)
+    {
+        fitted = m_count - 8 <= maxExtra && search(0, 0);
+        if (!fitted) {
+            for (int k = 0; k < 8; ++k)
+                m_cut[static_cast<size_t>(k)] = k;
+        }
+        m_cut[8] = m_count;
+        std::array<QString, 8> result;
+        for (size_t k = 0; k < 8; ++k)
+            result[k] = joined(m_cut[k], m_cut[k + 1]);
+        return result;
+    }
+
+private:
+    static constexpr int maxPieces = 8 + maxExtra;
+
+    QString joined(int from, int to) const
+    {
+        QString text;
+        qsizetype size = to - from - 1;
+        for (int i = from; i < to; ++i)
+            size += m_pieces[i].size();
+        text.reserve(size);
+        for (int i = from; i < to; ++i) {
+            if (i > from)
+                text.append(u',');
+            text.append(m_pieces[i]);
+        }
+        return text;
+    }
+
+    // A single piece is its own text; a longer run is joined once, when first reached.
+    QStringView slotText(int from, int to)
+    {
+        if (to == from + 1)
+            return m_pieces[from];
+        const size_t at = static_cast<size_t>(from * (maxPieces + 1) + to);
+        if (!m_reached[at]) {
+            // A joined run holds a comma, so its characters are on the heap and stay put
+            // when the list of runs grows.
+            m_runs.append(joined(from, to));
+            m_joined[at] = m_runs.back();
+            m_reached[at] = true;
+        }
+        return m_joined[at];
+    }
+
+    // Places text k from piece `from` on; true, with m_cut filled, when the rest fits.
+    bool search(int k, int from)
+    {
+        m_cut[static_cast<size_t>(k)] = from;
+        // The last text takes every piece left; each other one leaves a piece for each text after it.
+        const int lastEnd = k == 7 ? m_count : m_count - 7 + k;
+        for (int to = k == 7 ? m_count : from + 1; to <= lastEnd; ++to) {
+            m_text[static_cast<size_t>(k)] = slotText(from, to);
+            if (fits(k) && (k == 7 || search(k + 1, to)))
+                return true;
+        }
         return false;
-    bool correctFound = false;
-    bool chosenFound = chosen.isEmpty();
-    for (int i = 4; i < 8; ++i) {
-        correctFound = correctFound || texts[i] == correct;
-        chosenFound = chosenFound || texts[i] == chosen;
-        for (int j = i + 1; j < 8; ++j) {
-            if (texts[i] == texts[j])
+    }
+
+    // Whether text k, with the texts before it, can still be part of a fit.
+    bool fits(int k) const
+    {
+        const QStringView correct = m_text[2];
+        if (k == 3) {
+            const QStringView chosen = m_text[3];
+            // The split must agree with the record's own result.
+            return m_resultEmpty ? chosen.isEmpty() : (chosen == correct) == m_resultCorrect;
+        }
+        if (k < 4)
+            return true;
+        for (int j = 4; j < k; ++j) {
+            if (m_text[static_cast<size_t>(j)] == m_text[static_cast<size_t>(k)])
                 return false;
         }
-    }
-    return correctFound && chosenFound;
-}
-
-// The eight texts of a question record whose bare commas split it into more
-// fields. Every way of joining the pieces back is tried (few: commas in answers
-// are rare) until the correct and the chosen answer are among four different
-// choices and agree with the result; failing that, the extra pieces go to the last choice.
-std::array<QString, 8> joinPieces(const QStringList &pieces, const QString &result, bool &fitted)
-{
-    const int n = static_cast<int>(pieces.size());
-    std::array<QString, 8> best;
-    std::array<int, 9> cut{}; // slot k takes pieces cut[k] .. cut[k+1]-1
-    const auto build = [&pieces, &cut]() {
-        std::array<QString, 8> texts;
-        for (int k = 0; k < 8; ++k)
-            texts[static_cast<size_t>(k)] = pieces.mid(cut[k], cut[k + 1] - cut[k]).join(u',');
-        return texts;
-    };
-    for (int k = 0; k < 8; ++k)
-        cut[k] = k;
-    cut[8] = n;
-    best = build();
-    fitted = false;
-    constexpr int maxExtra = 4;
-    if (n - 8 > maxExtra)
-        return best;
-    // Enumerates the cut points 1..7 as increasing sequences within 1..n-1.
-    for (;;) {
-        const std::array<QString, 8> texts = build();
-        if (fitsTogether(texts, result)) {
-            fitted = true;
-            return texts;
+        if (k < 7)
+            return true;
+        const QStringView chosen = m_text[3];
+        bool correctFound = false;
+        bool chosenFound = chosen.isEmpty();
+        for (size_t i = 4; i < 8; ++i) {
+            correctFound = correctFound || m_text[i] == correct;
+            chosenFound = chosenFound || m_text[i] == chosen;
         }
-        int k = 7;
-        while (k >= 1 && cut[k] == n - 8 + k)
-            --k;
-        if (k < 1)
-            break;
-        ++cut[k];
-        for (int j = k + 1; j <= 7; ++j)
-            cut[j] = cut[j - 1] + 1;
+        return correctFound && chosenFound;
     }
-    return best;
-}
+
+    const QStringView *m_pieces;
+    int m_count;
+    bool m_resultEmpty;
+    bool m_resultCorrect;
+    std::array<int, 9> m_cut{}; // text k takes pieces m_cut[k] .. m_cut[k+1]-1
+    std::array<QStringView, 8> m_text{};
+    std::array<bool, (maxPieces + 1) * (maxPieces + 1)> m_reached{};
+    std::array<QStringView, (maxPieces + 1) * (maxPieces + 1)> m_joined{};
+    QVarLengthArray<QString, 16> m_runs;
+};
 
 // Reads one question record; the reason the block cannot be used when it cannot.
 QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
@@ -330,11 +387,8 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
         for (int i = 0; i < 8; ++i)
             texts[static_cast<size_t>(i)] = pool.intern(f.at(i + 2));
     } else {
-        QStringList pieces;
-        for (qsizetype i = 2; i < f.size(); ++i)
-            pieces.append(f.at(i).toString());
         bool fitted = false;
-        texts = joinPieces(pieces, result.toString(), fitted);
+        texts = PieceJoiner(f.data() + 2, static_cast<int>(f.size() - 2), result).texts(fitted);
         for (QString &text : texts)
             text = pool.intern(text);
         attempt.damage.append(

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QThread>
 #include <QTreeWidget>
 
 namespace quorbel {
@@ -45,6 +46,10 @@ ResumeTest::ResumeTest(QWidget *parent)
     m_resume = makeButton(this, QStringLiteral("ResumeButton"), QStringLiteral("&Resume"),
                           twipsRect(7680, 4740, 1800, 495), comicFont(12));
     m_resume->setEnabled(false);
+    m_cancel = makeButton(this, QStringLiteral("CancelSearch"), QStringLiteral("&Cancel"),
+                          twipsRect(120, 4740, 1800, 495), comicFont(12));
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &ResumeTest::cancelSearch);
 
     connect(m_resume, &QPushButton::clicked, this, &ResumeTest::pickCurrent);
     connect(m_list, &QTreeWidget::itemActivated, this, &ResumeTest::pickCurrent);
@@ -54,7 +59,56 @@ ResumeTest::ResumeTest(QWidget *parent)
     fitWindowToScreen(this);
 }
 
+ResumeTest::~ResumeTest()
+{
+    // The search reads files that may be large; it is told to stop and waited for,
+    // so that no thread outlives the window.
+    if (m_search) {
+        m_stop->store(true);
+        m_search->wait();
+        delete m_search;
+    }
+}
+
 void ResumeTest::showSnapshots(const QStringList &folders, const QStringList &hidden)
+{
+    cancelSearch();
+    m_entries.clear();
+    m_list->clear();
+    m_resume->setEnabled(false);
+    m_caption->setText(QStringLiteral("Looking for saved tests..."));
+    m_cancel->show();
+
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    auto found = std::make_shared<QVector<SnapshotEntry>>();
+    m_stop = stop;
+    m_search = QThread::create([folders, stop, found]() { *found = findSnapshots(folders, stop.get()); });
+    QThread *search = m_search;
+    connect(search, &QThread::finished, this, [this, search, stop, found, hidden]() {
+        search->deleteLater();
+        // A search cancelled or replaced meanwhile has nothing to show.
+        if (search != m_search || stop->load())
+            return;
+        m_search = nullptr;
+        m_cancel->hide();
+        fill(*found, hidden);
+    });
+    search->start();
+}
+
+void ResumeTest::cancelSearch()
+{
+    if (!m_search)
+        return;
+    m_stop->store(true);
+    // The thread ends at its next file and deletes itself; the window no longer waits for it.
+    connect(m_search, &QThread::finished, m_search, &QObject::deleteLater);
+    m_search = nullptr;
+    m_cancel->hide();
+    m_caption->setText(QStringLiteral("The search was cancelled"));
+}
+
+void ResumeTest::fill(const QVector<SnapshotEntry> &found, const QStringList &hidden)
 {
     QSet<QString> hiddenFiles;
     for (const QString &file : hidden) {
@@ -62,7 +116,7 @@ void ResumeTest::showSnapshots(const QStringList &folders, const QStringList &hi
             hiddenFiles.insert(QFileInfo(file).absoluteFilePath());
     }
     m_entries.clear();
-    for (const SnapshotEntry &entry : findSnapshots(folders)) {
+    for (const SnapshotEntry &entry : found) {
         if (!hiddenFiles.contains(QFileInfo(entry.file).absoluteFilePath()))
             m_entries.append(entry);
     }

@@ -54,7 +54,7 @@ QStringList snapshotFolders(const QString &chooserFolder, const QString &treeRes
     return folders;
 }
 
-QVector<SnapshotEntry> findSnapshots(const QStringList &folders)
+QVector<SnapshotEntry> findSnapshots(const QStringList &folders, const std::atomic_bool *stop)
 {
     QVector<SnapshotEntry> entries;
     for (const QString &folder : folders) {
@@ -63,6 +63,8 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders)
             dir.entryInfoList({QStringLiteral("Not Finished_*Results.csv")}, QDir::Files | QDir::Hidden,
                               QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &info : files) {
+            if (stop && stop->load())
+                break;
             const ResultsFileContents contents = readResultsFile(info.filePath());
             for (const Attempt &attempt : contents.attempts) {
                 SnapshotEntry entry;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 #include <optional>
 
 namespace quorbel {
@@ -35,7 +37,8 @@ struct SnapshotEntry
 QStringList snapshotFolders(const QString &chooserFolder, const QString &treeResults);
 
 // Every snapshot block of the "Not Finished_" files in the folders, newest first.
-QVector<SnapshotEntry> findSnapshots(const QStringList &folders);
+// Once stop is set the search ends before the next file, with what it has.
+QVector<SnapshotEntry> findSnapshots(const QStringList &folders, const std::atomic_bool *stop = nullptr);
 
 // Reads the entry's block again from its file and checks that it is a snapshot
 // this program wrote and nobody changed: complete, numbered in order, marked from
