@@ -36,4 +36,25 @@ QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions,
 void noteMatchingChanges(const QVector<Question> &questions, const QVector<QVector<Question>> &groups,
                          const QVector<Question> &alone, QVector<Finding> &findings);
 
+// How a writer that can group questions lays them out: with options.matching, the
+// matching groups (their changes noted in findings) and the questions left alone;
+// otherwise every question as a multiple-choice one.
+struct ExportLayout
+{
+    QVector<QVector<Question>> groups;
+    QVector<Question> multipleChoice;
+};
+ExportLayout layOutExport(const QVector<Question> &questions, const ExportOptions &options,
+                          QVector<Finding> &findings);
+
+// The note that questions a matching export could not pair are written as
+// multiple-choice questions; nothing when there are none, or without options.matching.
+void noteLeftAsMultipleChoice(const ExportLayout &layout, const ExportOptions &options,
+                              QVector<Finding> &findings);
+
+// The choices drawn for each of layout.multipleChoice, in its order: drawn over the
+// whole test, so that a question borrows from every answer as it would in a test.
+QVector<QStringList> multipleChoiceChoices(const QVector<Question> &questions, const ExportLayout &layout,
+                                           quint64 seed);
+
 } // namespace quorbel

@@ -483,59 +483,81 @@ void noteMatchingChanges(const QVector<Question> &questions, const QVector<QVect
                  .arg(respaced)});
 }
 
+ExportLayout layOutExport(const QVector<Question> &questions, const ExportOptions &options,
+                          QVector<Finding> &findings)
+{
+    ExportLayout layout;
+    if (!options.matching) {
+        layout.multipleChoice = questions;
+        return layout;
+    }
+    layout.groups = groupByStationary(questions, &layout.multipleChoice);
+    noteMatchingChanges(questions, layout.groups, layout.multipleChoice, findings);
+    return layout;
+}
+
+void noteLeftAsMultipleChoice(const ExportLayout &layout, const ExportOptions &options,
+                              QVector<Finding> &findings)
+{
+    if (!options.matching || layout.multipleChoice.isEmpty())
+        return;
+    findings.append({0, Severity::Note,
+                     QStringLiteral("%1 question(s) without a fluid part, or whose stationary part no other "
+                                    "question shares, are written as multiple-choice questions.")
+                         .arg(layout.multipleChoice.size())});
+}
+
+QVector<QStringList> multipleChoiceChoices(const QVector<Question> &questions, const ExportLayout &layout,
+                                           quint64 seed)
+{
+    if (layout.multipleChoice.isEmpty())
+        return {};
+    const QVector<QStringList> drawn = drawChoices(questions, seed);
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        index.insert(questions.at(i).number + u'\x1f' + questions.at(i).fluid, i);
+    QVector<QStringList> choices;
+    choices.reserve(layout.multipleChoice.size());
+    for (const Question &q : layout.multipleChoice)
+        choices.append(drawn.at(index.value(q.number + u'\x1f' + q.fluid)));
+    return choices;
+}
+
 Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &questions,
                                const ExportOptions &options, QVector<Finding> &findings)
 {
     QStringList lines;
     lines << QStringLiteral("// %1").arg(oneLine(title)) << QString();
-    QVector<Question> multipleChoice;
-    if (options.matching) {
-        int number = 0;
-        const QVector<QVector<Question>> groups = groupByStationary(questions, &multipleChoice);
-        noteMatchingChanges(questions, groups, multipleChoice, findings);
-        for (const QVector<Question> &group : groups) {
-            const QString stem = group.first().stationary;
-            lines << QStringLiteral("::%1 %2::%3 {")
-                         .arg(giftEscape(oneLine(title)), QString::number(++number), giftEscape(stem));
-            for (const Question &q : group) {
-                if (q.fluid.contains(QLatin1String("->")) || q.answer.contains(QLatin1String("->")))
-                    findings.append(
-                        {0, Severity::Warning,
-                         QStringLiteral(
-                             "Question %1 holds \u201C->\u201D, which GIFT reads as the arrow of a "
-                             "matching pair.")
-                             .arg(q.number)});
-                lines << QStringLiteral("\t=%1 -> %2").arg(giftEscape(q.fluid), giftEscape(q.answer));
-            }
-            lines << QStringLiteral("}") << QString();
+    const ExportLayout layout = layOutExport(questions, options, findings);
+    int number = 0;
+    for (const QVector<Question> &group : layout.groups) {
+        const QString stem = group.first().stationary;
+        lines << QStringLiteral("::%1 %2::%3 {")
+                     .arg(giftEscape(oneLine(title)), QString::number(++number), giftEscape(stem));
+        for (const Question &q : group) {
+            if (q.fluid.contains(QLatin1String("->")) || q.answer.contains(QLatin1String("->")))
+                findings.append(
+                    {0, Severity::Warning,
+                     QStringLiteral("Question %1 holds \u201C->\u201D, which GIFT reads as the arrow of a "
+                                    "matching pair.")
+                         .arg(q.number)});
+            lines << QStringLiteral("\t=%1 -> %2").arg(giftEscape(q.fluid), giftEscape(q.answer));
         }
-        if (!multipleChoice.isEmpty())
-            findings.append(
-                {0, Severity::Note,
-                 QStringLiteral(
-                     "%1 question(s) without a fluid part, or whose stationary part no other question "
-                     "shares, are written as multiple-choice questions.")
-                     .arg(multipleChoice.size())});
-    } else {
-        multipleChoice = questions;
+        lines << QStringLiteral("}") << QString();
     }
-    if (!multipleChoice.isEmpty()) {
-        const QVector<QStringList> choices = drawChoices(questions, options.seed);
-        QHash<QString, qsizetype> byNumber;
-        for (qsizetype i = 0; i < questions.size(); ++i)
-            byNumber.insert(questions.at(i).number + u'\x1f' + questions.at(i).fluid, i);
-        for (const Question &q : std::as_const(multipleChoice)) {
-            const qsizetype i = byNumber.value(q.number + u'\x1f' + q.fluid);
-            lines << QStringLiteral("::%1::%2 {")
-                         .arg(giftEscape(oneLine(q.number)), giftEscape(questionText(q)));
-            for (const QString &choice : choices.at(i))
-                lines << QStringLiteral("\t%1%2")
-                             .arg(QChar(choice == q.answer ? u'=' : u'~'))
-                             .arg(giftEscape(choice));
-            lines << QStringLiteral("}") << QString();
-        }
-        noteChoicesDrawn(multipleChoice, options, &findings);
+    noteLeftAsMultipleChoice(layout, options, findings);
+    const QVector<QStringList> choices = multipleChoiceChoices(questions, layout, options.seed);
+    for (qsizetype i = 0; i < layout.multipleChoice.size(); ++i) {
+        const Question &q = layout.multipleChoice.at(i);
+        lines << QStringLiteral("::%1::%2 {").arg(giftEscape(oneLine(q.number)), giftEscape(questionText(q)));
+        for (const QString &choice : choices.at(i))
+            lines << QStringLiteral("\t%1%2")
+                         .arg(QChar(choice == q.answer ? u'=' : u'~'))
+                         .arg(giftEscape(choice));
+        lines << QStringLiteral("}") << QString();
     }
+    if (!layout.multipleChoice.isEmpty())
+        noteChoicesDrawn(layout.multipleChoice, options, &findings);
     return utf8Lines(lines);
 }
 

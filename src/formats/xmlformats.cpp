@@ -871,65 +871,50 @@ Expected<QByteArray> writeMoodleXml(const QString &givenTitle, const QVector<Que
     xml.writeEndElement();
     xml.writeEndElement();
 
-    QVector<Question> multipleChoice;
-    if (options.matching) {
-        int number = 0;
-        const QVector<QVector<Question>> groups = groupByStationary(questions, &multipleChoice);
-        noteMatchingChanges(questions, groups, multipleChoice, findings);
-        for (const QVector<Question> &group : groups) {
-            xml.writeStartElement(QStringLiteral("question"));
-            xml.writeAttribute(QStringLiteral("type"), QStringLiteral("matching"));
-            writeMoodleName(xml, QStringLiteral("%1 %2").arg(title).arg(++number));
-            writeText(xml, QStringLiteral("questiontext"), group.first().stationary, true);
-            writeMoodleCommon(xml);
-            xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
-            for (const Question &q : group) {
-                xml.writeStartElement(QStringLiteral("subquestion"));
-                xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-                xml.writeTextElement(QStringLiteral("text"), plainTextToHtml(q.fluid));
-                xml.writeStartElement(QStringLiteral("answer"));
-                xml.writeTextElement(QStringLiteral("text"), q.answer);
-                xml.writeEndElement();
-                xml.writeEndElement();
-            }
+    const ExportLayout layout = layOutExport(questions, options, findings);
+    int number = 0;
+    for (const QVector<Question> &group : layout.groups) {
+        xml.writeStartElement(QStringLiteral("question"));
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("matching"));
+        writeMoodleName(xml, QStringLiteral("%1 %2").arg(title).arg(++number));
+        writeText(xml, QStringLiteral("questiontext"), group.first().stationary, true);
+        writeMoodleCommon(xml);
+        xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
+        for (const Question &q : group) {
+            xml.writeStartElement(QStringLiteral("subquestion"));
+            xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+            xml.writeTextElement(QStringLiteral("text"), plainTextToHtml(q.fluid));
+            xml.writeStartElement(QStringLiteral("answer"));
+            xml.writeTextElement(QStringLiteral("text"), q.answer);
+            xml.writeEndElement();
             xml.writeEndElement();
         }
-        if (!multipleChoice.isEmpty())
-            findings.append(
-                {0, Severity::Note,
-                 QStringLiteral(
-                     "%1 question(s) without a fluid part, or whose stationary part no other question "
-                     "shares, are written as multiple-choice questions.")
-                     .arg(multipleChoice.size())});
-    } else {
-        multipleChoice = questions;
+        xml.writeEndElement();
     }
-    if (!multipleChoice.isEmpty()) {
-        const QVector<QStringList> choices = drawChoices(questions, options.seed);
-        QHash<QString, qsizetype> index;
-        for (qsizetype i = 0; i < questions.size(); ++i)
-            index.insert(questions.at(i).number + u'\x1f' + questions.at(i).fluid, i);
-        for (const Question &q : std::as_const(multipleChoice)) {
-            xml.writeStartElement(QStringLiteral("question"));
-            xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
-            writeMoodleName(xml, QStringLiteral("%1 %2").arg(title, q.number));
-            writeText(xml, QStringLiteral("questiontext"), questionText(q), true);
-            writeMoodleCommon(xml);
-            xml.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
-            xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
-            xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
-            for (const QString &choice : choices.at(index.value(q.number + u'\x1f' + q.fluid))) {
-                xml.writeStartElement(QStringLiteral("answer"));
-                xml.writeAttribute(QStringLiteral("fraction"),
-                                   choice == q.answer ? QStringLiteral("100") : QStringLiteral("0"));
-                xml.writeAttribute(QStringLiteral("format"), QStringLiteral("plain_text"));
-                xml.writeTextElement(QStringLiteral("text"), choice);
-                xml.writeEndElement();
-            }
+    noteLeftAsMultipleChoice(layout, options, findings);
+    const QVector<QStringList> choices = multipleChoiceChoices(questions, layout, options.seed);
+    for (qsizetype i = 0; i < layout.multipleChoice.size(); ++i) {
+        const Question &q = layout.multipleChoice.at(i);
+        xml.writeStartElement(QStringLiteral("question"));
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
+        writeMoodleName(xml, QStringLiteral("%1 %2").arg(title, q.number));
+        writeText(xml, QStringLiteral("questiontext"), questionText(q), true);
+        writeMoodleCommon(xml);
+        xml.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
+        xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
+        xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
+        for (const QString &choice : choices.at(i)) {
+            xml.writeStartElement(QStringLiteral("answer"));
+            xml.writeAttribute(QStringLiteral("fraction"),
+                               choice == q.answer ? QStringLiteral("100") : QStringLiteral("0"));
+            xml.writeAttribute(QStringLiteral("format"), QStringLiteral("plain_text"));
+            xml.writeTextElement(QStringLiteral("text"), choice);
             xml.writeEndElement();
         }
-        noteChoicesDrawn(multipleChoice, options, &findings);
+        xml.writeEndElement();
     }
+    if (!layout.multipleChoice.isEmpty())
+        noteChoicesDrawn(layout.multipleChoice, options, &findings);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
