@@ -375,9 +375,14 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.hasFeedback; });
         if (anyFeedback)
             builder.warn(block.line, QStringLiteral("The feedback of the question is dropped."));
-        const bool matching = std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) {
-            return a.correct && findUnescaped(a.text, QStringLiteral("->")) >= 0;
-        });
+        // A matching question has right answers only; one with wrong choices is a
+        // multiple-choice question whose answers may hold an arrow of their own.
+        const bool matching =
+            std::any_of(answers.begin(), answers.end(),
+                        [](const GiftAnswer &a) {
+                            return a.correct && findUnescaped(a.text, QStringLiteral("->")) >= 0;
+                        }) &&
+            std::all_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.correct; });
         if (matching) {
             int extra = 0;
             for (const GiftAnswer &answer : answers) {
