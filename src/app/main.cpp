@@ -4,6 +4,32 @@
 #include "app/realenvironment.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+// Benchmarks time the start up to the main window's first paint as a whole process, set
+// beside a bare window that does the same; the run is otherwise the same as any other.
+class QuitAfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Queued, so the paint in progress finishes and is flushed first.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +40,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORBEL_APP_ID));
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("QUORBEL_QUIT_AFTER_FIRST_PAINT"))
+        app.installEventFilter(&quitter);
     quorbel::Program program(quorbel::realEnvironment());
     if (!program.start())
         return program.exitStatus();
