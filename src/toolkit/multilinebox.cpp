@@ -49,7 +49,6 @@ MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent), m_ordinaryWrap(
     // The strips left beside the view take the box's own background.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    showWholeLines();
 }
 
 QString MultiLineBox::text() const
@@ -95,7 +94,10 @@ void MultiLineBox::resizeEvent(QResizeEvent *event)
 void MultiLineBox::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    // A box that has not been shown yet gets a resize event before it shows, which
+    // measures it then; measuring a hidden box's font now would load that font for
+    // nothing at the start.
+    if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_PendingResizeEvent))
         showWholeLines();
 }
 
