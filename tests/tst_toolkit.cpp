@@ -61,6 +61,8 @@ private Q_SLOTS:
     void typingKeepsTheTextNotShown();
     void boxScrollsTextThatDoesNotFit_data();
     void boxScrollsTextThatDoesNotFit();
+    void boxHiddenAtFirstShowsWholeLines_data();
+    void boxHiddenAtFirstShowsWholeLines();
     void labelTextIsWrittenSmallerToFit_data();
     void labelTextIsWrittenSmallerToFit();
     void captionStandsOnTheBaselineOfItsValue();
@@ -487,6 +489,46 @@ void TestToolkit::boxScrollsTextThatDoesNotFit_data()
     QTest::addRow("question part, larger") << twipsRect(1920, 2040, 4455, 880) << 24.0 << false;
     QTest::addRow("question part, smaller") << twipsRect(6720, 2040, 4575, 880) << 10.0 << false;
     QTest::addRow("answer") << twipsRect(720, 600, 8895, 975) << 14.25 << true;
+}
+
+void TestToolkit::boxHiddenAtFirstShowsWholeLines_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("laterPoints");
+    // As the main window's question boxes: hidden when the window first shows, their
+    // font made larger or smaller before they show.
+    QTest::addRow("font kept") << 18.0 << 18.0;
+    QTest::addRow("larger while hidden") << 18.0 << 24.0;
+    QTest::addRow("smaller while hidden") << 18.0 << 10.0;
+}
+
+void TestToolkit::boxHiddenAtFirstShowsWholeLines()
+{
+    QFETCH(double, points);
+    QFETCH(double, laterPoints);
+
+    QWidget window;
+    window.resize(800, 600);
+    const QRect place = twipsRect(1920, 2040, 4455, 880);
+    MultiLineBox *box =
+        makeMultiLineBox(&window, QStringLiteral("Box"), place, comicFont(points), Qt::AlignCenter, false);
+    box->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setFont(comicFont(laterPoints));
+    const QString passage = QStringLiteral("Read the passage below with care, then choose the word that best "
+                                           "completes the sentence it ends with : ");
+    box->setText(passage + passage + passage);
+    box->show();
+    QTRY_VERIFY(box->verticalScrollBar()->maximum() > 0);
+
+    const QTextLayout *layout = box->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 1);
+    const qreal line = layout->lineAt(1).y() - layout->lineAt(0).y();
+    const qreal shown = box->viewport()->height() - 2 * box->document()->documentMargin();
+    const qreal cut = shown - int(shown / line) * line;
+    QVERIFY2(cut <= 1.5, qPrintable(QStringLiteral("%1 of a line of %2 shown").arg(cut).arg(line)));
+    QCOMPARE(box->verticalScrollBar()->singleStep(), qRound(QFontMetricsF(box->font()).lineSpacing()));
 }
 
 void TestToolkit::boxScrollsTextThatDoesNotFit()
