@@ -173,6 +173,28 @@ class Bench:
             note = f" (+{(a - b) / 1024:.1f} MiB)" if key == "rss" else ""
             self.table.add(name, show(a), show(b) + " (bare Qt window)", ratio(a, b) + note)
 
+    def start_instructions(self):
+        """The start counted in instructions by callgrind, which a shared machine does not sway."""
+        name = "Start to first paint, instructions (callgrind)"
+        env = dict(self.env, QUORBEL_QUIT_AFTER_FIRST_PAINT="1")
+
+        def count(program):
+            command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + os.devnull, program]
+            if shutil.which("valgrind") is None:
+                raise Failed("valgrind is missing")
+            done = subprocess.run(command, env=env, capture_output=True, text=True, check=False)
+            for line in done.stderr.splitlines():
+                if "Collected :" in line:
+                    return float(line.split(":")[-1])
+            raise Failed(f"callgrind counted nothing: {done.stderr.strip()[-300:]}")
+
+        try:
+            a, b = count(self.program("quorbel")), count(self.program("quorbel_bare_window"))
+        except Failed as why:
+            self.table.missing(name, why)
+            return
+        self.table.add(name, f"{a / 1e6:.1f} million", f"{b / 1e6:.1f} million (bare Qt window)", ratio(a, b))
+
     def make_tests(self):
         folder = os.path.join(self.work, "tests")
         try:
@@ -294,11 +316,15 @@ def main():
     parser.add_argument("--runs", type=int, default=5, help="alternations of each pair (default 5)")
     parser.add_argument("--no-class", action="store_true", help="skip the slow class-results pair")
     parser.add_argument("--only-start", action="store_true", help="only the start to first paint")
+    parser.add_argument("--instructions", action="store_true",
+                        help="also count the start's instructions with callgrind")
     options = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="quorbel-bench-") as work:
         bench = Bench(os.path.abspath(options.build), max(1, options.runs), work)
         print("Measuring the start...", file=sys.stderr)
         bench.start()
+        if options.instructions:
+            bench.start_instructions()
         if not options.only_start:
             print("Making the test fixtures...", file=sys.stderr)
             folder = bench.make_tests()
