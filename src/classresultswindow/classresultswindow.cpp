@@ -6,6 +6,7 @@
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/textdirection.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -587,6 +588,8 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     }
     auto *table = new QTableWidget(static_cast<int>(a.questions.size()), 5, m_answers);
     table->setObjectName(QStringLiteral("AnswersView"));
+    // Questions and answers read in their own direction, whatever the interface's.
+    table->setItemDelegate(new ReadingDirectionDelegate(table));
     table->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Question"),
                                       QStringLiteral("Correct answer"), QStringLiteral("Chosen answer"),
                                       QStringLiteral("Right or wrong")});

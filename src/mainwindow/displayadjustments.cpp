@@ -43,9 +43,10 @@ DisplayAdjustments::DisplayAdjustments(const Controls &controls, MultiLineBox *s
                 box->setTextAlignment(alignment);
         });
     };
-    aligns(controls.leftJustify, Qt::AlignLeft);
+    // The arrows point at a side of the screen, whichever way the answers read.
+    aligns(controls.leftJustify, Qt::AlignLeft | Qt::AlignAbsolute);
     aligns(controls.centerJustify, Qt::AlignHCenter);
-    aligns(controls.rightJustify, Qt::AlignRight);
+    aligns(controls.rightJustify, Qt::AlignRight | Qt::AlignAbsolute);
     connect(controls.decreaseDelay, &QPushButton::clicked, this, [this] { changeDelay(-1); });
     connect(controls.increaseDelay, &QPushButton::clicked, this, [this] { changeDelay(+1); });
     connect(controls.hideControls, &QCheckBox::clicked, this, &DisplayAdjustments::applyHiding);

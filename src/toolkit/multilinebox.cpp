@@ -1,5 +1,7 @@
 #include "toolkit/multilinebox.h"
 
+#include "toolkit/textdirection.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QScrollBar>
@@ -50,6 +52,11 @@ MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent), m_ordinaryWrap(
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     showWholeLines();
+    setReadingDirection(Qt::LeftToRight);
+    // Typing follows the text as it grows; a text set by code has its direction already.
+    // The part kept aside never decides: it only ever follows thousands of shown characters.
+    connect(this, &QTextEdit::textChanged, this,
+            [this] { setReadingDirection(readingDirection(toPlainText())); });
 }
 
 QString MultiLineBox::text() const
@@ -65,16 +72,27 @@ void MultiLineBox::setText(const QString &text)
     m_notShown = text.mid(shown);
     const QTextOption::WrapMode wrap =
         hasRunLongerThan(shownText, longestWord) ? QTextOption::WrapAnywhere : m_ordinaryWrap;
-    if (wrap != wordWrapMode()) {
-        // The old text would be laid out again under the new wrapping, which for a
-        // long run is the very cost avoided here; emptied quietly, there is nothing to lay out.
+    const Qt::LayoutDirection direction = readingDirection(shownText);
+    if (wrap != wordWrapMode() || direction != document()->defaultTextOption().textDirection()) {
+        // The old text would be laid out again under the new wrapping or direction, which
+        // for a long run is the very cost avoided here; emptied quietly, there is nothing to lay out.
         {
             const QSignalBlocker quiet(this);
             clear();
         }
         setWordWrapMode(wrap);
+        setReadingDirection(direction);
     }
     setPlainText(shownText);
+}
+
+void MultiLineBox::setReadingDirection(Qt::LayoutDirection direction)
+{
+    QTextOption option = document()->defaultTextOption();
+    if (option.textDirection() == direction)
+        return;
+    option.setTextDirection(direction);
+    document()->setDefaultTextOption(option);
 }
 
 void MultiLineBox::setTextAlignment(Qt::Alignment alignment)
