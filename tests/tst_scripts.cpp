@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -274,6 +275,8 @@ void TestScripts::mainWindowShowsTextInItsDirection()
         QCOMPARE(laidOutDirection(question), textDirection);
         QCOMPARE(firstLineSide(question), Side::Centre);
         QCOMPARE(missingGlyphs(question), 0);
+        // One short line fits without a scroll bar, in the taller line of a fallback font too.
+        QVERIFY2(!question->verticalScrollBar()->isVisible(), name);
     }
     QList<MultiLineBox *> answers;
     for (int j = 0; j < 4; ++j)

@@ -2,12 +2,15 @@
 
 #include "toolkit/textdirection.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace quorbel {
 
@@ -57,6 +60,9 @@ MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent), m_ordinaryWrap(
     // The part kept aside never decides: it only ever follows thousands of shown characters.
     connect(this, &QTextEdit::textChanged, this,
             [this] { setReadingDirection(readingDirection(toPlainText())); });
+    // Laid out again, the text may have lines of another height.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &MultiLineBox::showWholeLines);
 }
 
 QString MultiLineBox::text() const
@@ -119,7 +125,12 @@ void MultiLineBox::changeEvent(QEvent *event)
 
 void MultiLineBox::showWholeLines()
 {
-    const qreal line = QFontMetricsF(font()).lineSpacing();
+    // A text the box's font has no glyphs for (Chinese, Japanese, Arabic) is shown in a
+    // fallback font whose lines are often taller: the first line as laid out counts too.
+    qreal line = QFontMetricsF(font()).lineSpacing();
+    const QTextLayout *laidOut = document()->firstBlock().layout();
+    if (laidOut && laidOut->lineCount() > 0)
+        line = qMax(line, laidOut->lineAt(0).height());
     // The document keeps its margin above the first line and below the last, so that
     // a text that fits needs no scroll bar.
     const int margin = qCeil(document()->documentMargin());
