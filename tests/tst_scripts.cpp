@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
+#include "classresults/classmodels.h"
 #include "classresultswindow/classresultswindow.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGlyphRun>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -481,6 +484,24 @@ void TestScripts::takenTestResultsReadBackByteExact()
     view->setCurrentIndex(QModelIndex());
     for (int column : {1, 2, 3})
         QCOMPARE(inkSide(view, view->model()->index(0, column)), startSide(textDirection));
+    answers->hide();
+
+    // So do the questions of the test, and the answers a question offered.
+    auto *testFilter = child<QComboBox>(results, QStringLiteral("TestFilter"));
+    testFilter->setCurrentIndex(testFilter->findText(test->title));
+    child<QTabWidget>(results, QStringLiteral("ResultsTabs"))->setCurrentIndex(1);
+    auto *questions = child<QTableView>(results, QStringLiteral("QuestionsView"));
+    QVERIFY(QTest::qWaitForWindowExposed(questions));
+    QCOMPARE(questions->model()->rowCount(), test->questions.size());
+    questions->clearSelection();
+    QCOMPARE(inkSide(questions, questions->model()->index(0, QuestionsModel::Question)),
+             startSide(textDirection));
+    QCOMPARE(inkSide(questions, questions->model()->index(0, QuestionsModel::CorrectAnswer)),
+             startSide(textDirection));
+    questions->setCurrentIndex(questions->model()->index(0, QuestionsModel::Question));
+    auto *options = child<QTableView>(results, QStringLiteral("OptionsView"));
+    QVERIFY(options->model()->rowCount() > 0);
+    QCOMPARE(inkSide(options, options->model()->index(0, OptionsModel::Answer)), startSide(textDirection));
 }
 
 QTEST_MAIN(TestScripts)

@@ -238,6 +238,12 @@ void ClassResultsWindow::buildControls()
         m_optionsView->setColumnWidth(c, optionWidths[c]);
     m_optionsView->horizontalHeader()->setStretchLastSection(true);
     optionsLayout->addWidget(m_optionsView, 1);
+    // Questions and answers read in their own direction, whatever the interface's.
+    auto *reading = new ReadingDirectionDelegate(this);
+    for (const int column :
+         {QuestionsModel::Question, QuestionsModel::CorrectAnswer, QuestionsModel::WrongAnswer})
+        m_questionsView->setItemDelegateForColumn(column, reading);
+    m_optionsView->setItemDelegateForColumn(OptionsModel::Answer, reading);
     questionsPage->addWidget(optionsPane);
     questionsPage->setStretchFactor(0, 3);
     questionsPage->setStretchFactor(1, 2);
