@@ -292,9 +292,12 @@ void TestScripts::mainWindowShowsTextInItsDirection()
     }
     QCOMPARE(child<QLabel>(window(), QStringLiteral("Label5"))->layoutDirection(), textDirection);
 
-    // The arrows put the answers at the side they point to, whichever way the text reads.
-    const std::pair<const char *, Side> buttons[] = {
-        {"RightJustify", Side::Right}, {"LeftJustify", Side::Left}, {"CenterJustify", Side::Centre}};
+    // The arrows put the answers at the side they point to as drawn, whichever way the
+    // text reads; a right-to-left interface draws "<-" as "->".
+    const bool mirrored = interfaceDirection == Qt::RightToLeft;
+    const std::pair<const char *, Side> buttons[] = {{"RightJustify", mirrored ? Side::Left : Side::Right},
+                                                     {"LeftJustify", mirrored ? Side::Right : Side::Left},
+                                                     {"CenterJustify", Side::Centre}};
     for (const auto &[name, side] : buttons) {
         child<QPushButton>(window(), QString::fromLatin1(name))->click();
         for (MultiLineBox *answer : answers)

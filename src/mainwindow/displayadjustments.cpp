@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace quorbel {
@@ -38,15 +39,19 @@ DisplayAdjustments::DisplayAdjustments(const Controls &controls, MultiLineBox *s
     resizes(controls.answerBigger, answerBoxes, FontStep);
     resizes(controls.answerSmaller, answerBoxes, -FontStep);
     const auto aligns = [this, answers](QPushButton *button, Qt::Alignment alignment) {
-        connect(button, &QPushButton::clicked, this, [answers, alignment] {
+        connect(button, &QPushButton::clicked, this, [button, answers, alignment] {
+            // The answers go to the side the arrow points to as drawn, whichever way they
+            // read: a right-to-left interface draws "<-" as "->".
+            Qt::Alignment side = QStyle::visualAlignment(button->layoutDirection(), alignment);
+            if (side & (Qt::AlignLeft | Qt::AlignRight))
+                side |= Qt::AlignAbsolute;
             for (MultiLineBox *box : answers)
-                box->setTextAlignment(alignment);
+                box->setTextAlignment(side);
         });
     };
-    // The arrows point at a side of the screen, whichever way the answers read.
-    aligns(controls.leftJustify, Qt::AlignLeft | Qt::AlignAbsolute);
+    aligns(controls.leftJustify, Qt::AlignLeft);
     aligns(controls.centerJustify, Qt::AlignHCenter);
-    aligns(controls.rightJustify, Qt::AlignRight | Qt::AlignAbsolute);
+    aligns(controls.rightJustify, Qt::AlignRight);
     connect(controls.decreaseDelay, &QPushButton::clicked, this, [this] { changeDelay(-1); });
     connect(controls.increaseDelay, &QPushButton::clicked, this, [this] { changeDelay(+1); });
     connect(controls.hideControls, &QCheckBox::clicked, this, &DisplayAdjustments::applyHiding);
