@@ -24,6 +24,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -75,7 +76,7 @@ int missingGlyphs(const MultiLineBox *box)
 }
 
 // The blank columns left and right of the ink of a cell, as the view paints it.
-QPair<int, int> cellMargins(QTableView *view, const QModelIndex &index)
+QPair<int, int> cellMargins(QAbstractItemView *view, const QModelIndex &index)
 {
     const QRect cell = view->visualRect(index).adjusted(1, 1, -1, -1);
     const QImage image = view->viewport()->grab(cell).toImage();
@@ -94,7 +95,7 @@ QPair<int, int> cellMargins(QTableView *view, const QModelIndex &index)
     return {first, image.width() - 1 - last};
 }
 
-Side inkSide(QTableView *view, const QModelIndex &index)
+Side inkSide(QAbstractItemView *view, const QModelIndex &index)
 {
     const auto [left, right] = cellMargins(view, index);
     return left < right ? Side::Left : Side::Right;
@@ -398,7 +399,11 @@ void TestScripts::creatorFollowsTypedText()
     const int endX = name->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
     QCOMPARE(startX > endX, textDirection == Qt::RightToLeft);
 
-    // Typed character by character, and set whole as a re-used part is.
+    // Set whole, as a re-used part is, and typed character by character.
+    MultiLineBox *stationary = box(creator, QStringLiteral("QuestionStationary"));
+    stationary->setText(question.stationary);
+    QCOMPARE(laidOutDirection(stationary), textDirection);
+    QCOMPARE(missingGlyphs(stationary), 0);
     const std::pair<const char *, QString> typed[] = {{"QuestionFluid", question.fluid},
                                                       {"Answer", question.answer}};
     for (const auto &[boxName, text] : typed) {
@@ -410,11 +415,19 @@ void TestScripts::creatorFollowsTypedText()
         QCOMPARE(firstLineSide(edit), Side::Centre);
         QCOMPARE(missingGlyphs(edit), 0);
     }
-    MultiLineBox *stationary = box(creator, QStringLiteral("QuestionStationary"));
-    stationary->setText(question.stationary);
-    QCOMPARE(laidOutDirection(stationary), textDirection);
-    QCOMPARE(missingGlyphs(stationary), 0);
-    // An English text typed over it turns the box round again.
+
+    // The one-line lists of stored parts show each part from the side it reads from.
+    auto *next = child<QPushButton>(creator, QStringLiteral("NextQuestion"));
+    QVERIFY(next->isEnabled());
+    next->click();
+    for (const char *listName : {"Data2", "Data3", "Data4"}) {
+        auto *list = child<QListWidget>(creator, QString::fromLatin1(listName));
+        QCOMPARE(list->count(), 1);
+        list->clearSelection();
+        QCOMPARE(inkSide(list, list->model()->index(0, 0)), startSide(textDirection));
+    }
+
+    // An English text typed over a part turns the box round again.
     stationary->selectAll();
     QTest::keyClicks(stationary, QStringLiteral("Capital of : "));
     QCOMPARE(laidOutDirection(stationary), Qt::LeftToRight);
