@@ -7,8 +7,9 @@ QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev 
 QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,
 # and builds the benchmarks; the fault injection uses prlimit, setpriv and mount; the GIFT
-# export is read back by gift-pegjs under Node.
-QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 "${QUORBEL_FUZZ_PACKAGES[@]}")
+# export is read back by gift-pegjs under Node. The tests in Chinese and Japanese need a font
+# with their glyphs, which Comic Neue lacks.
+QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk "${QUORBEL_FUZZ_PACKAGES[@]}")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

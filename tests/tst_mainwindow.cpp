@@ -771,7 +771,7 @@ void TestMainWindow::answerFontAndAlignment()
         QCOMPARE(choice(j)->font().pointSizeF(), 12.25);
     child<QPushButton>(QStringLiteral("RightJustify"))->click();
     for (int j = 0; j < 4; ++j)
-        QCOMPARE(choice(j)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(choice(j)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
     child<QPushButton>(QStringLiteral("CenterJustify"))->click();
     QCOMPARE(choice(3)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(child<MultiLineBox>(QStringLiteral("Text4"))->textAlignment() & Qt::AlignHorizontal_Mask,

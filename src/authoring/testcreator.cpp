@@ -11,6 +11,7 @@
 #include "toolkit/keypress.h"
 #include "toolkit/multilinebox.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/textdirection.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,6 +40,8 @@ QListWidget *makeOneLineList(QWidget *parent, const QString &name, const QRect &
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setUniformItemSizes(true);
+    // A stored part reads in its own direction, whatever the interface's.
+    list->setItemDelegate(new ReadingDirectionDelegate(list));
     list->ensurePolished();
     list->addItem(QStringLiteral("Xg"));
     const int row = list->sizeHintForRow(0);

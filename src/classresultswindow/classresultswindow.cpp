@@ -6,6 +6,7 @@
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/textdirection.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -237,6 +238,12 @@ void ClassResultsWindow::buildControls()
         m_optionsView->setColumnWidth(c, optionWidths[c]);
     m_optionsView->horizontalHeader()->setStretchLastSection(true);
     optionsLayout->addWidget(m_optionsView, 1);
+    // Questions and answers read in their own direction, whatever the interface's.
+    auto *reading = new ReadingDirectionDelegate(this);
+    for (const int column :
+         {QuestionsModel::Question, QuestionsModel::CorrectAnswer, QuestionsModel::WrongAnswer})
+        m_questionsView->setItemDelegateForColumn(column, reading);
+    m_optionsView->setItemDelegateForColumn(OptionsModel::Answer, reading);
     questionsPage->addWidget(optionsPane);
     questionsPage->setStretchFactor(0, 3);
     questionsPage->setStretchFactor(1, 2);
@@ -587,6 +594,8 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     }
     auto *table = new QTableWidget(static_cast<int>(a.questions.size()), 5, m_answers);
     table->setObjectName(QStringLiteral("AnswersView"));
+    // Questions and answers read in their own direction, whatever the interface's.
+    table->setItemDelegate(new ReadingDirectionDelegate(table));
     table->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Question"),
                                       QStringLiteral("Correct answer"), QStringLiteral("Chosen answer"),
                                       QStringLiteral("Right or wrong")});

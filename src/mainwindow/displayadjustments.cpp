@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace quorbel {
@@ -38,9 +39,14 @@ DisplayAdjustments::DisplayAdjustments(const Controls &controls, MultiLineBox *s
     resizes(controls.answerBigger, answerBoxes, FontStep);
     resizes(controls.answerSmaller, answerBoxes, -FontStep);
     const auto aligns = [this, answers](QPushButton *button, Qt::Alignment alignment) {
-        connect(button, &QPushButton::clicked, this, [answers, alignment] {
+        connect(button, &QPushButton::clicked, this, [button, answers, alignment] {
+            // The answers go to the side the arrow points to as drawn, whichever way they
+            // read: a right-to-left interface draws "<-" as "->".
+            Qt::Alignment side = QStyle::visualAlignment(button->layoutDirection(), alignment);
+            if (side & (Qt::AlignLeft | Qt::AlignRight))
+                side |= Qt::AlignAbsolute;
             for (MultiLineBox *box : answers)
-                box->setTextAlignment(alignment);
+                box->setTextAlignment(side);
         });
     };
     aligns(controls.leftJustify, Qt::AlignLeft);

@@ -10,6 +10,7 @@
 #include "toolkit/multilinebox.h"
 #include "toolkit/optiongroup.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/textdirection.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -91,6 +92,8 @@ void QuorbelWindow::showLoadedTest()
     m_scorePercent->show();
     m_correctTally->show();
     m_testTitle->setText(m_session.title());
+    // A title reads in its own direction, whatever the interface's.
+    m_testTitle->setLayoutDirection(readingDirection(m_session.title()));
     fitTextToLabel(m_testTitle, 12);
     showQuestionNumber(0);
     m_answerFrame->setEnabled(true);

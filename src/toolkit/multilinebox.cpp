@@ -1,11 +1,16 @@
 #include "toolkit/multilinebox.h"
 
+#include "toolkit/textdirection.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace quorbel {
 
@@ -49,6 +54,17 @@ MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent), m_ordinaryWrap(
     // The strips left beside the view take the box's own background.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    setReadingDirection(Qt::LeftToRight);
+    // Typing follows the text as it grows; a text set by code has its direction already.
+    // The part kept aside never decides: it only ever follows thousands of shown characters.
+    connect(this, &QTextEdit::textChanged, this,
+            [this] { setReadingDirection(readingDirection(toPlainText())); });
+    // Laid out again, the text may have lines of another height. A box not shown yet is
+    // measured by its first resize, as for a font change.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        if (!testAttribute(Qt::WA_PendingResizeEvent))
+            showWholeLines();
+    });
 }
 
 QString MultiLineBox::text() const
@@ -64,16 +80,27 @@ void MultiLineBox::setText(const QString &text)
     m_notShown = text.mid(shown);
     const QTextOption::WrapMode wrap =
         hasRunLongerThan(shownText, longestWord) ? QTextOption::WrapAnywhere : m_ordinaryWrap;
-    if (wrap != wordWrapMode()) {
-        // The old text would be laid out again under the new wrapping, which for a
-        // long run is the very cost avoided here; emptied quietly, there is nothing to lay out.
+    const Qt::LayoutDirection direction = readingDirection(shownText);
+    if (wrap != wordWrapMode() || direction != document()->defaultTextOption().textDirection()) {
+        // The old text would be laid out again under the new wrapping or direction, which
+        // for a long run is the very cost avoided here; emptied quietly, there is nothing to lay out.
         {
             const QSignalBlocker quiet(this);
             clear();
         }
         setWordWrapMode(wrap);
+        setReadingDirection(direction);
     }
     setPlainText(shownText);
+}
+
+void MultiLineBox::setReadingDirection(Qt::LayoutDirection direction)
+{
+    QTextOption option = document()->defaultTextOption();
+    if (option.textDirection() == direction)
+        return;
+    option.setTextDirection(direction);
+    document()->setDefaultTextOption(option);
 }
 
 void MultiLineBox::setTextAlignment(Qt::Alignment alignment)
@@ -103,7 +130,12 @@ void MultiLineBox::changeEvent(QEvent *event)
 
 void MultiLineBox::showWholeLines()
 {
-    const qreal line = QFontMetricsF(font()).lineSpacing();
+    // A text the box's font has no glyphs for (Chinese, Japanese, Arabic) is shown in a
+    // fallback font whose lines are often taller: the first line as laid out counts too.
+    qreal line = QFontMetricsF(font()).lineSpacing();
+    const QTextLayout *laidOut = document()->firstBlock().layout();
+    if (laidOut && laidOut->lineCount() > 0)
+        line = qMax(line, laidOut->lineAt(0).height());
     // The document keeps its margin above the first line and below the last, so that
     // a text that fits needs no scroll bar.
     const int margin = qCeil(document()->documentMargin());

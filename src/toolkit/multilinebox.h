@@ -7,6 +7,9 @@ namespace quorbel {
 
 // A multi-line text box that holds plain text only: typed, pasted or set by code,
 // its content is never read as markup. Its alignment applies to the whole box.
+// The whole box reads in its text's direction (readingDirection), set or typed,
+// whatever the interface's: Qt::AlignLeft, unless made absolute with Qt::AlignAbsolute,
+// is the side the text starts from, the right for Arabic or Hebrew.
 //
 // Qt lays out a long run of text without blanks in time that grows with the square
 // of its length (a blank-free megabyte takes minutes), and any test file may hold
@@ -42,6 +45,10 @@ private:
     // shared above and below: a text longer than the box shows whole lines and a
     // scroll bar rather than the clipped top half of a line.
     void showWholeLines();
+    // Lays every paragraph out in the direction of the text's first strong character,
+    // so that a line of digits or Latin letters inside a right-to-left text keeps to
+    // its side rather than starting a paragraph of its own direction.
+    void setReadingDirection(Qt::LayoutDirection direction);
 
     QString m_notShown;
     QTextOption::WrapMode m_ordinaryWrap;

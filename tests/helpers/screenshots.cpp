@@ -314,6 +314,44 @@ int main(int argc, char *argv[])
                          QDir::home().filePath(QStringLiteral("USStateCapitals.gift")));
     save(exporter, QStringLiteral("export"));
 
+    // Tests in other scripts: Arabic read right to left, Japanese in a fallback font, and
+    // Hebrew typed into the creator. Taken last, so that no picture above changes.
+    const QString scriptFixtures = QDir(source).filePath(QStringLiteral("tests/data/scripts"));
+    const std::pair<const char *, const char *> scriptTests[] = {{"arabic.csv", "script-arabic"},
+                                                                 {"japanese.csv", "script-japanese"}};
+    for (const auto &[fileName, picture] : scriptTests) {
+        const QString name = QString::fromLatin1(fileName);
+        if (!QFile::copy(QDir(scriptFixtures).filePath(name), QDir(program.tree().tests()).filePath(name)))
+            fail(QStringLiteral("could not copy ") + name);
+        trigger(main, QStringLiteral("mnuOpenTestItem"));
+        chooser->fileList()->refresh();
+        if (!chooser->fileList()->pick(name))
+            fail(name + QStringLiteral(" is not in the chooser"));
+        const Expected<TestFile> test = readTestFile(QDir(scriptFixtures).filePath(name));
+        if (!test.has_value())
+            fail(test.error().message);
+        const QString title = test->title;
+        waitFor([main, title] { return main->session().isLoaded() && main->session().title() == title; },
+                name + QStringLiteral(" to load"));
+        student.button(QStringLiteral("StartNext"))->click();
+        waitFor([main] { return main->session().currentStep() == 0; },
+                name + QStringLiteral(", first question"));
+        student.answer(true);
+        save(main, QString::fromLatin1(picture));
+    }
+    const Expected<TestFile> hebrew =
+        readTestFile(QDir(scriptFixtures).filePath(QStringLiteral("hebrew.csv")));
+    if (!hebrew.has_value())
+        fail(hebrew.error().message);
+    program.showCreator();
+    find<QLineEdit>(creator, QStringLiteral("TestName"))->setText(hebrew->title);
+    find<MultiLineBox>(creator, QStringLiteral("QuestionStationary"))
+        ->setText(hebrew->questions.first().stationary);
+    find<MultiLineBox>(creator, QStringLiteral("QuestionFluid"))->setText(hebrew->questions.first().fluid);
+    find<MultiLineBox>(creator, QStringLiteral("Answer"))->setText(hebrew->questions.first().answer);
+    save(creator, QStringLiteral("script-creator-hebrew"));
+    creator->hide();
+
     program.endProgram();
     return 0;
 }
