@@ -107,6 +107,7 @@ private Q_SLOTS:
     void markingIsAnnounced();
     void endAndReviewAreAnnounced();
     void stepButtonsAreNamedByTheirCaptions();
+    void classResultsReadingIsAnnounced();
 
 private:
     QuorbelWindow *main() const { return m_program->mainWindow(); }
@@ -323,6 +324,19 @@ void TestAccessibility::stepButtonsAreNamedByTheirCaptions()
     QCOMPARE(accessibleText(selectDone, QAccessible::Name), QStringLiteral("SELECT"));
     child<QRadioButton>(QStringLiteral("Option1(0)"))->click();
     QCOMPARE(accessibleText(selectDone, QAccessible::Name), QStringLiteral("DONE"));
+}
+
+void TestAccessibility::classResultsReadingIsAnnounced()
+{
+    // The window starts reading as it is made, off the window's thread.
+    ClassResultsWindow *results = m_program->classResults().get();
+    QStringList heard;
+    connect(test::control<Announcer>(results, QStringLiteral("LoadAnnouncement")), &Announcer::announced,
+            this, [&heard](const QString &words) { heard << words; });
+    QTRY_VERIFY(!results->isLoading());
+    QTRY_COMPARE(heard.size(), 1);
+    QCOMPARE(heard.first(), test::control<QLabel>(results, QStringLiteral("Status"))->text());
+    QVERIFY2(heard.first().contains(QStringLiteral("attempts read from")), qPrintable(heard.first()));
 }
 
 QTEST_MAIN(TestAccessibility)

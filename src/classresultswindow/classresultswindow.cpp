@@ -325,6 +325,10 @@ void ClassResultsWindow::nameControls()
     nameScrollArea(m_scoresChart, tr("Scores of finished attempts"));
     nameComboBox(m_studentChoice, tr("Student"));
     nameScrollArea(m_studentChart, tr("One student's scores over time"));
+    // The end of a reading is told as it happens, in the words of the status line.
+    auto *announcer = new Announcer(QStringLiteral("LoadAnnouncement"), this);
+    connect(this, &ClassResultsWindow::loadFinished, announcer,
+            [this, announcer] { announcer->announce(m_status->text()); });
 }
 
 QStringList ClassResultsWindow::folders() const

@@ -50,6 +50,7 @@ ANNOUNCEMENTS = {
     "marked wrong": "Wrong, the answer is ",
     "marked right": "Correct.",
     "finished": "End of the test.",
+    "class results": "attempts read from",
 }
 
 
