@@ -108,6 +108,8 @@ private Q_SLOTS:
     void endAndReviewAreAnnounced();
     void stepButtonsAreNamedByTheirCaptions();
     void classResultsReadingIsAnnounced();
+    void optionsAreRadioButtons();
+    void classResultsFieldsAreLabelled();
 
 private:
     QuorbelWindow *main() const { return m_program->mainWindow(); }
@@ -337,6 +339,55 @@ void TestAccessibility::classResultsReadingIsAnnounced()
     QTRY_COMPARE(heard.size(), 1);
     QCOMPARE(heard.first(), test::control<QLabel>(results, QStringLiteral("Status"))->text());
     QVERIFY2(heard.first().contains(QStringLiteral("attempts read from")), qPrintable(heard.first()));
+}
+
+void TestAccessibility::optionsAreRadioButtons()
+{
+    // Their group lets every option be cleared, so they are not auto-exclusive, which Qt
+    // would present as check boxes.
+    loadTest(6);
+    const QStringList names{QStringLiteral("Option1(0)"), QStringLiteral("Option1(1)"),
+                            QStringLiteral("Option1(2)"), QStringLiteral("Option1(3)"),
+                            QStringLiteral("Option5"),    QStringLiteral("Option6")};
+    for (const QString &name : names) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child<QRadioButton>(name));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::RadioButton);
+        QVERIFY(face->state().checkable);
+    }
+    QRadioButton *second = child<QRadioButton>(QStringLiteral("Option1(1)"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(second);
+    QVERIFY(!face->state().checked);
+    QCOMPARE(face->text(QAccessible::Name).left(10), QStringLiteral("Answer 2: "));
+    // A screen reader's press chooses the answer as a click does.
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(face->state().checked);
+    QCOMPARE(session().chosenOption(), 1);
+    QCOMPARE(accessibleText(button(QStringLiteral("SelectDone")), QAccessible::Name), QStringLiteral("DONE"));
+}
+
+void TestAccessibility::classResultsFieldsAreLabelled()
+{
+    // On Linux a combo box is called by its entry: the caption before it must label it.
+    ClassResultsWindow *results = m_program->classResults().get();
+    QTRY_VERIFY(!results->isLoading());
+    const QList<QPair<QString, QString>> fields{
+        {QStringLiteral("ResultsFolder"), QStringLiteral("Folders:")},
+        {QStringLiteral("TestFilter"), QStringLiteral("Test:")},
+        {QStringLiteral("NameFilter"), QStringLiteral("Name:")},
+        {QStringLiteral("AttemptChoice"), QStringLiteral("Statistics count:")},
+        {QStringLiteral("StudentChoice"), QStringLiteral("Student:")}};
+    for (const auto &[name, caption] : fields) {
+        QWidget *field = test::control<QWidget>(results, name);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(face);
+        const auto labels = face->relations(QAccessible::Label);
+        QVERIFY2(labels.size() == 1, qPrintable(name));
+        QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -324,6 +324,10 @@ void ClassResultsWindow::nameControls()
     m_summaryView->setAccessibleName(tr("Test summary"));
     nameScrollArea(m_scoresChart, tr("Scores of finished attempts"));
     nameComboBox(m_studentChoice, tr("Student"));
+    for (QWidget *field : {static_cast<QWidget *>(m_folderField), static_cast<QWidget *>(m_testFilter),
+                           static_cast<QWidget *>(m_nameFilter), static_cast<QWidget *>(m_attemptChoice),
+                           static_cast<QWidget *>(m_studentChoice)})
+        labelFromLayout(field);
     nameScrollArea(m_studentChart, tr("One student's scores over time"));
     // The end of a reading is told as it happens, in the words of the status line.
     auto *announcer = new Announcer(QStringLiteral("LoadAnnouncement"), this);

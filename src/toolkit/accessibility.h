@@ -4,12 +4,20 @@
 
 class QAbstractScrollArea;
 class QComboBox;
+class QRadioButton;
 
 namespace quorbel {
 
 // Names a combo box and the list it drops down, which screen readers reach on their own;
 // without a name of its own a combo box is called by the entry it shows.
 void nameComboBox(QComboBox *box, const QString &name);
+// Keeps an option button that is not auto-exclusive (an OptionGroup's) a radio button to
+// screen readers, which Qt would present as a check box.
+void presentAsRadioButton(QRadioButton *option);
+// Makes the label laid out just before field (in the layout of field's parent, or one
+// nested in it) field's buddy, so screen readers on Linux, which call a combo box by its
+// entry, also hear the label through the labelled-by relation. False when there is none.
+bool labelFromLayout(QWidget *field);
 // Names a scrolling view and its viewport, which takes the focus in some views (charts).
 void nameScrollArea(QAbstractScrollArea *area, const QString &name);
 
