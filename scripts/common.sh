@@ -9,7 +9,11 @@ QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # and builds the benchmarks; the fault injection uses prlimit, setpriv and mount; the GIFT
 # export is read back by gift-pegjs under Node. The tests in Chinese and Japanese need a font
 # with their glyphs, which Comic Neue lacks.
-QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk "${QUORBEL_FUZZ_PACKAGES[@]}")
+# The accessibility walk reads the windows on the AT-SPI bus, as a screen reader does, under
+# an X server of its own and a session bus of its own.
+QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
+QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk "${QUORBEL_FUZZ_PACKAGES[@]}"
+    "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

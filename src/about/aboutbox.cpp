@@ -50,6 +50,7 @@ AboutBox::AboutBox(QWidget *parent)
     setTextColor(m_websiteBox, colors::black());
     label(QStringLiteral("Thanks"), QStringLiteral("Thank you in advance for any support you can give."),
           twipsRect(120, 2880, 5535, 375));
+    m_websiteBox->setAccessibleName(tr("Website"));
     fitWindowToScreen(this);
 }
 

@@ -135,7 +135,23 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
     m_folders->setPath(tree.root());
     m_files->setPath(m_folders->path());
     m_readyToCombine = false;
+    nameControls();
     fitWindowToScreen(this);
+}
+
+void CombineTests::nameControls()
+{
+    m_testName->setAccessibleName(tr("New test name"));
+    m_testName->setAccessibleDescription(tr("Characters not allowed: \\ / : * ? \" < > |"));
+    m_totalQuestions->setAccessibleName(tr("Total questions"));
+    m_testsAdded->setAccessibleName(tr("Tests added"));
+    nameDoneButton();
+}
+
+void CombineTests::nameDoneButton()
+{
+    // Blank until there is something to combine: named by what it will do.
+    m_doneButton->setAccessibleName(m_doneButton->text().isEmpty() ? tr("Combine") : QString());
 }
 
 void CombineTests::updateDoneButton()
@@ -149,6 +165,7 @@ void CombineTests::updateDoneButton()
         m_doneButton->setText(QString());
         setBackground(m_doneButton, m_plainColor);
     }
+    nameDoneButton();
 }
 
 void CombineTests::onTestNameChanged()
@@ -191,6 +208,7 @@ void CombineTests::onRemoveSelected()
         m_testName->setText(QString());
         m_totalQuestions->setText(QString());
         m_doneButton->setText(QString());
+        nameDoneButton();
         m_removeSelected->setText(QStringLiteral("Remove Selected"));
         setBackground(m_testName, colors::green());
         moveFocusTo(m_testName);
@@ -208,6 +226,7 @@ void CombineTests::onDoneButton()
         m_testName->setText(QString());
         m_totalQuestions->setText(QString());
         m_doneButton->setText(QStringLiteral("Load"));
+        nameDoneButton();
         m_removeSelected->setText(QStringLiteral("Remove Selected"));
         m_combined = false;
         m_testsListed = 0;
@@ -258,6 +277,7 @@ void CombineTests::combine()
     }
 
     m_doneButton->setText(QStringLiteral("DONE"));
+    nameDoneButton();
     setBackground(m_doneButton, m_plainColor);
     m_combined = true;
     m_removeSelected->setText(QStringLiteral("Another?"));

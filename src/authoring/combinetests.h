@@ -42,6 +42,9 @@ public:
     FileList *fileList() const { return m_files; }
 
 private:
+    void nameControls();
+    // Names DONE while its caption is blank.
+    void nameDoneButton();
     void updateDoneButton();
     void onTestNameChanged();
     void onFilePicked(const QString &fileName);

@@ -178,6 +178,30 @@ void TestCreator::buildControls()
     KeyPressHandler::install(m_questionStationary, [this](int key) { return onStationaryKey(key); });
     KeyPressHandler::install(m_questionFluid, [this](int key) { return onFluidKey(key); });
     KeyPressHandler::install(m_answer, [this](int key) { return onAnswerKey(key); });
+    nameControls();
+}
+
+void TestCreator::nameControls()
+{
+    // The labels above the boxes are not their buddies (their letters are no shortcuts),
+    // so each box is named here for screen readers.
+    m_testName->setAccessibleName(tr("Test name"));
+    m_testName->setAccessibleDescription(tr("Characters not allowed: \\ / : * ? \" < > |"));
+    m_questionNumber->setAccessibleName(tr("Question number"));
+    m_questionStationary->setAccessibleName(tr("Stationary part of question"));
+    m_questionStationary->setAccessibleDescription(tr("For example: The Capital of :"));
+    m_questionFluid->setAccessibleName(tr("Fluid part of question"));
+    m_questionFluid->setAccessibleDescription(tr("For example: Alabama"));
+    m_answer->setAccessibleName(tr("Answer"));
+    m_answer->setAccessibleDescription(tr("For example: Montgomery"));
+    m_reuseStationary->setAccessibleDescription(tr("Keeps the stationary part for the next question"));
+    m_entryLists[0]->setAccessibleName(tr("Stored questions: numbers"));
+    m_entryLists[1]->setAccessibleName(tr("Stored questions: stationary parts"));
+    m_entryLists[2]->setAccessibleName(tr("Stored questions: fluid parts"));
+    m_entryLists[3]->setAccessibleName(tr("Stored questions: answers"));
+    m_nextQuestion->setAccessibleDescription(tr("Stores this question and starts the next"));
+    m_done->setAccessibleDescription(tr("Saves the test"));
+    m_readMe->setAccessibleName(tr("Read Me"));
 }
 
 void TestCreator::buildMenu()

@@ -39,6 +39,7 @@ Q_SIGNALS:
 
 private:
     void buildControls();
+    void nameControls();
     void buildMenu();
     void updateNextButton();
     void storeQuestion();

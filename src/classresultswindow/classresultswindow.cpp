@@ -5,6 +5,7 @@
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/textdirection.h"
 
@@ -304,8 +305,41 @@ void ClassResultsWindow::buildControls()
     connect(m_questionsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ClassResultsWindow::refreshOptions);
     connect(m_studentChoice, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::refreshStudent);
-    connect(m_attemptsView, &QTableView::doubleClicked, this,
+    // A double-click, or Enter from the keyboard.
+    connect(m_attemptsView, &QTableView::activated, this,
             [this](const QModelIndex &index) { showAttemptAnswers(index); });
+    nameControls();
+}
+
+void ClassResultsWindow::nameControls()
+{
+    // The captions beside these are plain labels: the controls are named for screen readers here.
+    m_folderField->setAccessibleName(tr("Folders"));
+    m_progress->setAccessibleName(tr("Reading the results files"));
+    nameComboBox(m_testFilter, tr("Test"));
+    m_nameFilter->setAccessibleName(tr("Name"));
+    m_nameFilter->setAccessibleDescription(tr("Shows only the attempts of names holding this text"));
+    // The button that empties the name box.
+    for (QToolButton *clear : m_nameFilter->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("Clear the name"));
+    nameComboBox(m_attemptChoice, tr("Statistics count"));
+    m_tabs->setAccessibleName(tr("Class results views"));
+    m_attemptsView->setAccessibleName(tr("Attempts"));
+    m_attemptsView->setAccessibleDescription(tr("Enter or a double-click shows the answers of an attempt"));
+    m_questionsView->setAccessibleName(tr("Questions"));
+    m_optionsView->setAccessibleName(tr("Answers offered"));
+    m_summaryView->setAccessibleName(tr("Test summary"));
+    nameScrollArea(m_scoresChart, tr("Scores of finished attempts"));
+    nameComboBox(m_studentChoice, tr("Student"));
+    for (QWidget *field : {static_cast<QWidget *>(m_folderField), static_cast<QWidget *>(m_testFilter),
+                           static_cast<QWidget *>(m_nameFilter), static_cast<QWidget *>(m_attemptChoice),
+                           static_cast<QWidget *>(m_studentChoice)})
+        labelFromLayout(field);
+    nameScrollArea(m_studentChart, tr("One student's scores over time"));
+    // The end of a reading is told as it happens, in the words of the status line.
+    auto *announcer = new Announcer(QStringLiteral("LoadAnnouncement"), this);
+    connect(this, &ClassResultsWindow::loadFinished, announcer,
+            [this, announcer] { announcer->announce(m_status->text()); });
 }
 
 QStringList ClassResultsWindow::folders() const
@@ -617,6 +651,7 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     table->setColumnWidth(3, 160);
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 1);
+    table->setAccessibleName(tr("Answers"));
     m_answers->show();
     return m_answers;
 }

@@ -74,6 +74,7 @@ Q_SIGNALS:
 
 private:
     void buildControls();
+    void nameControls();
     void onLoaded(const ResultsCollection &collection, bool cancelled);
     void onProgress(int done, int total);
     void refreshTitles();

@@ -187,6 +187,7 @@ void QuorbelWindow::showQuestionNumber(int step)
     m_questionNumber->setText(number);
     m_totalCount->setText(total);
     m_questionNumber->setAccessibleName(QStringLiteral("Question %1 of %2").arg(number, total));
+    m_fluidBox->setAccessibleDescription(tr("Question %1 of %2").arg(number, total));
 }
 
 void QuorbelWindow::onNameChanged()
@@ -197,6 +198,7 @@ void QuorbelWindow::onNameChanged()
         m_startNext->setText(QString());
         m_startNext->setEnabled(false);
         setBackground(m_nameBox, colors::green());
+        nameStepButtons();
     }
     checkReady();
 }
@@ -224,6 +226,7 @@ void QuorbelWindow::checkReady()
     m_nameBox->setFocusPolicy(Qt::ClickFocus);
     m_answers->clearChoice();
     m_adjustments->showDelay();
+    nameStepButtons();
 }
 
 void QuorbelWindow::updateClock()
@@ -241,9 +244,11 @@ void QuorbelWindow::closeProgram()
     m_questionNumber->clear();
     m_totalCount->clear();
     m_questionNumber->setAccessibleName(QStringLiteral("Question number"));
+    m_fluidBox->setAccessibleDescription(QString());
     m_session.endRun();
     m_selectDone->setEnabled(false);
     m_selectDone->setText(QString());
+    nameStepButtons();
     m_closeTimer->start();
 }
 
@@ -274,6 +279,8 @@ void QuorbelWindow::onStartNext()
     m_startNext->hide();
     setBackground(m_startNext, m_startBackColor);
     m_answers->prepareForChoice();
+    m_startNext->setAccessibleDescription(QString());
+    nameStepButtons();
     if (m_session.isFinished()) {
         closeProgram();
         return;
@@ -301,6 +308,7 @@ void QuorbelWindow::onOptionChosen(int index)
     m_selectDone->setText(QStringLiteral("DONE"));
     m_selectDone->setEnabled(true);
     m_selectDone->show();
+    nameStepButtons();
     if (m_session.isSelfRunner() && !m_answeringAutomatically)
         onSelectDone();
 }
@@ -322,6 +330,8 @@ void QuorbelWindow::onSelectDone()
     m_correctTally->setText(m_session.tallyText());
     m_scorePercent->setText(m_session.scoreCaption());
     m_answers->showMarking(marking.correctOption, marking.chosenOption, marking.matchesRecordedAnswer);
+    announceMarking(marking);
+    nameStepButtons();
 
     if (marking.finished) {
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
@@ -331,6 +341,7 @@ void QuorbelWindow::onSelectDone()
         return;
     }
     m_startNext->setText(QStringLiteral("NEXT"));
+    nameStepButtons();
     moveFocusTo(m_startNext);
     if (m_session.isSelfRunner() && !m_answeringAutomatically)
         onStartNext();
@@ -372,6 +383,7 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     m_answers->showReview(review.choices, review.isCorrect, review.chosenOption);
     if (review.right)
         setTextColor(m_questionNumber, *review.right ? colors::green() : colors::red());
+    announceReview(review);
 }
 
 bool QuorbelWindow::eventFilter(QObject *watched, QEvent *event)

@@ -22,6 +22,7 @@ class QToolButton;
 namespace quorbel {
 
 class AnswerPanel;
+class Announcer;
 class DisplayAdjustments;
 class MultiLineBox;
 class OptionGroup;
@@ -114,6 +115,13 @@ private:
     void answerAutomatically();
     void showReview(const ReviewStep &review);
     void onTakeTest();
+    // What a screen reader says after a marked answer, and at the end of the test.
+    void announceMarking(const Marking &marking);
+    void announceReview(const ReviewStep &review);
+    // START, SELECT, DONE and NEXT are named by their captions; while blank, by what they are for.
+    void nameStepButtons();
+    // Names for the controls whose captions do not say what they are for.
+    void nameControls();
 
     const Environment &m_env;
     const FolderTree &m_tree;
@@ -172,6 +180,7 @@ private:
     QLabel *m_delayCaption = nullptr;
     QPushButton *m_increaseDelay = nullptr;
     QToolButton *m_readMe = nullptr;
+    Announcer *m_announcer = nullptr;
 
     QTimer *m_closeTimer = nullptr;   // ends the program a moment after closing
     QTimer *m_clockTimer = nullptr;   // refreshes the clock every minute

@@ -3,6 +3,7 @@
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/keypress.h"
 #include "toolkit/multilinebox.h"
@@ -245,6 +246,7 @@ void QuorbelWindow::buildControls()
     };
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(QString::fromUtf8(name));
+    nameControls();
     orderTabs();
 }
 
@@ -382,6 +384,8 @@ void QuorbelWindow::resetControls()
     setTextColor(m_questionNumber, colors::buttonText());
     m_closeTimer->stop();
     updateClock();
+    m_announcer->clear();
+    nameStepButtons();
 }
 
 } // namespace quorbel

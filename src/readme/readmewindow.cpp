@@ -36,6 +36,7 @@ ReadMeWindow::ReadMeWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("ReadMePage"));
     m_browser->setOpenExternalLinks(true);
+    m_browser->setAccessibleName(tr("Read Me"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

@@ -1,5 +1,6 @@
 #include "toolkit/filelists.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 
 #include <QDir>
@@ -201,6 +202,10 @@ FileBrowser::FileBrowser(const QString &driveRoot, const QString &pattern, QWidg
         setBackground(list, colors::buttonFace());
     followDrives(m_drives, m_folders);
     connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
+    nameComboBox(m_drives, tr("Drive"));
+    m_folders->setAccessibleName(tr("Folders"));
+    m_folders->setAccessibleDescription(tr("Enter or a double-click opens a folder"));
+    m_files->setAccessibleName(tr("Test files"));
 }
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
 #include "toolkit/optiongroup.h"
 
+#include "toolkit/accessibility.h"
+
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -10,6 +12,7 @@ OptionGroup::OptionGroup(QObject *parent) : QObject(parent) {}
 void OptionGroup::add(QRadioButton *button)
 {
     button->setAutoExclusive(false);
+    presentAsRadioButton(button);
     const int index = count();
     m_buttons.append(button);
     connect(button, &QRadioButton::clicked, this,

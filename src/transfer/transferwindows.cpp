@@ -3,6 +3,7 @@
 #include "base/filenames.h"
 #include "checker/checker.h"
 #include "formats/packages.h"
+#include "toolkit/accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,7 @@ ImportTestsWindow::ImportTestsWindow(QString newTestFolder, QWidget *parent)
             importFiles(paths);
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_report->setAccessibleName(tr("Import report"));
 }
 
 QStringList ImportTestsWindow::importFiles(const QStringList &paths)
@@ -188,6 +190,9 @@ ExportTestWindow::ExportTestWindow(QString testsFolder, std::function<quint64()>
     buttons->addWidget(close);
     layout->addLayout(buttons);
     resize(640, 380);
+    nameComboBox(m_formats, tr("Format"));
+    m_report->setAccessibleName(tr("Export report"));
+    m_testLabel->setAccessibleDescription(tr("The test to export"));
 
     const auto updateMatching = [this] {
         const Format format = chosenFormat();

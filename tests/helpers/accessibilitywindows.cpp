@@ -1,0 +1,300 @@
+// Opens every window of the program in turn, for an assistive-technology client to walk
+// (tests/accessibility/walk.py). It drives the program as a student and a teacher would,
+// through Program and the windows' own controls, with a test loaded and an answer marked in
+// the main window and a small class's results in Class Results. At each scene it prints
+// "SCENE <name>" and keeps the event loop running (so the accessibility bus gets its
+// answers) until a line arrives on its standard input; after the last it prints "DONE".
+// It refuses to run where a Test folder already exists, so it never touches a real
+// user's tests: run it with a temporary HOME.
+
+#include "about/aboutbox.h"
+#include "app/program.h"
+#include "app/realenvironment.h"
+#include "authoring/combinetests.h"
+#include "authoring/testcreator.h"
+#include "chooser/loadtestfile.h"
+#include "classresultswindow/classresultswindow.h"
+#include "mainwindow/quorbelwindow.h"
+#include "quiz/quizsession.h"
+#include "readme/readmewindow.h"
+#include "resume/resumetest.h"
+#include "testfile/testfile.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
+#include "transfer/transferwindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using namespace quorbel;
+
+namespace {
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "accessibilitywindows: %s\n", qPrintable(why));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+template <class T> T *find(const QObject *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (!found)
+        fail(QStringLiteral("no %1 named \"%2\" in %3")
+                 .arg(QString::fromLatin1(T::staticMetaObject.className()), name, root->objectName()));
+    return found;
+}
+
+void trigger(QObject *root, const QString &name)
+{
+    find<QAction>(root, name)->trigger();
+}
+
+template <class Done> void waitFor(Done done, const QString &what)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 10000)
+            fail(QStringLiteral("timed out waiting for ") + what);
+        QTest::qWait(20);
+    }
+}
+
+// Announces the scene and serves the accessibility bus until the walker says "next"
+// (or closes the pipe, which ends the run).
+void scene(const char *name)
+{
+    QTest::qWait(100);
+    std::printf("SCENE %s\n", name);
+    std::fflush(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    std::string line;
+    for (;;) {
+        if (timer.elapsed() > 120000)
+            fail(QStringLiteral("no word from the walker for two minutes"));
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, 0) > 0) {
+            char c = 0;
+            const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+            if (got <= 0)
+                std::_Exit(0);
+            if (c == '\n')
+                return;
+            line += c;
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qSleep(5);
+    }
+}
+
+// Runs a scene while a modal dialog that open() shows is up, then closes that dialog.
+void sceneInModal(const char *name, const std::function<void()> &open)
+{
+    QTimer::singleShot(300, [name] {
+        scene(name);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            fail(QStringLiteral("no dialog open for ") + QString::fromLatin1(name));
+        modal->close();
+    });
+    open();
+}
+
+// Chooses the right answer, or a wrong one, and marks it with DONE.
+void answer(QuorbelWindow *main, bool right)
+{
+    const QuizSession &session = main->session();
+    const QString correct = session.step(session.currentStep()).correctAnswer;
+    int correctOption = -1;
+    for (int i = 0; i < 4; ++i)
+        if (find<MultiLineBox>(main, QStringLiteral("Text2(%1)").arg(i))->text() == correct)
+            correctOption = i;
+    if (correctOption < 0)
+        fail(QStringLiteral("the correct answer is not among the choices"));
+    find<QRadioButton>(main,
+                       QStringLiteral("Option1(%1)").arg(right ? correctOption : (correctOption + 1) % 4))
+        ->click();
+    find<QPushButton>(main, QStringLiteral("SelectDone"))->click();
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(file, target))
+            fail(QStringLiteral("could not copy ") + file);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorbel-accessibility"));
+    const QString source = QStringLiteral(QUORBEL_SOURCE_DIR);
+    if (QDir(QDir::home().filePath(QStringLiteral("Test"))).exists())
+        fail(QStringLiteral("%1 has a Test folder already; run this with a temporary HOME")
+                 .arg(QDir::homePath()));
+
+    // The real message boxes, the rest as in the tests: a fixed clock, no desktop launcher.
+    const Environment real = realEnvironment();
+    Environment env;
+    env.driveRoot = QDir::homePath();
+    env.readMePath = QDir(source).filePath(QStringLiteral("docs/readme.html"));
+    env.sampleTestsFolder = QDir(source).filePath(QStringLiteral("data/samples"));
+    env.now = [] { return QDateTime(QDate(2025, 3, 4), QTime(10, 15)); };
+    env.seed = [] { return quint64(20250304); };
+    env.quit = [](int) {};
+    env.beep = [] {};
+    env.openUrl = [](const QUrl &) { return false; };
+    env.showMessage = [](const QString &title, const QString &text) {
+        fail(QStringLiteral("unexpected message: %1: %2").arg(title, text));
+    };
+    env.ask = [](const QString &, const QString &) { return false; };
+
+    Program program(env);
+    if (!program.start())
+        fail(QStringLiteral("the program did not start"));
+    QuorbelWindow *main = program.mainWindow();
+    waitFor([main] { return main->isVisible(); }, QStringLiteral("the main window"));
+
+    // A student picks a short test and starts it; the few questions keep the events few.
+    const QStringList capitals{QStringLiteral("Montgomery"), QStringLiteral("Juneau"),
+                               QStringLiteral("Phoenix"),    QStringLiteral("Little Rock"),
+                               QStringLiteral("Sacramento"), QStringLiteral("Denver")};
+    const QStringList states{QStringLiteral("Alabama"),    QStringLiteral("Alaska"),
+                             QStringLiteral("Arizona"),    QStringLiteral("Arkansas"),
+                             QStringLiteral("California"), QStringLiteral("Colorado")};
+    QVector<Question> questions;
+    for (int i = 0; i < capitals.size(); ++i)
+        questions.append(
+            {QString::number(i + 1), QStringLiteral("The Capital of : "), states.at(i), capitals.at(i)});
+    const Expected<void> written =
+        writeTestFile(QDir(program.tree().tests()).filePath(QStringLiteral("Capitals.csv")),
+                      QStringLiteral("Six Capitals"), questions);
+    if (!written)
+        fail(written.error().message);
+    trigger(main, QStringLiteral("mnuOpenTestItem"));
+    LoadTestFile *chooser = program.chooser().get();
+    waitFor([chooser] { return chooser->isVisible(); }, QStringLiteral("the chooser"));
+    chooser->fileList()->refresh();
+    if (!chooser->fileList()->pick(QStringLiteral("Capitals.csv")))
+        fail(QStringLiteral("the test Capitals.csv is not in the chooser"));
+    waitFor([main] { return main->session().isLoaded(); }, QStringLiteral("the test to load"));
+    QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Text1(0)")), QStringLiteral("Alice"));
+    find<QPushButton>(main, QStringLiteral("StartNext"))->click();
+    waitFor([main] { return main->session().currentStep() == 0; }, QStringLiteral("the first question"));
+    scene("main window");
+
+    // Marked wrong, then right; then the rest answered to the end of the test.
+    QPushButton *startNext = find<QPushButton>(main, QStringLiteral("StartNext"));
+    answer(main, false);
+    scene("marked wrong");
+    startNext->click();
+    answer(main, true);
+    scene("marked right");
+    while (!main->session().isFinished()) {
+        startNext->click();
+        answer(main, main->session().currentStep() % 3 != 1);
+    }
+    scene("finished");
+
+    // Every other window, each with something in it.
+    program.chooser().get()->setEnabled(true);
+    program.chooser().get()->show();
+    scene("chooser");
+    program.chooser().get()->hide();
+
+    program.showCreator();
+    scene("test creator");
+    program.creator().get()->hide();
+
+    program.showCombiner();
+    QWidget *combiner = program.combiner().get();
+    if (!find<FolderList>(combiner, QStringLiteral("Dir1"))->setPath(program.tree().tests()))
+        fail(QStringLiteral("the combiner cannot open the tests folder"));
+    find<FileList>(combiner, QStringLiteral("File1"))->pick(QStringLiteral("USStateCapitals.csv"));
+    scene("combine tests");
+    combiner->hide();
+
+    program.showResumer();
+    ResumeTest *resumer = program.resumer().get();
+    QTest::qWait(500);
+    scene("resume test");
+    resumer->hide();
+
+    const QString classFolder = QDir(source).filePath(QStringLiteral("tests/data/classresults/class"));
+    copyTree(QDir(classFolder).filePath(QStringLiteral("Tests")), program.tree().tests());
+    copyTree(QDir(classFolder).filePath(QStringLiteral("Results")), program.tree().results());
+    trigger(main, QStringLiteral("mnuClassResults"));
+    ClassResultsWindow *results = program.classResults().get();
+    waitFor([results] { return !results->isLoading() && !results->collection().attempts.isEmpty(); },
+            QStringLiteral("the class results"));
+    scene("class results");
+    QTableView *attempts = find<QTableView>(results, QStringLiteral("AttemptsView"));
+    QDialog *answers = results->showAttemptAnswers(attempts->model()->index(1, 0));
+    if (!answers)
+        fail(QStringLiteral("no answers shown for an attempt"));
+    scene("class results answers");
+    answers->hide();
+    results->hide();
+
+    trigger(main, QStringLiteral("mnuImportTests"));
+    ImportTestsWindow *importer = program.importer().get();
+    importer->importFiles({QDir(source).filePath(QStringLiteral("tests/data/formats/moodle.xml"))});
+    scene("import tests");
+    // Qt's own file dialog, as Pick Files opens it.
+    sceneInModal("file dialog",
+                 [importer] { find<QPushButton>(importer, QStringLiteral("btnPickFiles"))->click(); });
+    importer->hide();
+
+    trigger(main, QStringLiteral("mnuExportTest"));
+    scene("export test");
+    program.exporter().get()->hide();
+
+    program.showAbout();
+    scene("about");
+    program.hideAbout();
+
+    trigger(main, QStringLiteral("mnuReadmeItem"));
+    scene("read me");
+    program.readMe().get()->hide();
+
+    // The program's own message boxes, as the installed program shows them.
+    sceneInModal("message", [&real] {
+        real.showMessage(QStringLiteral("Results"), QStringLiteral("The results could not be saved."));
+    });
+    sceneInModal("question", [&real] {
+        real.ask(QStringLiteral("Resume Test"), QStringLiteral("A test was interrupted: resume it?"));
+    });
+
+    std::printf("DONE\n");
+    std::fflush(stdout);
+    program.endProgram();
+    return 0;
+}

@@ -1,0 +1,394 @@
+#include "about/aboutbox.h"
+#include "app/program.h"
+#include "authoring/combinetests.h"
+#include "authoring/testcreator.h"
+#include "chooser/loadtestfile.h"
+#include "classresultswindow/classresultswindow.h"
+#include "guitest.h"
+#include "mainwindow/quorbelwindow.h"
+#include "readme/readmewindow.h"
+#include "resume/resumetest.h"
+#include "testenvironment.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/filelists.h"
+#include "toolkit/multilinebox.h"
+#include "transfer/transferwindows.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(which) : QStringLiteral("<no accessible interface>");
+}
+
+// Roles a user operates; the items of lists, tables and trees are named by their own text.
+bool isOperable(const QAccessibleInterface *face)
+{
+    switch (face->role()) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::ProgressBar:
+    case QAccessible::Link:
+        return true;
+    default:
+        return face->state().focusable;
+    }
+}
+
+bool holdsItems(const QAccessibleInterface *face)
+{
+    const QAccessible::Role role = face->role();
+    return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree;
+}
+
+// Walks the accessible tree below face as a screen reader would, and lists each control
+// without a name by its path of roles and object names.
+void findUnnamed(QAccessibleInterface *face, const QString &path, int depth, QStringList &unnamed, int &count)
+{
+    if (depth > 40)
+        return;
+    if (depth > 0 && isOperable(face)) {
+        ++count;
+        if (face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << path;
+    }
+    if (holdsItems(face))
+        return;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (!child)
+            continue;
+        const QObject *object = child->object();
+        const QString step = QStringLiteral("%1 \"%2\"")
+                                 .arg(qAccessibleRoleString(child->role()))
+                                 .arg(object ? object->objectName() : QString());
+        findUnnamed(child, path + QStringLiteral(" > ") + step, depth + 1, unnamed, count);
+    }
+}
+
+} // namespace
+
+// A screen reader can take a test: every control says what it is, and what the colours
+// and marks show is told in words as it happens.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
+    void markingIsAnnounced_data();
+    void markingIsAnnounced();
+    void endAndReviewAreAnnounced();
+    void stepButtonsAreNamedByTheirCaptions();
+    void classResultsReadingIsAnnounced();
+    void optionsAreRadioButtons();
+    void classResultsFieldsAreLabelled();
+
+private:
+    QuorbelWindow *main() const { return m_program->mainWindow(); }
+    template <class T> T *child(const QString &name) const { return test::control<T>(main(), name); }
+    QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
+    const QuizSession &session() const { return main()->session(); }
+    void loadTest(int count);
+    int correctOption() const;
+    void answerCurrent(bool right);
+    // The words of the announcements heard since the last call.
+    QStringList announcements();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Program> m_program;
+    QStringList m_heard;
+};
+
+void TestAccessibility::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_program = std::make_unique<Program>(m_env->env);
+    QVERIFY(m_program->start());
+    // Qt sends accessibility events only to an active assistive technology, which the
+    // offscreen platform never has: the words are taken as the announcer sends them, and
+    // the walk (tests/accessibility/walk.py) hears them on a real AT-SPI bus.
+    m_heard.clear();
+    connect(child<Announcer>(QStringLiteral("Announcement")), &Announcer::announced, this,
+            [this](const QString &words) { m_heard << words; });
+}
+
+void TestAccessibility::cleanup()
+{
+    m_program.reset();
+    m_env.reset();
+}
+
+void TestAccessibility::loadTest(int count)
+{
+    writeSampleTest(QDir(m_program->tree().tests()).filePath(QStringLiteral("sample.csv")),
+                    QStringLiteral("Sample"), count);
+    QVERIFY(test::triggerAction(main(), QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("sample.csv")));
+    QTRY_VERIFY(session().isLoaded());
+    QTest::keyClicks(child<QLineEdit>(QStringLiteral("Text1(0)")), QStringLiteral("Alice"));
+    button(QStringLiteral("StartNext"))->click();
+    QCOMPARE(session().currentStep(), 0);
+}
+
+int TestAccessibility::correctOption() const
+{
+    const QString correct = session().step(session().currentStep()).correctAnswer;
+    for (int j = 0; j < 4; ++j)
+        if (child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(j))->text() == correct)
+            return j;
+    return -1;
+}
+
+void TestAccessibility::answerCurrent(bool right)
+{
+    const int correct = correctOption();
+    QVERIFY(correct >= 0);
+    child<QRadioButton>(QStringLiteral("Option1(%1)").arg(right ? correct : (correct + 1) % 4))->click();
+    button(QStringLiteral("SelectDone"))->click();
+}
+
+QStringList TestAccessibility::announcements()
+{
+    return std::exchange(m_heard, {});
+}
+
+void TestAccessibility::everyControlIsNamed_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("fewest");
+    // The fewest controls each holds: a broken walk that finds nothing cannot pass.
+    QTest::newRow("main window") << QStringLiteral("main") << 40;
+    QTest::newRow("chooser") << QStringLiteral("chooser") << 3;
+    QTest::newRow("test creator") << QStringLiteral("creator") << 12;
+    QTest::newRow("combine tests") << QStringLiteral("combiner") << 7;
+    QTest::newRow("resume test") << QStringLiteral("resumer") << 3;
+    QTest::newRow("class results") << QStringLiteral("classResults") << 15;
+    QTest::newRow("import tests") << QStringLiteral("importer") << 3;
+    QTest::newRow("export test") << QStringLiteral("exporter") << 5;
+    QTest::newRow("about") << QStringLiteral("about") << 1;
+    QTest::newRow("read me") << QStringLiteral("readMe") << 1;
+}
+
+void TestAccessibility::everyControlIsNamed()
+{
+    QFETCH(QString, window);
+    QFETCH(int, fewest);
+    loadTest(6);
+    answerCurrent(false);
+    QWidget *shown = nullptr;
+    if (window == QLatin1String("main"))
+        shown = main();
+    else if (window == QLatin1String("chooser"))
+        shown = m_program->chooser().get();
+    else if (window == QLatin1String("creator"))
+        shown = m_program->creator().get();
+    else if (window == QLatin1String("combiner"))
+        shown = m_program->combiner().get();
+    else if (window == QLatin1String("resumer"))
+        shown = m_program->resumer().get();
+    else if (window == QLatin1String("classResults"))
+        shown = m_program->classResults().get();
+    else if (window == QLatin1String("importer"))
+        shown = m_program->importer().get();
+    else if (window == QLatin1String("exporter"))
+        shown = m_program->exporter().get();
+    else if (window == QLatin1String("about"))
+        shown = m_program->about().get();
+    else if (window == QLatin1String("readMe"))
+        shown = m_program->readMe().get();
+    QVERIFY(shown);
+    shown->show();
+    if (auto *results = qobject_cast<ClassResultsWindow *>(shown))
+        QTRY_VERIFY(!results->isLoading());
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(face);
+    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    QStringList unnamed;
+    int count = 0;
+    findUnnamed(face, shown->objectName(), 0, unnamed, count);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name:\n") + unnamed.join(u'\n')));
+    QVERIFY2(count >= fewest, qPrintable(QStringLiteral("only %1 controls found").arg(count)));
+}
+
+void TestAccessibility::markingIsAnnounced_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("tally");
+    QTest::newRow("right") << true << QStringLiteral("Correct.")
+                           << QStringLiteral("1 of 1 correct, score 100 %.");
+    QTest::newRow("wrong") << false << QStringLiteral("Wrong, the answer is %1.")
+                           << QStringLiteral("0 of 1 correct, score 0 %.");
+}
+
+void TestAccessibility::markingIsAnnounced()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, verdict);
+    QFETCH(QString, tally);
+    loadTest(6);
+    const QString answer = session().step(0).correctAnswer;
+    announcements();
+    answerCurrent(right);
+    // The right row's %1 takes nothing away: only the wrong one names the answer.
+    const QString words = verdict.arg(right ? QString() : answer) + QLatin1Char(' ') + tally;
+    QCOMPARE(announcements(), QStringList{words});
+    // The announcement is a notification, as screen readers expect of words that appear.
+    Announcer *announcer = child<Announcer>(QStringLiteral("Announcement"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Notification);
+    QCOMPARE(face->text(QAccessible::Name), words);
+    // NEXT takes the focus with the same words, for a reader that follows the focus only.
+    QPushButton *next = button(QStringLiteral("StartNext"));
+    QCOMPARE(accessibleText(next, QAccessible::Name), QStringLiteral("NEXT"));
+    QCOMPARE(accessibleText(next, QAccessible::Description), words);
+    next->click();
+    QCOMPARE(accessibleText(next, QAccessible::Description), QString());
+    // The question moved on: the question box tells which one it is.
+    QCOMPARE(accessibleText(child<MultiLineBox>(QStringLiteral("Text3")), QAccessible::Description),
+             QStringLiteral("Question 2 of 6"));
+}
+
+void TestAccessibility::endAndReviewAreAnnounced()
+{
+    loadTest(6);
+    const QList<bool> rights{true, false, true, true, true, true};
+    for (int i = 0; i < rights.size(); ++i) {
+        if (i > 0)
+            button(QStringLiteral("StartNext"))->click();
+        announcements();
+        answerCurrent(rights.at(i));
+    }
+    QVERIFY(session().isFinished());
+    const QStringList end = announcements();
+    QCOMPARE(end.size(), 1);
+    QVERIFY2(
+        end.first().startsWith(QStringLiteral("Correct. 5 of 6 correct, score 83.33 %. End of the test.")),
+        qPrintable(end.first()));
+    QPushButton *forward = button(QStringLiteral("Forward"));
+    QCOMPARE(accessibleText(forward, QAccessible::Description), end.first());
+
+    // Each question reviewed is told with its answers, from the first: the second was
+    // answered wrong.
+    forward->click();
+    const QString first = announcements().value(0);
+    QVERIFY2(first.startsWith(QStringLiteral("Question 1 of 6: ")), qPrintable(first));
+    QVERIFY2(first.endsWith(QStringLiteral("was right.")), qPrintable(first));
+    QCOMPARE(accessibleText(forward, QAccessible::Description), QString());
+    forward->click();
+    const QString second = announcements().value(0);
+    QVERIFY2(second.startsWith(QStringLiteral("Question 2 of 6: ")), qPrintable(second));
+    QVERIFY2(
+        second.endsWith(QStringLiteral("was wrong; the answer is %1.").arg(session().step(1).correctAnswer)),
+        qPrintable(second));
+}
+
+void TestAccessibility::stepButtonsAreNamedByTheirCaptions()
+{
+    QPushButton *startNext = button(QStringLiteral("StartNext"));
+    QPushButton *selectDone = button(QStringLiteral("SelectDone"));
+    // Blank before a test is loaded: named by what they are for.
+    QCOMPARE(accessibleText(startNext, QAccessible::Name), QStringLiteral("Start or next question"));
+    QCOMPARE(accessibleText(selectDone, QAccessible::Name), QStringLiteral("Mark the answer"));
+    loadTest(6);
+    QCOMPARE(accessibleText(selectDone, QAccessible::Name), QStringLiteral("SELECT"));
+    child<QRadioButton>(QStringLiteral("Option1(0)"))->click();
+    QCOMPARE(accessibleText(selectDone, QAccessible::Name), QStringLiteral("DONE"));
+}
+
+void TestAccessibility::classResultsReadingIsAnnounced()
+{
+    // The window starts reading as it is made, off the window's thread.
+    ClassResultsWindow *results = m_program->classResults().get();
+    QStringList heard;
+    connect(test::control<Announcer>(results, QStringLiteral("LoadAnnouncement")), &Announcer::announced,
+            this, [&heard](const QString &words) { heard << words; });
+    QTRY_VERIFY(!results->isLoading());
+    QTRY_COMPARE(heard.size(), 1);
+    QCOMPARE(heard.first(), test::control<QLabel>(results, QStringLiteral("Status"))->text());
+    QVERIFY2(heard.first().contains(QStringLiteral("attempts read from")), qPrintable(heard.first()));
+}
+
+void TestAccessibility::optionsAreRadioButtons()
+{
+    // Their group lets every option be cleared, so they are not auto-exclusive, which Qt
+    // would present as check boxes.
+    loadTest(6);
+    const QStringList names{QStringLiteral("Option1(0)"), QStringLiteral("Option1(1)"),
+                            QStringLiteral("Option1(2)"), QStringLiteral("Option1(3)"),
+                            QStringLiteral("Option5"),    QStringLiteral("Option6")};
+    for (const QString &name : names) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child<QRadioButton>(name));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::RadioButton);
+        QVERIFY(face->state().checkable);
+    }
+    QRadioButton *second = child<QRadioButton>(QStringLiteral("Option1(1)"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(second);
+    QVERIFY(!face->state().checked);
+    QCOMPARE(face->text(QAccessible::Name).left(10), QStringLiteral("Answer 2: "));
+    // A screen reader's press chooses the answer as a click does.
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(face->state().checked);
+    QCOMPARE(session().chosenOption(), 1);
+    QCOMPARE(accessibleText(button(QStringLiteral("SelectDone")), QAccessible::Name), QStringLiteral("DONE"));
+}
+
+void TestAccessibility::classResultsFieldsAreLabelled()
+{
+    // On Linux a combo box is called by its entry: the caption before it must label it.
+    ClassResultsWindow *results = m_program->classResults().get();
+    QTRY_VERIFY(!results->isLoading());
+    const QList<QPair<QString, QString>> fields{
+        {QStringLiteral("ResultsFolder"), QStringLiteral("Folders:")},
+        {QStringLiteral("TestFilter"), QStringLiteral("Test:")},
+        {QStringLiteral("NameFilter"), QStringLiteral("Name:")},
+        {QStringLiteral("AttemptChoice"), QStringLiteral("Statistics count:")},
+        {QStringLiteral("StudentChoice"), QStringLiteral("Student:")}};
+    for (const auto &[name, caption] : fields) {
+        QWidget *field = test::control<QWidget>(results, name);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(face);
+        const auto labels = face->relations(QAccessible::Label);
+        QVERIFY2(labels.size() == 1, qPrintable(name));
+        QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
