@@ -115,6 +115,12 @@ private slots:
     void recordReader();
     void beginAndEndRecords_data();
     void beginAndEndRecords();
+    void textsAcrossBlocks_data();
+    void textsAcrossBlocks();
+    void fieldAtTextEnd_data();
+    void fieldAtTextEnd();
+    void keptQuestionsAndCount_data();
+    void keptQuestionsAndCount();
 
     void readTestFile_data();
     void readTestFile();
@@ -1020,6 +1026,148 @@ void TestFileTest::writeIntoMissingFolderFails()
              qPrintable(result.error().message));
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(entriesOf(environment.dir.path()).isEmpty());
+}
+
+namespace {
+// A field as a spreadsheet quotes it: in double quotes, each one inside doubled.
+QByteArray quotedBytes(const QByteArray &text)
+{
+    QByteArray doubled = text;
+    doubled.replace('"', QByteArray("\"\""));
+    return '"' + doubled + '"';
+}
+} // namespace
+
+void TestFileTest::textsAcrossBlocks_data()
+{
+    // Characters, each as a string: some take two UTF-16 units.
+    QTest::addColumn<QStringList>("alphabet");
+    QTest::addColumn<bool>("windows1252");
+    QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false;
+    QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true;
+    QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false;
+    QTest::addRow("UTF-8 beyond the first plane")
+        << QStringList{QStringLiteral("\U0001F600"), "\"", "y", "\u00E9"} << false;
+}
+
+// Texts are written one after another into shared blocks: fields of every length,
+// doubled quotes among them, cross the blocks' ends and the length beyond which a
+// text has a string of its own, and read back unchanged and independent.
+void TestFileTest::textsAcrossBlocks()
+{
+    QFETCH(QStringList, alphabet);
+    QFETCH(bool, windows1252);
+    const auto encoded = [&](const QString &text) {
+        return windows1252 ? toWindows1252(text) : text.toUtf8();
+    };
+    QByteArray bytes;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        QString text;
+        const int length = (i * 37) % 700;
+        for (int k = 0; text.size() < length; ++k)
+            text += alphabet.at((i + k) % alphabet.size());
+        const QString number = QString::number(i);
+        const QString last = i % 3 == 0 ? QStringLiteral("\"") : alphabet.mid(0, i % 4).join(QString());
+        bytes +=
+            encoded(number) + ',' + quotedBytes(encoded(text)) + ",x," + quotedBytes(encoded(last)) + "\r\n";
+        expected << QStringList{number, text, QStringLiteral("x"), last}.join(u'|');
+    }
+    if (windows1252)
+        QVERIFY(!isValidUtf8(bytes));
+    RecordReader reader(bytes);
+    QList<Record> read;
+    while (!reader.atEnd() && read.size() <= expected.size())
+        read << reader.next();
+    QCOMPARE(rows(read), expected);
+    for (const Record &record : read) {
+        for (const QString &field : record)
+            QVERIFY(field.isEmpty() || field.utf16()[field.size()] == 0); // ends as every string of Qt
+    }
+    // A text changed leaves its neighbours in the block as they were.
+    const QList<Record> before = read;
+    read[10][1] += QStringLiteral("changed");
+    read[11][1].prepend(u'!');
+    if (!read[11][3].isEmpty())
+        read[11][3][0] = u'?';
+    QCOMPARE(read[10][1], before[10][1] + QStringLiteral("changed"));
+    QCOMPARE(read[11][1], u'!' + before[11][1]);
+    QCOMPARE(rows(read.mid(12)), rows(before.mid(12)));
+    QCOMPARE(rows(read.first(10)), rows(before.first(10)));
+    QCOMPARE(read[10][2], before[10][2]);
+    QCOMPARE(read[11][2], before[11][2]);
+}
+
+void TestFileTest::fieldAtTextEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("last");
+    QTest::addRow("bare field") << QByteArray("1,a,b,c") << QStringLiteral("1|a|b|c");
+    QTest::addRow("quoted field") << QByteArray("1,a,b,\"c\"") << QStringLiteral("1|a|b|c");
+    QTest::addRow("doubled quote before the closing one")
+        << QByteArray("1,a,b,\"c\"\"\"") << QStringLiteral("1|a|b|c\"");
+    QTest::addRow("doubled quote in a field left open")
+        << QByteArray("1,a,b,\"c\"\"") << QStringLiteral("1|a|b|c\"");
+    QTest::addRow("quote that opens nothing") << QByteArray("1,a,b,\"") << QStringLiteral("1|a|b|");
+    QTest::addRow("doubled quote alone") << QByteArray("1,a,b,\"\"\"\"") << QStringLiteral("1|a|b|\"");
+    QTest::addRow("separator last") << QByteArray("1,a,b,") << QStringLiteral("1|a|b|");
+    QTest::addRow("UTF-8 character last") << QByteArray("1,a,b,\xC3\xA9") << QStringLiteral("1|a|b|\u00E9");
+    QTest::addRow("Windows-1252 byte last") << QByteArray("1,a,b,\x80") << QStringLiteral("1|a|b|\u20AC");
+    QTest::addRow("extra column last") << QByteArray("1,a,b,c,\"d\"\"") << QStringLiteral("1|a|b|c");
+    QTest::addRow("field over two lines to the end")
+        << QByteArray("1,\"a\r\nb\"\"\",c,d") << QStringLiteral("1|a\r\nb\"|c|d");
+}
+
+void TestFileTest::fieldAtTextEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, last);
+    RecordReader reader(QByteArray("BOT,T,Q,A\r\n") + bytes);
+    QCOMPARE(rows(QList<Record>{reader.next()}), QStringList{QStringLiteral("BOT|T|Q|A")});
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(rows(QList<Record>{reader.next()}), QStringList{last});
+    QVERIFY(reader.atEnd());
+}
+
+void TestFileTest::keptQuestionsAndCount_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QByteArray>("end");
+    for (const int keep : {0, 1, 5, 8, 9, -1}) {
+        QTest::addRow("keep %d, end record and rows after it", keep)
+            << keep << QByteArray("EOT,,,\r\n9,x,y,z\r\n");
+        QTest::addRow("keep %d, end in the answer", keep)
+            << keep << QByteArray("9,x,y,\"EOT\"\r\n10,a,b,c\r\n");
+        QTest::addRow("keep %d, no end record", keep) << keep << QByteArray();
+    }
+}
+
+// A loader keeps the first questions only; the rest are counted, and the checker's
+// view of the file is the same as when every question is kept.
+void TestFileTest::keptQuestionsAndCount()
+{
+    QFETCH(int, keep);
+    QFETCH(QByteArray, end);
+    QByteArray bytes("BOT,Title,Q,A\r\n");
+    for (int i = 1; i <= 8; ++i)
+        bytes += QByteArray::number(i) + ",s,\"f" + QByteArray::number(i) + "\"\"\",a\r\n\r\n";
+    bytes += end;
+    const TestFileBytes read{QStringLiteral("kept.csv"), bytes, std::nullopt};
+    ReadDetails allDetails;
+    const Expected<TestFile> all = quorbel::readTestFile(read, &allDetails);
+    ReadDetails keptDetails;
+    const Expected<TestFile> kept = quorbel::readTestFile(read, &keptDetails, keep);
+    QVERIFY(all && kept);
+    QCOMPARE(all->questions.size(), 8);
+    QCOMPARE(all->questionCount, 8);
+    QCOMPARE(kept->questionCount, 8);
+    QCOMPARE(rows(kept->questions), rows(all->questions.first(keep < 0 ? 8 : std::min(keep, 8))));
+    QCOMPARE(kept->endRecordFound, all->endRecordFound);
+    QCOMPARE(keptDetails.questionLines, allDetails.questionLines);
+    QCOMPARE(keptDetails.endLine, allDetails.endLine);
+    QCOMPARE(rows(QList<Record>{keptDetails.endRecord}), rows(QList<Record>{allDetails.endRecord}));
+    QCOMPARE(keptDetails.recordsAfterEnd, allDetails.recordsAfterEnd);
+    QCOMPARE(keptDetails.repairs.size(), allDetails.repairs.size());
 }
 
 QTEST_GUILESS_MAIN(TestFileTest)

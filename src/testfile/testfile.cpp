@@ -8,10 +8,16 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace quorbel {
@@ -26,6 +32,21 @@ const QString kEnd = QStringLiteral("EOT");
 constexpr qint64 kPrefixBytes = 64 * 1024;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
+
+// The character of every Windows-1252 byte, as decodePart gives it.
+const std::array<char16_t, 256> &windows1252Characters()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            table[std::size_t(b)] =
+                decodePart(QByteArrayView(&byte, 1), TextEncoding::Windows1252).at(0).unicode();
+        }
+        return table;
+    }();
+    return characters;
+}
 
 bool isLineEnd(char c)
 {
@@ -68,6 +89,8 @@ QString tooLargeError(const QString &path, qint64 limit)
         .arg(limit / (1024 * 1024));
 }
 
+std::atomic<int> g_openings{0};
+
 struct RawFile
 {
     bool ok = false;
@@ -104,6 +127,7 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
         return raw;
     }
     QFile file(path);
+    ++g_openings;
     if (!file.open(QIODevice::ReadOnly)) {
         raw.error.message = QStringLiteral("%1 cannot be opened: %2.").arg(quoted(path), file.errorString());
         return raw;
@@ -205,7 +229,7 @@ void describeRead(RecordReader &reader, bool ended, const Record &endRecord,
         details.endLine = lines.lineAt(lastOffset);
         details.endRecord = endRecord;
         while (!reader.atEnd()) {
-            reader.next();
+            reader.skip();
             ++details.recordsAfterEnd;
         }
     }
@@ -307,18 +331,49 @@ Record RecordReader::next()
         // begins on its first line.
         m_started = true;
         m_recordOffset = m_pos;
-        Record first = readRecord();
+        Spans first;
+        scanRecord(first);
+        Record record = decodeRecord(first);
         readAhead();
-        return first;
+        return record;
     }
     if (!m_hasPending) {
         m_recordOffset = m_size;
         return Record();
     }
-    Record record = std::move(m_pending);
     m_recordOffset = m_pendingOffset;
+    Record record = decodeRecord(m_pending);
     readAhead();
     return record;
+}
+
+bool RecordReader::nextIsEnd() const
+{
+    return m_started && m_hasPending && isEnd(m_pending);
+}
+
+void RecordReader::skip()
+{
+    if (!m_started) {
+        m_started = true;
+        m_recordOffset = m_pos;
+        Spans first;
+        scanRecord(first);
+    } else if (!m_hasPending) {
+        m_recordOffset = m_size;
+        return;
+    } else {
+        m_recordOffset = m_pendingOffset;
+    }
+    readAhead();
+}
+
+// "EOT" is the same three bytes in every encoding read, and no other bytes decode to it.
+bool RecordReader::isEnd(const Spans &spans) const
+{
+    return std::any_of(spans.cbegin(), spans.cend(), [&](const Span &span) {
+        return span.size == 3 && !span.doubled && std::memcmp(m_data + span.from, "EOT", 3) == 0;
+    });
 }
 
 // Reads the next record worth returning, so that atEnd() knows whether one is left.
@@ -332,96 +387,181 @@ void RecordReader::readAhead()
             continue;
         }
         const qsizetype start = m_pos;
-        Record record = readRecord();
-        if (std::all_of(record.cbegin(), record.cend(),
-                        [](const QString &field) { return field.isEmpty(); })) {
+        scanRecord(m_pending);
+        // A field of any bytes at all has text: even a doubled quote is one character.
+        if (std::all_of(m_pending.cbegin(), m_pending.cend(),
+                        [](const Span &span) { return span.size == 0; })) {
             note(Repair::EmptyRecord, start);
             continue;
         }
-        m_pending = std::move(record);
         m_pendingOffset = start;
         m_hasPending = true;
         return;
     }
 }
 
-Record RecordReader::readRecord()
+void RecordReader::scanRecord(Spans &spans)
 {
     const qsizetype start = m_pos;
-    Record record;
     FieldEnd end = FieldEnd::Separator;
     bool split = false;
     std::size_t count = 0;
-    for (; count < record.size() && m_pos < m_size; ++count) {
+    for (; count < spans.size() && m_pos < m_size; ++count) {
         split = split || end == FieldEnd::LineEnd;
-        end = readField(&record[count], count);
+        end = scanField(spans[count]);
     }
-    for (std::size_t column = count; column < record.size(); ++column)
-        m_shared[column].previous = {0, 0};
+    for (std::size_t column = count; column < spans.size(); ++column)
+        spans[column] = Span();
     if (split)
         note(Repair::SplitRecord, start);
-    if (count == record.size() && end == FieldEnd::Separator)
+    if (count == spans.size() && end == FieldEnd::Separator)
         skipRestOfLine();
+}
+
+Record RecordReader::decodeRecord(const Spans &spans)
+{
+    Record record;
+    for (std::size_t column = 0; column < spans.size(); ++column)
+        record[column] = decodeField(column, spans[column]);
     return record;
 }
 
-QString RecordReader::decode(qsizetype from, qsizetype size) const
+QString RecordReader::decodeField(std::size_t column, const Span &span)
 {
-    // Most fields are a few ASCII letters, the same in every encoding: widened
-    // straight into their string while looking for a byte beyond ASCII, they are
-    // gone over once instead of twice.
-    if (size > 0 && size <= kShortField) {
-        QString text(size, Qt::Uninitialized);
-        char16_t *out = reinterpret_cast<char16_t *>(text.data());
-        const auto *in = reinterpret_cast<const unsigned char *>(m_data + from);
-        unsigned char high = 0;
-        for (qsizetype i = 0; i < size; ++i) {
-            high |= in[i];
-            out[i] = in[i];
-        }
-        if (high < 0x80)
-            return text;
+    Shared &shared = m_shared[column];
+    if (span.size == 0 || span.doubled) {
+        shared.previous = Span{0, -1, false};
+        return span.size == 0 ? QString() : arenaText(span);
     }
-    return decodePart(QByteArrayView(m_data + from, size), m_encoding);
+    const char *const data = m_data;
+    const auto sameBytes = [&](const Span &other) {
+        // The last byte first: numbers and answers of one length mostly differ there.
+        return other.size == span.size &&
+               data[span.from + span.size - 1] == data[other.from + span.size - 1] &&
+               std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0;
+    };
+    QString text;
+    if (sameBytes(shared.bytes)) {
+        text = shared.text;
+    } else {
+        text = arenaText(span);
+        if (sameBytes(shared.previous)) {
+            shared.text = text;
+            shared.bytes = span;
+        }
+    }
+    shared.previous = span;
+    return text;
 }
 
-RecordReader::FieldEnd RecordReader::readField(QString *field, std::size_t column)
+QString RecordReader::arenaText(const Span &span)
+{
+    // A text never has more UTF-16 units than its bytes; one more holds the zero
+    // that ends every string Qt makes.
+    const qsizetype room = span.size + 1;
+    if (room > kLongField) {
+        QString text(span.size, Qt::Uninitialized);
+        text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span));
+        return text;
+    }
+    if (m_blockEnd - m_blockFree < room) {
+        m_block = QString(kBlockUnits, Qt::Uninitialized);
+        m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
+        m_blockEnd = m_blockFree + kBlockUnits;
+    }
+    char16_t *const begin = m_blockFree;
+    const qsizetype written = decodeInto(begin, span);
+    begin[written] = u'\0';
+    m_blockFree = begin + written + 1;
+    // A string over a part of the block: it holds the block as any copy of a string
+    // holds its data, and makes a copy of its own before it is ever changed.
+    QString::DataPointer part = m_block.data_ptr();
+    part.ptr = begin;
+    part.size = written;
+    return QString(std::move(part));
+}
+
+qsizetype RecordReader::decodeInto(char16_t *out, const Span &span) const
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(m_data + span.from);
+    const qsizetype size = span.size;
+    // In a field with doubled quotes every quote is the first of a pair.
+    const bool doubled = span.doubled;
+    qsizetype written = 0;
+    if (m_encoding == TextEncoding::Windows1252) {
+        const std::array<char16_t, 256> &table = windows1252Characters();
+        if (!doubled) {
+            for (qsizetype i = 0; i < size; ++i)
+                out[i] = table[in[i]];
+            return size;
+        }
+        for (qsizetype i = 0; i < size; ++i) {
+            const unsigned char c = in[i];
+            out[written++] = table[c];
+            i += c == '"';
+        }
+        return written;
+    }
+    // Well-formed UTF-8 throughout (the constructor sees to that), and a field
+    // begins and ends at ASCII bytes, so no character is ever cut.
+    for (qsizetype i = 0; i < size;) {
+        const unsigned c = in[i];
+        if (c < 0x80) {
+            out[written++] = char16_t(c);
+            i += (doubled && c == '"') ? 2 : 1;
+        } else if (c < 0xE0) {
+            out[written++] = char16_t(((c & 0x1Fu) << 6) | (in[i + 1] & 0x3Fu));
+            i += 2;
+        } else if (c < 0xF0) {
+            out[written++] = char16_t(((c & 0x0Fu) << 12) | ((in[i + 1] & 0x3Fu) << 6) | (in[i + 2] & 0x3Fu));
+            i += 3;
+        } else {
+            const char32_t u = ((c & 0x07u) << 18) | ((in[i + 1] & 0x3Fu) << 12) |
+                               ((in[i + 2] & 0x3Fu) << 6) | (in[i + 3] & 0x3Fu);
+            out[written++] = QChar::highSurrogate(u);
+            out[written++] = QChar::lowSurrogate(u);
+            i += 4;
+        }
+    }
+    return written;
+}
+
+QString RecordReader::plainText(const Span &span) const
+{
+    QString text(span.size, Qt::Uninitialized);
+    text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span));
+    return text;
+}
+
+RecordReader::FieldEnd RecordReader::scanField(Span &span)
 {
     const char *const data = m_data;
     const qsizetype size = m_size;
-    // Where the field's text stands when it is one slice of the bytes; -1 when it is not.
-    qsizetype from = m_pos;
-    qsizetype length = -1;
+    span.doubled = false;
     if (m_pos < size && data[m_pos] == '"') {
-        from = m_pos + 1;
         const auto findQuote = [&](qsizetype at) -> qsizetype {
-            const void *found = at < size ? std::memchr(data + at, '"', size - at) : nullptr;
+            const void *found = at < size ? std::memchr(data + at, '"', std::size_t(size - at)) : nullptr;
             return found ? static_cast<const char *>(found) - data : -1;
         };
-        qsizetype close = findQuote(from);
+        span.from = m_pos + 1;
+        qsizetype close = findQuote(span.from);
         if (close >= 0 && close + 1 < size && data[close + 1] == '"') {
-            // A spreadsheet doubles every double quote inside a quoted field.
+            // A spreadsheet doubles every double quote inside a quoted field; the
+            // pairs are made one when the text is made.
             note(Repair::DoubledQuote, m_pos);
-            QByteArray joined;
-            do {
-                joined.append(data + from, close + 1 - from);
-                from = close + 2;
-                close = findQuote(from);
-            } while (close >= 0 && close + 1 < size && data[close + 1] == '"');
-            if (close < 0)
-                close = size;
-            joined.append(data + from, close - from);
-            if (field)
-                *field = decodePart(joined, m_encoding);
-        } else {
-            if (close < 0)
-                close = size; // an unclosed quote runs to the end of the text
-            length = close - from;
+            span.doubled = true;
+            do
+                close = findQuote(close + 2);
+            while (close >= 0 && close + 1 < size && data[close + 1] == '"');
         }
-        m_pos = std::min(close + 1, size);
+        if (close < 0)
+            close = size; // an unclosed quote runs to the end of the text
+        span.size = close - span.from;
+        qsizetype pos = std::min(close + 1, size);
         // Whatever stands between the closing quote and the next separator is not part of any field.
-        while (m_pos < size && data[m_pos] != m_separator && !isLineEnd(data[m_pos]))
-            ++m_pos;
+        while (pos < size && data[pos] != m_separator && !isLineEnd(data[pos]))
+            ++pos;
+        m_pos = pos;
     } else {
         const char separator = m_separator;
         qsizetype pos = m_pos;
@@ -431,33 +571,9 @@ RecordReader::FieldEnd RecordReader::readField(QString *field, std::size_t colum
                 break;
             ++pos;
         }
+        span.from = m_pos;
+        span.size = pos - m_pos;
         m_pos = pos;
-        length = pos - from;
-    }
-    if (field && length >= 0) {
-        // A test repeats its stationary part from question to question: sharing
-        // the text already read saves memory and time. A text is kept for sharing
-        // once two records running have it, so that texts which never repeat (the
-        // numbers, most answers) cost nothing on the way.
-        Shared &shared = m_shared[column];
-        const auto sameBytes = [&](const Span &span) {
-            // The last byte first: numbers and answers of one length mostly differ there.
-            return span.size == length &&
-                   (length == 0 || (data[from + length - 1] == data[span.from + length - 1] &&
-                                    std::memcmp(data + from, data + span.from, std::size_t(length)) == 0));
-        };
-        if (sameBytes(shared.bytes)) {
-            *field = shared.text;
-        } else {
-            *field = decode(from, length);
-            if (sameBytes(shared.previous)) {
-                shared.text = *field;
-                shared.bytes = {from, length};
-            }
-        }
-        shared.previous = {from, length};
-    } else if (field) {
-        m_shared[column].previous = {0, -1};
     }
     return skipSeparator();
 }
@@ -480,16 +596,12 @@ void RecordReader::skipRestOfLine()
     QVector<RepairNote> *log = std::exchange(m_log, nullptr);
     QString text;
     FieldEnd end = FieldEnd::Separator;
+    Span span;
     while (end == FieldEnd::Separator) {
+        end = scanField(span);
         // Only a log wants the text of what is ignored.
-        if (!log) {
-            end = readField(nullptr);
-            continue;
-        }
-        QString field;
-        end = readField(&field, kExtraColumn);
-        if (text.isEmpty())
-            text = field;
+        if (log && text.isEmpty() && span.size > 0)
+            text = plainText(span);
     }
     m_log = log;
     note(text.isEmpty() ? Repair::EmptyColumns : Repair::ExtraColumns, start, text);
@@ -514,14 +626,39 @@ Expected<void> checkBeginRecord(const QString &path)
     return {};
 }
 
+TestFileBytes readTestFileBytes(const QString &path)
+{
+    TestFileBytes read;
+    read.path = path;
+    RawFile raw = readStart(path, maxTestFileBytes, Beyond::Refuse);
+    if (raw.ok)
+        read.bytes = std::move(raw.bytes);
+    else
+        read.error = std::move(raw.error);
+    return read;
+}
+
+Expected<void> checkBeginRecord(const TestFileBytes &read)
+{
+    if (read.error)
+        return *read.error;
+    RecordReader reader(read.bytes);
+    if (!isBeginRecord(reader.next()))
+        return makeError(Error::Code::NotATest, notATestError(read.path));
+    return {};
+}
+
 Expected<TestFile> readTestFile(const QString &path, ReadDetails *details)
 {
-    TestFile contents;
-    RawFile raw = readStart(path, maxTestFileBytes, Beyond::Refuse);
-    if (!raw.ok)
-        return raw.error;
+    return readTestFile(readTestFileBytes(path), details);
+}
 
-    RecordReader reader(std::move(raw.bytes));
+Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details, qsizetype keep)
+{
+    if (read.error)
+        return *read.error;
+    TestFile contents;
+    RecordReader reader(read.bytes);
     QVector<RepairNote> notes;
     if (details) {
         *details = ReadDetails();
@@ -534,7 +671,7 @@ Expected<TestFile> readTestFile(const QString &path, ReadDetails *details)
     if (details)
         details->firstRecord = record;
     if (!isBeginRecord(record))
-        return makeError(Error::Code::NotATest, notATestError(path));
+        return makeError(Error::Code::NotATest, notATestError(read.path));
     contents.title = record[1];
     QVector<qsizetype> questionOffsets;
     // Room for every question up front: a list grown as it goes copies itself over
@@ -549,22 +686,46 @@ Expected<TestFile> readTestFile(const QString &path, ReadDetails *details)
     const qsizetype sampleFeeds = countLineFeeds(sample);
     const qsizetype estimate =
         qsizetype(double(sampleFeeds) * double(view.size()) / double(sample.size() + 1) * 1.125);
-    contents.questions.reserve(std::min(estimate + 1, view.size() / 32 + 1));
+    qsizetype room = std::min(estimate + 1, view.size() / 32 + 1);
+    if (keep >= 0)
+        room = std::min(room, keep);
+    contents.questions.reserve(room);
+    if (details)
+        questionOffsets.reserve(room);
+    const qsizetype kept = keep < 0 ? std::numeric_limits<qsizetype>::max() : keep;
     // The end test comes before every read, the begin record included, so a title
     // of "EOT" gives a test without questions.
     while (!isEndRecord(record) && !reader.atEnd()) {
-        record = reader.next();
-        if (!isEndRecord(record)) {
+        if (contents.questionCount >= kept && !reader.nextIsEnd()) {
+            reader.skip();
+        } else {
+            record = reader.next();
+            if (isEndRecord(record))
+                break;
             contents.questions.append(
                 {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])});
-            if (details)
-                questionOffsets.append(reader.recordOffset());
         }
+        ++contents.questionCount;
+        if (details)
+            questionOffsets.append(reader.recordOffset());
     }
     contents.endRecordFound = isEndRecord(record);
     if (details)
         describeRead(reader, contents.endRecordFound, record, questionOffsets, notes, *details);
     return contents;
+}
+
+int testFileOpenings()
+{
+    return g_openings.load();
+}
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    // glibc keeps freed memory of its main heap for later; a test read leaves tens of megabytes there.
+    malloc_trim(0);
+#endif
 }
 
 namespace {
