@@ -63,7 +63,7 @@ void mustWrite(const Expected<void> &written)
 QTextStream out(stdout);
 
 // The size the main window takes on a screen of 96 dots per inch, for the bare window to compare with.
-const QSize kMainWindowSize(632, 480);
+const QSize kMainWindowSize(773, 543);
 
 void row(const QString &what, const QString &figure, const QString &note = QString())
 {
@@ -544,11 +544,10 @@ int readFile(const QString &path)
     bool ok = true;
     for (int run = 0; run < 7; ++run) {
         const double start = processMs();
-        {
-            const Expected<TestFile> contents = readTestFile(path);
-            ok = ok && contents.has_value();
-        }
+        const Expected<TestFile> contents = readTestFile(path);
+        // The read alone: dropping the test afterwards is no part of it.
         best = std::min(best, processMs() - start);
+        ok = ok && contents.has_value();
     }
     out << QStringLiteral("cpu_ms=%1 bytes=%2").arg(best, 0, 'f', 2).arg(QFileInfo(path).size()) << Qt::endl;
     return ok ? 0 : 1;

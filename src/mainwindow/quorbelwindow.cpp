@@ -56,17 +56,19 @@ void QuorbelWindow::showCentred()
     show();
 }
 
-void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName, const TestFileBytes &picked)
-{
-    onTestPicked(folder, fileName);
-    if (picked.path == m_pendingTestPath)
-        m_pendingTest = picked;
-}
-
 void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName)
 {
-    m_pendingTest.reset();
+    onTestPicked(folder, fileName, TestFileBytes());
+}
+
+void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName, const TestFileBytes &picked)
+{
     m_pendingTestPath = QDir(folder).filePath(fileName);
+    // Bytes read of another path than the one to load are no use; it is read then.
+    if (picked.path == m_pendingTestPath)
+        m_pendingTest = picked;
+    else
+        m_pendingTest.reset();
     // The first test of the run loads at once; a later one waits for the window to clear.
     if (m_session.phase() == Phase::NoTest) {
         loadPendingTest();

@@ -7,9 +7,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtAlgorithms>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
 #endif
 
 #include <algorithm>
@@ -51,6 +60,23 @@ const std::array<char16_t, 256> &windows1252Characters()
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+// Asks the system to back a large new allocation with huge pages, where it does so
+// only when asked: a list of many thousand questions is otherwise filled a page
+// fault every four kilobytes.
+void adviseHugePages(void *start, qsizetype size)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = 2 * 1024 * 1024;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(start) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + std::uintptr_t(size)) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(size);
+#endif
 }
 
 // The line feeds in bytes, eight bytes at a time.
@@ -440,17 +466,14 @@ QString RecordReader::decodeField(std::size_t column, const Span &span)
                data[span.from + span.size - 1] == data[other.from + span.size - 1] &&
                std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0;
     };
-    QString text;
-    if (sameBytes(shared.bytes)) {
-        text = shared.text;
-    } else {
-        text = arenaText(span);
-        if (sameBytes(shared.previous)) {
-            shared.text = text;
-            shared.bytes = span;
-        }
+    const Span previous = std::exchange(shared.previous, span);
+    if (sameBytes(shared.bytes))
+        return shared.text;
+    QString text = arenaText(span);
+    if (sameBytes(previous)) {
+        shared.text = text;
+        shared.bytes = span;
     }
-    shared.previous = span;
     return text;
 }
 
@@ -458,44 +481,99 @@ QString RecordReader::arenaText(const Span &span)
 {
     // A text never has more UTF-16 units than its bytes; one more holds the zero
     // that ends every string Qt makes.
-    const qsizetype room = span.size + 1;
+    const qsizetype room = span.size + 1 + kSpare;
     if (room > kLongField) {
         QString text(span.size, Qt::Uninitialized);
-        text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span));
+        text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span, false));
         return text;
     }
     if (m_blockEnd - m_blockFree < room) {
+        retireBlock();
         m_block = QString(kBlockUnits, Qt::Uninitialized);
         m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
         m_blockEnd = m_blockFree + kBlockUnits;
+        m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
     }
     char16_t *const begin = m_blockFree;
-    const qsizetype written = decodeInto(begin, span);
+    const qsizetype written = decodeInto(begin, span, true);
     begin[written] = u'\0';
     m_blockFree = begin + written + 1;
     // A string over a part of the block: it holds the block as any copy of a string
     // holds its data, and makes a copy of its own before it is ever changed.
-    QString::DataPointer part = m_block.data_ptr();
-    part.ptr = begin;
-    part.size = written;
-    return QString(std::move(part));
+    ++m_blockStrings;
+    return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), begin, written));
 }
 
-qsizetype RecordReader::decodeInto(char16_t *out, const Span &span) const
+void RecordReader::retireBlock()
+{
+    if (m_block.isNull())
+        return;
+    m_block.data_ptr().d_ptr()->ref_.fetchAndSubOrdered(kBlockBias - m_blockStrings);
+    m_blockStrings = 0;
+}
+
+RecordReader::~RecordReader()
+{
+    retireBlock();
+}
+
+namespace {
+
+#if defined(__SSE2__)
+// Widens the ASCII bytes in[0..count) to out, sixteen at a time; stops at the first
+// sixteen holding a byte beyond ASCII (or a quote, when quotes are doubled), and
+// returns how many were widened. With spare room a last short piece is widened
+// whole, the units beyond count written over.
+qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
+                     bool stopAtQuotes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i quote = _mm_set1_epi8('"');
+    qsizetype i = 0;
+    for (; i < count; i += 16) {
+        const qsizetype left = count - i;
+        if (left < 16 && !(readPast && spare))
+            break;
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        int stops = _mm_movemask_epi8(chunk);
+        if (stopAtQuotes)
+            stops |= _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote));
+        if (left < 16)
+            stops &= (1 << left) - 1;
+        if (stops != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+    return std::min(i, count);
+}
+#endif
+
+} // namespace
+
+qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) const
 {
     const auto *in = reinterpret_cast<const unsigned char *>(m_data + span.from);
     const qsizetype size = span.size;
     // In a field with doubled quotes every quote is the first of a pair.
     const bool doubled = span.doubled;
-    qsizetype written = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a
+    // time, reading past the field's end only inside the text.
+    i = widenAscii(out, in, size, span.from + size + kSpare <= m_size, spare, doubled);
+    if (i == size)
+        return size;
+#endif
+    qsizetype written = i;
     if (m_encoding == TextEncoding::Windows1252) {
         const std::array<char16_t, 256> &table = windows1252Characters();
         if (!doubled) {
-            for (qsizetype i = 0; i < size; ++i)
+            for (; i < size; ++i)
                 out[i] = table[in[i]];
             return size;
         }
-        for (qsizetype i = 0; i < size; ++i) {
+        for (; i < size; ++i) {
             const unsigned char c = in[i];
             out[written++] = table[c];
             i += c == '"';
@@ -504,7 +582,7 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span) const
     }
     // Well-formed UTF-8 throughout (the constructor sees to that), and a field
     // begins and ends at ASCII bytes, so no character is ever cut.
-    for (qsizetype i = 0; i < size;) {
+    while (i < size) {
         const unsigned c = in[i];
         if (c < 0x80) {
             out[written++] = char16_t(c);
@@ -529,7 +607,7 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span) const
 QString RecordReader::plainText(const Span &span) const
 {
     QString text(span.size, Qt::Uninitialized);
-    text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span));
+    text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span, false));
     return text;
 }
 
@@ -540,6 +618,16 @@ RecordReader::FieldEnd RecordReader::scanField(Span &span)
     span.doubled = false;
     if (m_pos < size && data[m_pos] == '"') {
         const auto findQuote = [&](qsizetype at) -> qsizetype {
+#if defined(__SSE2__)
+            // Fields are short: sixteen bytes compared at once, without a call, mostly find the quote.
+            const __m128i quote = _mm_set1_epi8('"');
+            for (; at + 16 <= size; at += 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+                const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote));
+                if (found != 0)
+                    return at + qCountTrailingZeroBits(quint32(found));
+            }
+#endif
             const void *found = at < size ? std::memchr(data + at, '"', std::size_t(size - at)) : nullptr;
             return found ? static_cast<const char *>(found) - data : -1;
         };
@@ -690,6 +778,7 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
     if (keep >= 0)
         room = std::min(room, keep);
     contents.questions.reserve(room);
+    adviseHugePages(contents.questions.data(), room * qsizetype(sizeof(Question)));
     if (details)
         questionOffsets.reserve(room);
     const qsizetype kept = keep < 0 ? std::numeric_limits<qsizetype>::max() : keep;

@@ -68,6 +68,9 @@ public:
     explicit RecordReader(QByteArray bytes);
     // Text already decoded, read the same way.
     explicit RecordReader(const QString &text);
+    ~RecordReader();
+    RecordReader(const RecordReader &) = delete;
+    RecordReader &operator=(const RecordReader &) = delete;
 
     // True when no record is left: nothing but line ends, blank lines or empty
     // records, so that the end of a file without an end record gives no empty question.
@@ -111,7 +114,11 @@ private:
     // Texts are written one after another into blocks of memory that the strings
     // share, so that a short field costs no allocation of its own.
     QString arenaText(const Span &span);
-    qsizetype decodeInto(char16_t *out, const Span &span) const;
+    // Writes the text of span to out, which has room for span.size units and, when
+    // spare is set, kSpare more that may be written over.
+    qsizetype decodeInto(char16_t *out, const Span &span, bool spare) const;
+    void retireBlock();
+    static constexpr qsizetype kSpare = 16;
     QString plainText(const Span &span) const;
     // Blocks of this many UTF-16 units; a field longer than a sixteenth of one has
     // a string of its own, which costs little beside its length.
@@ -148,6 +155,11 @@ private:
     QString m_block;
     char16_t *m_blockFree = nullptr;
     char16_t *m_blockEnd = nullptr;
+    // Strings made over the block hold it without counting one by one: the block
+    // holds kBlockBias references for them while it is written, and gives back
+    // those not taken when it is done (retireBlock).
+    static constexpr int kBlockBias = 1 << 30;
+    int m_blockStrings = 0;
     qsizetype m_pendingOffset = 0;
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;
