@@ -121,6 +121,8 @@ private slots:
     void fieldAtTextEnd();
     void keptQuestionsAndCount_data();
     void keptQuestionsAndCount();
+    void beginningForALoader_data();
+    void beginningForALoader();
 
     void readTestFile_data();
     void readTestFile();
@@ -1152,7 +1154,9 @@ void TestFileTest::keptQuestionsAndCount()
     for (int i = 1; i <= 8; ++i)
         bytes += QByteArray::number(i) + ",s,\"f" + QByteArray::number(i) + "\"\"\",a\r\n\r\n";
     bytes += end;
-    const TestFileBytes read{QStringLiteral("kept.csv"), bytes, std::nullopt};
+    TestFileBytes read;
+    read.path = QStringLiteral("kept.csv");
+    read.bytes = bytes;
     ReadDetails allDetails;
     const Expected<TestFile> all = quorbel::readTestFile(read, &allDetails);
     ReadDetails keptDetails;
@@ -1168,6 +1172,69 @@ void TestFileTest::keptQuestionsAndCount()
     QCOMPARE(rows(QList<Record>{keptDetails.endRecord}), rows(QList<Record>{allDetails.endRecord}));
     QCOMPARE(keptDetails.recordsAfterEnd, allDetails.recordsAfterEnd);
     QCOMPARE(keptDetails.repairs.size(), allDetails.repairs.size());
+}
+
+void TestFileTest::beginningForALoader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cut");     // only the beginning is held
+    QTest::addColumn<int>("encoding"); // of the whole file, as TextEncoding
+
+    const auto test = [](int questions, int fieldBytes, const QByteArray &letter, const QByteArray &lineEnd) {
+        QByteArray bytes = "BOT,Title,Question,Answer" + lineEnd;
+        for (int i = 1; i <= questions; ++i) {
+            const QByteArray field = letter.repeated(fieldBytes / letter.size() + 1);
+            bytes += QByteArray::number(i) + ",\"S " + field + "\",\"F\"\"" + QByteArray::number(i) + "\"," +
+                     field + QByteArray::number(i) + lineEnd;
+        }
+        return bytes;
+    };
+    const int utf8 = int(TextEncoding::Utf8);
+    const int windows = int(TextEncoding::Windows1252);
+    QTest::addRow("many short questions") << test(700, 5, "a", "\r\n") << true << utf8;
+    QTest::addRow("questions of a kilobyte, over many pieces") << test(600, 1000, "b", "\n") << true << utf8;
+    QTest::addRow("UTF-8 characters cut by the pieces") << test(900, 333, "\xC3\xA9", "\r\n") << true << utf8;
+    QTest::addRow("a Windows-1252 byte after the beginning")
+        << test(600, 10, "\xC3\xA9", "\r\n") + "601,x,y,\xE9\r\n"
+        << true << windows;
+    QTest::addRow("UTF-8 cut at the very end")
+        << test(600, 10, "\xC3\xA9", "\r\n") + "601,x,y,\xC3" << true << windows;
+    QTest::addRow("byte-order mark") << kBom + test(600, 10, "\xC3\xA9", "\r") << true
+                                     << int(TextEncoding::Utf8WithMark);
+    QTest::addRow("exactly as many questions as kept") << test(498, 5, "a", "\r\n") << false << utf8;
+    QTest::addRow("one more than kept") << test(499, 5, "a", "\r\n") << true << utf8;
+    QTest::addRow("fewer questions than kept") << test(100, 5, "a", "\r\n") << false << utf8;
+    QByteArray early = test(600, 5, "a", "\r\n");
+    early.insert(early.indexOf("\n300,") + 1, "EOT,,,\r\n");
+    QTest::addRow("end record among the kept") << early << false << utf8;
+    QTest::addRow("no test") << QByteArray("Name,Score\r\n").repeated(20000) << false << utf8;
+}
+
+// A loader's read of a long test holds only its beginning, and loads exactly what
+// a read of the whole file loads.
+void TestFileTest::beginningForALoader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+    QFETCH(int, encoding);
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("long.csv"));
+    QVERIFY(writeBytes(path, bytes));
+    const TestFileBytes beginning = readTestFileBeginning(path, 498);
+    QVERIFY(!beginning.error);
+    QCOMPARE(beginning.beginningQuestions.has_value(), cut);
+    QCOMPARE(beginning.bytes.size() < bytes.size(), cut);
+    if (cut)
+        QCOMPARE(int(beginning.wholeEncoding), encoding);
+    const Expected<TestFile> loaded = quorbel::readTestFile(beginning, nullptr, 498);
+    const Expected<TestFile> whole = quorbel::readTestFile(readTestFileBytes(path), nullptr, 498);
+    QCOMPARE(outcomeOf(loaded), outcomeOf(whole));
+    if (!whole)
+        return;
+    QCOMPARE(loaded->title, whole->title);
+    QCOMPARE(rows(loaded->questions), rows(whole->questions));
+    // Asked for more than it holds, the beginning is read whole after all.
+    QCOMPARE(quorbel::readTestFile(beginning)->questionCount, whole->questionCount);
 }
 
 QTEST_GUILESS_MAIN(TestFileTest)

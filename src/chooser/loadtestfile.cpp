@@ -4,6 +4,7 @@
 #include "checker/checker.h"
 #include "classresults/classexport.h"
 #include "environment/foldertree.h"
+#include "quiz/testloader.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
@@ -117,10 +118,11 @@ void LoadTestFile::blink()
 void LoadTestFile::onFilePicked(const QString &fileName)
 {
     const QString path = QDir(m_files->path()).filePath(fileName);
-    // The whole file is read now, once: the loader and, for a refused test, the
-    // checker take these bytes instead of reading it again. A file too large to
-    // load is checked from its beginning, and refused by the loader as before.
-    TestFileBytes picked = readTestFileBytes(path);
+    // The file is read now, once: the loader and, for a refused test, the checker
+    // take these bytes instead of reading it again. Of a test with more questions
+    // than the loader keeps only the beginning is held. A file too large to load is
+    // checked from its beginning, and refused by the loader as before.
+    TestFileBytes picked = readTestFileBeginning(path, MaximumQuestions);
     const Expected<void> begins = picked.error && picked.error->code == Error::Code::TooLarge
                                       ? checkBeginRecord(path)
                                       : checkBeginRecord(picked);

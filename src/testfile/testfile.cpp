@@ -130,55 +130,54 @@ enum class Beyond { Cut, Refuse };
 // Reads at most limit bytes; what lies beyond is cut off or makes the file TooLarge.
 // Anything but an ordinary file is refused before it is opened, so that a device
 // or a pipe can neither block nor feed bytes without end.
-RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
+// Opens path for reading; false, with raw's error set, for anything but an ordinary
+// file, which is refused before it is opened so that a device or a pipe can neither
+// block nor feed bytes without end, and for a file larger than limit when that is refused.
+bool openChecked(const QString &path, qint64 limit, Beyond beyond, QFile &file, RawFile &raw,
+                 qint64 &measured)
 {
-    RawFile raw;
     const QFileInfo info(path);
     if (!info.exists()) {
         raw.error.message = QStringLiteral("%1 cannot be opened: there is no such file.").arg(quoted(path));
-        return raw;
+        return false;
     }
     if (info.isDir()) {
         raw.error.message =
             QStringLiteral("%1 cannot be opened: it is a folder, not a file.").arg(quoted(path));
-        return raw;
+        return false;
     }
     if (!info.isFile()) {
         raw.error.message =
             QStringLiteral("%1 cannot be opened: it is not an ordinary file.").arg(quoted(path));
-        return raw;
+        return false;
     }
     if (beyond == Beyond::Refuse && info.size() > limit) {
         raw.error = {Error::Code::TooLarge, tooLargeError(path, limit)};
-        return raw;
+        return false;
     }
-    QFile file(path);
+    file.setFileName(path);
     ++g_openings;
     if (!file.open(QIODevice::ReadOnly)) {
         raw.error.message = QStringLiteral("%1 cannot be opened: %2.").arg(quoted(path), file.errorString());
-        return raw;
+        return false;
     }
-    // Room for the size measured and one byte more, which tells a file that grew
-    // since; such a file is read on in pieces, so that no read asks for the whole
-    // limit's worth of memory up front.
-    const qint64 measured = std::min(info.size(), limit);
-    raw.bytes = file.read(measured + 1);
-    while (raw.bytes.size() > measured && raw.bytes.size() <= limit) {
-        const QByteArray more = file.read(std::min<qint64>(kPrefixBytes, limit + 1 - raw.bytes.size()));
-        if (more.isEmpty())
-            break;
-        raw.bytes += more;
-    }
+    measured = std::min(info.size(), limit);
+    return true;
+}
+
+// Judges what was read into raw: an error of the read, a file grown beyond limit, no bytes.
+bool finishRead(const QString &path, const QFile &file, RawFile &raw, qint64 limit, Beyond beyond)
+{
     if (raw.bytes.isEmpty() && file.error() != QFileDevice::NoError) {
         raw.error.message = QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString());
-        return raw;
+        return false;
     }
     if (raw.bytes.size() > limit) {
         if (beyond == Beyond::Refuse) {
             // The file grew after it was measured.
             raw.bytes.clear();
             raw.error = {Error::Code::TooLarge, tooLargeError(path, limit)};
-            return raw;
+            return false;
         }
         raw.bytes.truncate(limit);
         raw.cutShort = true;
@@ -186,9 +185,31 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
     if (raw.bytes.isEmpty()) {
         raw.error.code = Error::Code::Empty;
         raw.error.message = QStringLiteral("%1 is not a test file: it is empty.").arg(quoted(path));
-        return raw;
+        return false;
     }
     raw.ok = true;
+    return true;
+}
+
+// Reads at most limit bytes; what lies beyond is cut off or makes the file TooLarge.
+RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
+{
+    RawFile raw;
+    QFile file;
+    qint64 measured = 0;
+    if (!openChecked(path, limit, beyond, file, raw, measured))
+        return raw;
+    // Room for the size measured and one byte more, which tells a file that grew
+    // since; such a file is read on in pieces, so that no read asks for the whole
+    // limit's worth of memory up front.
+    raw.bytes = file.read(measured + 1);
+    while (raw.bytes.size() > measured && raw.bytes.size() <= limit) {
+        const QByteArray more = file.read(std::min<qint64>(kPrefixBytes, limit + 1 - raw.bytes.size()));
+        if (more.isEmpty())
+            break;
+        raw.bytes += more;
+    }
+    finishRead(path, file, raw, limit, beyond);
     return raw;
 }
 
@@ -303,6 +324,14 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
     }
     m_data = m_bytes.constData() + begin;
     m_size = m_bytes.size() - begin;
+    start();
+}
+
+RecordReader::RecordReader(QByteArray bytes, TextEncoding wholeEncoding)
+    : m_bytes(std::move(bytes)), m_encoding(wholeEncoding)
+{
+    m_data = m_bytes.constData();
+    m_size = m_bytes.size();
     start();
 }
 
@@ -726,6 +755,120 @@ TestFileBytes readTestFileBytes(const QString &path)
     return read;
 }
 
+namespace {
+
+// Where the record after the begin record and `questions` questions begins in bytes,
+// the first bytes of a longer file; kNeedMore when bytes end before that is known,
+// kReadWhole when a file's beginning is no use (an end record comes first, it is
+// no test or it is UTF-16).
+constexpr qsizetype kNeedMore = -1;
+constexpr qsizetype kReadWhole = -2;
+
+qsizetype beginningEnd(const QByteArray &bytes, qsizetype questions)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return kReadWhole;
+    // A character cut by the end of what was read says nothing about the encoding;
+    // the records before it are what counts.
+    const qsizetype mark = bytes.startsWith(kBom) ? 3 : 0;
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(mark);
+    const qsizetype usable = lengthWithoutCutCharacter(rest);
+    // A marked file that is not UTF-8 after all is read whole, as a whole it is decoded.
+    if (mark > 0 && !isValidUtf8(rest.first(usable)))
+        return kReadWhole;
+    RecordReader reader(bytes.first(mark + usable));
+    if (!isBeginRecord(reader.next()))
+        return kReadWhole;
+    for (qsizetype n = 0; n < questions; ++n) {
+        if (reader.atEnd())
+            return kNeedMore;
+        if (reader.nextIsEnd())
+            return kReadWhole;
+        reader.skip();
+    }
+    // The last question is whole only once a record has begun after it.
+    if (reader.atEnd())
+        return kNeedMore;
+    reader.skip();
+    return mark + reader.recordOffset();
+}
+
+} // namespace
+
+TestFileBytes readTestFileBeginning(const QString &path, qsizetype questions)
+{
+    TestFileBytes read;
+    read.path = path;
+    QFile file;
+    RawFile raw;
+    qint64 measured = 0;
+    if (!openChecked(path, maxTestFileBytes, Beyond::Refuse, file, raw, measured)) {
+        read.error = std::move(raw.error);
+        return read;
+    }
+    // Pieces twice as large each time: the beginning is looked at again after each
+    // one, which costs no more than twice its length in all.
+    qint64 piece = kPrefixBytes;
+    qsizetype end = kNeedMore;
+    while (end == kNeedMore && raw.bytes.size() < measured) {
+        const QByteArray more = file.read(std::min<qint64>(piece, measured - raw.bytes.size()));
+        if (more.isEmpty())
+            break;
+        raw.bytes += more;
+        piece *= 2;
+        end = beginningEnd(raw.bytes, questions);
+    }
+    if (end < 0) {
+        // The whole file is wanted after all: read on as any test is read.
+        while (raw.bytes.size() <= maxTestFileBytes) {
+            const QByteArray more =
+                file.read(std::max<qint64>(measured + 1 - raw.bytes.size(), kPrefixBytes));
+            if (more.isEmpty())
+                break;
+            raw.bytes += more;
+        }
+        if (!finishRead(path, file, raw, maxTestFileBytes, Beyond::Refuse))
+            read.error = std::move(raw.error);
+        else
+            read.bytes = std::move(raw.bytes);
+        return read;
+    }
+    // The rest tells only whether the whole file is UTF-8; a marked file is UTF-8 anyway.
+    const bool marked = raw.bytes.startsWith(kBom);
+    const qsizetype checked = lengthWithoutCutCharacter(raw.bytes);
+    bool utf8 = !marked && isValidUtf8(QByteArrayView(raw.bytes).first(checked));
+    QByteArray carry = raw.bytes.sliced(checked); // the start of a character cut by the end of a piece
+    qint64 total = raw.bytes.size();
+    raw.bytes.truncate(end);
+    for (;;) {
+        QByteArray more = file.read(256 * 1024);
+        if (more.isEmpty())
+            break;
+        total += more.size();
+        if (total > maxTestFileBytes) {
+            read.error = Error{Error::Code::TooLarge, tooLargeError(path, maxTestFileBytes)};
+            return read;
+        }
+        if (!utf8)
+            continue;
+        more.prepend(carry);
+        const qsizetype whole = lengthWithoutCutCharacter(more);
+        utf8 = isValidUtf8(QByteArrayView(more).first(whole));
+        carry = more.sliced(whole);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        read.error = Error{Error::Code::CannotOpen,
+                           QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString())};
+        return read;
+    }
+    read.bytes = std::move(raw.bytes);
+    read.beginningQuestions = questions;
+    read.wholeEncoding = marked                    ? TextEncoding::Utf8WithMark
+                         : utf8 && carry.isEmpty() ? TextEncoding::Utf8
+                                                   : TextEncoding::Windows1252;
+    return read;
+}
+
 Expected<void> checkBeginRecord(const TestFileBytes &read)
 {
     if (read.error)
@@ -745,8 +888,16 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
 {
     if (read.error)
         return *read.error;
+    // A beginning serves a loader that keeps no more questions than it holds.
+    if (read.beginningQuestions && (details || keep < 0 || keep > *read.beginningQuestions))
+        return readTestFile(readTestFileBytes(read.path), details, keep);
     TestFile contents;
-    RecordReader reader(read.bytes);
+    std::optional<RecordReader> reading;
+    if (read.beginningQuestions && read.wholeEncoding != TextEncoding::Utf8WithMark)
+        reading.emplace(read.bytes, read.wholeEncoding);
+    else
+        reading.emplace(read.bytes);
+    RecordReader &reader = *reading;
     QVector<RepairNote> notes;
     if (details) {
         *details = ReadDetails();

@@ -66,6 +66,9 @@ class RecordReader
 {
 public:
     explicit RecordReader(QByteArray bytes);
+    // The beginning of a file without a byte-order mark, read in the encoding found
+    // for the whole file, which its beginning alone may not tell.
+    RecordReader(QByteArray bytes, TextEncoding wholeEncoding);
     // Text already decoded, read the same way.
     explicit RecordReader(const QString &text);
     ~RecordReader();
@@ -206,6 +209,11 @@ struct TestFileBytes
     QString path;
     QByteArray bytes;
     std::optional<Error> error; // set when the file could not be read as a test's bytes
+    // Set when bytes are only the beginning of the file: the begin record and this
+    // many questions, which is all a loader keeps. The rest was read only to tell
+    // the whole file's encoding.
+    std::optional<qsizetype> beginningQuestions;
+    TextEncoding wholeEncoding = TextEncoding::Windows1252; // of the whole file, with beginningQuestions
 };
 
 // Files larger than this are refused as TooLarge: a test of the 498 questions the
@@ -218,6 +226,11 @@ Expected<void> checkBeginRecord(const QString &path);
 
 // Reads the bytes of a test file, refusing it as readTestFile would.
 TestFileBytes readTestFileBytes(const QString &path);
+// The same for a loader that keeps the first `questions` questions: when the file
+// holds that many before any end record, only its beginning up to them stays in
+// memory, and the rest is read in pieces that are let go at once. A test of many
+// megabytes is thus never held whole.
+TestFileBytes readTestFileBeginning(const QString &path, qsizetype questions);
 // Whether bytes read begin with a begin record; fails as checkBeginRecord(path) would.
 Expected<void> checkBeginRecord(const TestFileBytes &read);
 
