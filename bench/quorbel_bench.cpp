@@ -494,24 +494,29 @@ int makeTests(const QString &dir)
     const qint64 fifteen = 15 * 1000 * 1000;
     writeQuestionsAt(QDir(dir).filePath(QStringLiteral("short.csv")), QStringLiteral("Short"),
                      shortQuestionsOfSize(fifteen));
-    // Every field quoted (the writer quotes them all), commas inside the texts.
-    QVector<Question> long60;
-    const QString filler = QStringLiteral("abcdefghij, klmnopqrst, uvwxyz ").repeated(3).left(56);
-    for (qint64 i = 0, size = 0; size < fifteen; ++i) {
-        long60.append({QString::number(i + 1), filler + QStringLiteral(" : "),
-                       filler.left(50) + QString::number(i), QString::number(i) + filler.left(50)});
-        size += 3 * 60 + 2 * QString::number(i + 1).size() + 20;
-    }
-    writeQuestionsAt(QDir(dir).filePath(QStringLiteral("long.csv")), QStringLiteral("Long"), long60);
-    // A spreadsheet doubles the quotes inside a quoted field; most fields here hold some.
-    QVector<Question> quoted;
-    for (qint64 i = 0, size = 0; size < fifteen; ++i) {
-        quoted.append({QString::number(i + 1), QStringLiteral("Who said \"%1\" first?").arg(i % 97),
-                       QStringLiteral("The \"State\" %1").arg(i),
-                       QStringLiteral("\"City\" %1, \"old\"").arg(i)});
-        size += 75 + 3 * QString::number(i).size();
-    }
-    writeQuestionsAt(QDir(dir).filePath(QStringLiteral("quotes.csv")), QStringLiteral("Quotes"), quoted);
+    // Written byte by byte, as a spreadsheet would: every field quoted, commas inside
+    // the texts, and the quotes inside doubled.
+    const auto writeLines = [&](const QString &name, const QByteArray &title,
+                                const std::function<QByteArray(qint64)> &line) {
+        QByteArray bytes = "\"BOT\",\"" + title + "\",\"Question\",\"Answer\"\r\n";
+        for (qint64 i = 1; bytes.size() < fifteen; ++i)
+            bytes += line(i);
+        bytes += "\"EOT\",,,\r\n";
+        QFile file(QDir(dir).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("%s cannot be written", qPrintable(file.fileName()));
+    };
+    const QByteArray filler = QByteArray("abcdefghij, klmnopqrst, uvwxyz ").repeated(3);
+    writeLines(QStringLiteral("long.csv"), "Long", [&](qint64 i) {
+        const QByteArray n = QByteArray::number(i);
+        return "\"" + n + "\",\"" + filler.left(57) + " : \",\"" + filler.left(60 - n.size()) + n + "\",\"" +
+               n + filler.mid(3, 60 - n.size()) + "\"\r\n";
+    });
+    writeLines(QStringLiteral("quotes.csv"), "Quotes", [&](qint64 i) {
+        const QByteArray n = QByteArray::number(i);
+        return "\"" + n + "\",\"Who said \"\"" + QByteArray::number(i % 97) +
+               "\"\" first?\",\"The \"\"State\"\" " + n + "\",\"\"\"City\"\" " + n + ", \"\"old\"\"\"\r\n";
+    });
     writeWithin(QDir(dir).filePath(QStringLiteral("big.csv")), QStringLiteral("Big"),
                 questionsOfSize(maxTestFileBytes, 60), maxTestFileBytes);
     // Ordinary tests of a class: some dozens of questions each, a few with accents.

@@ -4,11 +4,12 @@
 #include "quiz/testloader.h"
 
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace quorbel {
 
@@ -65,6 +66,57 @@ QString lineList(const QVector<int> &lines)
     return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
+// The first question with each text: a table of open addressing sized from the
+// question count, so that it never grows, and a cheap hash taken once per text.
+class FirstWithText
+{
+public:
+    explicit FirstWithText(int count)
+    {
+        std::size_t room = 16;
+        while (room < 2 * std::size_t(std::max(count, 0)))
+            room <<= 1;
+        m_slots.assign(room, -1);
+        m_texts.reserve(std::size_t(std::max(count, 0)));
+        m_questions.reserve(std::size_t(std::max(count, 0)));
+    }
+
+    // The question that had text first, or -1 when none had it; a text seen for
+    // the first time is taken down as question's.
+    int firstOrAdd(QStringView text, int question)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
+            const int slot = m_slots[at];
+            if (slot < 0) {
+                m_slots[at] = int(m_texts.size());
+                m_texts.push_back(text);
+                m_questions.push_back(question);
+                return -1;
+            }
+            if (m_texts[std::size_t(slot)] == text)
+                return m_questions[std::size_t(slot)];
+        }
+    }
+
+    // How many different texts were seen.
+    qsizetype size() const { return qsizetype(m_texts.size()); }
+
+private:
+    static std::size_t hashOf(QStringView text)
+    {
+        // FNV-1a over the UTF-16 units, its high bits folded in.
+        std::uint64_t hash = 0xcbf29ce484222325u;
+        for (const QChar c : text)
+            hash = (hash ^ c.unicode()) * 0x100000001b3u;
+        return std::size_t(hash ^ (hash >> 29));
+    }
+
+    std::vector<int> m_slots; // an index into m_texts, or -1 for a free slot
+    std::vector<QStringView> m_texts;
+    std::vector<int> m_questions;
+};
+
 const char *const kFieldNames[] = {"question number", "stationary part", "fluid part", "answer"};
 
 // The checks that need only the questions, shared by a file and by a test about to be written.
@@ -99,12 +151,8 @@ public:
                 Topic::QuestionCount);
         }
 
-        // Each text is hashed once: the slot of a text not seen before comes back 0,
-        // and takes the question's number.
-        QHash<QStringView, int> firstWithAnswer;
-        QHash<QStringView, int> firstWithFluid;
-        firstWithAnswer.reserve(loaded);
-        firstWithFluid.reserve(loaded);
+        FirstWithText firstWithAnswer(loaded);
+        FirstWithText firstWithFluid(loaded);
         QString outside;
         int outsideAt = -1;
         for (int i = 0; i < loaded; ++i) {
@@ -114,26 +162,22 @@ public:
                 add(i, Severity::Warning,
                     QStringLiteral("Question %1 has no answer: its right choice is empty.").arg(number));
             } else {
-                int &earlier = firstWithAnswer[q.answer];
-                if (earlier > 0) {
+                const int earlier = firstWithAnswer.firstOrAdd(q.answer, i);
+                if (earlier >= 0) {
                     add(i, Severity::Warning,
                         QStringLiteral("Question %1 has the same answer %2 as question %3.")
                             .arg(number, quotedText(q.answer))
-                            .arg(earlier));
-                } else {
-                    earlier = i + 1;
+                            .arg(earlier + 1));
                 }
             }
             if (!q.fluid.isEmpty()) {
-                int &earlier = firstWithFluid[q.fluid];
-                if (earlier > 0) {
+                const int earlier = firstWithFluid.firstOrAdd(q.fluid, i);
+                if (earlier >= 0) {
                     add(i, Severity::Warning,
                         QStringLiteral("Question %1 has the same fluid part %2 as question %3; the results "
                                        "record the answer of the last of them for both.")
                             .arg(number, quotedText(q.fluid))
-                            .arg(earlier));
-                } else {
-                    earlier = i + 1;
+                            .arg(earlier + 1));
                 }
             }
             for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {

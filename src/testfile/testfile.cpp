@@ -549,10 +549,11 @@ RecordReader::~RecordReader()
 namespace {
 
 #if defined(__SSE2__)
-// Widens the ASCII bytes in[0..count) to out, sixteen at a time; stops at the first
-// sixteen holding a byte beyond ASCII (or a quote, when quotes are doubled), and
-// returns how many were widened. With spare room a last short piece is widened
-// whole, the units beyond count written over.
+// Widens the ASCII bytes in[0..count) to out sixteen at a time, up to the first byte
+// beyond ASCII (or quote, when quotes are doubled); returns how many were widened.
+// Units after those may be written over: up to the next multiple of sixteen, and
+// with spare room up to sixteen beyond count. With readPast the sixteen bytes after
+// count may be read.
 qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
                      bool stopAtQuotes)
 {
@@ -564,15 +565,15 @@ qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bo
         if (left < 16 && !(readPast && spare))
             break;
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        int stops = _mm_movemask_epi8(chunk);
+        unsigned stops = unsigned(_mm_movemask_epi8(chunk));
         if (stopAtQuotes)
-            stops |= _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote));
+            stops |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
         if (left < 16)
-            stops &= (1 << left) - 1;
-        if (stops != 0)
-            break;
+            stops |= 0xFFFFu << left;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+        if (stops != 0)
+            return std::min(count, i + qsizetype(qCountTrailingZeroBits(quint32(stops))));
     }
     return std::min(i, count);
 }
@@ -586,37 +587,33 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
     const qsizetype size = span.size;
     // In a field with doubled quotes every quote is the first of a pair.
     const bool doubled = span.doubled;
-    qsizetype i = 0;
+    const bool windows1252 = m_encoding == TextEncoding::Windows1252;
+    const std::array<char16_t, 256> &table = windows1252Characters();
 #if defined(__SSE2__)
-    // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a
-    // time, reading past the field's end only inside the text.
-    i = widenAscii(out, in, size, span.from + size + kSpare <= m_size, spare, doubled);
-    if (i == size)
-        return size;
+    // Reading past the field's end only inside the text.
+    const bool readPast = span.from + size + kSpare <= m_size;
 #endif
-    qsizetype written = i;
-    if (m_encoding == TextEncoding::Windows1252) {
-        const std::array<char16_t, 256> &table = windows1252Characters();
-        if (!doubled) {
-            for (; i < size; ++i)
-                out[i] = table[in[i]];
-            return size;
-        }
-        for (; i < size; ++i) {
-            const unsigned char c = in[i];
-            out[written++] = table[c];
-            i += c == '"';
-        }
-        return written;
-    }
-    // Well-formed UTF-8 throughout (the constructor sees to that), and a field
-    // begins and ends at ASCII bytes, so no character is ever cut.
-    while (i < size) {
+    qsizetype i = 0;
+    qsizetype written = 0;
+    for (;;) {
+#if defined(__SSE2__)
+        // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a time.
+        const qsizetype run = widenAscii(out + written, in + i, size - i, readPast, spare, doubled);
+        i += run;
+        written += run;
+#endif
+        if (i >= size)
+            return written;
         const unsigned c = in[i];
         if (c < 0x80) {
             out[written++] = char16_t(c);
             i += (doubled && c == '"') ? 2 : 1;
+        } else if (windows1252) {
+            out[written++] = table[c];
+            ++i;
         } else if (c < 0xE0) {
+            // Well-formed UTF-8 throughout (the constructor sees to that), and a field
+            // begins and ends at ASCII bytes, so no character is ever cut.
             out[written++] = char16_t(((c & 0x1Fu) << 6) | (in[i + 1] & 0x3Fu));
             i += 2;
         } else if (c < 0xF0) {
@@ -630,7 +627,6 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
             i += 4;
         }
     }
-    return written;
 }
 
 QString RecordReader::plainText(const Span &span) const
