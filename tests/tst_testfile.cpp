@@ -1207,7 +1207,8 @@ void TestFileTest::beginningForALoader_data()
     QByteArray early = test(600, 5, "a", "\r\n");
     early.insert(early.indexOf("\n300,") + 1, "EOT,,,\r\n");
     QTest::addRow("end record among the kept") << early << false << utf8;
-    QTest::addRow("no test") << QByteArray("Name,Score\r\n").repeated(20000) << false << utf8;
+    QTest::addRow("no test") << QByteArray("Name,Score\r\n").repeated(20000) << true << utf8;
+    QTest::addRow("no test, short") << QByteArray("Name,Score\r\n") << true << utf8;
 }
 
 // A loader's read of a long test holds only its beginning, and loads exactly what
@@ -1223,8 +1224,11 @@ void TestFileTest::beginningForALoader()
     const TestFileBytes beginning = readTestFileBeginning(path, 498);
     QVERIFY(!beginning.error);
     QCOMPARE(beginning.beginningQuestions.has_value(), cut);
-    QCOMPARE(beginning.bytes.size() < bytes.size(), cut);
-    if (cut)
+    if (!cut)
+        QCOMPARE(beginning.bytes, bytes);
+    else if (*beginning.beginningQuestions > 0)
+        QVERIFY(beginning.bytes.size() < bytes.size());
+    if (cut && *beginning.beginningQuestions > 0)
         QCOMPARE(int(beginning.wholeEncoding), encoding);
     const Expected<TestFile> loaded = quorbel::readTestFile(beginning, nullptr, 498);
     const Expected<TestFile> whole = quorbel::readTestFile(readTestFileBytes(path), nullptr, 498);

@@ -755,10 +755,11 @@ namespace {
 
 // Where the record after the begin record and `questions` questions begins in bytes,
 // the first bytes of a longer file; kNeedMore when bytes end before that is known,
-// kReadWhole when a file's beginning is no use (an end record comes first, it is
-// no test or it is UTF-16).
+// kReadWhole when a file's beginning is no use (an end record comes first or it is
+// UTF-16), kNoTest when bytes show that it is no test.
 constexpr qsizetype kNeedMore = -1;
 constexpr qsizetype kReadWhole = -2;
+constexpr qsizetype kNoTest = -3;
 
 qsizetype beginningEnd(const QByteArray &bytes, qsizetype questions)
 {
@@ -774,7 +775,7 @@ qsizetype beginningEnd(const QByteArray &bytes, qsizetype questions)
         return kReadWhole;
     RecordReader reader(bytes.first(mark + usable));
     if (!isBeginRecord(reader.next()))
-        return kReadWhole;
+        return kNoTest;
     for (qsizetype n = 0; n < questions; ++n) {
         if (reader.atEnd())
             return kNeedMore;
@@ -813,6 +814,12 @@ TestFileBytes readTestFileBeginning(const QString &path, qsizetype questions)
         raw.bytes += more;
         piece *= 2;
         end = beginningEnd(raw.bytes, questions);
+    }
+    if (end == kNoTest) {
+        // What the chooser needs to pass over it; a loader asking for more reads it again.
+        read.bytes = std::move(raw.bytes);
+        read.beginningQuestions = 0;
+        return read;
     }
     if (end < 0) {
         // The whole file is wanted after all: read on as any test is read.

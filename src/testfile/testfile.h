@@ -229,7 +229,8 @@ TestFileBytes readTestFileBytes(const QString &path);
 // The same for a loader that keeps the first `questions` questions: when the file
 // holds that many before any end record, only its beginning up to them stays in
 // memory, and the rest is read in pieces that are let go at once. A test of many
-// megabytes is thus never held whole.
+// megabytes is thus never held whole. Of a file that is no test only the beginning
+// that shows it is read.
 TestFileBytes readTestFileBeginning(const QString &path, qsizetype questions);
 // Whether bytes read begin with a begin record; fails as checkBeginRecord(path) would.
 Expected<void> checkBeginRecord(const TestFileBytes &read);
