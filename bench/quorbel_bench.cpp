@@ -6,16 +6,27 @@
 //   quorbel_bench --peak-results PATH  (internal) reads the results file PATH, prints the
 //                                      time taken and the peak memory added
 //   quorbel_bench --peak-read PATH     (internal) reads PATH, prints the peak memory added
+//   quorbel_bench --make-tests DIR     writes the reader's test files into DIR: short.csv,
+//                                      long.csv, quotes.csv, big.csv and 200 tests in DIR/check
+//   quorbel_bench --read FILE          reads FILE as a test several times, prints the best
+//                                      processor time: cpu_ms=N bytes=N
+//   quorbel_bench --window-with-test FILE
+//                                      shows the main window, picks FILE through the chooser,
+//                                      prints the peak memory of the process: peak_kib=N
+//   quorbel_bench --bare-window-peak   the same figure for a bare window of the same size
 //   quorbel_bench --peak-combine PATH TARGET...
 //                                      (internal) combines the tests at PATH... into TARGET as
 //                                      the Combine Tests window does, prints the peak memory added
+#include "app/program.h"
 #include "base/textcodec.h"
+#include "chooser/loadtestfile.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "combine/combine.h"
 #include "formats/formats.h"
+#include "mainwindow/quorbelwindow.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
@@ -28,6 +39,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -49,6 +61,9 @@ void mustWrite(const Expected<void> &written)
 }
 
 QTextStream out(stdout);
+
+// The size the main window takes on a screen of 96 dots per inch, for the bare window to compare with.
+const QSize kMainWindowSize(773, 543);
 
 void row(const QString &what, const QString &figure, const QString &note = QString())
 {
@@ -466,6 +481,139 @@ void classResults(const QTemporaryDir &dir)
             .arg(cpuMs, 0, 'f', 0));
 }
 
+// The test files of the reader's and checker's measures, written into dir.
+void writeQuestionsAt(const QString &path, const QString &title, const QVector<Question> &questions)
+{
+    mustWrite(writeTestFile(path, title, questions));
+}
+
+int makeTests(const QString &dir)
+{
+    if (!QDir().mkpath(QDir(dir).filePath(QStringLiteral("check"))))
+        qFatal("%s cannot be made", qPrintable(dir));
+    const qint64 fifteen = 15 * 1000 * 1000;
+    writeQuestionsAt(QDir(dir).filePath(QStringLiteral("short.csv")), QStringLiteral("Short"),
+                     shortQuestionsOfSize(fifteen));
+    // Written byte by byte, as a spreadsheet would: every field quoted, commas inside
+    // the texts, and the quotes inside doubled.
+    const auto writeLines = [&](const QString &name, const QByteArray &title,
+                                const std::function<QByteArray(qint64)> &line) {
+        QByteArray bytes = "\"BOT\",\"" + title + "\",\"Question\",\"Answer\"\r\n";
+        for (qint64 i = 1; bytes.size() < fifteen; ++i)
+            bytes += line(i);
+        bytes += "\"EOT\",,,\r\n";
+        QFile file(QDir(dir).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("%s cannot be written", qPrintable(file.fileName()));
+    };
+    const QByteArray filler = QByteArray("abcdefghij, klmnopqrst, uvwxyz ").repeated(3);
+    writeLines(QStringLiteral("long.csv"), "Long", [&](qint64 i) {
+        const QByteArray n = QByteArray::number(i);
+        return "\"" + n + "\",\"" + filler.left(57) + " : \",\"" + filler.left(60 - n.size()) + n + "\",\"" +
+               n + filler.mid(3, 60 - n.size()) + "\"\r\n";
+    });
+    writeLines(QStringLiteral("quotes.csv"), "Quotes", [&](qint64 i) {
+        const QByteArray n = QByteArray::number(i);
+        return "\"" + n + "\",\"Who said \"\"" + QByteArray::number(i % 97) +
+               "\"\" first?\",\"The \"\"State\"\" " + n + "\",\"\"\"City\"\" " + n + ", \"\"old\"\"\"\r\n";
+    });
+    writeWithin(QDir(dir).filePath(QStringLiteral("big.csv")), QStringLiteral("Big"),
+                questionsOfSize(maxTestFileBytes, 60), maxTestFileBytes);
+    // Ordinary tests of a class: some dozens of questions each, a few with accents.
+    for (int t = 0; t < 200; ++t) {
+        QVector<Question> questions;
+        const int count = 20 + t % 40;
+        for (int i = 1; i <= count; ++i)
+            questions.append(
+                {QString::number(i), QStringLiteral("The capital of : "),
+                 QStringLiteral("Land %1-%2").arg(t).arg(i),
+                 (i % 7 == 0 ? QStringLiteral("Z\u00FCrich %1") : QStringLiteral("City %1")).arg(i)});
+        writeQuestionsAt(
+            QDir(dir).filePath(QStringLiteral("check/test%1.csv").arg(t, 3, 10, QLatin1Char('0'))),
+            QStringLiteral("Capitals %1").arg(t), questions);
+    }
+    return 0;
+}
+
+double processMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The best processor time of several reads of path with the program's reader.
+int readFile(const QString &path)
+{
+    double best = 1e18;
+    bool ok = true;
+    for (int run = 0; run < 7; ++run) {
+        const double start = processMs();
+        const Expected<TestFile> contents = readTestFile(path);
+        // The read alone: dropping the test afterwards is no part of it.
+        best = std::min(best, processMs() - start);
+        ok = ok && contents.has_value();
+    }
+    out << QStringLiteral("cpu_ms=%1 bytes=%2").arg(best, 0, 'f', 2).arg(QFileInfo(path).size()) << Qt::endl;
+    return ok ? 0 : 1;
+}
+
+// Lets a window show itself and paint for a moment.
+void letPaint()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The program's main window as a student meets it, the test at path picked through
+// the chooser as a click would pick it.
+int windowWithTest(const QString &path)
+{
+    QTemporaryDir home;
+    Environment env;
+    env.driveRoot = home.path();
+    env.now = [] { return QDateTime::currentDateTime(); };
+    env.seed = [] { return quint64(20240302); };
+    env.quit = [](int) {};
+    env.beep = [] {};
+    env.openUrl = [](const QUrl &) { return false; };
+    env.showMessage = [](const QString &title, const QString &text) {
+        QTextStream(stderr) << title << ": " << text << Qt::endl;
+    };
+    env.ask = [](const QString &, const QString &) { return false; };
+    Program program(env);
+    if (!program.start())
+        return 1;
+    letPaint();
+    Q_EMIT program.mainWindow()->takeTestRequested();
+    LoadTestFile *chooser = program.chooser().get();
+    const QFileInfo info(path);
+    chooser->folderList()->setPath(info.absolutePath());
+    chooser->fileList()->setPath(info.absolutePath());
+    QApplication::processEvents();
+    if (!chooser->fileList()->pick(info.fileName()) || !program.mainWindow()->session().isLoaded()) {
+        QTextStream(stderr) << "the test was not loaded" << Qt::endl;
+        return 1;
+    }
+    letPaint();
+    const QSize size = program.mainWindow()->size();
+    out << QStringLiteral("peak_kib=%1 window=%2x%3").arg(peakKiB()).arg(size.width()).arg(size.height())
+        << Qt::endl;
+    return 0;
+}
+
+// A bare window of the main window's size, measured as windowWithTest measures.
+int bareWindowPeak()
+{
+    QMainWindow window;
+    window.setFixedSize(kMainWindowSize);
+    window.show();
+    letPaint();
+    out << QStringLiteral("peak_kib=%1").arg(peakKiB()) << Qt::endl;
+    return 0;
+}
 } // namespace
 
 // Results blocks of 30 questions filling about `bytes`, some answers holding a comma.
@@ -592,6 +740,22 @@ int main(int argc, char *argv[])
     if (argc == 3 && QByteArray(argv[1]) == "--peak-results") {
         QCoreApplication app(argc, argv);
         return peakResults(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--make-tests") {
+        QCoreApplication app(argc, argv);
+        return makeTests(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--read") {
+        QCoreApplication app(argc, argv);
+        return readFile(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--window-with-test") {
+        QApplication app(argc, argv);
+        return windowWithTest(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 2 && QByteArray(argv[1]) == "--bare-window-peak") {
+        QApplication app(argc, argv);
+        return bareWindowPeak();
     }
     if (argc == 2 && QByteArray(argv[1]) == "--damaged-results") {
         QCoreApplication app(argc, argv);

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void firstPickLoadsAtOnce();
     void laterPickResetsThenLoads();
     void tooFewQuestionsRefusedWithMessage();
+    void pickReadsTheFileOnce_data();
+    void pickReadsTheFileOnce();
     void spreadsheetMadeFilesAreExplained_data();
     void spreadsheetMadeFilesAreExplained();
     void pickedTestMessageSaysWhy_data();
@@ -282,6 +284,39 @@ void TestChooser::tooFewQuestionsRefusedWithMessage()
     QVERIFY(openChooser()->fileList()->pick(QStringLiteral("six.csv")));
     QTRY_VERIFY(session().isLoaded());
     QCOMPARE(test::control<QLabel>(main(), QStringLiteral("TotalNumber"))->text(), QStringLiteral("6"));
+}
+
+void TestChooser::pickReadsTheFileOnce_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("afterATest"); // picked while another test is shown: loads on the timer's tick
+    QTest::addColumn<bool>("loads");
+    QTest::addRow("first pick") << 6 << false << true;
+    QTest::addRow("later pick") << 7 << true << true;
+    QTest::addRow("refused and explained") << 3 << false << false;
+    QTest::addRow("more questions than a test holds") << 600 << false << true;
+}
+
+// The chooser's check, the loader and, for a refused test, the checker all take the
+// one read the pick made.
+void TestChooser::pickReadsTheFileOnce()
+{
+    QFETCH(int, questions);
+    QFETCH(bool, afterATest);
+    QFETCH(bool, loads);
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("first.csv")), 6);
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("picked.csv")), questions);
+    if (afterATest) {
+        QVERIFY(openChooser()->fileList()->pick(QStringLiteral("first.csv")));
+        QVERIFY(session().isLoaded());
+    }
+    const int before = testFileOpenings();
+    QVERIFY(openChooser()->fileList()->pick(QStringLiteral("picked.csv")));
+    QTRY_COMPARE(session().isLoaded(), loads);
+    QCOMPARE(m_env->messages.size(), loads ? 0 : 1);
+    if (loads)
+        QCOMPARE(session().testPath(), QDir(testsFolder()).filePath(QStringLiteral("picked.csv")));
+    QCOMPARE(testFileOpenings() - before, 1);
 }
 
 void TestChooser::spreadsheetMadeFilesAreExplained_data()

@@ -115,6 +115,14 @@ private slots:
     void recordReader();
     void beginAndEndRecords_data();
     void beginAndEndRecords();
+    void textsAcrossBlocks_data();
+    void textsAcrossBlocks();
+    void fieldAtTextEnd_data();
+    void fieldAtTextEnd();
+    void keptQuestionsAndCount_data();
+    void keptQuestionsAndCount();
+    void beginningForALoader_data();
+    void beginningForALoader();
 
     void readTestFile_data();
     void readTestFile();
@@ -1020,6 +1028,217 @@ void TestFileTest::writeIntoMissingFolderFails()
              qPrintable(result.error().message));
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(entriesOf(environment.dir.path()).isEmpty());
+}
+
+namespace {
+// A field as a spreadsheet quotes it: in double quotes, each one inside doubled.
+QByteArray quotedBytes(const QByteArray &text)
+{
+    QByteArray doubled = text;
+    doubled.replace('"', QByteArray("\"\""));
+    return '"' + doubled + '"';
+}
+} // namespace
+
+void TestFileTest::textsAcrossBlocks_data()
+{
+    // Characters, each as a string: some take two UTF-16 units.
+    QTest::addColumn<QStringList>("alphabet");
+    QTest::addColumn<bool>("windows1252");
+    QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false;
+    QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true;
+    QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false;
+    QTest::addRow("UTF-8 beyond the first plane")
+        << QStringList{QStringLiteral("\U0001F600"), "\"", "y", "\u00E9"} << false;
+}
+
+// Texts are written one after another into shared blocks: fields of every length,
+// doubled quotes among them, cross the blocks' ends and the length beyond which a
+// text has a string of its own, and read back unchanged and independent.
+void TestFileTest::textsAcrossBlocks()
+{
+    QFETCH(QStringList, alphabet);
+    QFETCH(bool, windows1252);
+    const auto encoded = [&](const QString &text) {
+        return windows1252 ? toWindows1252(text) : text.toUtf8();
+    };
+    QByteArray bytes;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        QString text;
+        const int length = (i * 37) % 700;
+        for (int k = 0; text.size() < length; ++k)
+            text += alphabet.at((i + k) % alphabet.size());
+        const QString number = QString::number(i);
+        const QString last = i % 3 == 0 ? QStringLiteral("\"") : alphabet.mid(0, i % 4).join(QString());
+        bytes +=
+            encoded(number) + ',' + quotedBytes(encoded(text)) + ",x," + quotedBytes(encoded(last)) + "\r\n";
+        expected << QStringList{number, text, QStringLiteral("x"), last}.join(u'|');
+    }
+    if (windows1252)
+        QVERIFY(!isValidUtf8(bytes));
+    RecordReader reader(bytes);
+    QList<Record> read;
+    while (!reader.atEnd() && read.size() <= expected.size())
+        read << reader.next();
+    QCOMPARE(rows(read), expected);
+    for (const Record &record : read) {
+        for (const QString &field : record)
+            QVERIFY(field.isEmpty() || field.utf16()[field.size()] == 0); // ends as every string of Qt
+    }
+    // A text changed leaves its neighbours in the block as they were.
+    const QList<Record> before = read;
+    read[10][1] += QStringLiteral("changed");
+    read[11][1].prepend(u'!');
+    if (!read[11][3].isEmpty())
+        read[11][3][0] = u'?';
+    QCOMPARE(read[10][1], before[10][1] + QStringLiteral("changed"));
+    QCOMPARE(read[11][1], u'!' + before[11][1]);
+    QCOMPARE(rows(read.mid(12)), rows(before.mid(12)));
+    QCOMPARE(rows(read.first(10)), rows(before.first(10)));
+    QCOMPARE(read[10][2], before[10][2]);
+    QCOMPARE(read[11][2], before[11][2]);
+}
+
+void TestFileTest::fieldAtTextEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("last");
+    QTest::addRow("bare field") << QByteArray("1,a,b,c") << QStringLiteral("1|a|b|c");
+    QTest::addRow("quoted field") << QByteArray("1,a,b,\"c\"") << QStringLiteral("1|a|b|c");
+    QTest::addRow("doubled quote before the closing one")
+        << QByteArray("1,a,b,\"c\"\"\"") << QStringLiteral("1|a|b|c\"");
+    QTest::addRow("doubled quote in a field left open")
+        << QByteArray("1,a,b,\"c\"\"") << QStringLiteral("1|a|b|c\"");
+    QTest::addRow("quote that opens nothing") << QByteArray("1,a,b,\"") << QStringLiteral("1|a|b|");
+    QTest::addRow("doubled quote alone") << QByteArray("1,a,b,\"\"\"\"") << QStringLiteral("1|a|b|\"");
+    QTest::addRow("separator last") << QByteArray("1,a,b,") << QStringLiteral("1|a|b|");
+    QTest::addRow("UTF-8 character last") << QByteArray("1,a,b,\xC3\xA9") << QStringLiteral("1|a|b|\u00E9");
+    QTest::addRow("Windows-1252 byte last") << QByteArray("1,a,b,\x80") << QStringLiteral("1|a|b|\u20AC");
+    QTest::addRow("extra column last") << QByteArray("1,a,b,c,\"d\"\"") << QStringLiteral("1|a|b|c");
+    QTest::addRow("field over two lines to the end")
+        << QByteArray("1,\"a\r\nb\"\"\",c,d") << QStringLiteral("1|a\r\nb\"|c|d");
+}
+
+void TestFileTest::fieldAtTextEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, last);
+    RecordReader reader(QByteArray("BOT,T,Q,A\r\n") + bytes);
+    QCOMPARE(rows(QList<Record>{reader.next()}), QStringList{QStringLiteral("BOT|T|Q|A")});
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(rows(QList<Record>{reader.next()}), QStringList{last});
+    QVERIFY(reader.atEnd());
+}
+
+void TestFileTest::keptQuestionsAndCount_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QByteArray>("end");
+    for (const int keep : {0, 1, 5, 8, 9, -1}) {
+        QTest::addRow("keep %d, end record and rows after it", keep)
+            << keep << QByteArray("EOT,,,\r\n9,x,y,z\r\n");
+        QTest::addRow("keep %d, end in the answer", keep)
+            << keep << QByteArray("9,x,y,\"EOT\"\r\n10,a,b,c\r\n");
+        QTest::addRow("keep %d, no end record", keep) << keep << QByteArray();
+    }
+}
+
+// A loader keeps the first questions only; the rest are counted, and the checker's
+// view of the file is the same as when every question is kept.
+void TestFileTest::keptQuestionsAndCount()
+{
+    QFETCH(int, keep);
+    QFETCH(QByteArray, end);
+    QByteArray bytes("BOT,Title,Q,A\r\n");
+    for (int i = 1; i <= 8; ++i)
+        bytes += QByteArray::number(i) + ",s,\"f" + QByteArray::number(i) + "\"\"\",a\r\n\r\n";
+    bytes += end;
+    TestFileBytes read;
+    read.path = QStringLiteral("kept.csv");
+    read.bytes = bytes;
+    ReadDetails allDetails;
+    const Expected<TestFile> all = quorbel::readTestFile(read, &allDetails);
+    ReadDetails keptDetails;
+    const Expected<TestFile> kept = quorbel::readTestFile(read, &keptDetails, keep);
+    QVERIFY(all && kept);
+    QCOMPARE(all->questions.size(), 8);
+    QCOMPARE(all->questionCount, 8);
+    QCOMPARE(kept->questionCount, 8);
+    QCOMPARE(rows(kept->questions), rows(all->questions.first(keep < 0 ? 8 : std::min(keep, 8))));
+    QCOMPARE(kept->endRecordFound, all->endRecordFound);
+    QCOMPARE(keptDetails.questionLines, allDetails.questionLines);
+    QCOMPARE(keptDetails.endLine, allDetails.endLine);
+    QCOMPARE(rows(QList<Record>{keptDetails.endRecord}), rows(QList<Record>{allDetails.endRecord}));
+    QCOMPARE(keptDetails.recordsAfterEnd, allDetails.recordsAfterEnd);
+    QCOMPARE(keptDetails.repairs.size(), allDetails.repairs.size());
+}
+
+void TestFileTest::beginningForALoader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cut");     // only the beginning is held
+    QTest::addColumn<int>("encoding"); // of the whole file, as TextEncoding
+
+    const auto test = [](int questions, int fieldBytes, const QByteArray &letter, const QByteArray &lineEnd) {
+        QByteArray bytes = "BOT,Title,Question,Answer" + lineEnd;
+        for (int i = 1; i <= questions; ++i) {
+            const QByteArray field = letter.repeated(fieldBytes / letter.size() + 1);
+            bytes += QByteArray::number(i) + ",\"S " + field + "\",\"F\"\"" + QByteArray::number(i) + "\"," +
+                     field + QByteArray::number(i) + lineEnd;
+        }
+        return bytes;
+    };
+    const int utf8 = int(TextEncoding::Utf8);
+    const int windows = int(TextEncoding::Windows1252);
+    QTest::addRow("many short questions") << test(700, 5, "a", "\r\n") << true << utf8;
+    QTest::addRow("questions of a kilobyte, over many pieces") << test(600, 1000, "b", "\n") << true << utf8;
+    QTest::addRow("UTF-8 characters cut by the pieces") << test(900, 333, "\xC3\xA9", "\r\n") << true << utf8;
+    QTest::addRow("a Windows-1252 byte after the beginning")
+        << test(600, 10, "\xC3\xA9", "\r\n") + "601,x,y,\xE9\r\n"
+        << true << windows;
+    QTest::addRow("UTF-8 cut at the very end")
+        << test(600, 10, "\xC3\xA9", "\r\n") + "601,x,y,\xC3" << true << windows;
+    QTest::addRow("byte-order mark") << kBom + test(600, 10, "\xC3\xA9", "\r") << true
+                                     << int(TextEncoding::Utf8WithMark);
+    QTest::addRow("exactly as many questions as kept") << test(498, 5, "a", "\r\n") << false << utf8;
+    QTest::addRow("one more than kept") << test(499, 5, "a", "\r\n") << true << utf8;
+    QTest::addRow("fewer questions than kept") << test(100, 5, "a", "\r\n") << false << utf8;
+    QByteArray early = test(600, 5, "a", "\r\n");
+    early.insert(early.indexOf("\n300,") + 1, "EOT,,,\r\n");
+    QTest::addRow("end record among the kept") << early << false << utf8;
+    QTest::addRow("no test") << QByteArray("Name,Score\r\n").repeated(20000) << true << utf8;
+    QTest::addRow("no test, short") << QByteArray("Name,Score\r\n") << true << utf8;
+}
+
+// A loader's read of a long test holds only its beginning, and loads exactly what
+// a read of the whole file loads.
+void TestFileTest::beginningForALoader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+    QFETCH(int, encoding);
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("long.csv"));
+    QVERIFY(writeBytes(path, bytes));
+    const TestFileBytes beginning = readTestFileBeginning(path, 498);
+    QVERIFY(!beginning.error);
+    QCOMPARE(beginning.beginningQuestions.has_value(), cut);
+    if (!cut)
+        QCOMPARE(beginning.bytes, bytes);
+    else if (*beginning.beginningQuestions > 0)
+        QVERIFY(beginning.bytes.size() < bytes.size());
+    if (cut && *beginning.beginningQuestions > 0)
+        QCOMPARE(int(beginning.wholeEncoding), encoding);
+    const Expected<TestFile> loaded = quorbel::readTestFile(beginning, nullptr, 498);
+    const Expected<TestFile> whole = quorbel::readTestFile(readTestFileBytes(path), nullptr, 498);
+    QCOMPARE(outcomeOf(loaded), outcomeOf(whole));
+    if (!whole)
+        return;
+    QCOMPARE(loaded->title, whole->title);
+    QCOMPARE(rows(loaded->questions), rows(whole->questions));
+    // Asked for more than it holds, the beginning is read whole after all.
+    QCOMPARE(quorbel::readTestFile(beginning)->questionCount, whole->questionCount);
 }
 
 QTEST_GUILESS_MAIN(TestFileTest)

@@ -43,11 +43,11 @@ Program::Program(Environment env)
     m_chooser.setFactory([this] {
         auto *chooser = new LoadTestFile(m_tree);
         QObject::connect(chooser, &LoadTestFile::testPicked,
-                         [this](const QString &folder, const QString &fileName) {
+                         [this, chooser](const QString &folder, const QString &fileName) {
                              // The chooser warned that the test in progress is lost.
                              m_recovery.finish();
                              if (m_mainWindow)
-                                 m_mainWindow->onTestPicked(folder, fileName);
+                                 m_mainWindow->onTestPicked(folder, fileName, chooser->takePickedTest());
                          });
         QObject::connect(chooser, &LoadTestFile::fileRefused, [this](const QString &text) {
             m_env.showMessage(QStringLiteral("Take Test"), text);

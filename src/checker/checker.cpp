@@ -4,12 +4,12 @@
 #include "quiz/testloader.h"
 
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace quorbel {
 
@@ -66,21 +66,74 @@ QString lineList(const QVector<int> &lines)
     return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
+// The first question with each text: a table of open addressing sized from the
+// question count, so that it never grows, and a cheap hash taken once per text.
+class FirstWithText
+{
+public:
+    explicit FirstWithText(int count)
+    {
+        std::size_t room = 16;
+        while (room < 2 * std::size_t(std::max(count, 0)))
+            room <<= 1;
+        m_slots.assign(room, -1);
+        m_texts.reserve(std::size_t(std::max(count, 0)));
+        m_questions.reserve(std::size_t(std::max(count, 0)));
+    }
+
+    // The question that had text first, or -1 when none had it; a text seen for
+    // the first time is taken down as question's.
+    int firstOrAdd(QStringView text, int question)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
+            const int slot = m_slots[at];
+            if (slot < 0) {
+                m_slots[at] = int(m_texts.size());
+                m_texts.push_back(text);
+                m_questions.push_back(question);
+                return -1;
+            }
+            if (m_texts[std::size_t(slot)] == text)
+                return m_questions[std::size_t(slot)];
+        }
+    }
+
+    // How many different texts were seen.
+    qsizetype size() const { return qsizetype(m_texts.size()); }
+
+private:
+    static std::size_t hashOf(QStringView text)
+    {
+        // FNV-1a over the UTF-16 units, its high bits folded in.
+        std::uint64_t hash = 0xcbf29ce484222325u;
+        for (const QChar c : text)
+            hash = (hash ^ c.unicode()) * 0x100000001b3u;
+        return std::size_t(hash ^ (hash >> 29));
+    }
+
+    std::vector<int> m_slots; // an index into m_texts, or -1 for a free slot
+    std::vector<QStringView> m_texts;
+    std::vector<int> m_questions;
+};
+
 const char *const kFieldNames[] = {"question number", "stationary part", "fluid part", "answer"};
 
 // The checks that need only the questions, shared by a file and by a test about to be written.
 class QuestionChecks
 {
 public:
-    QuestionChecks(const QVector<Question> &questions, const QVector<int> &lines, CheckReport &report)
-        : m_questions(questions), m_lines(lines), m_report(report)
+    // count is every question of the test; questions may hold only the first MaximumQuestions of them.
+    QuestionChecks(const QVector<Question> &questions, int count, const QVector<int> &lines,
+                   CheckReport &report)
+        : m_questions(questions), m_count(count), m_lines(lines), m_report(report)
     {
     }
 
     void run()
     {
-        const int count = static_cast<int>(m_questions.size());
-        const int loaded = std::min(count, MaximumQuestions);
+        const int count = m_count;
+        const int loaded = std::min({count, MaximumQuestions, static_cast<int>(m_questions.size())});
         if (count > MaximumQuestions) {
             add(MaximumQuestions, Severity::Warning,
                 QStringLiteral(
@@ -98,9 +151,8 @@ public:
                 Topic::QuestionCount);
         }
 
-        QSet<QString> answers;
-        QHash<QString, int> firstWithAnswer;
-        QHash<QString, int> firstWithFluid;
+        FirstWithText firstWithAnswer(loaded);
+        FirstWithText firstWithFluid(loaded);
         QString outside;
         int outsideAt = -1;
         for (int i = 0; i < loaded; ++i) {
@@ -110,32 +162,31 @@ public:
                 add(i, Severity::Warning,
                     QStringLiteral("Question %1 has no answer: its right choice is empty.").arg(number));
             } else {
-                answers.insert(q.answer);
-                const auto earlier = firstWithAnswer.constFind(q.answer);
-                if (earlier != firstWithAnswer.cend()) {
+                const int earlier = firstWithAnswer.firstOrAdd(q.answer, i);
+                if (earlier >= 0) {
                     add(i, Severity::Warning,
                         QStringLiteral("Question %1 has the same answer %2 as question %3.")
                             .arg(number, quotedText(q.answer))
-                            .arg(*earlier + 1));
-                } else {
-                    firstWithAnswer.insert(q.answer, i);
+                            .arg(earlier + 1));
                 }
             }
             if (!q.fluid.isEmpty()) {
-                const auto earlier = firstWithFluid.constFind(q.fluid);
-                if (earlier != firstWithFluid.cend()) {
+                const int earlier = firstWithFluid.firstOrAdd(q.fluid, i);
+                if (earlier >= 0) {
                     add(i, Severity::Warning,
                         QStringLiteral("Question %1 has the same fluid part %2 as question %3; the results "
                                        "record the answer of the last of them for both.")
                             .arg(number, quotedText(q.fluid))
-                            .arg(*earlier + 1));
-                } else {
-                    firstWithFluid.insert(q.fluid, i);
+                            .arg(earlier + 1));
                 }
             }
             for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
                 for (const QChar c : *field) {
-                    if (!fitsWindows1252(QString(c)) && !outside.contains(c)) {
+                    // Latin-1 letters are Windows-1252 bytes; only the rest are looked up.
+                    const char16_t u = c.unicode();
+                    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+                        continue;
+                    if (!fitsWindows1252(QString::fromRawData(&c, 1)) && !outside.contains(c)) {
                         outside += c;
                         if (outsideAt < 0)
                             outsideAt = i;
@@ -143,12 +194,13 @@ public:
                 }
             }
         }
-        if (count >= MinimumQuestions && answers.size() < 4) {
+        const qsizetype differentAnswers = firstWithAnswer.size();
+        if (count >= MinimumQuestions && differentAnswers < 4) {
             add(-1, Severity::Error,
                 QStringLiteral("The test has only %1 different answer%2; each question offers four "
                                "choices, so at least 4 different answers are needed or choices stay empty.")
-                    .arg(answers.size())
-                    .arg(answers.size() == 1 ? QString() : QStringLiteral("s")));
+                    .arg(differentAnswers)
+                    .arg(differentAnswers == 1 ? QString() : QStringLiteral("s")));
         }
         if (outsideAt >= 0) {
             add(outsideAt, Severity::Warning,
@@ -167,6 +219,7 @@ private:
     }
 
     const QVector<Question> &m_questions;
+    const int m_count;
     const QVector<int> &m_lines;
     CheckReport &m_report;
 };
@@ -252,9 +305,15 @@ QString severityName(Severity severity)
 
 CheckReport checkTestFile(const QString &path)
 {
+    return checkTestFile(readTestFileBytes(path));
+}
+
+CheckReport checkTestFile(const TestFileBytes &bytes)
+{
     CheckReport report;
     ReadDetails details;
-    const Expected<TestFile> read = readTestFile(path, &details);
+    // The questions past those a test holds are only counted.
+    const Expected<TestFile> read = readTestFile(bytes, &details, MaximumQuestions);
     if (!read) {
         const bool notATest = read.error().code == Error::Code::NotATest;
         report.findings.append({notATest ? 1 : 0, Severity::Error, read.error().message});
@@ -272,7 +331,7 @@ CheckReport checkTestFile(const QString &path)
 
     report.isTest = true;
     report.title = contents.title;
-    report.questionCount = static_cast<int>(contents.questions.size());
+    report.questionCount = static_cast<int>(contents.questionCount);
     report.encoding = details.encoding;
     report.separator = details.separator;
     report.findings.append({1, Severity::Note,
@@ -283,7 +342,7 @@ CheckReport checkTestFile(const QString &path)
                                 .arg(report.questionCount == 1 ? QString() : QStringLiteral("s"))
                                 .arg(encodingName(details.encoding), separatorName(details.separator))});
 
-    QuestionChecks(contents.questions, details.questionLines, report).run();
+    QuestionChecks(contents.questions, report.questionCount, details.questionLines, report).run();
     addRepairs(details.repairs, report);
 
     if (!contents.endRecordFound) {
@@ -348,7 +407,7 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
             }
         }
     }
-    QuestionChecks(questions, {}, report).run();
+    QuestionChecks(questions, static_cast<int>(questions.size()), {}, report).run();
     if (!fitsWindows1252(title)) {
         report.findings.append(
             {0, Severity::Warning,
@@ -397,9 +456,14 @@ QString bulleted(const QStringList &lines)
 
 QString pickedTestMessage(const QString &path, const QString &refusal)
 {
+    return refusal.isEmpty() ? QString() : pickedTestMessage(readTestFileBytes(path), refusal);
+}
+
+QString pickedTestMessage(const TestFileBytes &picked, const QString &refusal)
+{
     if (refusal.isEmpty())
         return QString();
-    const CheckReport report = checkTestFile(path);
+    const CheckReport report = checkTestFile(picked);
     // The refusal already names the file and the count it falls short by.
     QVector<Finding> beyond;
     for (const Finding &finding : report.findings) {

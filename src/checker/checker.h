@@ -52,6 +52,8 @@ QString questionFieldName(int field);
 
 // Reads a test file as the loader does and says what a teacher should know about it.
 CheckReport checkTestFile(const QString &path);
+// The same from bytes already read, so that a picked test is read from disk once.
+CheckReport checkTestFile(const TestFileBytes &bytes);
 
 // Checks a test before it is written, as the test creator and the combiner hold it.
 // Findings carry no line; their messages name the question.
@@ -71,6 +73,7 @@ QStringList findingsToTell(const QVector<Finding> &findings, int maxLines = 3);
 // refusal: a test that loads is the student's to take, and what its teacher may want
 // to mend belongs to the teacher's tools (the creator, the combiner, --check).
 QString pickedTestMessage(const QString &path, const QString &refusal);
+QString pickedTestMessage(const TestFileBytes &picked, const QString &refusal);
 
 // For a file that does not begin with a begin record: why it cannot be taken when
 // it looks like a test made in a spreadsheet (a first cell "bot" or " BOT", the

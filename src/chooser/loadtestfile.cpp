@@ -4,6 +4,7 @@
 #include "checker/checker.h"
 #include "classresults/classexport.h"
 #include "environment/foldertree.h"
+#include "quiz/testloader.h"
 #include "testfile/testfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
@@ -117,15 +118,24 @@ void LoadTestFile::blink()
 void LoadTestFile::onFilePicked(const QString &fileName)
 {
     const QString path = QDir(m_files->path()).filePath(fileName);
+    // The file is read now, once: the loader and, for a refused test, the checker
+    // take these bytes instead of reading it again. Of a test with more questions
+    // than the loader keeps only the beginning is held. A file too large to load is
+    // checked from its beginning, and refused by the loader as before.
+    TestFileBytes picked = readTestFileBeginning(path, MaximumQuestions);
+    const Expected<void> begins = picked.error && picked.error->code == Error::Code::TooLarge
+                                      ? checkBeginRecord(path)
+                                      : checkBeginRecord(picked);
     // Anything that is not a test, or cannot even be read, is passed over in silence,
     // unless it looks like a test a spreadsheet made: then the user learns why not.
-    if (!checkBeginRecord(path)) {
+    if (!begins) {
         if (const std::optional<QString> problem = spreadsheetTestProblem(path))
             Q_EMIT fileRefused(
                 QStringLiteral("%1 cannot be taken as a test. %2")
                     .arg(QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(path)), *problem));
         return;
     }
+    m_picked = std::move(picked);
     setEnabled(false);
     hide();
     // The name picked, not the selection: Enter on a file that has the focus frame

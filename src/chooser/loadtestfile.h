@@ -1,6 +1,10 @@
 #pragma once
 
+#include "testfile/testfile.h"
+
 #include <QWidget>
+
+#include <utility>
 
 class QKeyEvent;
 class QLabel;
@@ -29,6 +33,8 @@ public:
     DriveList *driveList() const { return m_drives; }
     FolderList *folderList() const { return m_folders; }
     FileList *fileList() const { return m_files; }
+    // The file last picked as it was read for the pick, handed on once so that it is not read again.
+    TestFileBytes takePickedTest() { return std::exchange(m_picked, TestFileBytes()); }
 
 Q_SIGNALS:
     // A test file was picked: the folder it is in and its name.
@@ -50,6 +56,7 @@ private:
     FolderList *m_folders = nullptr;
     FileList *m_files = nullptr;
     QTimer *m_blinkTimer = nullptr;
+    TestFileBytes m_picked;
 };
 
 } // namespace quorbel

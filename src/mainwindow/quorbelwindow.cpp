@@ -59,7 +59,17 @@ void QuorbelWindow::showCentred()
 
 void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName)
 {
+    onTestPicked(folder, fileName, TestFileBytes());
+}
+
+void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName, const TestFileBytes &picked)
+{
     m_pendingTestPath = QDir(folder).filePath(fileName);
+    // Bytes read of another path than the one to load are no use; it is read then.
+    if (picked.path == m_pendingTestPath)
+        m_pendingTest = picked;
+    else
+        m_pendingTest.reset();
     // The first test of the run loads at once; a later one waits for the window to clear.
     if (m_session.phase() == Phase::NoTest) {
         loadPendingTest();
@@ -73,14 +83,21 @@ void QuorbelWindow::loadPendingTest()
 {
     if (m_session.isLoaded())
         return;
-    const Expected<void> loaded = m_session.load(m_pendingTestPath, [this] { return m_env.seed(); });
+    // The file is read once: the chooser's read is loaded and, when refused, checked.
+    TestFileBytes picked = m_pendingTest && m_pendingTest->path == m_pendingTestPath
+                               ? *std::exchange(m_pendingTest, std::nullopt)
+                               : readTestFileBytes(m_pendingTestPath);
+    const Expected<void> loaded = m_session.load(picked, [this] { return m_env.seed(); });
     // A refused test is explained; what a loaded test's teacher may want to mend is
     // told in the teacher's places, never in a box that takes a student's keys.
     if (!loaded) {
-        m_env.showMessage(QStringLiteral("Take Test"),
-                          pickedTestMessage(m_pendingTestPath, loaded.error().message));
+        m_env.showMessage(QStringLiteral("Take Test"), pickedTestMessage(picked, loaded.error().message));
         return;
     }
+    // The file's bytes, and whatever the reading freed, go back to the system now
+    // instead of staying with the allocator for the whole run.
+    picked = TestFileBytes();
+    releaseFreedMemory();
     showOrderInForce();
     showLoadedTest();
 }

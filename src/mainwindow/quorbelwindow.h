@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -64,6 +65,8 @@ public Q_SLOTS:
     // A test picked in the chooser. The first one of the run loads at once; a later
     // one resets the window now and loads on the load timer's tick.
     void onTestPicked(const QString &folder, const QString &fileName);
+    // The same with the file as the chooser read it, which is then not read again.
+    void onTestPicked(const QString &folder, const QString &fileName, const TestFileBytes &picked);
 
 Q_SIGNALS:
     void takeTestRequested();
@@ -128,6 +131,7 @@ private:
     std::function<QString()> m_resultsFolder;
     QuizSession m_session;
     QString m_pendingTestPath;
+    std::optional<TestFileBytes> m_pendingTest; // the picked file's bytes, until it is loaded
     bool m_answeringAutomatically = false;
     bool m_orderOptionsCleared = false; // a resumed test shows neither order option
     QColor m_startBackColor;

@@ -30,7 +30,14 @@ QStringList answersOf(const QVector<QuizQuestion> &questions)
 
 Expected<void> QuizSession::load(const QString &path, const std::function<quint64()> &seed)
 {
-    const Expected<TestFile> read = readTestFile(path);
+    return load(readTestFileBytes(path), seed);
+}
+
+Expected<void> QuizSession::load(const TestFileBytes &picked, const std::function<quint64()> &seed)
+{
+    const QString &path = picked.path;
+    // A test holds its first MaximumQuestions questions; the rest are not even made.
+    const Expected<TestFile> read = readTestFile(picked, nullptr, MaximumQuestions);
     if (!read)
         return read.error();
     const TestFile &contents = *read;

@@ -5,6 +5,7 @@
 #include "quiz/quizdata.h"
 #include "quiz/randomsource.h"
 #include "results/resultsfile.h"
+#include "testfile/testfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,8 @@ public:
     // (the error says why, for the student) and leaves the session as it was.
     // The seed is asked for only once the file has been accepted.
     Expected<void> load(const QString &path, const std::function<quint64()> &seed);
+    // The same from a file already read, as the chooser read it.
+    Expected<void> load(const TestFileBytes &picked, const std::function<quint64()> &seed);
     // Takes a test whose choices and Random order are already drawn: drawn holds the
     // question index shown at each step (-1, or a missing entry, for a step without one).
     void loadPrepared(const QVector<QuizQuestion> &questions, const QVector<int> &drawn, const QString &title,

@@ -7,11 +7,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtAlgorithms>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace quorbel {
@@ -27,9 +42,41 @@ constexpr qint64 kPrefixBytes = 64 * 1024;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
+// The character of every Windows-1252 byte, as decodePart gives it.
+const std::array<char16_t, 256> &windows1252Characters()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            table[std::size_t(b)] =
+                decodePart(QByteArrayView(&byte, 1), TextEncoding::Windows1252).at(0).unicode();
+        }
+        return table;
+    }();
+    return characters;
+}
+
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+// Asks the system to back a large new allocation with huge pages, where it does so
+// only when asked: a list of many thousand questions is otherwise filled a page
+// fault every four kilobytes.
+void adviseHugePages(void *start, qsizetype size)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = 2 * 1024 * 1024;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(start) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + std::uintptr_t(size)) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(size);
+#endif
 }
 
 // The line feeds in bytes, eight bytes at a time.
@@ -68,6 +115,8 @@ QString tooLargeError(const QString &path, qint64 limit)
         .arg(limit / (1024 * 1024));
 }
 
+std::atomic<int> g_openings{0};
+
 struct RawFile
 {
     bool ok = false;
@@ -81,54 +130,54 @@ enum class Beyond { Cut, Refuse };
 // Reads at most limit bytes; what lies beyond is cut off or makes the file TooLarge.
 // Anything but an ordinary file is refused before it is opened, so that a device
 // or a pipe can neither block nor feed bytes without end.
-RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
+// Opens path for reading; false, with raw's error set, for anything but an ordinary
+// file, which is refused before it is opened so that a device or a pipe can neither
+// block nor feed bytes without end, and for a file larger than limit when that is refused.
+bool openChecked(const QString &path, qint64 limit, Beyond beyond, QFile &file, RawFile &raw,
+                 qint64 &measured)
 {
-    RawFile raw;
     const QFileInfo info(path);
     if (!info.exists()) {
         raw.error.message = QStringLiteral("%1 cannot be opened: there is no such file.").arg(quoted(path));
-        return raw;
+        return false;
     }
     if (info.isDir()) {
         raw.error.message =
             QStringLiteral("%1 cannot be opened: it is a folder, not a file.").arg(quoted(path));
-        return raw;
+        return false;
     }
     if (!info.isFile()) {
         raw.error.message =
             QStringLiteral("%1 cannot be opened: it is not an ordinary file.").arg(quoted(path));
-        return raw;
+        return false;
     }
     if (beyond == Beyond::Refuse && info.size() > limit) {
         raw.error = {Error::Code::TooLarge, tooLargeError(path, limit)};
-        return raw;
+        return false;
     }
-    QFile file(path);
+    file.setFileName(path);
+    ++g_openings;
     if (!file.open(QIODevice::ReadOnly)) {
         raw.error.message = QStringLiteral("%1 cannot be opened: %2.").arg(quoted(path), file.errorString());
-        return raw;
+        return false;
     }
-    // Room for the size measured and one byte more, which tells a file that grew
-    // since; such a file is read on in pieces, so that no read asks for the whole
-    // limit's worth of memory up front.
-    const qint64 measured = std::min(info.size(), limit);
-    raw.bytes = file.read(measured + 1);
-    while (raw.bytes.size() > measured && raw.bytes.size() <= limit) {
-        const QByteArray more = file.read(std::min<qint64>(kPrefixBytes, limit + 1 - raw.bytes.size()));
-        if (more.isEmpty())
-            break;
-        raw.bytes += more;
-    }
+    measured = std::min(info.size(), limit);
+    return true;
+}
+
+// Judges what was read into raw: an error of the read, a file grown beyond limit, no bytes.
+bool finishRead(const QString &path, const QFile &file, RawFile &raw, qint64 limit, Beyond beyond)
+{
     if (raw.bytes.isEmpty() && file.error() != QFileDevice::NoError) {
         raw.error.message = QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString());
-        return raw;
+        return false;
     }
     if (raw.bytes.size() > limit) {
         if (beyond == Beyond::Refuse) {
             // The file grew after it was measured.
             raw.bytes.clear();
             raw.error = {Error::Code::TooLarge, tooLargeError(path, limit)};
-            return raw;
+            return false;
         }
         raw.bytes.truncate(limit);
         raw.cutShort = true;
@@ -136,9 +185,31 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
     if (raw.bytes.isEmpty()) {
         raw.error.code = Error::Code::Empty;
         raw.error.message = QStringLiteral("%1 is not a test file: it is empty.").arg(quoted(path));
-        return raw;
+        return false;
     }
     raw.ok = true;
+    return true;
+}
+
+// Reads at most limit bytes; what lies beyond is cut off or makes the file TooLarge.
+RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
+{
+    RawFile raw;
+    QFile file;
+    qint64 measured = 0;
+    if (!openChecked(path, limit, beyond, file, raw, measured))
+        return raw;
+    // Room for the size measured and one byte more, which tells a file that grew
+    // since; such a file is read on in pieces, so that no read asks for the whole
+    // limit's worth of memory up front.
+    raw.bytes = file.read(measured + 1);
+    while (raw.bytes.size() > measured && raw.bytes.size() <= limit) {
+        const QByteArray more = file.read(std::min<qint64>(kPrefixBytes, limit + 1 - raw.bytes.size()));
+        if (more.isEmpty())
+            break;
+        raw.bytes += more;
+    }
+    finishRead(path, file, raw, limit, beyond);
     return raw;
 }
 
@@ -205,7 +276,7 @@ void describeRead(RecordReader &reader, bool ended, const Record &endRecord,
         details.endLine = lines.lineAt(lastOffset);
         details.endRecord = endRecord;
         while (!reader.atEnd()) {
-            reader.next();
+            reader.skip();
             ++details.recordsAfterEnd;
         }
     }
@@ -253,6 +324,14 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
     }
     m_data = m_bytes.constData() + begin;
     m_size = m_bytes.size() - begin;
+    start();
+}
+
+RecordReader::RecordReader(QByteArray bytes, TextEncoding wholeEncoding)
+    : m_bytes(std::move(bytes)), m_encoding(wholeEncoding)
+{
+    m_data = m_bytes.constData();
+    m_size = m_bytes.size();
     start();
 }
 
@@ -307,18 +386,49 @@ Record RecordReader::next()
         // begins on its first line.
         m_started = true;
         m_recordOffset = m_pos;
-        Record first = readRecord();
+        Spans first;
+        scanRecord(first);
+        Record record = decodeRecord(first);
         readAhead();
-        return first;
+        return record;
     }
     if (!m_hasPending) {
         m_recordOffset = m_size;
         return Record();
     }
-    Record record = std::move(m_pending);
     m_recordOffset = m_pendingOffset;
+    Record record = decodeRecord(m_pending);
     readAhead();
     return record;
+}
+
+bool RecordReader::nextIsEnd() const
+{
+    return m_started && m_hasPending && isEnd(m_pending);
+}
+
+void RecordReader::skip()
+{
+    if (!m_started) {
+        m_started = true;
+        m_recordOffset = m_pos;
+        Spans first;
+        scanRecord(first);
+    } else if (!m_hasPending) {
+        m_recordOffset = m_size;
+        return;
+    } else {
+        m_recordOffset = m_pendingOffset;
+    }
+    readAhead();
+}
+
+// "EOT" is the same three bytes in every encoding read, and no other bytes decode to it.
+bool RecordReader::isEnd(const Spans &spans) const
+{
+    return std::any_of(spans.cbegin(), spans.cend(), [&](const Span &span) {
+        return span.size == 3 && !span.doubled && std::memcmp(m_data + span.from, "EOT", 3) == 0;
+    });
 }
 
 // Reads the next record worth returning, so that atEnd() knows whether one is left.
@@ -332,96 +442,239 @@ void RecordReader::readAhead()
             continue;
         }
         const qsizetype start = m_pos;
-        Record record = readRecord();
-        if (std::all_of(record.cbegin(), record.cend(),
-                        [](const QString &field) { return field.isEmpty(); })) {
+        scanRecord(m_pending);
+        // A field of any bytes at all has text: even a doubled quote is one character.
+        if (std::all_of(m_pending.cbegin(), m_pending.cend(),
+                        [](const Span &span) { return span.size == 0; })) {
             note(Repair::EmptyRecord, start);
             continue;
         }
-        m_pending = std::move(record);
         m_pendingOffset = start;
         m_hasPending = true;
         return;
     }
 }
 
-Record RecordReader::readRecord()
+void RecordReader::scanRecord(Spans &spans)
 {
     const qsizetype start = m_pos;
-    Record record;
     FieldEnd end = FieldEnd::Separator;
     bool split = false;
     std::size_t count = 0;
-    for (; count < record.size() && m_pos < m_size; ++count) {
+    for (; count < spans.size() && m_pos < m_size; ++count) {
         split = split || end == FieldEnd::LineEnd;
-        end = readField(&record[count], count);
+        end = scanField(spans[count]);
     }
-    for (std::size_t column = count; column < record.size(); ++column)
-        m_shared[column].previous = {0, 0};
+    for (std::size_t column = count; column < spans.size(); ++column)
+        spans[column] = Span();
     if (split)
         note(Repair::SplitRecord, start);
-    if (count == record.size() && end == FieldEnd::Separator)
+    if (count == spans.size() && end == FieldEnd::Separator)
         skipRestOfLine();
+}
+
+Record RecordReader::decodeRecord(const Spans &spans)
+{
+    Record record;
+    for (std::size_t column = 0; column < spans.size(); ++column)
+        record[column] = decodeField(column, spans[column]);
     return record;
 }
 
-QString RecordReader::decode(qsizetype from, qsizetype size) const
+QString RecordReader::decodeField(std::size_t column, const Span &span)
 {
-    // Most fields are a few ASCII letters, the same in every encoding: widened
-    // straight into their string while looking for a byte beyond ASCII, they are
-    // gone over once instead of twice.
-    if (size > 0 && size <= kShortField) {
-        QString text(size, Qt::Uninitialized);
-        char16_t *out = reinterpret_cast<char16_t *>(text.data());
-        const auto *in = reinterpret_cast<const unsigned char *>(m_data + from);
-        unsigned char high = 0;
-        for (qsizetype i = 0; i < size; ++i) {
-            high |= in[i];
-            out[i] = in[i];
-        }
-        if (high < 0x80)
-            return text;
+    Shared &shared = m_shared[column];
+    if (span.size == 0 || span.doubled) {
+        shared.previous = Span{0, -1, false};
+        return span.size == 0 ? QString() : arenaText(span);
     }
-    return decodePart(QByteArrayView(m_data + from, size), m_encoding);
+    const char *const data = m_data;
+    const auto sameBytes = [&](const Span &other) {
+        // The last byte first: numbers and answers of one length mostly differ there.
+        return other.size == span.size &&
+               data[span.from + span.size - 1] == data[other.from + span.size - 1] &&
+               std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0;
+    };
+    const Span previous = std::exchange(shared.previous, span);
+    if (sameBytes(shared.bytes))
+        return shared.text;
+    QString text = arenaText(span);
+    if (sameBytes(previous)) {
+        shared.text = text;
+        shared.bytes = span;
+    }
+    return text;
 }
 
-RecordReader::FieldEnd RecordReader::readField(QString *field, std::size_t column)
+QString RecordReader::arenaText(const Span &span)
+{
+    // A text never has more UTF-16 units than its bytes; one more holds the zero
+    // that ends every string Qt makes.
+    const qsizetype room = span.size + 1 + kSpare;
+    if (room > kLongField) {
+        QString text(span.size, Qt::Uninitialized);
+        text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span, false));
+        return text;
+    }
+    if (m_blockEnd - m_blockFree < room) {
+        retireBlock();
+        m_block = QString(kBlockUnits, Qt::Uninitialized);
+        m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
+        m_blockEnd = m_blockFree + kBlockUnits;
+        m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
+    }
+    char16_t *const begin = m_blockFree;
+    const qsizetype written = decodeInto(begin, span, true);
+    begin[written] = u'\0';
+    m_blockFree = begin + written + 1;
+    // A string over a part of the block: it holds the block as any copy of a string
+    // holds its data, and makes a copy of its own before it is ever changed.
+    ++m_blockStrings;
+    return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), begin, written));
+}
+
+void RecordReader::retireBlock()
+{
+    if (m_block.isNull())
+        return;
+    m_block.data_ptr().d_ptr()->ref_.fetchAndSubOrdered(kBlockBias - m_blockStrings);
+    m_blockStrings = 0;
+}
+
+RecordReader::~RecordReader()
+{
+    retireBlock();
+}
+
+namespace {
+
+#if defined(__SSE2__)
+// Widens the ASCII bytes in[0..count) to out sixteen at a time, up to the first byte
+// beyond ASCII (or quote, when quotes are doubled); returns how many were widened.
+// Units after those may be written over: up to the next multiple of sixteen, and
+// with spare room up to sixteen beyond count. With readPast the sixteen bytes after
+// count may be read.
+qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
+                     bool stopAtQuotes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i quote = _mm_set1_epi8('"');
+    qsizetype i = 0;
+    for (; i < count; i += 16) {
+        const qsizetype left = count - i;
+        if (left < 16 && !(readPast && spare))
+            break;
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        unsigned stops = unsigned(_mm_movemask_epi8(chunk));
+        if (stopAtQuotes)
+            stops |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
+        if (left < 16)
+            stops |= 0xFFFFu << left;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+        if (stops != 0)
+            return std::min(count, i + qsizetype(qCountTrailingZeroBits(quint32(stops))));
+    }
+    return std::min(i, count);
+}
+#endif
+
+} // namespace
+
+qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) const
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(m_data + span.from);
+    const qsizetype size = span.size;
+    // In a field with doubled quotes every quote is the first of a pair.
+    const bool doubled = span.doubled;
+    const bool windows1252 = m_encoding == TextEncoding::Windows1252;
+    const std::array<char16_t, 256> &table = windows1252Characters();
+#if defined(__SSE2__)
+    // Reading past the field's end only inside the text.
+    const bool readPast = span.from + size + kSpare <= m_size;
+#endif
+    qsizetype i = 0;
+    qsizetype written = 0;
+    for (;;) {
+#if defined(__SSE2__)
+        // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a time.
+        const qsizetype run = widenAscii(out + written, in + i, size - i, readPast, spare, doubled);
+        i += run;
+        written += run;
+#endif
+        if (i >= size)
+            return written;
+        const unsigned c = in[i];
+        if (c < 0x80) {
+            out[written++] = char16_t(c);
+            i += (doubled && c == '"') ? 2 : 1;
+        } else if (windows1252) {
+            out[written++] = table[c];
+            ++i;
+        } else if (c < 0xE0) {
+            // Well-formed UTF-8 throughout (the constructor sees to that), and a field
+            // begins and ends at ASCII bytes, so no character is ever cut.
+            out[written++] = char16_t(((c & 0x1Fu) << 6) | (in[i + 1] & 0x3Fu));
+            i += 2;
+        } else if (c < 0xF0) {
+            out[written++] = char16_t(((c & 0x0Fu) << 12) | ((in[i + 1] & 0x3Fu) << 6) | (in[i + 2] & 0x3Fu));
+            i += 3;
+        } else {
+            const char32_t u = ((c & 0x07u) << 18) | ((in[i + 1] & 0x3Fu) << 12) |
+                               ((in[i + 2] & 0x3Fu) << 6) | (in[i + 3] & 0x3Fu);
+            out[written++] = QChar::highSurrogate(u);
+            out[written++] = QChar::lowSurrogate(u);
+            i += 4;
+        }
+    }
+}
+
+QString RecordReader::plainText(const Span &span) const
+{
+    QString text(span.size, Qt::Uninitialized);
+    text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span, false));
+    return text;
+}
+
+RecordReader::FieldEnd RecordReader::scanField(Span &span)
 {
     const char *const data = m_data;
     const qsizetype size = m_size;
-    // Where the field's text stands when it is one slice of the bytes; -1 when it is not.
-    qsizetype from = m_pos;
-    qsizetype length = -1;
+    span.doubled = false;
     if (m_pos < size && data[m_pos] == '"') {
-        from = m_pos + 1;
         const auto findQuote = [&](qsizetype at) -> qsizetype {
-            const void *found = at < size ? std::memchr(data + at, '"', size - at) : nullptr;
+#if defined(__SSE2__)
+            // Fields are short: sixteen bytes compared at once, without a call, mostly find the quote.
+            const __m128i quote = _mm_set1_epi8('"');
+            for (; at + 16 <= size; at += 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+                const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote));
+                if (found != 0)
+                    return at + qCountTrailingZeroBits(quint32(found));
+            }
+#endif
+            const void *found = at < size ? std::memchr(data + at, '"', std::size_t(size - at)) : nullptr;
             return found ? static_cast<const char *>(found) - data : -1;
         };
-        qsizetype close = findQuote(from);
+        span.from = m_pos + 1;
+        qsizetype close = findQuote(span.from);
         if (close >= 0 && close + 1 < size && data[close + 1] == '"') {
-            // A spreadsheet doubles every double quote inside a quoted field.
+            // A spreadsheet doubles every double quote inside a quoted field; the
+            // pairs are made one when the text is made.
             note(Repair::DoubledQuote, m_pos);
-            QByteArray joined;
-            do {
-                joined.append(data + from, close + 1 - from);
-                from = close + 2;
-                close = findQuote(from);
-            } while (close >= 0 && close + 1 < size && data[close + 1] == '"');
-            if (close < 0)
-                close = size;
-            joined.append(data + from, close - from);
-            if (field)
-                *field = decodePart(joined, m_encoding);
-        } else {
-            if (close < 0)
-                close = size; // an unclosed quote runs to the end of the text
-            length = close - from;
+            span.doubled = true;
+            do
+                close = findQuote(close + 2);
+            while (close >= 0 && close + 1 < size && data[close + 1] == '"');
         }
-        m_pos = std::min(close + 1, size);
+        if (close < 0)
+            close = size; // an unclosed quote runs to the end of the text
+        span.size = close - span.from;
+        qsizetype pos = std::min(close + 1, size);
         // Whatever stands between the closing quote and the next separator is not part of any field.
-        while (m_pos < size && data[m_pos] != m_separator && !isLineEnd(data[m_pos]))
-            ++m_pos;
+        while (pos < size && data[pos] != m_separator && !isLineEnd(data[pos]))
+            ++pos;
+        m_pos = pos;
     } else {
         const char separator = m_separator;
         qsizetype pos = m_pos;
@@ -431,33 +684,9 @@ RecordReader::FieldEnd RecordReader::readField(QString *field, std::size_t colum
                 break;
             ++pos;
         }
+        span.from = m_pos;
+        span.size = pos - m_pos;
         m_pos = pos;
-        length = pos - from;
-    }
-    if (field && length >= 0) {
-        // A test repeats its stationary part from question to question: sharing
-        // the text already read saves memory and time. A text is kept for sharing
-        // once two records running have it, so that texts which never repeat (the
-        // numbers, most answers) cost nothing on the way.
-        Shared &shared = m_shared[column];
-        const auto sameBytes = [&](const Span &span) {
-            // The last byte first: numbers and answers of one length mostly differ there.
-            return span.size == length &&
-                   (length == 0 || (data[from + length - 1] == data[span.from + length - 1] &&
-                                    std::memcmp(data + from, data + span.from, std::size_t(length)) == 0));
-        };
-        if (sameBytes(shared.bytes)) {
-            *field = shared.text;
-        } else {
-            *field = decode(from, length);
-            if (sameBytes(shared.previous)) {
-                shared.text = *field;
-                shared.bytes = {from, length};
-            }
-        }
-        shared.previous = {from, length};
-    } else if (field) {
-        m_shared[column].previous = {0, -1};
     }
     return skipSeparator();
 }
@@ -480,16 +709,12 @@ void RecordReader::skipRestOfLine()
     QVector<RepairNote> *log = std::exchange(m_log, nullptr);
     QString text;
     FieldEnd end = FieldEnd::Separator;
+    Span span;
     while (end == FieldEnd::Separator) {
+        end = scanField(span);
         // Only a log wants the text of what is ignored.
-        if (!log) {
-            end = readField(nullptr);
-            continue;
-        }
-        QString field;
-        end = readField(&field, kExtraColumn);
-        if (text.isEmpty())
-            text = field;
+        if (log && text.isEmpty() && span.size > 0)
+            text = plainText(span);
     }
     m_log = log;
     note(text.isEmpty() ? Repair::EmptyColumns : Repair::ExtraColumns, start, text);
@@ -514,14 +739,168 @@ Expected<void> checkBeginRecord(const QString &path)
     return {};
 }
 
+TestFileBytes readTestFileBytes(const QString &path)
+{
+    TestFileBytes read;
+    read.path = path;
+    RawFile raw = readStart(path, maxTestFileBytes, Beyond::Refuse);
+    if (raw.ok)
+        read.bytes = std::move(raw.bytes);
+    else
+        read.error = std::move(raw.error);
+    return read;
+}
+
+namespace {
+
+// Where the record after the begin record and `questions` questions begins in bytes,
+// the first bytes of a longer file; kNeedMore when bytes end before that is known,
+// kReadWhole when a file's beginning is no use (an end record comes first or it is
+// UTF-16), kNoTest when bytes show that it is no test.
+constexpr qsizetype kNeedMore = -1;
+constexpr qsizetype kReadWhole = -2;
+constexpr qsizetype kNoTest = -3;
+
+qsizetype beginningEnd(const QByteArray &bytes, qsizetype questions)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return kReadWhole;
+    // A character cut by the end of what was read says nothing about the encoding;
+    // the records before it are what counts.
+    const qsizetype mark = bytes.startsWith(kBom) ? 3 : 0;
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(mark);
+    const qsizetype usable = lengthWithoutCutCharacter(rest);
+    // A marked file that is not UTF-8 after all is read whole, as a whole it is decoded.
+    if (mark > 0 && !isValidUtf8(rest.first(usable)))
+        return kReadWhole;
+    RecordReader reader(bytes.first(mark + usable));
+    if (!isBeginRecord(reader.next()))
+        return kNoTest;
+    for (qsizetype n = 0; n < questions; ++n) {
+        if (reader.atEnd())
+            return kNeedMore;
+        if (reader.nextIsEnd())
+            return kReadWhole;
+        reader.skip();
+    }
+    // The last question is whole only once a record has begun after it.
+    if (reader.atEnd())
+        return kNeedMore;
+    reader.skip();
+    return mark + reader.recordOffset();
+}
+
+} // namespace
+
+TestFileBytes readTestFileBeginning(const QString &path, qsizetype questions)
+{
+    TestFileBytes read;
+    read.path = path;
+    QFile file;
+    RawFile raw;
+    qint64 measured = 0;
+    if (!openChecked(path, maxTestFileBytes, Beyond::Refuse, file, raw, measured)) {
+        read.error = std::move(raw.error);
+        return read;
+    }
+    // Pieces twice as large each time: the beginning is looked at again after each
+    // one, which costs no more than twice its length in all.
+    qint64 piece = kPrefixBytes;
+    qsizetype end = kNeedMore;
+    while (end == kNeedMore && raw.bytes.size() < measured) {
+        const QByteArray more = file.read(std::min<qint64>(piece, measured - raw.bytes.size()));
+        if (more.isEmpty())
+            break;
+        raw.bytes += more;
+        piece *= 2;
+        end = beginningEnd(raw.bytes, questions);
+    }
+    if (end == kNoTest) {
+        // What the chooser needs to pass over it; a loader asking for more reads it again.
+        read.bytes = std::move(raw.bytes);
+        read.beginningQuestions = 0;
+        return read;
+    }
+    if (end < 0) {
+        // The whole file is wanted after all: read on as any test is read.
+        while (raw.bytes.size() <= maxTestFileBytes) {
+            const QByteArray more =
+                file.read(std::max<qint64>(measured + 1 - raw.bytes.size(), kPrefixBytes));
+            if (more.isEmpty())
+                break;
+            raw.bytes += more;
+        }
+        if (!finishRead(path, file, raw, maxTestFileBytes, Beyond::Refuse))
+            read.error = std::move(raw.error);
+        else
+            read.bytes = std::move(raw.bytes);
+        return read;
+    }
+    // The rest tells only whether the whole file is UTF-8; a marked file is UTF-8 anyway.
+    const bool marked = raw.bytes.startsWith(kBom);
+    const qsizetype checked = lengthWithoutCutCharacter(raw.bytes);
+    bool utf8 = !marked && isValidUtf8(QByteArrayView(raw.bytes).first(checked));
+    QByteArray carry = raw.bytes.sliced(checked); // the start of a character cut by the end of a piece
+    qint64 total = raw.bytes.size();
+    raw.bytes.truncate(end);
+    for (;;) {
+        QByteArray more = file.read(256 * 1024);
+        if (more.isEmpty())
+            break;
+        total += more.size();
+        if (total > maxTestFileBytes) {
+            read.error = Error{Error::Code::TooLarge, tooLargeError(path, maxTestFileBytes)};
+            return read;
+        }
+        if (!utf8)
+            continue;
+        more.prepend(carry);
+        const qsizetype whole = lengthWithoutCutCharacter(more);
+        utf8 = isValidUtf8(QByteArrayView(more).first(whole));
+        carry = more.sliced(whole);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        read.error = Error{Error::Code::CannotOpen,
+                           QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString())};
+        return read;
+    }
+    read.bytes = std::move(raw.bytes);
+    read.beginningQuestions = questions;
+    read.wholeEncoding = marked                    ? TextEncoding::Utf8WithMark
+                         : utf8 && carry.isEmpty() ? TextEncoding::Utf8
+                                                   : TextEncoding::Windows1252;
+    return read;
+}
+
+Expected<void> checkBeginRecord(const TestFileBytes &read)
+{
+    if (read.error)
+        return *read.error;
+    RecordReader reader(read.bytes);
+    if (!isBeginRecord(reader.next()))
+        return makeError(Error::Code::NotATest, notATestError(read.path));
+    return {};
+}
+
 Expected<TestFile> readTestFile(const QString &path, ReadDetails *details)
 {
-    TestFile contents;
-    RawFile raw = readStart(path, maxTestFileBytes, Beyond::Refuse);
-    if (!raw.ok)
-        return raw.error;
+    return readTestFile(readTestFileBytes(path), details);
+}
 
-    RecordReader reader(std::move(raw.bytes));
+Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details, qsizetype keep)
+{
+    if (read.error)
+        return *read.error;
+    // A beginning serves a loader that keeps no more questions than it holds.
+    if (read.beginningQuestions && (details || keep < 0 || keep > *read.beginningQuestions))
+        return readTestFile(readTestFileBytes(read.path), details, keep);
+    TestFile contents;
+    std::optional<RecordReader> reading;
+    if (read.beginningQuestions && read.wholeEncoding != TextEncoding::Utf8WithMark)
+        reading.emplace(read.bytes, read.wholeEncoding);
+    else
+        reading.emplace(read.bytes);
+    RecordReader &reader = *reading;
     QVector<RepairNote> notes;
     if (details) {
         *details = ReadDetails();
@@ -534,7 +913,7 @@ Expected<TestFile> readTestFile(const QString &path, ReadDetails *details)
     if (details)
         details->firstRecord = record;
     if (!isBeginRecord(record))
-        return makeError(Error::Code::NotATest, notATestError(path));
+        return makeError(Error::Code::NotATest, notATestError(read.path));
     contents.title = record[1];
     QVector<qsizetype> questionOffsets;
     // Room for every question up front: a list grown as it goes copies itself over
@@ -549,22 +928,47 @@ Expected<TestFile> readTestFile(const QString &path, ReadDetails *details)
     const qsizetype sampleFeeds = countLineFeeds(sample);
     const qsizetype estimate =
         qsizetype(double(sampleFeeds) * double(view.size()) / double(sample.size() + 1) * 1.125);
-    contents.questions.reserve(std::min(estimate + 1, view.size() / 32 + 1));
+    qsizetype room = std::min(estimate + 1, view.size() / 32 + 1);
+    if (keep >= 0)
+        room = std::min(room, keep);
+    contents.questions.reserve(room);
+    adviseHugePages(contents.questions.data(), room * qsizetype(sizeof(Question)));
+    if (details)
+        questionOffsets.reserve(room);
+    const qsizetype kept = keep < 0 ? std::numeric_limits<qsizetype>::max() : keep;
     // The end test comes before every read, the begin record included, so a title
     // of "EOT" gives a test without questions.
     while (!isEndRecord(record) && !reader.atEnd()) {
-        record = reader.next();
-        if (!isEndRecord(record)) {
+        if (contents.questionCount >= kept && !reader.nextIsEnd()) {
+            reader.skip();
+        } else {
+            record = reader.next();
+            if (isEndRecord(record))
+                break;
             contents.questions.append(
                 {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])});
-            if (details)
-                questionOffsets.append(reader.recordOffset());
         }
+        ++contents.questionCount;
+        if (details)
+            questionOffsets.append(reader.recordOffset());
     }
     contents.endRecordFound = isEndRecord(record);
     if (details)
         describeRead(reader, contents.endRecordFound, record, questionOffsets, notes, *details);
     return contents;
+}
+
+int testFileOpenings()
+{
+    return g_openings.load();
+}
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    // glibc keeps freed memory of its main heap for later; a test read leaves tens of megabytes there.
+    malloc_trim(0);
+#endif
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace quorbel {
@@ -65,14 +66,25 @@ class RecordReader
 {
 public:
     explicit RecordReader(QByteArray bytes);
+    // The beginning of a file without a byte-order mark, read in the encoding found
+    // for the whole file, which its beginning alone may not tell.
+    RecordReader(QByteArray bytes, TextEncoding wholeEncoding);
     // Text already decoded, read the same way.
     explicit RecordReader(const QString &text);
+    ~RecordReader();
+    RecordReader(const RecordReader &) = delete;
+    RecordReader &operator=(const RecordReader &) = delete;
 
     // True when no record is left: nothing but line ends, blank lines or empty
     // records, so that the end of a file without an end record gives no empty question.
     bool atEnd() const;
     // The next record; fields beyond the end of the text are empty.
     Record next();
+    // Whether the record next() would return is an end record, told from its bytes.
+    bool nextIsEnd() const;
+    // Passes over the record next() would return without making its texts: the
+    // questions a loader does not keep cost a scan of their bytes and nothing more.
+    void skip();
 
     TextEncoding encoding() const { return m_encoding; }
     QChar separator() const { return QChar(char16_t(m_separator)); }
@@ -87,20 +99,39 @@ public:
 
 private:
     enum class FieldEnd { Separator, LineEnd, TextEnd };
+    // Where a field's text stands in the bytes: inside its quotes, if any. A field
+    // with doubled quotes holds each of them as two bytes.
+    struct Span
+    {
+        qsizetype from = 0;
+        qsizetype size = 0;
+        bool doubled = false;
+    };
+    using Spans = std::array<Span, 4>;
 
     void start();
-    Record readRecord();
+    void scanRecord(Spans &spans);
     void readAhead();
-    // Reads one field into *field (only passes over it when field is null). A field
-    // whose bytes are those of the same column in the record before takes its text.
-    FieldEnd readField(QString *field, std::size_t column = 0);
+    Record decodeRecord(const Spans &spans);
+    QString decodeField(std::size_t column, const Span &span);
+    // Texts are written one after another into blocks of memory that the strings
+    // share, so that a short field costs no allocation of its own.
+    QString arenaText(const Span &span);
+    // Writes the text of span to out, which has room for span.size units and, when
+    // spare is set, kSpare more that may be written over.
+    qsizetype decodeInto(char16_t *out, const Span &span, bool spare) const;
+    void retireBlock();
+    static constexpr qsizetype kSpare = 16;
+    QString plainText(const Span &span) const;
+    // Blocks of this many UTF-16 units; a field longer than a sixteenth of one has
+    // a string of its own, which costs little beside its length.
+    static constexpr qsizetype kBlockUnits = 8192 - 16;
+    static constexpr qsizetype kLongField = kBlockUnits / 16;
+    FieldEnd scanField(Span &span);
     FieldEnd skipSeparator();
     void skipRestOfLine();
     void note(Repair kind, qsizetype offset, const QString &text = QString());
-    QString decode(qsizetype from, qsizetype size) const;
-    // Fields up to this many bytes are decoded in one pass of their own; longer
-    // ones are worth a scan first and the bulk conversion.
-    static constexpr qsizetype kShortField = 16;
+    bool isEnd(const Spans &spans) const;
 
     QByteArray m_bytes;
     TextEncoding m_encoding = TextEncoding::Windows1252;
@@ -111,24 +142,27 @@ private:
     char m_separator = ',';
     bool m_started = false;
     bool m_hasPending = false;
-    Record m_pending;
-    // Where a field stood in the bytes; a size of -1 for one that is not a plain slice.
-    struct Span
-    {
-        qsizetype from = 0;
-        qsizetype size = 0;
-    };
-    // Per column: the field of the record before, and a text kept for sharing with the bytes it was read
-    // from.
+    Spans m_pending;
+    // Per column: the field of the record before, and a text kept for sharing with
+    // the bytes it was read from. A test repeats its stationary part from question
+    // to question; a text is kept once two records running have it, so that texts
+    // which never repeat (the numbers, most answers) cost nothing on the way.
     struct Shared
     {
-        Span previous;
-        Span bytes;
+        Span previous{0, -1, false};
+        Span bytes{0, -1, false};
         QString text;
     };
-    // The four columns, and one for the ignored fields after them.
-    static constexpr std::size_t kExtraColumn = 4;
-    std::array<Shared, 5> m_shared{};
+    std::array<Shared, 4> m_shared{};
+    // The block texts are being written into, and the room left in it.
+    QString m_block;
+    char16_t *m_blockFree = nullptr;
+    char16_t *m_blockEnd = nullptr;
+    // Strings made over the block hold it without counting one by one: the block
+    // holds kBlockBias references for them while it is written, and gives back
+    // those not taken when it is done (retireBlock).
+    static constexpr int kBlockBias = 1 << 30;
+    int m_blockStrings = 0;
     qsizetype m_pendingOffset = 0;
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;
@@ -163,7 +197,23 @@ struct TestFile
 {
     QString title;               // field 2 of the begin record, unchanged
     QVector<Question> questions; // records between the begin record and the first end record
+    // Every question record, those a reader was asked not to keep included.
+    qsizetype questionCount = 0;
     bool endRecordFound = false; // false when the file stopped before an end record
+};
+
+// The bytes of a test file, read once, or why they could not be read: a picked
+// test is checked, loaded and, when refused, explained from this one read.
+struct TestFileBytes
+{
+    QString path;
+    QByteArray bytes;
+    std::optional<Error> error; // set when the file could not be read as a test's bytes
+    // Set when bytes are only the beginning of the file: the begin record and this
+    // many questions, which is all a loader keeps. The rest was read only to tell
+    // the whole file's encoding.
+    std::optional<qsizetype> beginningQuestions;
+    TextEncoding wholeEncoding = TextEncoding::Windows1252; // of the whole file, with beginningQuestions
 };
 
 // Files larger than this are refused as TooLarge: a test of the 498 questions the
@@ -173,6 +223,17 @@ inline constexpr qint64 maxTestFileBytes = 16 * 1024 * 1024;
 // Reads only as much as the first record needs: the check of the chooser and the
 // combiner. Fails as readTestFile would on the same file.
 Expected<void> checkBeginRecord(const QString &path);
+
+// Reads the bytes of a test file, refusing it as readTestFile would.
+TestFileBytes readTestFileBytes(const QString &path);
+// The same for a loader that keeps the first `questions` questions: when the file
+// holds that many before any end record, only its beginning up to them stays in
+// memory, and the rest is read in pieces that are let go at once. A test of many
+// megabytes is thus never held whole. Of a file that is no test only the beginning
+// that shows it is read.
+TestFileBytes readTestFileBeginning(const QString &path, qsizetype questions);
+// Whether bytes read begin with a begin record; fails as checkBeginRecord(path) would.
+Expected<void> checkBeginRecord(const TestFileBytes &read);
 
 struct RepairLine
 {
@@ -198,6 +259,18 @@ struct ReadDetails
 // is not a test comes back as an Error (see TestFile) whose message names the file
 // and says why. With details, also tells how the file was read (at some cost in time).
 Expected<TestFile> readTestFile(const QString &path, ReadDetails *details = nullptr);
+// The same from bytes already read. Only the first keep questions are stored (all
+// of them when keep is negative); the others are counted in questionCount.
+Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details = nullptr,
+                                qsizetype keep = -1);
+
+// How many times this process has opened a file to read it as a test: lets a
+// test see that picking a test reads its file once.
+int testFileOpenings();
+
+// Hands memory freed since (a file read, the texts of a test) back to the system
+// where the allocator keeps it otherwise.
+void releaseFreedMemory();
 
 // The exact bytes of a test file: quoted begin and question records, the end
 // record "EOT",,, and CR LF after every line.
