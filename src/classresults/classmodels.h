@@ -163,7 +163,12 @@ private:
 // A figure with the given decimals, or "-" when there is none.
 QString figureText(double value, int decimals);
 // "Juneau <- Phoenix, 9 times" with the arrow the program shows.
+// The flags of a question in the user's language, for the views; flagWords gives the
+// English of the exports.
+QString shownFlagWords(const ItemStats &item);
 QString confusionText(const Confusion &confusion);
+// The same in the user's language, for the window.
+QString shownConfusionText(const Confusion &confusion);
 
 // A percentage with at most one decimal ("66.7"), or "-" when not available.
 QString percentText(double value);

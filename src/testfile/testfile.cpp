@@ -3,6 +3,7 @@
 #include "base/textcodec.h"
 #include "base/utf8.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +64,8 @@ QString quoted(const QString &path)
 
 QString tooLargeError(const QString &path, qint64 limit)
 {
-    return QStringLiteral("%1 is not read: at more than %2 MiB it is far larger than any test.")
+    return QCoreApplication::translate("TestFile",
+                                       "%1 is not read: at more than %2 MiB it is far larger than any test.")
         .arg(quoted(path))
         .arg(limit / (1024 * 1024));
 }
@@ -86,17 +88,21 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
     RawFile raw;
     const QFileInfo info(path);
     if (!info.exists()) {
-        raw.error.message = QStringLiteral("%1 cannot be opened: there is no such file.").arg(quoted(path));
+        raw.error.message =
+            QCoreApplication::translate("TestFile", "%1 cannot be opened: there is no such file.")
+                .arg(quoted(path));
         return raw;
     }
     if (info.isDir()) {
         raw.error.message =
-            QStringLiteral("%1 cannot be opened: it is a folder, not a file.").arg(quoted(path));
+            QCoreApplication::translate("TestFile", "%1 cannot be opened: it is a folder, not a file.")
+                .arg(quoted(path));
         return raw;
     }
     if (!info.isFile()) {
         raw.error.message =
-            QStringLiteral("%1 cannot be opened: it is not an ordinary file.").arg(quoted(path));
+            QCoreApplication::translate("TestFile", "%1 cannot be opened: it is not an ordinary file.")
+                .arg(quoted(path));
         return raw;
     }
     if (beyond == Beyond::Refuse && info.size() > limit) {
@@ -105,7 +111,8 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        raw.error.message = QStringLiteral("%1 cannot be opened: %2.").arg(quoted(path), file.errorString());
+        raw.error.message = QCoreApplication::translate("TestFile", "%1 cannot be opened: %2.")
+                                .arg(quoted(path), file.errorString());
         return raw;
     }
     // Room for the size measured and one byte more, which tells a file that grew
@@ -120,7 +127,8 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
         raw.bytes += more;
     }
     if (raw.bytes.isEmpty() && file.error() != QFileDevice::NoError) {
-        raw.error.message = QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString());
+        raw.error.message = QCoreApplication::translate("TestFile", "%1 cannot be read: %2.")
+                                .arg(quoted(path), file.errorString());
         return raw;
     }
     if (raw.bytes.size() > limit) {
@@ -135,7 +143,8 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
     }
     if (raw.bytes.isEmpty()) {
         raw.error.code = Error::Code::Empty;
-        raw.error.message = QStringLiteral("%1 is not a test file: it is empty.").arg(quoted(path));
+        raw.error.message =
+            QCoreApplication::translate("TestFile", "%1 is not a test file: it is empty.").arg(quoted(path));
         return raw;
     }
     raw.ok = true;
@@ -144,7 +153,8 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
 
 QString notATestError(const QString &path)
 {
-    return QStringLiteral("%1 is not a test file: its first record does not begin with BOT.")
+    return QCoreApplication::translate("TestFile",
+                                       "%1 is not a test file: its first record does not begin with BOT.")
         .arg(quoted(path));
 }
 
