@@ -46,6 +46,8 @@ private Q_SLOTS:
     void resultsFileStaysEnglish();
     void viewsTranslateWhatExportsKeep();
     void messagesFollowTranslation();
+    void viewsWriteNumbersTheLocaleWay_data();
+    void viewsWriteNumbersTheLocaleWay();
     void languageOptionOnHelpChangesNothingElse();
     void programFollowsDesktopAndOption_data();
     void programFollowsDesktopAndOption();
@@ -67,6 +69,7 @@ void TestTranslations::cleanup()
 {
     m_program.reset();
     m_env.reset();
+    QLocale::setDefault(QLocale::system());
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
@@ -310,6 +313,40 @@ void TestTranslations::messagesFollowTranslation()
     err.flush();
     QVERIFY2(errText.startsWith(QStringLiteral("quorbel: --check braucht mindestens eine Testdatei.\n")),
              qPrintable(errText));
+}
+
+void TestTranslations::viewsWriteNumbersTheLocaleWay_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("facility");
+
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("58.3");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("58.3");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("58,3");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("58,3");
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QStringLiteral("58,3");
+}
+
+// The class results views write figures as the locale does; the exports keep the full stop
+// and no figure anywhere gets a group separator.
+void TestTranslations::viewsWriteNumbersTheLocaleWay()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, facility);
+    QLocale::setDefault(locale);
+    ItemStats item;
+    item.title = QStringLiteral("Sample");
+    item.fluid = QStringLiteral("Q1");
+    item.answer = QStringLiteral("A1");
+    item.attempts = 12345;
+    item.facility = 175.0 / 3.0;
+    QuestionsModel model;
+    model.setItems({item});
+    QCOMPARE(model.data(model.index(0, QuestionsModel::Facility)).toString(), facility);
+    QCOMPARE(model.data(model.index(0, QuestionsModel::Reached)).toString(), QStringLiteral("12345"));
+    QCOMPARE(model.data(model.index(0, QuestionsModel::DiscriminationIndex)).toString(), QStringLiteral("-"));
+    const QString csv = questionsCsv({item});
+    QVERIFY2(csv.contains(QStringLiteral(",12345,58.3,")), qPrintable(csv));
 }
 
 // --language is read before the command line; the rest runs as without it.

@@ -58,7 +58,7 @@ QString htmlTable(const QStringList &titles, const QVector<QStringList> &rows)
 
 QString number(double value)
 {
-    return percentText(value);
+    return shownNumber(percentText(value));
 }
 
 } // namespace
@@ -209,7 +209,8 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     for (const TestAnalysis &t : analyses) {
         QStringList row;
         for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-            row.append(TestSummaryModel::cellText(t.test, c));
+            row.append(c == TestSummaryModel::Test ? TestSummaryModel::cellText(t.test, c)
+                                                   : shownNumber(TestSummaryModel::cellText(t.test, c)));
         testRows.append(row);
     }
     html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(testStatisticsHeading(options.choice))) +
@@ -222,8 +223,11 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     QVector<QStringList> attemptRows;
     for (const Attempt &a : chosen) {
         QStringList row;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            row.append(AttemptsModel::cellText(a, c));
+        for (int c = 0; c < AttemptsModel::ColumnCount; ++c) {
+            const bool figure = c == AttemptsModel::Questions || c == AttemptsModel::Answered ||
+                                c == AttemptsModel::Correct || c == AttemptsModel::Score;
+            row.append(figure ? shownNumber(AttemptsModel::cellText(a, c)) : AttemptsModel::cellText(a, c));
+        }
         row.append(a.flagText());
         attemptRows.append(row);
     }
@@ -238,8 +242,13 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     QVector<QStringList> questionRows;
     for (const ItemStats &s : items) {
         QStringList row;
-        for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-            row.append(QuestionsModel::cellText(s, c));
+        for (int c = 0; c < QuestionsModel::ColumnCount; ++c) {
+            const bool words = c == QuestionsModel::Test || c == QuestionsModel::Question ||
+                               c == QuestionsModel::CorrectAnswer || c == QuestionsModel::WrongAnswer;
+            row.append(c == QuestionsModel::Flags ? shownFlagWords(s)
+                       : words                    ? QuestionsModel::cellText(s, c)
+                                                  : shownNumber(QuestionsModel::cellText(s, c)));
+        }
         questionRows.append(row);
     }
     html += QStringLiteral("<h2>%1</h2>\n")
@@ -249,7 +258,7 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     QVector<QStringList> confusionRows;
     for (const TestAnalysis &t : analyses)
         for (qsizetype k = 0; k < t.confusions.size() && k < 10; ++k)
-            confusionRows.append({t.test.title, confusionText(t.confusions.at(k))});
+            confusionRows.append({t.test.title, shownConfusionText(t.confusions.at(k))});
     html += QStringLiteral("<h2>%1</h2>\n")
                 .arg(escaped(QCoreApplication::translate(
                     "ClassReport", "Most confused answers (correct \u2190 picked instead)"))) +
@@ -265,7 +274,9 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
         for (const OptionStats &o : s.options) {
             QStringList row = {s.stationary + s.fluid};
             for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-                row.append(OptionsModel::cellText(o, c));
+                row.append(c == OptionsModel::Answer    ? OptionsModel::cellText(o, c)
+                           : c == OptionsModel::Correct ? shownText(OptionsModel::cellText(o, c))
+                                                        : shownNumber(OptionsModel::cellText(o, c)));
             optionRows.append(row);
         }
     }

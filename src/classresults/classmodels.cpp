@@ -5,6 +5,7 @@
 #include "results/scoring.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -119,8 +120,13 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     if (role == Qt::DisplayRole && column == Status && !a.finished)
         return tr("unfinished, %1 of %2 answered").arg(a.answeredCount()).arg(a.questions.size());
+    if (role == Qt::DisplayRole && (column == Status || column == Flag))
+        return shownText(cellText(a, column));
+    if (role == Qt::DisplayRole &&
+        (column == Questions || column == Answered || column == Correct || column == Score))
+        return shownNumber(cellText(a, column));
     if (role == Qt::DisplayRole)
-        return column == Status || column == Flag ? shownText(cellText(a, column)) : cellText(a, column);
+        return cellText(a, column);
     if (role == Qt::ToolTipRole)
         return column == Flag || a.flagged() ? QVariant(a.flagText()) : QVariant();
     if (role == Qt::TextAlignmentRole) {
@@ -192,6 +198,18 @@ QString figureText(double value, int decimals)
     const double rounded = std::round(value * scale) / scale;
     // No "-0.0" for a small negative figure.
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+}
+
+QString shownNumber(const QString &figure)
+{
+    bool ok = false;
+    const double value = figure.toDouble(&ok);
+    if (!ok)
+        return figure;
+    const qsizetype point = figure.indexOf(u'.');
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', point < 0 ? 0 : static_cast<int>(figure.size() - point - 1));
 }
 
 QString shownFlagWords(const ItemStats &item)
@@ -386,13 +404,14 @@ QVariant QuestionsModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && column == Flags)
         return shownFlagWords(s);
+    const bool number = column != Test && column != Question && column != CorrectAnswer &&
+                        column != WrongAnswer && column != Flags;
     if (role == Qt::DisplayRole)
-        return cellText(s, column);
+        return number ? shownNumber(cellText(s, column)) : cellText(s, column);
     if (role == Qt::ToolTipRole && column == Question)
         return cellText(s, column);
     if (role == Qt::TextAlignmentRole)
-        return alignment(column != Test && column != Question && column != CorrectAnswer &&
-                         column != WrongAnswer && column != Flags);
+        return alignment(number);
     if (role == SortRole) {
         switch (column) {
         case Reached:
@@ -489,9 +508,11 @@ QVariant OptionsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_options.size())
         return {};
     const OptionStats &o = m_options.at(index.row());
+    if (role == Qt::DisplayRole && index.column() == Correct)
+        return shownText(cellText(o, index.column()));
     if (role == Qt::DisplayRole)
-        return index.column() == Correct ? shownText(cellText(o, index.column()))
-                                         : cellText(o, index.column());
+        return index.column() == Answer ? cellText(o, index.column())
+                                        : shownNumber(cellText(o, index.column()));
     if (role == Qt::TextAlignmentRole)
         return alignment(index.column() != Answer && index.column() != Correct);
     return {};
@@ -621,7 +642,8 @@ QVariant TestSummaryModel::data(const QModelIndex &index, int role) const
         return {};
     const TestStatistics &t = m_tests.at(index.row());
     if (role == Qt::DisplayRole)
-        return cellText(t, index.column());
+        return index.column() == Test ? cellText(t, index.column())
+                                      : shownNumber(cellText(t, index.column()));
     if (role == Qt::TextAlignmentRole)
         return alignment(index.column() != Test);
     if (role == Qt::ToolTipRole && index.column() == Alpha && t.alphaAttempts != t.attempts)

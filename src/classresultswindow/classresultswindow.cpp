@@ -86,7 +86,7 @@ bool sameFolder(const QString &a, const QString &b)
 
 QString figure(double value)
 {
-    return percentText(value) + (std::isnan(value) ? QString() : QStringLiteral(" %"));
+    return shownNumber(percentText(value)) + (std::isnan(value) ? QString() : QStringLiteral(" %"));
 }
 
 } // namespace
@@ -574,9 +574,9 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
             .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
             .arg(a.correctCount())
             .arg(a.questions.size())
-            .arg(a.finished
-                     ? tr("score %1 % (finished)").arg(AttemptsModel::cellText(a, AttemptsModel::Score))
-                     : AttemptsModel::cellText(a, AttemptsModel::Status));
+            .arg(a.finished ? tr("score %1 % (finished)")
+                                  .arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
+                            : AttemptsModel::cellText(a, AttemptsModel::Status));
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
         QLabel *flag =
