@@ -313,6 +313,15 @@ void TestTranslations::messagesFollowTranslation()
     err.flush();
     QVERIFY2(errText.startsWith(QStringLiteral("quorbel: --check braucht mindestens eine Testdatei.\n")),
              qPrintable(errText));
+
+    // The options, made before any translation is installed, are described in it all the same.
+    QCOMPARE(runCommandLine({QStringLiteral("quorbel"), QStringLiteral("--help")}, out, err), 0);
+    out.flush();
+    QVERIFY2(outText.contains(QStringLiteral("--test <TITEL>")), qPrintable(outText));
+    QVERIFY2(outText.simplified().contains(
+                 QStringLiteral("Mit --report: nur die Versuche des Tests mit diesem Titel.")),
+             qPrintable(outText));
+    QVERIFY2(outText.contains(QStringLiteral("Prüft die Testdateien.")), qPrintable(outText));
 }
 
 void TestTranslations::viewsWriteNumbersTheLocaleWay_data()

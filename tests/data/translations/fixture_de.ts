@@ -63,6 +63,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>With --report: only the attempts at the test of this title.</source>
+        <translation>Mit --report: nur die Versuche des Tests mit diesem Titel.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TITEL</translation>
+    </message>
+    <message>
+        <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
+        <translation>Prüft die Testdateien.</translation>
+    </message>
+    <message>
         <source>--check needs at least one test file.</source>
         <translation>--check braucht mindestens eine Testdatei.</translation>
     </message>
