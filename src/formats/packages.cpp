@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
@@ -155,10 +156,17 @@ Expected<Conversion> readQtiPackage(const QString &path)
     }
     Conversion result = builder.finish();
     result.findings = all.findings + result.findings;
-    // One note for the wrong choices of every item, not one per item.
+    // One note for the wrong choices of every item, not one per item. The items' notes are
+    // told in the user's language, so they are known by the whole sentence with its count.
     int dropped = 0;
+    const QRegularExpression itemNote(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(
+            QCoreApplication::translate(
+                "Formats", "The own wrong choices of %1 multiple-choice question(s) are not kept: "
+                           "Quorbel draws wrong choices from the other answers of the test."))
+            .replace(QStringLiteral("\\%1"), QStringLiteral("\\d+"))));
     for (qsizetype i = result.findings.size() - 1; i >= 0; --i)
-        if (result.findings.at(i).message.startsWith(QLatin1String("The own wrong choices of"))) {
+        if (itemNote.match(result.findings.at(i).message).hasMatch()) {
             ++dropped;
             result.findings.remove(i);
         }
