@@ -5,6 +5,7 @@
 #include "chooser/loadtestfile.h"
 #include "classresults/classexport.h"
 #include "classresults/classmodels.h"
+#include "formats/packages.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "testenvironment.h"
@@ -22,6 +23,10 @@
 #include <QRadioButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 #include <memory>
 
@@ -46,6 +51,7 @@ private Q_SLOTS:
     void resultsFileStaysEnglish();
     void viewsTranslateWhatExportsKeep();
     void messagesFollowTranslation();
+    void packageMergesTranslatedNotes();
     void viewsWriteNumbersTheLocaleWay_data();
     void viewsWriteNumbersTheLocaleWay();
     void languageOptionOnHelpChangesNothingElse();
@@ -322,6 +328,42 @@ void TestTranslations::messagesFollowTranslation()
                  QStringLiteral("Mit --report: nur die Versuche des Tests mit diesem Titel.")),
              qPrintable(outText));
     QVERIFY2(outText.contains(QStringLiteral("Prüft die Testdateien.")), qPrintable(outText));
+}
+
+// The notes of a content package's items on their dropped wrong choices become one,
+// known by their sentence in the language they were told in.
+void TestTranslations::packageMergesTranslatedNotes()
+{
+    installFixture();
+    QFile item(QStringLiteral(QUORBEL_TEST_DATA "/formats/qti/items/choice.xml"));
+    QVERIFY(item.open(QIODevice::ReadOnly));
+    const QByteArray choice = item.readAll();
+    const QByteArray manifest = "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"><resources>"
+                                "<resource identifier=\"a\" type=\"imsqti_item_xmlv2p1\" href=\"a.xml\"/>"
+                                "<resource identifier=\"b\" type=\"imsqti_item_xmlv2p1\" href=\"b.xml\"/>"
+                                "</resources></manifest>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bank.zip"));
+    {
+        QuaZip zip(path);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        for (const auto &[name, content] :
+             {std::pair{QStringLiteral("imsmanifest.xml"), manifest},
+              std::pair{QStringLiteral("a.xml"), choice}, std::pair{QStringLiteral("b.xml"), choice}}) {
+            QuaZipFile file(&zip);
+            QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+            QCOMPARE(file.write(content), content.size());
+            file.close();
+        }
+        zip.close();
+    }
+    const Expected<Conversion> result = importFile(path);
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(result->questions.size(), 2);
+    QStringList notes;
+    for (const Finding &finding : result->findings)
+        notes << finding.message;
+    QCOMPARE(notes, QStringList{QStringLiteral("Die eigenen falschen Antworten von 2 Fragen fallen weg.")});
 }
 
 void TestTranslations::viewsWriteNumbersTheLocaleWay_data()

@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
+        <translation>Die eigenen falschen Antworten von %1 Fragen fallen weg.</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>The title is exactly “EOT”, which would end the test before its first question.</source>
