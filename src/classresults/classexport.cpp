@@ -220,15 +220,15 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
         attemptTitles.append(shownText(AttemptsModel::columnTitle(c)));
     attemptTitles.append(QCoreApplication::translate("ClassReport", "Problems"));
+    // The cells as the attempts view shows them: figures and words in the user's language.
+    AttemptsModel shownAttempts;
+    shownAttempts.setAttempts(chosen);
     QVector<QStringList> attemptRows;
-    for (const Attempt &a : chosen) {
+    for (int r = 0; r < shownAttempts.rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c) {
-            const bool figure = c == AttemptsModel::Questions || c == AttemptsModel::Answered ||
-                                c == AttemptsModel::Correct || c == AttemptsModel::Score;
-            row.append(figure ? shownNumber(AttemptsModel::cellText(a, c)) : AttemptsModel::cellText(a, c));
-        }
-        row.append(a.flagText());
+        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
+            row.append(shownAttempts.data(shownAttempts.index(r, c)).toString());
+        row.append(shownAttempts.attempt(r).flagText());
         attemptRows.append(row);
     }
     html +=
