@@ -496,6 +496,8 @@ void CheckerTest::lostOutputFails()
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The message is read in English, whatever language the desktop running the tests speaks.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     program.setProcessEnvironment(environment);
     program.setStandardOutputFile(sink);
     program.start(QStringLiteral(QUORBEL_PROGRAM), arguments);

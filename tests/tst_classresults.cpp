@@ -148,6 +148,7 @@ class TestClassResults : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void readerOnFiles_data();
     void readerOnFiles();
     void olderFileWithCommasIsJoinedBack();
@@ -911,6 +912,13 @@ void TestClassResults::runReportExitsAndWrites()
     }
     for (const QString &part : expected)
         QVERIFY2(report.contains(part), qPrintable(part + QStringLiteral("\n---\n") + report.left(3000)));
+}
+
+// The views and reports write numbers as the desktop's locale does; these tests read their
+// English forms whatever locale they run in (tst_translations tests the others).
+void TestClassResults::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_GUILESS_MAIN(TestClassResults)

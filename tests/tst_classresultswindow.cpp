@@ -66,6 +66,7 @@ class TestClassResultsWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void windowIsNamedAndFixed();
     void loadsFolderAndShowsEveryView();
     void filtersAndSorts_data();
@@ -559,6 +560,13 @@ void TestClassResultsWindow::pdfTableColumnsKeepWordsWhole()
         QVERIFY2(total <= width + 0.01, qPrintable(QString::number(total)));
     if (!fitsOnOneLine && least <= width)
         QVERIFY(qAbs(total - width) < 0.5); // the whole width is used
+}
+
+// The views and reports write numbers as the desktop's locale does; these tests read their
+// English forms whatever locale they run in (tst_translations tests the others).
+void TestClassResultsWindow::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_MAIN(TestClassResultsWindow)

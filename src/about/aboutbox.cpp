@@ -23,7 +23,7 @@ AboutBox::AboutBox(QWidget *parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About the Author"));
+    setWindowTitle(tr("About the Author"));
     setFixedSize(twips(6000), twips(3810));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -34,21 +34,20 @@ AboutBox::AboutBox(QWidget *parent)
         setTextColor(made, colors::black());
         return made;
     };
-    label(QStringLiteral("Author"), QStringLiteral("Quorbel, by The Quorbel developers"),
-          twipsRect(960, 240, 3735, 375));
-    label(QStringLiteral("Label2"), QStringLiteral("Revision:  D040810"), twipsRect(960, 600, 3735, 375));
+    label(QStringLiteral("Author"), tr("Quorbel, by The Quorbel developers"), twipsRect(960, 240, 3735, 375));
+    label(QStringLiteral("Label2"), tr("Revision:  D040810"), twipsRect(960, 600, 3735, 375));
     label(QStringLiteral("Label1"),
-          QStringLiteral("Welcome to Quorbel! Free software under the GNU General Public License, "
-                         "GPL-3.0-or-later."),
+          tr("Welcome to Quorbel! Free software under the GNU General Public License, "
+             "GPL-3.0-or-later."),
           twipsRect(360, 1320, 5055, 735));
-    label(QStringLiteral("Email"), QStringLiteral("Website:"), twipsRect(120, 2280, 1575, 375));
+    label(QStringLiteral("Email"), tr("Website:"), twipsRect(120, 2280, 1575, 375));
     m_websiteBox =
         makeLineEdit(this, QStringLiteral("Text1"), twipsRect(1800, 2280, 3975, 375), font, Qt::AlignCenter);
     m_websiteBox->setReadOnly(true);
     // Only there to be read or copied: a click gives it the focus, opening the box does not.
     m_websiteBox->setFocusPolicy(Qt::ClickFocus);
     setTextColor(m_websiteBox, colors::black());
-    label(QStringLiteral("Thanks"), QStringLiteral("Thank you in advance for any support you can give."),
+    label(QStringLiteral("Thanks"), tr("Thank you in advance for any support you can give."),
           twipsRect(120, 2880, 5535, 375));
     m_websiteBox->setAccessibleName(tr("Website"));
     fitWindowToScreen(this);

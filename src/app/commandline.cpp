@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/language.h"
+
 #include "base/atomicfile.h"
 #include "checker/checker.h"
 #include "classresults/classexport.h"
@@ -41,50 +43,73 @@ struct Command
     int (*run)(const QCommandLineParser &parser, QTextStream &out, QTextStream &err);
 };
 
-const QCommandLineOption
-    kReportTest(QStringList{QStringLiteral("test")},
-                QStringLiteral("With --report: only the attempts at the test of this title."),
-                QStringLiteral("TITLE"));
+const QCommandLineOption kReportTest(
+    QStringList{QStringLiteral("test")},
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
+                                        "With --report: only the attempts at the test of this title.")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "TITLE")));
 const QCommandLineOption kReportFormat(
     QStringList{QStringLiteral("format")},
-    QStringLiteral("With --report: csv (the default), html, json (for scripts; its schema is in the "
-                   "README) or pdf (needs -o)."),
+    QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "CommandLine", "With --report: csv (the default), html, json (for scripts; its schema is in the "
+                       "README) or pdf (needs -o).")),
     QStringLiteral("csv|html|json|pdf"));
+const QCommandLineOption kReportAttempts(
+    QStringList{QStringLiteral("attempts")},
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
+                                        "With --report: which attempts of each student the test and question "
+                                        "statistics count: first (the default), last, best or all.")),
+    QStringLiteral("first|last|best|all"));
+const QCommandLineOption kOutputFile(
+    QStringList{QStringLiteral("o"), QStringLiteral("output")},
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
+                                        "With --report: write the report to FILE instead of "
+                                        "the standard output. With --convert: the file (or "
+                                        "folder) to write. FILE may be a device or a pipe, or - for the "
+                                        "standard output.")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FILE")));
 const QCommandLineOption
-    kReportAttempts(QStringList{QStringLiteral("attempts")},
-                    QStringLiteral("With --report: which attempts of each student the test and question "
-                                   "statistics count: first (the default), last, best or all."),
-                    QStringLiteral("first|last|best|all"));
-const QCommandLineOption
-    kOutputFile(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                QStringLiteral("With --report: write the report to FILE instead of "
-                               "the standard output. With --convert: the file (or "
-                               "folder) to write. FILE may be a device or a pipe, or - for the "
-                               "standard output."),
-                QStringLiteral("FILE"));
-const QCommandLineOption kConvertFrom(QStringList{QStringLiteral("from")},
-                                      QStringLiteral("With --convert: the format of the files read (quorbel, "
+    kConvertFrom(QStringList{QStringLiteral("from")},
+                 QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "With --convert: the format of the files read (quorbel, "
                                                      "aiken, gift, moodle, cards, kvtml, qti) instead of "
-                                                     "telling it by name and content."),
-                                      QStringLiteral("FORMAT"));
-const QCommandLineOption
-    kConvertTo(QStringList{QStringLiteral("to")},
-               QStringLiteral("With --convert: the format to write instead of telling it "
-                              "by the output's extension."),
-               QStringLiteral("FORMAT"));
-const QCommandLineOption
-    kConvertSeed(QStringList{QStringLiteral("seed")},
-                 QStringLiteral("With --convert: draws the wrong choices written, so that "
-                                "the same seed writes the same file (default 1)."),
-                 QStringLiteral("N"));
-const QCommandLineOption
-    kConvertMatching(QStringList{QStringLiteral("matching")},
-                     QStringLiteral("With --convert to moodle or gift: one matching question "
-                                    "per stationary part instead of multiple choice."));
+                                                     "telling it by name and content.")),
+                 QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FORMAT")));
+const QCommandLineOption kConvertTo(
+    QStringList{QStringLiteral("to")},
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
+                                        "With --convert: the format to write instead of telling it "
+                                        "by the output's extension.")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FORMAT")));
+const QCommandLineOption kConvertSeed(
+    QStringList{QStringLiteral("seed")},
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
+                                        "With --convert: draws the wrong choices written, so that "
+                                        "the same seed writes the same file (default 1).")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "N")));
+const QCommandLineOption kConvertMatching(
+    QStringList{QStringLiteral("matching")},
+    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
+                                        "With --convert to moodle or gift: one matching question "
+                                        "per stationary part instead of multiple choice.")));
+
+// The options shared by several commands are made once, before any translator is
+// installed; the parser gets a copy with the description in the user's language.
+QCommandLineOption translated(QCommandLineOption option)
+{
+    option.setDescription(
+        QCoreApplication::translate("CommandLine", option.description().toUtf8().constData()));
+    if (!option.valueName().isEmpty())
+        option.setValueName(
+            QCoreApplication::translate("CommandLine", option.valueName().toUtf8().constData()));
+    return option;
+}
 
 QString standardOutputError(const QString &reason)
 {
-    return QStringLiteral("the standard output cannot be written: %1.").arg(reason);
+    //: %1 is the operating system's reason.
+    return QCoreApplication::translate("CommandLine", "the standard output cannot be written: %1.")
+        .arg(reason);
 }
 
 // "-o -" sends what would go to a file to the standard output instead.
@@ -122,24 +147,26 @@ Expected<void> checkTarget(const QString &target, bool folderWanted)
     const QFileInfo info(target);
     if (folderWanted) {
         if (!info.isDir())
-            return refused(QStringLiteral("there is no folder of that name"));
+            return refused(QCoreApplication::translate("CommandLine", "there is no folder of that name"));
         if (!info.isWritable())
-            return refused(QStringLiteral("the folder cannot be written to"));
+            return refused(QCoreApplication::translate("CommandLine", "the folder cannot be written to"));
         return {};
     }
     if (info.isDir())
-        return refused(QStringLiteral("a folder of that name is in the way"));
+        return refused(QCoreApplication::translate("CommandLine", "a folder of that name is in the way"));
     if (info.exists() && !info.isFile() && !isStream(target))
-        return refused(QStringLiteral("something other than a file, a device or a pipe is in the way"));
+        return refused(QCoreApplication::translate(
+            "CommandLine", "something other than a file, a device or a pipe is in the way"));
     if (info.exists() && !info.isWritable())
-        return refused(QStringLiteral("it cannot be written to"));
+        return refused(QCoreApplication::translate("CommandLine", "it cannot be written to"));
     const QFileInfo folder(info.absolutePath());
     if (!info.exists() && !folder.isDir())
-        return refused(QStringLiteral("the folder \u201C%1\u201D does not exist")
+        return refused(QCoreApplication::translate("CommandLine", "the folder \u201C%1\u201D does not exist")
                            .arg(QDir::toNativeSeparators(folder.filePath())));
     if (!info.exists() && !folder.isWritable())
-        return refused(QStringLiteral("the folder \u201C%1\u201D cannot be written to")
-                           .arg(QDir::toNativeSeparators(folder.filePath())));
+        return refused(
+            QCoreApplication::translate("CommandLine", "the folder \u201C%1\u201D cannot be written to")
+                .arg(QDir::toNativeSeparators(folder.filePath())));
     return {};
 }
 
@@ -209,7 +236,8 @@ int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &
 {
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        err << "quorbel: --check needs at least one test file.\n";
+        err << "quorbel: "
+            << QCoreApplication::translate("CommandLine", "--check needs at least one test file.") << '\n';
         return kBadArguments;
     }
     bool allTests = true;
@@ -228,14 +256,20 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
     const QStringList inputs = parser.positionalArguments();
     const QString output = parser.value(kOutputFile);
     if (inputs.isEmpty() || output.isEmpty()) {
-        err << "quorbel: --convert needs files to read and -o OUT to write.\n";
+        err << "quorbel: "
+            << QCoreApplication::translate("CommandLine",
+                                           "--convert needs files to read and -o OUT to write.")
+            << '\n';
         return kBadArguments;
     }
     std::optional<Format> from;
     if (parser.isSet(kConvertFrom)) {
         from = formatFromKey(parser.value(kConvertFrom));
         if (!from) {
-            err << "quorbel: --from knows no format \u201C" << parser.value(kConvertFrom) << "\u201D.\n";
+            err << "quorbel: "
+                << QCoreApplication::translate("CommandLine", "--from knows no format \u201C%1\u201D.")
+                       .arg(parser.value(kConvertFrom))
+                << '\n';
             return kBadArguments;
         }
     }
@@ -244,8 +278,11 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
         bool ok = false;
         options.seed = parser.value(kConvertSeed).toULongLong(&ok);
         if (!ok) {
-            err << "quorbel: --seed takes a whole number, not \u201C" << parser.value(kConvertSeed)
-                << "\u201D.\n";
+            err << "quorbel: "
+                << QCoreApplication::translate("CommandLine",
+                                               "--seed takes a whole number, not \u201C%1\u201D.")
+                       .arg(parser.value(kConvertSeed))
+                << '\n';
             return kBadArguments;
         }
     }
@@ -255,13 +292,15 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
                                    ? formatFromKey(parser.value(kConvertTo))
                                    : (toFolder ? std::nullopt : formatFromOutputName(output));
     if (!to) {
-        err << (parser.isSet(kConvertTo)
-                    ? QStringLiteral("quorbel: --to knows no format \u201C%1\u201D.\n")
+        err << "quorbel: "
+            << (parser.isSet(kConvertTo)
+                    ? QCoreApplication::translate("CommandLine", "--to knows no format \u201C%1\u201D.")
                           .arg(parser.value(kConvertTo))
-                    : QStringLiteral(
-                          "quorbel: the format to write cannot be told from \u201C%1\u201D; name it "
-                          "with --to.\n")
-                          .arg(output));
+                    : QCoreApplication::translate(
+                          "CommandLine", "the format to write cannot be told from \u201C%1\u201D; name it "
+                                         "with --to.")
+                          .arg(output))
+            << '\n';
         return kBadArguments;
     }
 
@@ -323,7 +362,11 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
 {
     const QStringList extra = parser.positionalArguments();
     if (!extra.isEmpty()) {
-        err << "quorbel: --report reads one folder; \u201C" << extra.first() << "\u201D is one too many.\n";
+        err << "quorbel: "
+            << QCoreApplication::translate("CommandLine",
+                                           "--report reads one folder; \u201C%1\u201D is one too many.")
+                   .arg(extra.first())
+            << '\n';
         return kBadArguments;
     }
     const PdfReportWriter pdf = [](const QString &path, const QVector<Attempt> &attempts,
@@ -350,26 +393,30 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list{
-        {QCommandLineOption(QStringList{QStringLiteral("check")},
-                            QStringLiteral("Check the test files given and print, one line each, what a "
-                                           "teacher should know about them. Exit status 1 when a file is no "
-                                           "test or has errors.")),
+        {QCommandLineOption(
+             QStringList{QStringLiteral("check")},
+             QString::fromUtf8(QT_TRANSLATE_NOOP(
+                 "CommandLine", "Check the test files given and print, one line each, what a "
+                                "teacher should know about them. Exit status 1 when a file is no "
+                                "test or has errors."))),
          {},
          &checkFiles},
         {QCommandLineOption(
              QStringList{QStringLiteral("report")},
-             QStringLiteral("Read every results file in or below FOLDER and write the attempts "
-                            "and question tables without opening a window. Exit status 1 when "
-                            "nothing could be read or written."),
-             QStringLiteral("FOLDER")),
+             QString::fromUtf8(QT_TRANSLATE_NOOP(
+                 "CommandLine", "Read every results file in or below FOLDER and write the attempts "
+                                "and question tables without opening a window. Exit status 1 when "
+                                "nothing could be read or written.")),
+             QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FOLDER"))),
          {kReportTest, kReportFormat, kOutputFile, kReportAttempts},
          &writeReport},
         {QCommandLineOption(
              QStringList{QStringLiteral("convert")},
-             QStringLiteral("Read the files given, in any format Quorbel knows (Moodle XML, GIFT, "
-                            "Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), "
-                            "and write their questions to -o OUT, printing what was dropped or "
-                            "changed. Exit status 1 when nothing could be converted or written.")),
+             QString::fromUtf8(QT_TRANSLATE_NOOP(
+                 "CommandLine", "Read the files given, in any format Quorbel knows (Moodle XML, GIFT, "
+                                "Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), "
+                                "and write their questions to -o OUT, printing what was dropped or "
+                                "changed. Exit status 1 when nothing could be converted or written."))),
          {kOutputFile, kConvertFrom, kConvertTo, kConvertSeed, kConvertMatching},
          &convertFiles},
     };
@@ -423,9 +470,10 @@ int withOutputChecked(int status, QTextStream &out, QTextStream &err)
     const bool lost = out.status() != QTextStream::Ok || (file && file->error() != QFileDevice::NoError);
     if (!lost)
         return status;
-    const QString reason = file && file->error() != QFileDevice::NoError
-                               ? file->errorString()
-                               : QStringLiteral("the text could not be handed on");
+    const QString reason =
+        file && file->error() != QFileDevice::NoError
+            ? file->errorString()
+            : QCoreApplication::translate("CommandLine", "the text could not be handed on");
     err << "quorbel: " << standardOutputError(reason) << '\n';
     err.flush();
     return status != 0 ? status : kCannotWrite;
@@ -435,31 +483,42 @@ int withOutputChecked(int status, QTextStream &out, QTextStream &err)
 
 std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    const QStringList ours = withoutToolkitOptions(arguments);
+    const QStringList ours = withoutToolkitOptions(withoutLanguageOption(arguments));
     if (ours.size() <= 1)
         return std::nullopt;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Quorbel: write multiple-choice tests and take them. Without options it opens its window."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     QStringList added; // a setting two commands share is added once
     for (const Command &command : commands()) {
-        parser.addOption(command.option);
+        parser.addOption(translated(command.option));
         for (const QCommandLineOption &setting : command.settings) {
             if (added.contains(setting.names().constFirst()))
                 continue;
             added << setting.names().constFirst();
-            parser.addOption(setting);
+            parser.addOption(translated(setting));
         }
     }
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Test files, for --check and --convert."),
-                                 QStringLiteral("[FILE...]"));
+    // Read before the parser runs (the translations are installed by then); listed for the help alone.
+    parser.addOption(QCommandLineOption(
+        QStringList{QStringLiteral("language")},
+        QCoreApplication::translate("CommandLine",
+                                    "Show the program in this language (de, fr, es; en for English) "
+                                    "instead of the desktop's."),
+        //: Stands for a language code such as de.
+        QCoreApplication::translate("CommandLine", "CODE")));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("CommandLine", "Test files, for --check and --convert."),
+        QCoreApplication::translate("CommandLine", "[FILE...]"));
 
     const auto badArguments = [&err](const QString &why) {
-        err << "quorbel: " << why << "\nTry \u201Cquorbel --help\u201D.\n";
+        err << "quorbel: " << why << '\n'
+            << QCoreApplication::translate("CommandLine", "Try \u201Cquorbel --help\u201D.") << '\n';
         return kBadArguments;
     };
     if (!parser.parse(ours)) {
@@ -481,7 +540,7 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         if (!parser.isSet(command.option))
             continue;
         if (chosen)
-            return badArguments(QStringLiteral("give one command at a time."));
+            return badArguments(QCoreApplication::translate("CommandLine", "give one command at a time."));
         chosen = &command;
     }
     for (const Command &command : commands()) {
@@ -494,12 +553,13 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
                                                          });
             if (parser.isSet(setting) && !chosenToo)
                 return badArguments(
-                    QStringLiteral("--%1 goes with --%2.")
+                    QCoreApplication::translate("CommandLine", "--%1 goes with --%2.")
                         .arg(setting.names().constLast(), command.option.names().constFirst()));
         }
     }
     if (!chosen)
-        return badArguments(QStringLiteral("files are read only with a command such as --check."));
+        return badArguments(QCoreApplication::translate(
+            "CommandLine", "files are read only with a command such as --check."));
     return withOutputChecked(chosen->run(parser, out, err), out, err);
 }
 
@@ -508,7 +568,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     QStringList local;
     for (int i = 0; i < argc; ++i)
         local << QString::fromLocal8Bit(argv[i]);
-    if (withoutToolkitOptions(local).size() <= 1)
+    if (withoutToolkitOptions(withoutLanguageOption(local)).size() <= 1)
         return std::nullopt;
     // QCoreApplication reads the arguments as the system gives them (wide on
     // Windows) and needs no display. A PDF report lays out text, which needs the
@@ -526,6 +586,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
                                                         : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
+    installTranslations(*application, requestedLanguage(QCoreApplication::arguments()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     return runCommandLine(QCoreApplication::arguments(), out, err);

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/process.h"
 #include "app/program.h"
 #include "app/realenvironment.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = quorbel::handleCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
+    quorbel::installTranslations(app, quorbel::requestedLanguage(QCoreApplication::arguments()));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORBEL_APP_ID));
     QuitAfterFirstPaint quitter;

@@ -12,6 +12,7 @@
 #include "transfer/transferwindows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -50,7 +51,7 @@ Program::Program(Environment env)
                                  m_mainWindow->onTestPicked(folder, fileName, chooser->takePickedTest());
                          });
         QObject::connect(chooser, &LoadTestFile::fileRefused, [this](const QString &text) {
-            m_env.showMessage(QStringLiteral("Take Test"), text);
+            m_env.showMessage(QCoreApplication::translate("Program", "Take Test"), text);
         });
         return chooser;
     });
@@ -114,9 +115,11 @@ bool Program::start()
     const Expected<QStringList> created = m_tree.ensure();
     if (!created) {
         m_exitStatus = 1;
-        m_env.showMessage(QStringLiteral("Quorbel cannot start"),
-                          created.error().message + QStringLiteral("\n\nQuorbel keeps its tests and results "
-                                                                   "there and cannot run without it."));
+        m_env.showMessage(QCoreApplication::translate("Program", "Quorbel cannot start"),
+                          //: %1 is the operating system's reason why the data folder cannot be made.
+                          QCoreApplication::translate("Program", "%1\n\nQuorbel keeps its tests and results "
+                                                                 "there and cannot run without it.")
+                              .arg(created.error().message));
         return false;
     }
     // Samples only make a first start less empty; without them the program runs all the same.
@@ -154,7 +157,8 @@ bool Program::offerInterruptedTest()
         if (!entry.readable || entry.beforeAnyTest)
             continue;
         // Declined, it stays listed in Resume Test.
-        if (!m_env.ask(QStringLiteral("Resume Test"), QStringLiteral("A test was interrupted: resume it?")))
+        if (!m_env.ask(QCoreApplication::translate("Program", "Resume Test"),
+                       QCoreApplication::translate("Program", "A test was interrupted: resume it?")))
             return false;
         return resumeEntry(entry);
     }
@@ -192,7 +196,9 @@ void Program::keepAttempt()
     if (!kept && !m_toldRecoveryFailure) {
         m_toldRecoveryFailure = true;
         m_env.showMessage(QStringLiteral("Quorbel"),
-                          QStringLiteral("Your answers cannot be kept safe in case the program stops: %1 "
+                          //: %1 is the operating system's reason, a full sentence.
+                          QCoreApplication::translate(
+                              "Program", "Your answers cannot be kept safe in case the program stops: %1 "
                                          "Your test goes on, and its results are saved as usual.")
                               .arg(kept.error().message));
     }

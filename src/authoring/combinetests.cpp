@@ -75,31 +75,29 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
       m_env(env), m_tree(tree)
 {
     setObjectName(QStringLiteral("CombineTests"));
-    setWindowTitle(QStringLiteral("Combine Tests"));
+    setWindowTitle(tr("Combine Tests"));
     setFixedSize(twips(5310), twips(7560));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     const QFont heading = comicFont(12);
     const QFont note = comicFont(9.75);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("New Test Name"), twipsRect(120, 0, 5055, 375),
-              heading);
+    makeLabel(this, QStringLiteral("Label2"), tr("New Test Name"), twipsRect(120, 0, 5055, 375), heading);
     // The folder is named as it really is on this machine, not by its old drive letter.
     QLabel *savedInNote =
         makeLabel(this, QStringLiteral("Label4"),
-                  QStringLiteral("( saved in \"%1\" folder )").arg(QDir::toNativeSeparators(tree.newTest())),
+                  tr("( saved in \"%1\" folder )").arg(QDir::toNativeSeparators(tree.newTest())),
                   twipsRect(120, 360, 5055, 375), note);
     fitOnOneLine(savedInNote, 6);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("( characters not allowed:   \\/:*?\"<>|   )"),
+    makeLabel(this, QStringLiteral("Label7"), tr("( characters not allowed:   \\/:*?\"<>|   )"),
               twipsRect(120, 720, 5055, 375), note);
     m_testName = makeLineEdit(this, QStringLiteral("TestName"), twipsRect(120, 1080, 5055, 525), heading);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Total Questions :"),
-              twipsRect(120, 1680, 2055, 375), heading);
+    makeLabel(this, QStringLiteral("Label3"), tr("Total Questions :"), twipsRect(120, 1680, 2055, 375),
+              heading);
     m_totalQuestions = makeLabel(this, QStringLiteral("TotalQuestions"), QString(),
                                  twipsRect(360, 2040, 1335, 375), sansFont(12, true), Qt::AlignCenter);
-    m_removeSelected =
-        new WrappingButton(this, QStringLiteral("RemoveSelected"), QStringLiteral("Remove Selected"),
-                           twipsRect(2280, 1680, 1335, 735), note);
+    m_removeSelected = new WrappingButton(this, QStringLiteral("RemoveSelected"), tr("Remove Selected"),
+                                          twipsRect(2280, 1680, 1335, 735), note);
     m_doneButton = new WrappingButton(this, QStringLiteral("DoneButton"), QString(),
                                       twipsRect(3840, 1680, 1335, 735), note);
     m_testsAdded = new QListWidget(this);
@@ -111,7 +109,7 @@ CombineTests::CombineTests(const Environment &env, const FolderTree &tree, QWidg
     auto *browser = new FileBrowser(tree.driveRoot(), QStringLiteral("*.csv"), this,
                                     {twipsRect(120, 3600, 5055, 360), twipsRect(120, 3960, 5055, 1440),
                                      twipsRect(120, 5880, 5055, 1530)});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
+    makeLabel(this, QStringLiteral("Label1"), tr("Test File Listings (*.csv)"),
               twipsRect(120, 5520, 5055, 375), heading, Qt::AlignCenter);
     m_drives = browser->driveList();
     m_folders = browser->folderList();
@@ -158,7 +156,7 @@ void CombineTests::updateDoneButton()
 {
     if (m_testsListed > 0 && !m_testName->text().isEmpty()) {
         m_readyToCombine = true;
-        m_doneButton->setText(QStringLiteral("Start Combine"));
+        m_doneButton->setText(tr("Start Combine"));
         setBackground(m_doneButton, colors::green());
     } else {
         m_readyToCombine = false;
@@ -209,7 +207,7 @@ void CombineTests::onRemoveSelected()
         m_totalQuestions->setText(QString());
         m_doneButton->setText(QString());
         nameDoneButton();
-        m_removeSelected->setText(QStringLiteral("Remove Selected"));
+        m_removeSelected->setText(tr("Remove Selected"));
         setBackground(m_testName, colors::green());
         moveFocusTo(m_testName);
         m_combined = false;
@@ -225,9 +223,9 @@ void CombineTests::onDoneButton()
         m_testsAdded->clear();
         m_testName->setText(QString());
         m_totalQuestions->setText(QString());
-        m_doneButton->setText(QStringLiteral("Load"));
+        m_doneButton->setText(tr("Load"));
         nameDoneButton();
-        m_removeSelected->setText(QStringLiteral("Remove Selected"));
+        m_removeSelected->setText(tr("Remove Selected"));
         m_combined = false;
         m_testsListed = 0;
         m_folders->setPath(m_tree.root());
@@ -250,10 +248,9 @@ void CombineTests::combine()
             unread << added.error().message;
         m_totalQuestions->setText(QString::number(m_questionTotal));
     }
-    const QString unreadNote =
-        unread.isEmpty()
-            ? QString()
-            : QStringLiteral("These listed tests added no questions:\n%1").arg(unread.join(u'\n'));
+    const QString unreadNote = unread.isEmpty()
+                                   ? QString()
+                                   : tr("These listed tests added no questions:\n%1").arg(unread.join(u'\n'));
 
     setBackground(m_testName, m_plainColor);
     m_testName->setText(cleanTestName(m_testName->text()));
@@ -265,35 +262,32 @@ void CombineTests::combine()
         emptyCollection();
         QString text =
             saved.error().code == Error::Code::Refused
-                ? QStringLiteral("%1\n\nYour list of tests is kept.").arg(saved.error().message)
-                : QStringLiteral(
-                      "%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and "
-                      "can be written to, or try another test name, then press Start Combine again.")
+                ? tr("%1\n\nYour list of tests is kept.").arg(saved.error().message)
+                : tr("%1\n\nYour list of tests is kept. Make sure the folder \"%2\" exists and "
+                     "can be written to, or try another test name, then press Start Combine again.")
                       .arg(saved.error().message, QDir::toNativeSeparators(m_tree.newTest()));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
-        m_env.showMessage(QStringLiteral("Combined test not saved"), text);
+        m_env.showMessage(tr("Combined test not saved"), text);
         return;
     }
 
-    m_doneButton->setText(QStringLiteral("DONE"));
+    m_doneButton->setText(tr("DONE"));
     nameDoneButton();
     setBackground(m_doneButton, m_plainColor);
     m_combined = true;
-    m_removeSelected->setText(QStringLiteral("Another?"));
+    m_removeSelected->setText(tr("Another?"));
     const QStringList &warnings = saved->warnings;
     if (!unreadNote.isEmpty() || !warnings.isEmpty()) {
-        QString text = QStringLiteral("The combined test was saved as \"%1\" with %2 questions.")
-                           .arg(QDir::toNativeSeparators(saved->path), QString::number(m_questionTotal));
+        QString text =
+            tr("The combined test was saved as \"%1\" with %n questions.", nullptr, m_questionTotal)
+                .arg(QDir::toNativeSeparators(saved->path));
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
         if (!warnings.isEmpty()) {
-            text += QStringLiteral("\n\nThe test checker found:\n\u2022 ") +
-                    warnings.join(QStringLiteral("\n\u2022 "));
+            text += tr("\n\nThe test checker found:\n\u2022 ") + warnings.join(QStringLiteral("\n\u2022 "));
         }
-        m_env.showMessage(unreadNote.isEmpty() ? QStringLiteral("Combined test saved")
-                                               : QStringLiteral("Some tests left out"),
-                          text);
+        m_env.showMessage(unreadNote.isEmpty() ? tr("Combined test saved") : tr("Some tests left out"), text);
     }
 }
 

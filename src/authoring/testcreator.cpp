@@ -71,7 +71,7 @@ TestCreator::TestCreator(const Environment &env, const FolderTree &tree, QWidget
       m_env(env), m_tree(tree)
 {
     setObjectName(QStringLiteral("TestCreator"));
-    setWindowTitle(QStringLiteral("Test Creator for Quorbel"));
+    setWindowTitle(tr("Test Creator for Quorbel"));
     buildControls();
     buildMenu();
     setFixedSize(sizeHint());
@@ -91,32 +91,28 @@ void TestCreator::buildControls()
     const QFont box = comicFont(14.25);
     const Qt::Alignment centred = Qt::AlignCenter;
 
-    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("Note - "), twipsRect(240, 240, 1080, 375), label,
+    makeLabel(w, QStringLiteral("Label9"), tr("Note - "), twipsRect(240, 240, 1080, 375), label,
               Qt::AlignRight | Qt::AlignTop);
-    makeLabel(w, QStringLiteral("Label8"),
-              QStringLiteral("Minimum 6 questions, maximum 300 questions (may vary)."),
+    makeLabel(w, QStringLiteral("Label8"), tr("Minimum 6 questions, maximum 300 questions (may vary)."),
               twipsRect(1320, 120, 9135, 375), label);
-    makeLabel(w, QStringLiteral("Label11"),
-              QStringLiteral("Double quotes (\") will be replaced with single (')."),
+    makeLabel(w, QStringLiteral("Label11"), tr("Double quotes (\") will be replaced with single (')."),
               twipsRect(1320, 480, 9135, 375), label);
     // The folder is named as it really is on this machine, not by its old drive letter.
     makeLabel(w, QStringLiteral("Label12"),
-              QStringLiteral("( saved in \"%1\" folder  )").arg(QDir::toNativeSeparators(m_tree.newTest())),
+              tr("( saved in \"%1\" folder  )").arg(QDir::toNativeSeparators(m_tree.newTest())),
               twipsRect(1320, 840, 9135, 690), label);
-    makeLabel(w, QStringLiteral("Label7"),
-              QStringLiteral("Test Name - characters not allowed:   \\/:*?\"<>| "),
+    makeLabel(w, QStringLiteral("Label7"), tr("Test Name - characters not allowed:   \\/:*?\"<>| "),
               twipsRect(1320, 1560, 9135, 375), label);
     m_testName = makeLineEdit(w, QStringLiteral("TestName"), twipsRect(1320, 1920, 9135, 525), box);
 
-    makeLabel(w, QStringLiteral("Label1"), QStringLiteral("b.)  Stationary Part of Question"),
+    makeLabel(w, QStringLiteral("Label1"), tr("b.)  Stationary Part of Question"),
               twipsRect(1320, 2520, 4335, 375), label);
-    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("(The Capital of : )"),
-              twipsRect(1320, 2880, 2280, 375), label);
-    makeLabel(w, QStringLiteral("Label2"), QStringLiteral("c.)  Fluid Part of Question"),
-              twipsRect(5880, 2520, 4575, 375), label);
-    makeLabel(w, QStringLiteral("Label4"), QStringLiteral("(Alabama)"), twipsRect(5880, 2880, 4575, 375),
+    makeLabel(w, QStringLiteral("Label3"), tr("(The Capital of : )"), twipsRect(1320, 2880, 2280, 375),
               label);
-    m_reuseStationary = new QCheckBox(QStringLiteral("Check to Re-Use"), w);
+    makeLabel(w, QStringLiteral("Label2"), tr("c.)  Fluid Part of Question"),
+              twipsRect(5880, 2520, 4575, 375), label);
+    makeLabel(w, QStringLiteral("Label4"), tr("(Alabama)"), twipsRect(5880, 2880, 4575, 375), label);
+    m_reuseStationary = new QCheckBox(tr("Check to Re-Use"), w);
     m_reuseStationary->setObjectName(QStringLiteral("Check1"));
     m_reuseStationary->setGeometry(twipsRect(3600, 2880, 2055, 255));
     m_reuseStationary->setFont(comicFont(9.75));
@@ -132,15 +128,12 @@ void TestCreator::buildControls()
     m_questionFluid = makeMultiLineBox(w, QStringLiteral("QuestionFluid"), twipsRect(5880, 3240, 4575, 1005),
                                        box, centred, true);
 
-    makeLabel(w, QStringLiteral("Label5"), QStringLiteral("d.)  Answer"), twipsRect(1320, 4320, 9135, 375),
-              label);
-    makeLabel(w, QStringLiteral("Label6"), QStringLiteral("(Montgomery)"), twipsRect(1320, 4680, 9135, 375),
-              label);
+    makeLabel(w, QStringLiteral("Label5"), tr("d.)  Answer"), twipsRect(1320, 4320, 9135, 375), label);
+    makeLabel(w, QStringLiteral("Label6"), tr("(Montgomery)"), twipsRect(1320, 4680, 9135, 375), label);
     m_answer =
         makeMultiLineBox(w, QStringLiteral("Answer"), twipsRect(1320, 5040, 9135, 1035), box, centred, true);
 
-    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("Feedback"), twipsRect(120, 6120, 1575, 375),
-              comicFont(9.75));
+    makeLabel(w, QStringLiteral("Label10"), tr("Feedback"), twipsRect(120, 6120, 1575, 375), comicFont(9.75));
     const int listTops[4] = {6480, 6960, 7440, 7920};
     const QString letters[4] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                                 QStringLiteral("d")};
@@ -151,17 +144,16 @@ void TestCreator::buildControls()
             makeOneLineList(w, QStringLiteral("Data%1").arg(i + 1), twipsRect(480, listTops[i], 6135, 405));
     }
 
-    m_nextQuestion = makeButton(w, QStringLiteral("NextQuestion"), QStringLiteral("Next"),
-                                twipsRect(6840, 6480, 3615, 855), box);
-    m_done =
-        makeButton(w, QStringLiteral("Done"), QStringLiteral("DONE"), twipsRect(6840, 7440, 3615, 855), box);
+    m_nextQuestion =
+        makeButton(w, QStringLiteral("NextQuestion"), tr("Next"), twipsRect(6840, 6480, 3615, 855), box);
+    m_done = makeButton(w, QStringLiteral("Done"), tr("DONE"), twipsRect(6840, 7440, 3615, 855), box);
 
     m_readMe = new QToolButton(w);
     m_readMe->setObjectName(QStringLiteral("OLE1"));
     m_readMe->setGeometry(twipsRect(9840, 360, 495, 495));
     m_readMe->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     m_readMe->setAutoRaise(true);
-    m_readMe->setToolTip(QStringLiteral("Read Me"));
+    m_readMe->setToolTip(tr("Read Me"));
 
     QWidget::setTabOrder(m_testName, m_questionStationary);
     QWidget::setTabOrder(m_questionStationary, m_questionFluid);
@@ -206,12 +198,11 @@ void TestCreator::nameControls()
 
 void TestCreator::buildMenu()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
-    addMenuItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"), this,
+    addMenuItem(file, QStringLiteral("mnuCombineTestsItem"), tr("&Combine Tests"), this,
                 [this] { Q_EMIT combineTestsRequested(); });
-    addMenuItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), this,
-                [this] { closeCreator(); });
+    addMenuItem(file, QStringLiteral("mnuExitItem"), tr("E&xit"), this, [this] { closeCreator(); });
 
     addHelpMenu(
         menuBar(), this, [this] { Q_EMIT readMeRequested(); }, [this] { Q_EMIT aboutRequested(); });
@@ -306,12 +297,11 @@ void TestCreator::storeQuestion()
     // question after it, so it is not stored; the boxes keep what was typed.
     const int endMarker = endMarkerField({values[0], values[1], values[2], values[3]});
     if (endMarker >= 0) {
-        m_env.showMessage(
-            QStringLiteral("Question not stored"),
-            QStringLiteral("The %1 is exactly \u201CEOT\u201D, which marks the end of a test file: the "
-                           "question and every one after it would be lost. Write it another way, for "
-                           "example \u201CEot\u201D or \u201CE.O.T.\u201D, then store it again.")
-                .arg(questionFieldName(endMarker)));
+        m_env.showMessage(tr("Question not stored"),
+                          tr("The %1 is exactly “EOT”, which marks the end of a test file: the "
+                             "question and every one after it would be lost. Write it another way, for "
+                             "example “Eot” or “E.O.T.”, then store it again.")
+                              .arg(questionFieldName(endMarker)));
         return;
     }
     for (int i = 0; i < 4; ++i) {
@@ -356,20 +346,20 @@ void TestCreator::writeTest()
         // Everything typed stays, so the teacher can put the cause right and press DONE again.
         const QString text =
             saved.error().code == Error::Code::Refused
-                ? QStringLiteral("%1\n\nYour questions are still in the Test Creator. Change that, "
-                                 "then press DONE again.")
+                ? tr("%1\n\nYour questions are still in the Test Creator. Change that, "
+                     "then press DONE again.")
                       .arg(saved.error().message)
-                : QStringLiteral("%1\n\nYour questions are still in the Test Creator. Make sure the folder "
-                                 "\"%2\" exists and can be written to, or try another test name, then press "
-                                 "DONE again.")
+                : tr("%1\n\nYour questions are still in the Test Creator. Make sure the folder "
+                     "\"%2\" exists and can be written to, or try another test name, then press "
+                     "DONE again.")
                       .arg(saved.error().message, QDir::toNativeSeparators(m_tree.newTest()));
-        m_env.showMessage(QStringLiteral("Test not saved"), text);
+        m_env.showMessage(tr("Test not saved"), text);
         return;
     }
     if (!saved->warnings.isEmpty()) {
         m_env.showMessage(
-            QStringLiteral("Test saved"),
-            QStringLiteral("The test was saved as \u201C%1\u201D. The test checker found:\n%2")
+            tr("Test saved"),
+            tr("The test was saved as \u201C%1\u201D. The test checker found:\n%2")
                 .arg(QDir::toNativeSeparators(saved->path),
                      QStringLiteral("\u2022 ") + saved->warnings.join(QStringLiteral("\n\u2022 "))));
     }

@@ -1,5 +1,6 @@
 #include "base/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,7 +11,7 @@ namespace quorbel {
 
 QString writeErrorText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("\u201C%1\u201D cannot be written: %2.")
+    return QCoreApplication::translate("Files", "\u201C%1\u201D cannot be written: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -30,10 +31,11 @@ Expected<void> saveInPieces(const QString &path, const std::function<bool(const 
     // something that is no test at all.
     const QFileInfo target(path);
     if (target.exists() && target.isDir())
-        return writeError(path, QStringLiteral("a folder of that name is in the way"));
+        return writeError(path, QCoreApplication::translate("Files", "a folder of that name is in the way"));
     if (target.exists() && !target.isFile())
-        return writeError(path, QStringLiteral("something other than an ordinary file (a device or a pipe) "
-                                               "is in the way"));
+        return writeError(path, QCoreApplication::translate(
+                                    "Files", "something other than an ordinary file (a device or a pipe) "
+                                             "is in the way"));
 
     QSaveFile file(path);
     // Unbuffered, so that each write reaches the system at once and its failure
@@ -62,7 +64,7 @@ Expected<void> saveInPieces(const QString &path, const std::function<bool(const 
         return true;
     };
     if (!produce(write) && reason.isEmpty())
-        reason = QStringLiteral("the text could not be prepared");
+        reason = QCoreApplication::translate("Files", "the text could not be prepared");
     if (reason.isEmpty() && !file.flush())
         reason = file.errorString();
     if (!reason.isEmpty()) {

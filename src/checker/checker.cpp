@@ -3,6 +3,7 @@
 #include "base/textcodec.h"
 #include "quiz/testloader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -24,11 +25,11 @@ QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Windows1252:
-        return QStringLiteral("Windows-1252 text");
+        return QCoreApplication::translate("Checker", "Windows-1252 text");
     case TextEncoding::Utf8:
-        return QStringLiteral("UTF-8 text");
+        return QCoreApplication::translate("Checker", "UTF-8 text");
     case TextEncoding::Utf8WithMark:
-        return QStringLiteral("UTF-8 text with a byte-order mark");
+        return QCoreApplication::translate("Checker", "UTF-8 text with a byte-order mark");
     }
     return QString();
 }
@@ -36,17 +37,17 @@ QString encodingName(TextEncoding encoding)
 QString separatorName(QChar separator)
 {
     if (separator == u';')
-        return QStringLiteral("semicolons");
+        return QCoreApplication::translate("Checker", "semicolons");
     if (separator == u'\t')
-        return QStringLiteral("tabs");
-    return QStringLiteral("commas");
+        return QCoreApplication::translate("Checker", "tabs");
+    return QCoreApplication::translate("Checker", "commas");
 }
 
 // "the row after it is", "the 3 rows after it are".
 QString rowsAfter(int count)
 {
-    return count == 1 ? QStringLiteral("the row after it is")
-                      : QStringLiteral("the %1 rows after it are").arg(count);
+    return count == 1 ? QCoreApplication::translate("Checker", "the row after it is")
+                      : QCoreApplication::translate("Checker", "the %n rows after it are", nullptr, count);
 }
 
 // "line 4", "lines 4 and 9", "lines 4, 9, 12 and 3 more".
@@ -54,16 +55,19 @@ QString lineList(const QVector<int> &lines)
 {
     constexpr int shown = 3;
     if (lines.size() == 1)
-        return QStringLiteral("line %1").arg(lines.first());
+        return QCoreApplication::translate("Checker", "line %1").arg(lines.first());
     QStringList numbers;
     for (int i = 0; i < std::min<int>(shown, lines.size()); ++i)
         numbers << QString::number(lines[i]);
     if (lines.size() > shown)
-        return QStringLiteral("lines %1 and %2 more")
-            .arg(numbers.join(QStringLiteral(", ")))
-            .arg(lines.size() - shown);
+        //: %1 lists the first line numbers, %n how many more lines there are.
+        return QCoreApplication::translate("Checker", "lines %1 and %n more", nullptr,
+                                           int(lines.size() - shown))
+            .arg(numbers.join(QStringLiteral(", ")));
     const QString last = numbers.takeLast();
-    return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+    //: %1 lists line numbers separated by commas, %2 the last of them.
+    return QCoreApplication::translate("Checker", "lines %1 and %2")
+        .arg(numbers.join(QStringLiteral(", ")), last);
 }
 
 // The first question with each text: a table of open addressing sized from the
@@ -117,7 +121,9 @@ private:
     std::vector<int> m_questions;
 };
 
-const char *const kFieldNames[] = {"question number", "stationary part", "fluid part", "answer"};
+const char *const kFieldNames[] = {
+    QT_TRANSLATE_NOOP("Checker", "question number"), QT_TRANSLATE_NOOP("Checker", "stationary part"),
+    QT_TRANSLATE_NOOP("Checker", "fluid part"), QT_TRANSLATE_NOOP("Checker", "answer")};
 
 // The checks that need only the questions, shared by a file and by a test about to be written.
 class QuestionChecks
@@ -136,7 +142,8 @@ public:
         const int loaded = std::min({count, MaximumQuestions, static_cast<int>(m_questions.size())});
         if (count > MaximumQuestions) {
             add(MaximumQuestions, Severity::Warning,
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "Checker",
                     "Question %1 and the %2 after it are ignored: a test holds at most %3 questions.")
                     .arg(MaximumQuestions + 1)
                     .arg(count - MaximumQuestions - 1)
@@ -144,9 +151,11 @@ public:
         }
         if (count < MinimumQuestions) {
             add(-1, Severity::Error,
-                QStringLiteral("The test has %1 question%2; a test needs at least %3.")
-                    .arg(count)
-                    .arg(count == 1 ? QString() : QStringLiteral("s"))
+                (count == 1
+                     ? QCoreApplication::translate("Checker",
+                                                   "The test has 1 question; a test needs at least %1.")
+                     : QCoreApplication::translate(
+                           "Checker", "The test has %n questions; a test needs at least %1.", nullptr, count))
                     .arg(MinimumQuestions),
                 Topic::QuestionCount);
         }
@@ -160,12 +169,17 @@ public:
             const QString number = QString::number(i + 1);
             if (q.answer.isEmpty()) {
                 add(i, Severity::Warning,
-                    QStringLiteral("Question %1 has no answer: its right choice is empty.").arg(number));
+                    //: %1 is the number of the question.
+                    QCoreApplication::translate("Checker",
+                                                "Question %1 has no answer: its right choice is empty.")
+                        .arg(number));
             } else {
                 const int earlier = firstWithAnswer.firstOrAdd(q.answer, i);
                 if (earlier >= 0) {
                     add(i, Severity::Warning,
-                        QStringLiteral("Question %1 has the same answer %2 as question %3.")
+                        //: %1 and %3 are question numbers, %2 the answer in quotes.
+                        QCoreApplication::translate("Checker",
+                                                    "Question %1 has the same answer %2 as question %3.")
                             .arg(number, quotedText(q.answer))
                             .arg(earlier + 1));
                 }
@@ -174,7 +188,8 @@ public:
                 const int earlier = firstWithFluid.firstOrAdd(q.fluid, i);
                 if (earlier >= 0) {
                     add(i, Severity::Warning,
-                        QStringLiteral("Question %1 has the same fluid part %2 as question %3; the results "
+                        QCoreApplication::translate(
+                            "Checker", "Question %1 has the same fluid part %2 as question %3; the results "
                                        "record the answer of the last of them for both.")
                             .arg(number, quotedText(q.fluid))
                             .arg(earlier + 1));
@@ -197,14 +212,22 @@ public:
         const qsizetype differentAnswers = firstWithAnswer.size();
         if (count >= MinimumQuestions && differentAnswers < 4) {
             add(-1, Severity::Error,
-                QStringLiteral("The test has only %1 different answer%2; each question offers four "
-                               "choices, so at least 4 different answers are needed or choices stay empty.")
-                    .arg(differentAnswers)
-                    .arg(differentAnswers == 1 ? QString() : QStringLiteral("s")));
+                differentAnswers == 1
+                    ? QCoreApplication::translate(
+                          "Checker", "The test has only 1 different answer; each question offers four "
+                                     "choices, so at least 4 different answers are needed or "
+                                     "choices stay empty.")
+                    : QCoreApplication::translate(
+                          "Checker",
+                          "The test has only %n different answers; each question offers four "
+                          "choices, so at least 4 different answers are needed or "
+                          "choices stay empty.",
+                          nullptr, int(differentAnswers)));
         }
         if (outsideAt >= 0) {
             add(outsideAt, Severity::Warning,
-                QStringLiteral("%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, "
+                QCoreApplication::translate(
+                    "Checker", "%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, "
                                "which some programs show garbled.")
                     .arg(quotedText(outside.left(20))));
         }
@@ -230,17 +253,22 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
     {
         Repair repair;
         Severity severity;
-        const char *sentence; // %1 names the lines
+        const char *sentence; // %1 names the lines; translated when told
     };
     static const Kind kinds[] = {
         {Repair::SplitRecord, Severity::Warning,
-         "A question stands over more than one line on %1: a row with fewer than four cells takes the "
-         "missing ones from the next line."},
-        {Repair::ExtraColumns, Severity::Warning, "Text after the fourth column is ignored on %1%2."},
-        {Repair::DoubledQuote, Severity::Note, "Doubled double quotes (\"\") were read as one on %1."},
-        {Repair::EmptyColumns, Severity::Note, "Empty cells after the fourth column were ignored on %1."},
-        {Repair::EmptyRecord, Severity::Note, "Empty rows were skipped on %1."},
-        {Repair::BlankLine, Severity::Note, "Blank lines were skipped on %1."},
+         QT_TRANSLATE_NOOP(
+             "Checker",
+             "A question stands over more than one line on %1: a row with fewer than four cells takes the "
+             "missing ones from the next line.")},
+        {Repair::ExtraColumns, Severity::Warning,
+         QT_TRANSLATE_NOOP("Checker", "Text after the fourth column is ignored on %1%2.")},
+        {Repair::DoubledQuote, Severity::Note,
+         QT_TRANSLATE_NOOP("Checker", "Doubled double quotes (\"\") were read as one on %1.")},
+        {Repair::EmptyColumns, Severity::Note,
+         QT_TRANSLATE_NOOP("Checker", "Empty cells after the fourth column were ignored on %1.")},
+        {Repair::EmptyRecord, Severity::Note, QT_TRANSLATE_NOOP("Checker", "Empty rows were skipped on %1.")},
+        {Repair::BlankLine, Severity::Note, QT_TRANSLATE_NOOP("Checker", "Blank lines were skipped on %1.")},
     };
     for (const Kind &kind : kinds) {
         QVector<int> lines;
@@ -255,9 +283,11 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
         }
         if (lines.isEmpty())
             continue;
-        QString message = QString::fromUtf8(kind.sentence).arg(lineList(lines));
+        QString message = QCoreApplication::translate("Checker", kind.sentence).arg(lineList(lines));
         if (kind.repair == Repair::ExtraColumns)
-            message = message.arg(QStringLiteral(", first %1").arg(quotedText(firstText.left(40))));
+            message = message.arg(
+                //: Follows "Text after the fourth column is ignored on line 4"; %1 is the first text ignored.
+                QCoreApplication::translate("Checker", ", first %1").arg(quotedText(firstText.left(40))));
         report.findings.append({lines.first(), kind.severity, message});
     }
 }
@@ -287,18 +317,18 @@ int endMarkerField(const Record &record)
 
 QString questionFieldName(int field)
 {
-    return field >= 0 && field < 4 ? QString::fromLatin1(kFieldNames[field]) : QString();
+    return field >= 0 && field < 4 ? QCoreApplication::translate("Checker", kFieldNames[field]) : QString();
 }
 
 QString severityName(Severity severity)
 {
     switch (severity) {
     case Severity::Note:
-        return QStringLiteral("note");
+        return QCoreApplication::translate("Checker", "note");
     case Severity::Warning:
-        return QStringLiteral("warning");
+        return QCoreApplication::translate("Checker", "warning");
     case Severity::Error:
-        return QStringLiteral("error");
+        return QCoreApplication::translate("Checker", "error");
     }
     return QString();
 }
@@ -321,7 +351,8 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
         if (notATest && first != QLatin1String("BOT") &&
             first.trimmed().compare(QLatin1String("BOT"), Qt::CaseInsensitive) == 0) {
             report.findings.append({1, Severity::Error,
-                                    QStringLiteral("Its first cell is %1; a test begins with exactly BOT, in "
+                                    QCoreApplication::translate(
+                                        "Checker", "Its first cell is %1; a test begins with exactly BOT, in "
                                                    "capitals and without blanks.")
                                         .arg(quotedText(first))});
         }
@@ -334,13 +365,19 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
     report.questionCount = static_cast<int>(contents.questionCount);
     report.encoding = details.encoding;
     report.separator = details.separator;
-    report.findings.append({1, Severity::Note,
-                            QStringLiteral("A test titled %1 with %2 question%3, read as %4; its fields are "
-                                           "separated by %5.")
-                                .arg(quotedText(contents.title))
-                                .arg(report.questionCount)
-                                .arg(report.questionCount == 1 ? QString() : QStringLiteral("s"))
-                                .arg(encodingName(details.encoding), separatorName(details.separator))});
+    report.findings.append(
+        {1, Severity::Note,
+         //: %1 is the title, %2 the encoding ("UTF-8 text"), %3 the separator ("commas").
+         (report.questionCount == 1
+              ? QCoreApplication::translate("Checker",
+                                            "A test titled %1 with 1 question, read as %2; its fields are "
+                                            "separated by %3.")
+              : QCoreApplication::translate("Checker",
+                                            "A test titled %1 with %n questions, read as %2; its fields are "
+                                            "separated by %3.",
+                                            nullptr, report.questionCount))
+             .arg(quotedText(contents.title), encodingName(details.encoding),
+                  separatorName(details.separator))});
 
     QuestionChecks(contents.questions, report.questionCount, details.questionLines, report).run();
     addRepairs(details.repairs, report);
@@ -348,8 +385,9 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
     if (!contents.endRecordFound) {
         report.findings.append(
             {0, Severity::Warning,
-             QStringLiteral("The file has no end record (EOT in the first column); the test "
-                            "runs to the end of the file.")});
+             QCoreApplication::translate("Checker",
+                                         "The file has no end record (EOT in the first column); the test "
+                                         "runs to the end of the file.")});
     } else if (details.endRecord[0] != QLatin1String("EOT")) {
         // An "EOT" typed into a question's cells ends the test there without a word.
         const int field = endMarkerField(details.endRecord);
@@ -357,23 +395,34 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
         QString message;
         if (details.endLine == 1 && contents.questions.isEmpty()) {
             message =
-                QStringLiteral("%1 is exactly \u201CEOT\u201D, which ends the test before its first "
-                               "question%2.")
-                    .arg(field == 1 ? QStringLiteral("The title") : QStringLiteral("A cell of the first row"),
-                         after > 0 ? QStringLiteral(": ") + rowsAfter(after) + QStringLiteral(" not read")
-                                   : QString());
+                //: %1 is "The title" or "A cell of the first row"; %2 is empty or ": the row after it is not
+                //: read".
+                QCoreApplication::translate("Checker",
+                                            "%1 is exactly “EOT”, which ends the test before its first "
+                                            "question%2.")
+                    .arg(field == 1 ? QCoreApplication::translate("Checker", "The title")
+                                    : QCoreApplication::translate("Checker", "A cell of the first row"),
+                         after > 0
+                             ? QCoreApplication::translate("Checker", ": %1 not read").arg(rowsAfter(after))
+                             : QString());
         } else {
             message =
-                QStringLiteral("The %1 is exactly \u201CEOT\u201D, which ends the test here: this question "
+                //: %1 is a part of a question ("stationary part"); %2 is "is" or "and the row after it is".
+                QCoreApplication::translate(
+                    "Checker", "The %1 is exactly “EOT”, which ends the test here: this question "
                                "%2 not read.")
                     .arg(questionFieldName(field),
-                         after > 0 ? QStringLiteral("and ") + rowsAfter(after) : QStringLiteral("is"));
+                         after > 0
+                             ? QCoreApplication::translate("Checker", "and %1").arg(rowsAfter(after))
+                             : QCoreApplication::translate("Checker", "is", "this question ... not read"));
         }
         report.findings.append({details.endLine, Severity::Error, message, Topic::EndMarker});
     } else if (details.recordsAfterEnd > 0) {
-        report.findings.append({details.endLine, Severity::Warning,
-                                QStringLiteral("The test ends here, at EOT; %1 not read.")
-                                    .arg(rowsAfter(details.recordsAfterEnd))});
+        report.findings.append(
+            {details.endLine, Severity::Warning,
+             //: %1 is "the row after it is" or "the 3 rows after it are".
+             QCoreApplication::translate("Checker", "The test ends here, at EOT; %1 not read.")
+                 .arg(rowsAfter(details.recordsAfterEnd))});
     }
     sortFindings(report);
     return report;
@@ -388,8 +437,8 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
     if (title == QLatin1String("EOT")) {
         report.findings.append(
             {0, Severity::Error,
-             QStringLiteral("The title is exactly \u201CEOT\u201D, which would end the test "
-                            "before its first question."),
+             QCoreApplication::translate("Checker", "The title is exactly “EOT”, which would end the test "
+                                                    "before its first question."),
              Topic::EndMarker});
     }
     for (int i = 0; i < questions.size(); ++i) {
@@ -399,7 +448,9 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
             if (*fields[field] == QLatin1String("EOT")) {
                 report.findings.append(
                     {0, Severity::Error,
-                     QStringLiteral("The %1 of question %2 is exactly \u201CEOT\u201D, which would end the "
+                     //: %1 is a part of a question ("fluid part"), %2 its number.
+                     QCoreApplication::translate(
+                         "Checker", "The %1 of question %2 is exactly “EOT”, which would end the "
                                     "test there.")
                          .arg(questionFieldName(field))
                          .arg(i + 1),
@@ -411,7 +462,8 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
     if (!fitsWindows1252(title)) {
         report.findings.append(
             {0, Severity::Warning,
-             QStringLiteral("The title cannot be saved in Windows-1252, so the test is saved as UTF-8.")});
+             QCoreApplication::translate(
+                 "Checker", "The title cannot be saved in Windows-1252, so the test is saved as UTF-8.")});
     }
     return report;
 }
@@ -432,14 +484,18 @@ QStringList findingsToTell(const QVector<Finding> &findings, int maxLines)
     const int shown = told.size() > maxLines ? std::max(0, maxLines - 1) : static_cast<int>(told.size());
     for (int i = 0; i < shown; ++i) {
         const Finding &finding = told.at(i);
-        lines << (finding.line > 0 ? QStringLiteral("Line %1: %2").arg(finding.line).arg(finding.message)
+        lines << (finding.line > 0 ? QCoreApplication::translate("Checker", "Line %1: %2")
+                                         .arg(finding.line)
+                                         .arg(finding.message)
                                    : finding.message);
     }
     const int more = static_cast<int>(told.size()) - shown;
     if (more > 0) {
-        lines << QStringLiteral("%1 more finding%2; quorbel --check lists them all.")
-                     .arg(more)
-                     .arg(more == 1 ? QString() : QStringLiteral("s"));
+        lines << (more == 1 ? QCoreApplication::translate("Checker",
+                                                          "1 more finding; quorbel --check lists them all.")
+                            : QCoreApplication::translate("Checker",
+                                                          "%n more findings; quorbel --check lists them all.",
+                                                          nullptr, more));
     }
     return lines;
 }
@@ -473,7 +529,9 @@ QString pickedTestMessage(const TestFileBytes &picked, const QString &refusal)
     const QStringList lines = findingsToTell(beyond);
     if (lines.isEmpty())
         return refusal;
-    return refusal + QStringLiteral("\n\nThe test checker also found:\n") + bulleted(lines);
+    //: %1 is why the test was refused, %2 a list of further findings.
+    return QCoreApplication::translate("Checker", "%1\n\nThe test checker also found:\n%2")
+        .arg(refusal, bulleted(lines));
 }
 
 namespace {
@@ -535,9 +593,9 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
     const QStringList first = looseCells(lines.value(0));
 
     if (utf16 && isLooseBegin(first.value(0))) {
-        return QStringLiteral(
-            "It is saved as UTF-16 text (a spreadsheet's \u201CUnicode text\u201D), which is not "
-            "read as a test. Save it as CSV instead.");
+        return QCoreApplication::translate(
+            "Checker", "It is saved as UTF-16 text (a spreadsheet's \u201CUnicode text\u201D), which is not "
+                       "read as a test. Save it as CSV instead.");
     }
     // The first cell as typed: up to the first separator, quotes taken off, blanks kept.
     static const QRegularExpression separators(QStringLiteral("[,;\t]"));
@@ -545,13 +603,16 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
     if (firstCell.trimmed().startsWith(u'"'))
         firstCell = RecordReader(firstCell.trimmed()).next()[0];
     if (isLooseBegin(first.value(0))) {
-        return QStringLiteral("Its first cell is %1; a test begins with exactly BOT, in capitals and without "
+        return QCoreApplication::translate(
+                   "Checker", "Its first cell is %1; a test begins with exactly BOT, in capitals and without "
                               "blanks.")
             .arg(quotedText(firstCell));
     }
     const qsizetype filled = firstFilledCell(first);
     if (filled > 0 && isLooseBegin(first.at(filled))) {
-        return QStringLiteral("Its BOT row begins in column %1; a test stands in columns A to D, with BOT in "
+        //: %1 is a spreadsheet column's letter.
+        return QCoreApplication::translate(
+                   "Checker", "Its BOT row begins in column %1; a test stands in columns A to D, with BOT in "
                               "the first cell.")
             .arg(QChar(char16_t(u'A' + std::min<qsizetype>(filled, 25))));
     }
@@ -564,18 +625,24 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
         for (int j = 0; j < i && emptyAbove; ++j)
             emptyAbove = firstFilledCell(looseCells(lines.at(j))) < 0;
         if (emptyAbove) {
-            return QStringLiteral(
-                       "It begins with %1 empty row%2; a test begins with its BOT row on the first "
-                       "line.")
-                .arg(i)
-                .arg(i == 1 ? QString() : QStringLiteral("s"));
+            return i == 1
+                       ? QCoreApplication::translate(
+                             "Checker", "It begins with 1 empty row; a test begins with its BOT row on the "
+                                        "first line.")
+                       : QCoreApplication::translate(
+                             "Checker",
+                             "It begins with %n empty rows; a test begins with its BOT row on the "
+                             "first line.",
+                             nullptr, i);
         }
         if (i == 1 && lines.at(0).trimmed().startsWith(QLatin1String("sep="), Qt::CaseInsensitive)) {
-            return QStringLiteral("Its first line %1 is a note for spreadsheet programs; delete that line so "
+            return QCoreApplication::translate(
+                       "Checker", "Its first line %1 is a note for spreadsheet programs; delete that line so "
                                   "that the file begins with its BOT row.")
                 .arg(quotedText(lines.at(0).trimmed()));
         }
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Checker",
                    "Its BOT row is on line %1, below other rows; a test begins with its BOT row on "
                    "the first line, so delete the rows above it.")
             .arg(i + 1);

@@ -52,23 +52,23 @@ LoadTestFile::LoadTestFile(const FolderTree &tree, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("LoadTestFile"));
-    setWindowTitle(QStringLiteral("Load Test File"));
+    setWindowTitle(tr("Load Test File"));
     setFixedSize(twips(3735), twips(6930));
     setEnabled(false);
     centreOnScreen(this);
 
-    m_warning = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPORTANT"),
-                          twipsRect(0, 0, 3735, 375), comicFont(12, true, true), Qt::AlignCenter);
+    m_warning = makeLabel(this, QStringLiteral("Label3"), tr("IMPORTANT"), twipsRect(0, 0, 3735, 375),
+                          comicFont(12, true, true), Qt::AlignCenter);
     setTextColor(m_warning, colors::buttonText());
     // Made for a narrower font than the substitutes: written smaller rather than wrapped.
     fitTextToLabel(makeLabel(this, QStringLiteral("Label2"),
-                             QStringLiteral("Any test currently in progress will be lost."),
-                             twipsRect(0, 480, 3735, 375), sansFont(9.75), Qt::AlignCenter));
+                             tr("Any test currently in progress will be lost."), twipsRect(0, 480, 3735, 375),
+                             sansFont(9.75), Qt::AlignCenter));
     auto *browser = new FileBrowser(
         tree.driveRoot(), QStringLiteral("*.csv"), this,
         {twipsRect(0, 960, 3735, 315), twipsRect(0, 1320, 3735, 2340), twipsRect(0, 4080, 3735, 2820)});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Test File Listings (*.csv)"),
-              twipsRect(0, 3720, 3735, 375), sansFont(12, true), Qt::AlignCenter);
+    makeLabel(this, QStringLiteral("Label1"), tr("Test File Listings (*.csv)"), twipsRect(0, 3720, 3735, 375),
+              sansFont(12, true), Qt::AlignCenter);
     m_drives = browser->driveList();
     m_folders = browser->folderList();
     m_files = browser->fileList();
@@ -131,8 +131,9 @@ void LoadTestFile::onFilePicked(const QString &fileName)
     if (!begins) {
         if (const std::optional<QString> problem = spreadsheetTestProblem(path))
             Q_EMIT fileRefused(
-                QStringLiteral("%1 cannot be taken as a test. %2")
-                    .arg(QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(path)), *problem));
+                //: %1 is a file's path, %2 the reason, a full sentence.
+                tr("\u201C%1\u201D cannot be taken as a test. %2")
+                    .arg(QDir::toNativeSeparators(path), *problem));
         return;
     }
     m_picked = std::move(picked);

@@ -6,6 +6,7 @@
 #include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,7 +58,7 @@ QString htmlTable(const QStringList &titles, const QVector<QStringList> &rows)
 
 QString number(double value)
 {
-    return percentText(value);
+    return shownNumber(percentText(value));
 }
 
 } // namespace
@@ -116,22 +117,51 @@ QString optionsCsv(const QVector<ItemStats> &items)
 
 namespace {
 
+// The report is read by people, not read back: its words are in the user's language, while
+// the CSV exports keep the English of the column titles.
+QString shownText(const QString &english)
+{
+    return QCoreApplication::translate("ClassResults", english.toUtf8().constData());
+}
+
 QString columnTitlesNote()
 {
-    QString html = QStringLiteral("<h3>What the figures mean</h3>\n<ul>\n");
+    QString html = QStringLiteral("<h3>%1</h3>\n<ul>\n")
+                       .arg(escaped(QCoreApplication::translate("ClassReport", "What the figures mean")));
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
         if (!TestSummaryModel::columnMeaning(c).isEmpty())
             html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(TestSummaryModel::columnTitle(c)),
-                             escaped(TestSummaryModel::columnMeaning(c)));
+                        .arg(escaped(shownText(TestSummaryModel::columnTitle(c))),
+                             escaped(shownText(TestSummaryModel::columnMeaning(c))));
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         if (!QuestionsModel::columnMeaning(c).isEmpty())
-            html +=
-                QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                    .arg(escaped(QuestionsModel::columnTitle(c)), escaped(QuestionsModel::columnMeaning(c)));
+            html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                        .arg(escaped(shownText(QuestionsModel::columnTitle(c))),
+                             escaped(shownText(QuestionsModel::columnMeaning(c))));
     return html + QStringLiteral("</ul>\n");
 }
 
+} // namespace
+
+namespace {
+QString testStatisticsHeading(AttemptChoice choice)
+{
+    switch (choice) {
+    case AttemptChoice::First:
+        return QCoreApplication::translate("ClassReport",
+                                           "Test statistics (the first attempt of each student)");
+    case AttemptChoice::Last:
+        return QCoreApplication::translate("ClassReport",
+                                           "Test statistics (the last attempt of each student)");
+    case AttemptChoice::Best:
+        return QCoreApplication::translate("ClassReport",
+                                           "Test statistics (the best attempt of each student)");
+    case AttemptChoice::All:
+        return QCoreApplication::translate("ClassReport",
+                                           "Test statistics (the all attempts of each student)");
+    }
+    return QString();
+}
 } // namespace
 
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
@@ -143,20 +173,25 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     }
     const ScoreSummary summary = scoreSummary(chosen);
     const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
-    const QString heading = title.isEmpty() ? QStringLiteral("All tests") : title;
+    const QString heading = title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title;
 
     QString html =
-        QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>Class results: %2"
+        QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
                        "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
                        "collapse} th{background:#ddd}</style>\n</head><body>\n")
-            .arg(options.charset, escaped(heading));
-    html += QStringLiteral("<h1>Class results: %1</h1>\n").arg(escaped(heading));
+            .arg(options.charset,
+                 escaped(QCoreApplication::translate("ClassReport", "Class results: %1").arg(heading)));
+    html += QStringLiteral("<h1>%1</h1>\n")
+                .arg(escaped(QCoreApplication::translate("ClassReport", "Class results: %1").arg(heading)));
 
-    html += QStringLiteral("<h2>Scores</h2>\n<p>Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; "
-                           "highest %5 %</p>\n")
-                .arg(summary.count)
-                .arg(number(summary.mean), number(summary.median), number(summary.minimum),
-                     number(summary.maximum));
+    html += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
+                .arg(escaped(QCoreApplication::translate("ClassReport", "Scores")),
+                     escaped(QCoreApplication::translate(
+                                 "ClassReport", "Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; "
+                                                "highest %5 %")
+                                 .arg(summary.count)
+                                 .arg(number(summary.mean), number(summary.median), number(summary.minimum),
+                                      number(summary.maximum))));
     if (!options.chartImage.isEmpty())
         html += QStringLiteral("<p><img src=\"%1\"></p>\n").arg(escaped(options.chartImage));
     QVector<QStringList> bins;
@@ -165,74 +200,96 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
             b == 9 ? QStringLiteral("90 - 100") : QStringLiteral("%1 - %2").arg(b * 10).arg(b * 10 + 9.99);
         bins.append({range, QString::number(summary.bins[static_cast<size_t>(b)])});
     }
-    html += htmlTable({QStringLiteral("Score %"), QStringLiteral("Attempts")}, bins);
+    html += htmlTable({shownText(QStringLiteral("Score %")), shownText(QStringLiteral("Attempts"))}, bins);
 
     QStringList testTitles;
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-        testTitles.append(TestSummaryModel::columnTitle(c));
+        testTitles.append(shownText(TestSummaryModel::columnTitle(c)));
     QVector<QStringList> testRows;
     for (const TestAnalysis &t : analyses) {
         QStringList row;
         for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-            row.append(TestSummaryModel::cellText(t.test, c));
+            row.append(c == TestSummaryModel::Test ? TestSummaryModel::cellText(t.test, c)
+                                                   : shownNumber(TestSummaryModel::cellText(t.test, c)));
         testRows.append(row);
     }
-    html += QStringLiteral("<h2>Test statistics (the %1 attempt%2 of each student)</h2>\n")
-                .arg(attemptChoiceText(options.choice),
-                     options.choice == AttemptChoice::All ? QStringLiteral("s") : QString()) +
+    html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(testStatisticsHeading(options.choice))) +
             htmlTable(testTitles, testRows);
 
     QStringList attemptTitles;
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-        attemptTitles.append(AttemptsModel::columnTitle(c));
-    attemptTitles.append(QStringLiteral("Problems"));
+        attemptTitles.append(shownText(AttemptsModel::columnTitle(c)));
+    attemptTitles.append(QCoreApplication::translate("ClassReport", "Problems"));
+    // The cells as the attempts view shows them: figures and words in the user's language.
+    AttemptsModel shownAttempts;
+    shownAttempts.setAttempts(chosen);
     QVector<QStringList> attemptRows;
-    for (const Attempt &a : chosen) {
+    for (int r = 0; r < shownAttempts.rowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            row.append(AttemptsModel::cellText(a, c));
-        row.append(a.flagText());
+            row.append(shownAttempts.data(shownAttempts.index(r, c)).toString());
+        row.append(shownAttempts.attempt(r).flagText());
         attemptRows.append(row);
     }
-    html += QStringLiteral("<h2>Attempts</h2>\n") + htmlTable(attemptTitles, attemptRows);
+    html +=
+        QStringLiteral("<h2>%1</h2>\n").arg(escaped(QCoreApplication::translate("ClassReport", "Attempts"))) +
+        htmlTable(attemptTitles, attemptRows);
 
     const QVector<ItemStats> items = allItems(analyses);
     QStringList questionTitles;
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        questionTitles.append(QuestionsModel::columnTitle(c));
+        questionTitles.append(shownText(QuestionsModel::columnTitle(c)));
     QVector<QStringList> questionRows;
     for (const ItemStats &s : items) {
         QStringList row;
-        for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-            row.append(QuestionsModel::cellText(s, c));
+        for (int c = 0; c < QuestionsModel::ColumnCount; ++c) {
+            const bool words = c == QuestionsModel::Test || c == QuestionsModel::Question ||
+                               c == QuestionsModel::CorrectAnswer || c == QuestionsModel::WrongAnswer;
+            row.append(c == QuestionsModel::Flags ? shownFlagWords(s)
+                       : words                    ? QuestionsModel::cellText(s, c)
+                                                  : shownNumber(QuestionsModel::cellText(s, c)));
+        }
         questionRows.append(row);
     }
-    html += QStringLiteral("<h2>Questions, hardest first</h2>\n") + htmlTable(questionTitles, questionRows);
+    html += QStringLiteral("<h2>%1</h2>\n")
+                .arg(escaped(QCoreApplication::translate("ClassReport", "Questions, hardest first"))) +
+            htmlTable(questionTitles, questionRows);
 
     QVector<QStringList> confusionRows;
     for (const TestAnalysis &t : analyses)
         for (qsizetype k = 0; k < t.confusions.size() && k < 10; ++k)
-            confusionRows.append({t.test.title, confusionText(t.confusions.at(k))});
-    html += QStringLiteral("<h2>Most confused answers (correct \u2190 picked instead)</h2>\n") +
-            htmlTable({QStringLiteral("Test"), QStringLiteral("Confusion")}, confusionRows);
+            confusionRows.append({t.test.title, shownConfusionText(t.confusions.at(k))});
+    html += QStringLiteral("<h2>%1</h2>\n")
+                .arg(escaped(QCoreApplication::translate(
+                    "ClassReport", "Most confused answers (correct \u2190 picked instead)"))) +
+            htmlTable(
+                {shownText(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
+                confusionRows);
 
-    QStringList optionTitles = {QuestionsModel::columnTitle(QuestionsModel::Question)};
+    QStringList optionTitles = {shownText(QuestionsModel::columnTitle(QuestionsModel::Question))};
     for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-        optionTitles.append(OptionsModel::columnTitle(c));
+        optionTitles.append(shownText(OptionsModel::columnTitle(c)));
     QVector<QStringList> optionRows;
     for (const ItemStats &s : items) {
         for (const OptionStats &o : s.options) {
             QStringList row = {s.stationary + s.fluid};
             for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-                row.append(OptionsModel::cellText(o, c));
+                row.append(c == OptionsModel::Answer    ? OptionsModel::cellText(o, c)
+                           : c == OptionsModel::Correct ? shownText(OptionsModel::cellText(o, c))
+                                                        : shownNumber(OptionsModel::cellText(o, c)));
             optionRows.append(row);
         }
     }
-    html += QStringLiteral("<h2>Answers offered</h2>\n") + htmlTable(optionTitles, optionRows);
+    html += QStringLiteral("<h2>%1</h2>\n")
+                .arg(escaped(QCoreApplication::translate("ClassReport", "Answers offered"))) +
+            htmlTable(optionTitles, optionRows);
     html += columnTitlesNote();
-    html += QStringLiteral("<p>Facility: the percentage of attempts that answered the question correctly. "
-                           "Discrimination: the percentage correct in the top third of finished attempts "
-                           "by score minus that in the bottom third.</p>\n</body></html>\n");
+    html +=
+        QStringLiteral("<p>%1</p>\n</body></html>\n")
+            .arg(escaped(QCoreApplication::translate(
+                "ClassReport", "Facility: the percentage of attempts that answered the question correctly. "
+                               "Discrimination: the percentage correct in the top third of "
+                               "finished attempts by score minus that in the bottom third.")));
     // As a character reference the arrow leaves a page that otherwise fits Windows-1252 in it.
     html.replace(QChar(0x2190), QStringLiteral("&larr;"));
     return html;

@@ -4,9 +4,21 @@
 #include "results/resultsfile.h"
 #include "results/scoring.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
 
 namespace quorbel {
+
+namespace {
+// Column titles and the words in cells are English in every export; the views show them
+// in the user's language.
+QString shownText(const QString &english)
+{
+    return QCoreApplication::translate("ClassResults", english.toUtf8().constData());
+}
+} // namespace
 
 QString percentText(double value)
 {
@@ -42,23 +54,23 @@ QString AttemptsModel::columnTitle(int column)
 {
     switch (column) {
     case Student:
-        return QStringLiteral("Student");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Student"));
     case Test:
-        return QStringLiteral("Test");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Test"));
     case DateTime:
-        return QStringLiteral("Date and time");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Date and time"));
     case Questions:
-        return QStringLiteral("Questions");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Questions"));
     case Answered:
-        return QStringLiteral("Answered");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Answered"));
     case Correct:
-        return QStringLiteral("Correct");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Correct"));
     case Score:
-        return QStringLiteral("Score %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Score %"));
     case Status:
-        return QStringLiteral("Finished");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Finished"));
     case Flag:
-        return QStringLiteral("Flag");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Flag"));
     default:
         return QString();
     }
@@ -83,17 +95,17 @@ QString AttemptsModel::cellText(const Attempt &a, int column)
         // An unfinished attempt has no score yet; its running one would read as a result.
         return countsForScores(a) ? scoreText(recordedScore(a)) : QString();
     case Status:
-        return a.finished ? QStringLiteral("Finished")
+        return a.finished ? QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Finished"))
                           : QStringLiteral("unfinished, %1 of %2 answered")
                                 .arg(a.answeredCount())
                                 .arg(a.questions.size());
     case Flag:
         if (!a.damage.isEmpty() && !a.disagreements.isEmpty())
-            return QStringLiteral("Damaged, disagrees");
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Damaged, disagrees"));
         if (!a.damage.isEmpty())
-            return QStringLiteral("Damaged");
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Damaged"));
         if (!a.disagreements.isEmpty())
-            return QStringLiteral("Disagrees");
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Disagrees"));
         return QString();
     default:
         return QString();
@@ -106,6 +118,13 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
         return {};
     const Attempt &a = m_attempts.at(index.row());
     const int column = index.column();
+    if (role == Qt::DisplayRole && column == Status && !a.finished)
+        return tr("unfinished, %1 of %2 answered").arg(a.answeredCount()).arg(a.questions.size());
+    if (role == Qt::DisplayRole && (column == Status || column == Flag))
+        return shownText(cellText(a, column));
+    if (role == Qt::DisplayRole &&
+        (column == Questions || column == Answered || column == Correct || column == Score))
+        return shownNumber(cellText(a, column));
     if (role == Qt::DisplayRole)
         return cellText(a, column);
     if (role == Qt::ToolTipRole)
@@ -137,7 +156,7 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
 QVariant AttemptsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return columnTitle(section);
+        return shownText(columnTitle(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -179,6 +198,43 @@ QString figureText(double value, int decimals)
     const double rounded = std::round(value * scale) / scale;
     // No "-0.0" for a small negative figure.
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+}
+
+QString shownNumber(const QString &figure)
+{
+    bool ok = false;
+    const double value = figure.toDouble(&ok);
+    if (!ok)
+        return figure;
+    const qsizetype point = figure.indexOf(u'.');
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', point < 0 ? 0 : static_cast<int>(figure.size() - point - 1));
+}
+
+QString shownFlagWords(const ItemStats &item)
+{
+    QStringList words;
+    if (item.flags & LikelyWrongKey)
+        words.append(QCoreApplication::translate("ClassResults", "likely wrong key"));
+    if (item.flags & TooEasy)
+        words.append(QCoreApplication::translate("ClassResults", "too easy"));
+    if (item.flags & TooHard)
+        words.append(QCoreApplication::translate("ClassResults", "too hard"));
+    if (item.flags & UnpickedWrongAnswer)
+        //: %1 lists the wrong answers no one picked, separated by semicolons.
+        words.append(QCoreApplication::translate("ClassResults", "never picked: %1")
+                         .arg(item.unpickedAnswers.join(QStringLiteral("; "))));
+    return words.join(QStringLiteral(", "));
+}
+
+QString shownConfusionText(const Confusion &confusion)
+{
+    //: %1 is the correct answer, %2 the answer picked instead of it.
+    return (confusion.count == 1 ? QCoreApplication::translate("ClassResults", "%1 \u2190 %2, 1 time")
+                                 : QCoreApplication::translate("ClassResults", "%1 \u2190 %2, %n times",
+                                                               nullptr, confusion.count))
+        .arg(confusion.correct, confusion.picked);
 }
 
 QString confusionText(const Confusion &confusion)
@@ -244,29 +300,29 @@ QString QuestionsModel::columnTitle(int column)
 {
     switch (column) {
     case Test:
-        return QStringLiteral("Test");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Test"));
     case Question:
-        return QStringLiteral("Question");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Question"));
     case CorrectAnswer:
-        return QStringLiteral("Correct answer");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Correct answer"));
     case Reached:
-        return QStringLiteral("Attempts");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Attempts"));
     case Facility:
-        return QStringLiteral("Facility %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Facility %"));
     case Discrimination:
-        return QStringLiteral("Discrimination");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Discrimination"));
     case WrongAnswer:
-        return QStringLiteral("Most chosen wrong answer");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Most chosen wrong answer"));
     case WrongCount:
-        return QStringLiteral("Times chosen");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Times chosen"));
     case DiscriminationIndex:
-        return QStringLiteral("Discrimination index");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Discrimination index"));
     case Efficiency:
-        return QStringLiteral("Discriminative efficiency %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Discriminative efficiency %"));
     case Spread:
-        return QStringLiteral("Standard deviation %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Standard deviation %"));
     case Flags:
-        return QStringLiteral("Flags");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Flags"));
     default:
         return QString();
     }
@@ -276,26 +332,33 @@ QString QuestionsModel::columnMeaning(int column)
 {
     switch (column) {
     case Reached:
-        return QStringLiteral("The attempts counted that answered the question.");
+        return QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ClassResults", "The attempts counted that answered the question."));
     case Facility:
-        return QStringLiteral("The percentage of those attempts that answered it correctly.");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults", "The percentage of those attempts that answered it correctly."));
     case Discrimination:
-        return QStringLiteral("The upper-lower index: percentage correct in the top third of the attempts by "
-                              "score minus that in the bottom third.");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults", "The upper-lower index: percentage correct in the top third of the attempts by "
+                            "score minus that in the bottom third."));
     case DiscriminationIndex:
-        return QStringLiteral(
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults",
             "100 times the correlation of the question's mark with the marks of the rest of the "
-            "test; negative suggests a wrong key.");
+            "test; negative suggests a wrong key."));
     case Efficiency:
-        return QStringLiteral(
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults",
             "The discrimination index as a percentage of the highest this question's facility "
-            "and the class's scores allow.");
+            "and the class's scores allow."));
     case Spread:
-        return QStringLiteral("The standard deviation of the question's mark, 0 or 100.");
+        return QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ClassResults", "The standard deviation of the question's mark, 0 or 100."));
     case Flags:
-        return QStringLiteral(
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults",
             "Likely wrong key (negative discrimination index), too easy (facility over 90 %), "
-            "too hard (under 20 %), a wrong answer offered five times or more and never picked.");
+            "too hard (under 20 %), a wrong answer offered five times or more and never picked."));
     default:
         return QString();
     }
@@ -339,13 +402,16 @@ QVariant QuestionsModel::data(const QModelIndex &index, int role) const
         return {};
     const ItemStats &s = m_items.at(index.row());
     const int column = index.column();
+    if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && column == Flags)
+        return shownFlagWords(s);
+    const bool number = column != Test && column != Question && column != CorrectAnswer &&
+                        column != WrongAnswer && column != Flags;
     if (role == Qt::DisplayRole)
-        return cellText(s, column);
-    if (role == Qt::ToolTipRole && (column == Question || column == Flags))
+        return number ? shownNumber(cellText(s, column)) : cellText(s, column);
+    if (role == Qt::ToolTipRole && column == Question)
         return cellText(s, column);
     if (role == Qt::TextAlignmentRole)
-        return alignment(column != Test && column != Question && column != CorrectAnswer &&
-                         column != WrongAnswer && column != Flags);
+        return alignment(number);
     if (role == SortRole) {
         switch (column) {
         case Reached:
@@ -372,9 +438,9 @@ QVariant QuestionsModel::data(const QModelIndex &index, int role) const
 QVariant QuestionsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return headerLines(columnTitle(section));
+        return headerLines(shownText(columnTitle(section)));
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !columnMeaning(section).isEmpty())
-        return columnMeaning(section);
+        return shownText(columnMeaning(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -401,17 +467,17 @@ QString OptionsModel::columnTitle(int column)
 {
     switch (column) {
     case Answer:
-        return QStringLiteral("Answer offered");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Answer offered"));
     case Correct:
-        return QStringLiteral("Correct");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Correct"));
     case Offered:
-        return QStringLiteral("Times offered");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Times offered"));
     case Picked:
-        return QStringLiteral("Times picked");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Times picked"));
     case PickedPercent:
-        return QStringLiteral("Picked when offered %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Picked when offered %"));
     case MeanScore:
-        return QStringLiteral("Mean score of those who picked it %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Mean score of those who picked it %"));
     default:
         return QString();
     }
@@ -423,7 +489,7 @@ QString OptionsModel::cellText(const OptionStats &o, int column)
     case Answer:
         return o.answer;
     case Correct:
-        return o.correct ? QStringLiteral("yes") : QString();
+        return o.correct ? QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "yes")) : QString();
     case Offered:
         return QString::number(o.offered);
     case Picked:
@@ -442,8 +508,11 @@ QVariant OptionsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_options.size())
         return {};
     const OptionStats &o = m_options.at(index.row());
+    if (role == Qt::DisplayRole && index.column() == Correct)
+        return shownText(cellText(o, index.column()));
     if (role == Qt::DisplayRole)
-        return cellText(o, index.column());
+        return index.column() == Answer ? cellText(o, index.column())
+                                        : shownNumber(cellText(o, index.column()));
     if (role == Qt::TextAlignmentRole)
         return alignment(index.column() != Answer && index.column() != Correct);
     return {};
@@ -452,7 +521,7 @@ QVariant OptionsModel::data(const QModelIndex &index, int role) const
 QVariant OptionsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return columnTitle(section);
+        return shownText(columnTitle(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -479,27 +548,27 @@ QString TestSummaryModel::columnTitle(int column)
 {
     switch (column) {
     case Test:
-        return QStringLiteral("Test");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Test"));
     case Attempts:
-        return QStringLiteral("Attempts");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Attempts"));
     case Questions:
-        return QStringLiteral("Questions");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Questions"));
     case Mean:
-        return QStringLiteral("Mean %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Mean %"));
     case Median:
-        return QStringLiteral("Median %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Median %"));
     case StandardDeviation:
-        return QStringLiteral("Standard deviation");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Standard deviation"));
     case Skewness:
-        return QStringLiteral("Skewness");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Skewness"));
     case Kurtosis:
-        return QStringLiteral("Kurtosis");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Kurtosis"));
     case Alpha:
-        return QStringLiteral("Cronbach's alpha (KR-20)");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Cronbach's alpha (KR-20)"));
     case ErrorRatio:
-        return QStringLiteral("Error ratio %");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Error ratio %"));
     case StandardError:
-        return QStringLiteral("Standard error");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("ClassResults", "Standard error"));
     default:
         return QString();
     }
@@ -509,23 +578,29 @@ QString TestSummaryModel::columnMeaning(int column)
 {
     switch (column) {
     case StandardDeviation:
-        return QStringLiteral(
-            "The sample standard deviation of the scores (divided by n - 1), in percentage points.");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults",
+            "The sample standard deviation of the scores (divided by n - 1), in percentage points."));
     case Skewness:
-        return QStringLiteral("Sample skewness: negative when the scores bunch at the top.");
+        return QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ClassResults", "Sample skewness: negative when the scores bunch at the top."));
     case Kurtosis:
-        return QStringLiteral(
-            "Sample excess kurtosis: positive when the scores are more peaked than a normal curve.");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults",
+            "Sample excess kurtosis: positive when the scores are more peaked than a normal curve."));
     case Alpha:
-        return QStringLiteral(
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults",
             "How consistently the questions measure the same thing, 0 to 1, over the attempts "
-            "that answered every question.");
+            "that answered every question."));
     case ErrorRatio:
-        return QStringLiteral(
-            "100 times the square root of 1 - alpha: the share of the spread that is noise.");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults",
+            "100 times the square root of 1 - alpha: the share of the spread that is noise."));
     case StandardError:
-        return QStringLiteral("The error ratio times the standard deviation: how far a score may be from the "
-                              "student's true one.");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ClassResults", "The error ratio times the standard deviation: how far a score may be from the "
+                            "student's true one."));
     default:
         return QString();
     }
@@ -567,20 +642,21 @@ QVariant TestSummaryModel::data(const QModelIndex &index, int role) const
         return {};
     const TestStatistics &t = m_tests.at(index.row());
     if (role == Qt::DisplayRole)
-        return cellText(t, index.column());
+        return index.column() == Test ? cellText(t, index.column())
+                                      : shownNumber(cellText(t, index.column()));
     if (role == Qt::TextAlignmentRole)
         return alignment(index.column() != Test);
     if (role == Qt::ToolTipRole && index.column() == Alpha && t.alphaAttempts != t.attempts)
-        return QStringLiteral("Over the %1 attempts that answered every question.").arg(t.alphaAttempts);
+        return tr("Over the %n attempts that answered every question.", nullptr, t.alphaAttempts);
     return {};
 }
 
 QVariant TestSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return headerLines(columnTitle(section));
+        return headerLines(shownText(columnTitle(section)));
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !columnMeaning(section).isEmpty())
-        return columnMeaning(section);
+        return shownText(columnMeaning(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -162,8 +162,17 @@ private:
 
 // A figure with the given decimals, or "-" when there is none.
 QString figureText(double value, int decimals);
+// A figure of the exports ("12.5", "7") written as the user's locale writes numbers
+// ("12,5" in German), with as many decimals and no group separators, for the views and
+// reports; anything else ("-", empty) comes back as it is.
+QString shownNumber(const QString &figure);
+// The flags of a question in the user's language, for the views; flagWords gives the
+// English of the exports.
+QString shownFlagWords(const ItemStats &item);
 // "Juneau <- Phoenix, 9 times" with the arrow the program shows.
 QString confusionText(const Confusion &confusion);
+// The same in the user's language, for the window.
+QString shownConfusionText(const Confusion &confusion);
 
 // A percentage with at most one decimal ("66.7"), or "-" when not available.
 QString percentText(double value);

@@ -2,6 +2,7 @@
 
 #include "classresults/itemanalysis.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
@@ -97,12 +98,15 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
         }
         if (problems) {
             for (const QString &folder : std::as_const(unreadable))
-                problems->append({folder, 0, QStringLiteral("the folder cannot be read (no permission)")});
+                problems->append({folder, 0,
+                                  QCoreApplication::translate("ClassResults",
+                                                              "the folder cannot be read (no permission)")});
             for (const QString &path : std::as_const(unnamed))
                 problems->append(
                     {path, 0,
-                     QStringLiteral("the file's name is not valid UTF-8, so it cannot be opened; "
-                                    "rename it")});
+                     QCoreApplication::translate(
+                         "ClassResults", "the file's name is not valid UTF-8, so it cannot be opened; "
+                                         "rename it")});
         }
 
         // Links to folders are not followed, so a link back up the tree cannot make the search endless.
@@ -147,9 +151,11 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
             if (holdsQuestions(attempt))
                 collection.attempts.append(std::move(attempt));
             else
-                collection.problems.append({attempt.file, attempt.line,
-                                            QStringLiteral("the block holds no question: it was saved before "
-                                                           "any test was loaded")});
+                collection.problems.append(
+                    {attempt.file, attempt.line,
+                     QCoreApplication::translate("ClassResults",
+                                                 "the block holds no question: it was saved before "
+                                                 "any test was loaded")});
         }
         collection.problems.append(std::move(contents.problems));
         if (progress)

@@ -88,7 +88,7 @@ bool sameFolder(const QString &a, const QString &b)
 
 QString figure(double value)
 {
-    return percentText(value) + (std::isnan(value) ? QString() : QStringLiteral(" %"));
+    return shownNumber(percentText(value)) + (std::isnan(value) ? QString() : QStringLiteral(" %"));
 }
 
 } // namespace
@@ -98,7 +98,7 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ClassResults"));
-    setWindowTitle(QStringLiteral("Class Results"));
+    setWindowTitle(tr("Class Results"));
     setFixedSize(980, 660);
 
     m_loader = new ResultsLoader(this);
@@ -132,19 +132,19 @@ void ClassResultsWindow::buildControls()
     auto *layout = new QVBoxLayout(this);
 
     auto *folderRow = new QHBoxLayout;
-    folderRow->addWidget(plainLabel(QStringLiteral("Folders:"), this));
+    folderRow->addWidget(plainLabel(tr("Folders:"), this));
     m_folderField = new QLineEdit(this);
     m_folderField->setObjectName(QStringLiteral("ResultsFolder"));
-    m_folderField->setToolTip(QStringLiteral("Every results file in or below these folders is read; "
-                                             "separate folders with a semicolon."));
+    m_folderField->setToolTip(tr("Every results file in or below these folders is read; "
+                                 "separate folders with a semicolon."));
     folderRow->addWidget(m_folderField, 1);
-    auto *browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto *browse = new QPushButton(tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("BrowseFolder"));
     folderRow->addWidget(browse);
-    m_loadButton = new QPushButton(QStringLiteral("&Load"), this);
+    m_loadButton = new QPushButton(tr("&Load"), this);
     m_loadButton->setObjectName(QStringLiteral("LoadResults"));
     folderRow->addWidget(m_loadButton);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("CancelLoad"));
     m_cancelButton->setEnabled(false);
     folderRow->addWidget(m_cancelButton);
@@ -157,35 +157,34 @@ void ClassResultsWindow::buildControls()
     layout->addLayout(folderRow);
 
     auto *filterRow = new QHBoxLayout;
-    filterRow->addWidget(plainLabel(QStringLiteral("Test:"), this));
+    filterRow->addWidget(plainLabel(tr("Test:"), this));
     m_testFilter = new QComboBox(this);
     m_testFilter->setObjectName(QStringLiteral("TestFilter"));
     m_testFilter->setMinimumWidth(260);
     m_testFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     filterRow->addWidget(m_testFilter);
     filterRow->addSpacing(12);
-    filterRow->addWidget(plainLabel(QStringLiteral("Name:"), this));
+    filterRow->addWidget(plainLabel(tr("Name:"), this));
     m_nameFilter = new QLineEdit(this);
     m_nameFilter->setObjectName(QStringLiteral("NameFilter"));
-    m_nameFilter->setPlaceholderText(QStringLiteral("any student"));
+    m_nameFilter->setPlaceholderText(tr("any student"));
     m_nameFilter->setClearButtonEnabled(true);
     filterRow->addWidget(m_nameFilter);
     filterRow->addSpacing(12);
-    filterRow->addWidget(plainLabel(QStringLiteral("Statistics count:"), this));
+    filterRow->addWidget(plainLabel(tr("Statistics count:"), this));
     m_attemptChoice = new QComboBox(this);
     m_attemptChoice->setObjectName(QStringLiteral("AttemptChoice"));
-    m_attemptChoice->setToolTip(
-        QStringLiteral("Which attempts of each student the test and question statistics "
-                       "count; the first is the usual choice."));
-    m_attemptChoice->addItem(QStringLiteral("first attempts"), static_cast<int>(AttemptChoice::First));
-    m_attemptChoice->addItem(QStringLiteral("last attempts"), static_cast<int>(AttemptChoice::Last));
-    m_attemptChoice->addItem(QStringLiteral("best attempts"), static_cast<int>(AttemptChoice::Best));
-    m_attemptChoice->addItem(QStringLiteral("all attempts"), static_cast<int>(AttemptChoice::All));
+    m_attemptChoice->setToolTip(tr("Which attempts of each student the test and question statistics "
+                                   "count; the first is the usual choice."));
+    m_attemptChoice->addItem(tr("first attempts"), static_cast<int>(AttemptChoice::First));
+    m_attemptChoice->addItem(tr("last attempts"), static_cast<int>(AttemptChoice::Last));
+    m_attemptChoice->addItem(tr("best attempts"), static_cast<int>(AttemptChoice::Best));
+    m_attemptChoice->addItem(tr("all attempts"), static_cast<int>(AttemptChoice::All));
     filterRow->addWidget(m_attemptChoice);
     filterRow->addStretch(1);
     m_exportButton = new QToolButton(this);
     m_exportButton->setObjectName(QStringLiteral("ExportMenu"));
-    m_exportButton->setText(QStringLiteral("&Export"));
+    m_exportButton->setText(tr("&Export"));
     m_exportButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_exportButton);
     const auto addExport = [this, menu](const QString &name, const QString &text, int kind) {
@@ -193,10 +192,10 @@ void ClassResultsWindow::buildControls()
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, kind]() { exportWithDialog(kind); });
     };
-    addExport(QStringLiteral("mnuExportAttempts"), QStringLiteral("&Attempts as CSV..."), AttemptsCsv);
-    addExport(QStringLiteral("mnuExportQuestions"), QStringLiteral("&Questions as CSV..."), QuestionsCsv);
-    addExport(QStringLiteral("mnuExportHtml"), QStringLiteral("&HTML report..."), HtmlReport);
-    addExport(QStringLiteral("mnuExportPdf"), QStringLiteral("&PDF report..."), PdfReport);
+    addExport(QStringLiteral("mnuExportAttempts"), tr("&Attempts as CSV..."), AttemptsCsv);
+    addExport(QStringLiteral("mnuExportQuestions"), tr("&Questions as CSV..."), QuestionsCsv);
+    addExport(QStringLiteral("mnuExportHtml"), tr("&HTML report..."), HtmlReport);
+    addExport(QStringLiteral("mnuExportPdf"), tr("&PDF report..."), PdfReport);
     m_exportButton->setMenu(menu);
     filterRow->addWidget(m_exportButton);
     layout->addLayout(filterRow);
@@ -212,7 +211,7 @@ void ClassResultsWindow::buildControls()
         m_attemptsView->setColumnWidth(c, attemptWidths[c]);
     m_attemptsView->horizontalHeader()->setStretchLastSection(true);
     m_attemptsView->setToolTip(QString());
-    m_tabs->addTab(m_attemptsView, QStringLiteral("&Attempts"));
+    m_tabs->addTab(m_attemptsView, tr("&Attempts"));
 
     m_questionsView = makeTable(m_tabs, QStringLiteral("QuestionsView"));
     m_questionsView->setModel(m_questionsSorter);
@@ -229,8 +228,8 @@ void ClassResultsWindow::buildControls()
     auto *optionsPane = new QWidget(questionsPage);
     auto *optionsLayout = new QVBoxLayout(optionsPane);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
-    m_optionsCaption = plainLabel(QStringLiteral("Choose a question to see the answers it offered."),
-                                  optionsPane, QStringLiteral("OptionsCaption"));
+    m_optionsCaption = plainLabel(tr("Choose a question to see the answers it offered."), optionsPane,
+                                  QStringLiteral("OptionsCaption"));
     optionsLayout->addWidget(m_optionsCaption);
     m_optionsView = makeTable(optionsPane, QStringLiteral("OptionsView"));
     m_optionsView->setModel(m_options);
@@ -248,7 +247,7 @@ void ClassResultsWindow::buildControls()
     questionsPage->addWidget(optionsPane);
     questionsPage->setStretchFactor(0, 3);
     questionsPage->setStretchFactor(1, 2);
-    m_tabs->addTab(questionsPage, QStringLiteral("&Questions"));
+    m_tabs->addTab(questionsPage, tr("&Questions"));
 
     auto *summaryPage = new QWidget(m_tabs);
     auto *summaryLayout = new QVBoxLayout(summaryPage);
@@ -263,7 +262,7 @@ void ClassResultsWindow::buildControls()
     m_confusions->setWordWrap(true);
     m_confusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summaryLayout->addWidget(m_confusions, 1);
-    m_tabs->addTab(summaryPage, QStringLiteral("Test s&ummary"));
+    m_tabs->addTab(summaryPage, tr("Test s&ummary"));
 
     auto *scoresPage = new QWidget(m_tabs);
     auto *scoresLayout = new QVBoxLayout(scoresPage);
@@ -276,7 +275,7 @@ void ClassResultsWindow::buildControls()
     charts->addWidget(m_scoresChart, 1);
     auto *studentColumn = new QVBoxLayout;
     auto *studentRow = new QHBoxLayout;
-    studentRow->addWidget(plainLabel(QStringLiteral("Student:"), scoresPage));
+    studentRow->addWidget(plainLabel(tr("Student:"), scoresPage));
     m_studentChoice = new QComboBox(scoresPage);
     m_studentChoice->setObjectName(QStringLiteral("StudentChoice"));
     m_studentChoice->setMinimumWidth(200);
@@ -288,10 +287,10 @@ void ClassResultsWindow::buildControls()
     studentColumn->addWidget(m_studentChart, 1);
     charts->addLayout(studentColumn, 1);
     scoresLayout->addLayout(charts, 1);
-    m_tabs->addTab(scoresPage, QStringLiteral("&Scores"));
+    m_tabs->addTab(scoresPage, tr("&Scores"));
     layout->addWidget(m_tabs, 1);
 
-    m_status = plainLabel(QStringLiteral("Press Load to read the results files below the folders."), this,
+    m_status = plainLabel(tr("Press Load to read the results files below the folders."), this,
                           QStringLiteral("Status"));
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
@@ -357,20 +356,20 @@ void ClassResultsWindow::startLoading()
 {
     const QStringList chosen = folders();
     if (chosen.isEmpty()) {
-        m_status->setText(QStringLiteral("Name a folder to read the results from."));
+        m_status->setText(tr("Name a folder to read the results from."));
         return;
     }
     m_loadButton->setEnabled(false);
     m_cancelButton->setEnabled(true);
     m_progress->setRange(0, 0); // busy until the files have been counted
-    m_status->setText(QStringLiteral("Looking for results files..."));
+    m_status->setText(tr("Looking for results files..."));
     m_loader->start(chosen);
 }
 
 void ClassResultsWindow::cancelLoading()
 {
     m_loader->cancel();
-    m_status->setText(QStringLiteral("Cancelling..."));
+    m_status->setText(tr("Cancelling..."));
 }
 
 bool ClassResultsWindow::isLoading() const
@@ -382,7 +381,7 @@ void ClassResultsWindow::onProgress(int done, int total)
 {
     m_progress->setRange(0, std::max(total, 1));
     m_progress->setValue(done);
-    m_status->setText(QStringLiteral("Reading results file %1 of %2...").arg(done).arg(total));
+    m_status->setText(tr("Reading results file %1 of %2...").arg(done).arg(total));
 }
 
 void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool cancelled)
@@ -399,18 +398,18 @@ void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool canc
     int flagged = 0;
     for (const Attempt &a : m_collection.attempts)
         flagged += a.flagged() ? 1 : 0;
-    QString text = QStringLiteral("%1 attempts read from %2 results files")
-                       .arg(m_collection.attempts.size())
+    //: %1 is the number of results files; more may follow: "; 2 flagged (see the Flag column)".
+    QString text = tr("%n attempts read from %1 results files", nullptr, int(m_collection.attempts.size()))
                        .arg(m_collection.filesRead);
     if (cancelled)
-        text += QStringLiteral(" before loading was cancelled");
+        text += tr(" before loading was cancelled");
     if (flagged > 0)
-        text += QStringLiteral("; %1 flagged (see the Flag column)").arg(flagged);
+        text += tr("; %n flagged (see the Flag column)", nullptr, flagged);
     QStringList problems;
     for (const ReadProblem &p : m_collection.problems)
         problems.append(QDir::toNativeSeparators(p.file) + QStringLiteral(": ") + p.reason);
     if (!problems.isEmpty())
-        text += QStringLiteral("; %1 skipped (point here for the reasons)").arg(problems.size());
+        text += tr("; %n skipped (point here for the reasons)", nullptr, int(problems.size()));
     m_status->setText(text + u'.');
     m_status->setToolTip(problems.join(u'\n'));
     Q_EMIT loadFinished(static_cast<int>(m_collection.attempts.size()), static_cast<int>(problems.size()),
@@ -422,9 +421,9 @@ void ClassResultsWindow::refreshTitles()
     const QString previous = chosenTitle();
     const QSignalBlocker blocker(m_testFilter);
     m_testFilter->clear();
-    m_testFilter->addItem(QStringLiteral("All tests"), QString());
+    m_testFilter->addItem(tr("All tests"), QString());
     for (const QString &title : testTitles(m_collection.attempts))
-        m_testFilter->addItem(title.isEmpty() ? QStringLiteral("(no title)") : title, title);
+        m_testFilter->addItem(title.isEmpty() ? tr("(no title)") : title, title);
     const int again = previous.isEmpty() ? 0 : m_testFilter->findData(previous);
     m_testFilter->setCurrentIndex(std::max(again, 0));
     applyTestFilter();
@@ -462,14 +461,14 @@ void ClassResultsWindow::refreshQuestions()
         tests.append(t.test);
         QStringList pairs;
         for (qsizetype k = 0; k < t.confusions.size() && k < 5; ++k)
-            pairs.append(confusionText(t.confusions.at(k)));
+            pairs.append(shownConfusionText(t.confusions.at(k)));
         if (!pairs.isEmpty())
             confusions.append(t.test.title + QStringLiteral(": ") + pairs.join(QStringLiteral("; ")));
     }
     m_testSummary->setTests(tests);
     m_confusions->setText(confusions.isEmpty()
                               ? QString()
-                              : QStringLiteral("Most confused answers (correct \u2190 picked instead):\n") +
+                              : tr("Most confused answers (correct \u2190 picked instead):\n") +
                                     confusions.join(u'\n'));
 }
 
@@ -478,31 +477,30 @@ void ClassResultsWindow::refreshOptions()
     const QModelIndex current = m_questionsSorter->mapToSource(m_questionsView->currentIndex());
     if (!current.isValid() || current.row() >= m_questions->items().size()) {
         m_options->setOptions({});
-        m_optionsCaption->setText(QStringLiteral("Choose a question to see the answers it offered."));
+        m_optionsCaption->setText(tr("Choose a question to see the answers it offered."));
         return;
     }
     const ItemStats &item = m_questions->items().at(current.row());
     m_options->setOptions(item.options);
-    const QString flags = flagWords(item);
-    m_optionsCaption->setText(QStringLiteral("Answers offered in \u201C%1\u201D (correct: %2)%3")
+    const QString flags = shownFlagWords(item);
+    m_optionsCaption->setText(tr("Answers offered in \u201C%1\u201D (correct: %2)%3")
                                   .arg(item.stationary + item.fluid, item.answer,
-                                       flags.isEmpty() ? QString() : QStringLiteral("; flags: ") + flags));
+                                       flags.isEmpty() ? QString() : tr("; flags: %1").arg(flags)));
 }
 
 void ClassResultsWindow::refreshScores()
 {
     const QString title = chosenTitle();
     const ScoreSummary summary = scoreSummary(m_collection.attempts, title);
-    m_scoreSummary->setText(
-        QStringLiteral("%1: %2 finished attempts; mean %3, median %4, lowest %5, highest %6")
-            .arg(title.isEmpty() ? QStringLiteral("All tests") : title)
-            .arg(summary.count)
-            .arg(figure(summary.mean), figure(summary.median), figure(summary.minimum),
-                 figure(summary.maximum)));
+    m_scoreSummary->setText(tr("%1: %2 finished attempts; mean %3, median %4, lowest %5, highest %6")
+                                .arg(title.isEmpty() ? tr("All tests") : title)
+                                .arg(summary.count)
+                                .arg(figure(summary.mean), figure(summary.median), figure(summary.minimum),
+                                     figure(summary.maximum)));
 
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Scores of finished attempts"));
-    auto *set = new QBarSet(QStringLiteral("Attempts"));
+    chart->setTitle(tr("Scores of finished attempts"));
+    auto *set = new QBarSet(tr("Attempts"));
     QStringList bins;
     int highest = 0;
     for (int b = 0; b < 10; ++b) {
@@ -518,14 +516,14 @@ void ClassResultsWindow::refreshScores()
     chart->addSeries(series);
     auto *xAxis = new QBarCategoryAxis;
     xAxis->append(bins);
-    xAxis->setTitleText(QStringLiteral("Score % (each bar 10 wide; the last takes 100)"));
+    xAxis->setTitleText(tr("Score % (each bar 10 wide; the last takes 100)"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     series->attachAxis(xAxis);
     auto *yAxis = new QValueAxis;
     yAxis->setRange(0, std::max(highest, 1));
     yAxis->setTickCount(std::min(std::max(highest, 1), 10) + 1);
     yAxis->setLabelFormat(QStringLiteral("%d"));
-    yAxis->setTitleText(QStringLiteral("Attempts"));
+    yAxis->setTitleText(tr("Attempts"));
     chart->addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(yAxis);
     chart->legend()->hide();
@@ -537,7 +535,7 @@ void ClassResultsWindow::refreshScores()
     {
         const QSignalBlocker blocker(m_studentChoice);
         m_studentChoice->clear();
-        m_studentChoice->addItem(QStringLiteral("(choose a student)"));
+        m_studentChoice->addItem(tr("(choose a student)"));
         QVector<Attempt> ofTest;
         for (const Attempt &a : m_collection.attempts) {
             if (title.isEmpty() || a.title == title)
@@ -556,10 +554,10 @@ void ClassResultsWindow::refreshStudent()
                                              ? QVector<HistoryPoint>()
                                              : studentHistory(m_collection.attempts, student, chosenTitle());
     auto *chart = new QChart;
-    chart->setTitle(student.isEmpty() ? QStringLiteral("One student's scores over time")
-                                      : QStringLiteral("%1 over time").arg(student));
+    chart->setTitle(student.isEmpty() ? tr("One student's scores over time")
+                                      : tr("%1 over time").arg(student));
     auto *line = new QLineSeries;
-    line->setName(QStringLiteral("Score"));
+    line->setName(tr("Score"));
     auto *dots = new QScatterSeries;
     dots->setMarkerSize(8);
     for (const HistoryPoint &p : points) {
@@ -585,7 +583,7 @@ void ClassResultsWindow::refreshStudent()
     yAxis->setRange(0, 100);
     yAxis->setTickCount(6);
     yAxis->setLabelFormat(QStringLiteral("%d"));
-    yAxis->setTitleText(QStringLiteral("Score %"));
+    yAxis->setTitleText(tr("Score %"));
     chart->addAxis(yAxis, Qt::AlignLeft);
     line->attachAxis(yAxis);
     dots->attachAxis(yAxis);
@@ -608,21 +606,22 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     m_answers = new QDialog(this);
     m_answers->setObjectName(QStringLiteral("AttemptAnswers"));
     m_answers->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_answers->setWindowTitle(QStringLiteral("Answers: %1, %2").arg(a.name, a.title));
+    m_answers->setWindowTitle(tr("Answers: %1, %2").arg(a.name, a.title));
     m_answers->setFixedSize(820, 480);
     auto *layout = new QVBoxLayout(m_answers);
     // The score its records give, as everywhere in this window; an unfinished attempt has none yet.
-    QString heading = QStringLiteral("%1 - %2 - %3 - %4 of %5 correct, %6")
-                          .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
-                          .arg(a.correctCount())
-                          .arg(a.questions.size())
-                          .arg(a.finished ? QStringLiteral("score %1 % (finished)")
-                                                .arg(AttemptsModel::cellText(a, AttemptsModel::Score))
-                                          : AttemptsModel::cellText(a, AttemptsModel::Status));
+    QString heading =
+        tr("%1 - %2 - %3 - %4 of %5 correct, %6")
+            .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
+            .arg(a.correctCount())
+            .arg(a.questions.size())
+            .arg(a.finished ? tr("score %1 % (finished)")
+                                  .arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
+                            : AttemptsModel::cellText(a, AttemptsModel::Status));
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
         QLabel *flag =
-            plainLabel(QStringLiteral("Flagged: ") + a.flagText(), m_answers, QStringLiteral("AnswersFlag"));
+            plainLabel(tr("Flagged: %1").arg(a.flagText()), m_answers, QStringLiteral("AnswersFlag"));
         flag->setWordWrap(true);
         layout->addWidget(flag);
     }
@@ -630,17 +629,14 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     table->setObjectName(QStringLiteral("AnswersView"));
     // Questions and answers read in their own direction, whatever the interface's.
     table->setItemDelegate(new ReadingDirectionDelegate(table));
-    table->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Question"),
-                                      QStringLiteral("Correct answer"), QStringLiteral("Chosen answer"),
-                                      QStringLiteral("Right or wrong")});
+    table->setHorizontalHeaderLabels(
+        {tr("#"), tr("Question"), tr("Correct answer"), tr("Chosen answer"), tr("Right or wrong")});
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int r = 0; r < a.questions.size(); ++r) {
         const ResultsRecord &q = a.questions.at(r);
-        const QString verdict = !q.marked()   ? QStringLiteral("Not answered")
-                                : q.isRight() ? QStringLiteral("Right")
-                                              : QStringLiteral("Wrong");
+        const QString verdict = !q.marked() ? tr("Not answered") : q.isRight() ? tr("Right") : tr("Wrong");
         const QStringList cells = {q.number, q.stationary + q.fluid, q.correctAnswer, q.chosen, verdict};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
@@ -703,7 +699,7 @@ void ClassResultsWindow::chooseFolder()
 {
     const QStringList current = folders();
     const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Folder of results files"), current.value(0));
+        QFileDialog::getExistingDirectory(this, tr("Folder of results files"), current.value(0));
     if (!folder.isEmpty()) {
         m_folderField->setText(QDir::toNativeSeparators(folder));
         startLoading();
@@ -719,32 +715,31 @@ void ClassResultsWindow::exportWithDialog(int kind)
     switch (kind) {
     case AttemptsCsv:
         suggested = title + QStringLiteral(" attempts.csv");
-        filter = QStringLiteral("CSV files (*.csv)");
-        what = QStringLiteral("The attempts were");
+        filter = tr("CSV files (*.csv)");
+        what = tr("The attempts were saved in %1.");
         break;
     case QuestionsCsv:
         suggested = title + QStringLiteral(" questions.csv");
-        filter = QStringLiteral("CSV files (*.csv)");
-        what = QStringLiteral("The questions were");
+        filter = tr("CSV files (*.csv)");
+        what = tr("The questions were saved in %1.");
         break;
     case HtmlReport:
         suggested = title + QStringLiteral(" report.html");
-        filter = QStringLiteral("Web pages (*.html)");
-        what = QStringLiteral("The report was");
+        filter = tr("Web pages (*.html)");
+        what = tr("The report was saved in %1.");
         break;
     default:
         suggested = title + QStringLiteral(" report.pdf");
-        filter = QStringLiteral("PDF files (*.pdf)");
-        what = QStringLiteral("The report was");
+        filter = tr("PDF files (*.pdf)");
+        what = tr("The report was saved in %1.");
         break;
     }
     suggested = withoutForbiddenCharacters(suggested);
     if (!m_exportFolder.isEmpty())
         QDir().mkpath(m_exportFolder); // a first export opens in the Results folder even before any result
     const QString start = m_exportFolder.isEmpty() ? suggested : QDir(m_exportFolder).filePath(suggested);
-    const QString path = m_chooseSaveFile
-                             ? m_chooseSaveFile(start, filter)
-                             : QFileDialog::getSaveFileName(this, QStringLiteral("Export"), start, filter);
+    const QString path = m_chooseSaveFile ? m_chooseSaveFile(start, filter)
+                                          : QFileDialog::getSaveFileName(this, tr("Export"), start, filter);
     if (path.isEmpty())
         return;
     Expected<void> result;
@@ -776,8 +771,7 @@ void ClassResultsWindow::setExportFolders(const QString &defaultFolder, const QS
 
 void ClassResultsWindow::report(const QString &what, const Expected<void> &result, const QString &path)
 {
-    m_status->setText(result ? QStringLiteral("%1 saved in %2.").arg(what, QDir::toNativeSeparators(path))
-                             : result.error().message);
+    m_status->setText(result ? QString(what).arg(QDir::toNativeSeparators(path)) : result.error().message);
 }
 
 } // namespace quorbel

@@ -3,6 +3,7 @@
 #include "classresults/classexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -310,7 +311,8 @@ Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attem
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(300);
         writer.setTitle(
-            QStringLiteral("Class results: %1").arg(title.isEmpty() ? QStringLiteral("All tests") : title));
+            QCoreApplication::translate("ClassReport", "Class results: %1")
+                .arg(title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title));
         writer.setCreator(QStringLiteral("Quorbel"));
         QPainter painter(&writer);
         PageFlow flow(writer, painter, drawChart);

@@ -3,6 +3,8 @@
 #include "base/textcodec.h"
 #include "base/utf8.h"
 
+#include <QCoreApplication>
+
 namespace quorbel {
 
 namespace {
@@ -111,12 +113,13 @@ Expected<void> checkCombinedSize(const QVector<Question> &collection, const QStr
     if (bytes <= maxTestFileBytes)
         return {};
     constexpr double mebibyte = 1024.0 * 1024.0;
-    return makeError(
-        Error::Code::TooLarge,
-        QStringLiteral("The combined test is not written: at %1 MiB it would be larger than the %2 MiB "
-                       "a test may have, and could not be loaded. Combine fewer or smaller tests.")
-            .arg(bytes / mebibyte, 0, 'f', 1)
-            .arg(maxTestFileBytes / (1024 * 1024)));
+    return makeError(Error::Code::TooLarge,
+                     QCoreApplication::translate(
+                         "Combine",
+                         "The combined test is not written: at %1 MiB it would be larger than the %2 MiB "
+                         "a test may have, and could not be loaded. Combine fewer or smaller tests.")
+                         .arg(bytes / mebibyte, 0, 'f', 1)
+                         .arg(maxTestFileBytes / (1024 * 1024)));
 }
 
 } // namespace quorbel

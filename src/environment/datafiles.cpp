@@ -2,6 +2,7 @@
 
 #include "testfile/testfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ bool readSample(const QString &path, QByteArray &bytes, QString &reason)
         return false;
     }
     if (file.size() > maxTestFileBytes) {
-        reason = QStringLiteral("the file is too large for a test");
+        reason = QCoreApplication::translate("Environment", "the file is too large for a test");
         return false;
     }
     bytes = file.readAll();

@@ -1,5 +1,6 @@
 #include "environment/foldertree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,18 +45,20 @@ Expected<QStringList> FolderTree::ensure() const
             continue;
         QString reason;
         if (info.exists()) {
-            reason = QStringLiteral("a file of that name is in the way");
+            reason = QCoreApplication::translate("Environment", "a file of that name is in the way");
         } else {
             errno = 0;
             if (QDir().mkdir(folder)) {
                 created << folder;
                 continue;
             }
-            reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                : QStringLiteral("the folder could not be created");
+            reason = errno != 0
+                         ? QString::fromLocal8Bit(std::strerror(errno))
+                         : QCoreApplication::translate("Environment", "the folder could not be created");
         }
-        return makeError(Error::Code::CannotWrite, QStringLiteral("The folder %1 could not be created: %2.")
-                                                       .arg(QDir::toNativeSeparators(folder), reason));
+        return makeError(Error::Code::CannotWrite,
+                         QCoreApplication::translate("Environment", "The folder %1 could not be created: %2.")
+                             .arg(QDir::toNativeSeparators(folder), reason));
     }
     return created;
 }

@@ -5,6 +5,7 @@
 #include "formats/readers.h"
 #include "quiz/testloader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -39,7 +40,7 @@ QString formatTitle(Format format)
 {
     switch (format) {
     case Format::Quorbel:
-        return QStringLiteral("Quorbel test");
+        return QCoreApplication::translate("Formats", "Quorbel test");
     case Format::Aiken:
         return QStringLiteral("Aiken");
     case Format::Gift:
@@ -47,11 +48,11 @@ QString formatTitle(Format format)
     case Format::MoodleXml:
         return QStringLiteral("Moodle XML");
     case Format::Cards:
-        return QStringLiteral("Anki or Quizlet text");
+        return QCoreApplication::translate("Formats", "Anki or Quizlet text");
     case Format::Kvtml:
         return QStringLiteral("KVTML (KWordQuiz, Parley)");
     case Format::Qti:
-        return QStringLiteral("IMS QTI 2.1 content package");
+        return QCoreApplication::translate("Formats", "IMS QTI 2.1 content package");
     }
     return QString();
 }
@@ -170,7 +171,8 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
     if (bytes.size() > kMaxImportBytes)
         return makeError(
             Error::Code::TooLarge,
-            QStringLiteral("The file is larger than %1 MB, far beyond any question bank, and is not read.")
+            QCoreApplication::translate(
+                "Formats", "The file is larger than %1 MB, far beyond any question bank, and is not read.")
                 .arg(kMaxImportBytes / (1024 * 1024)));
     switch (format) {
     case Format::Aiken:
@@ -187,7 +189,8 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
     case Format::Qti:
         break;
     }
-    return makeError(Error::Code::Failed, QStringLiteral("This format is not read from bytes alone."));
+    return makeError(Error::Code::Failed,
+                     QCoreApplication::translate("Formats", "This format is not read from bytes alone."));
 }
 
 QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &findings)
@@ -224,24 +227,28 @@ QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Find
     }
     if (!unanswered.isEmpty())
         findings.append({0, Severity::Warning,
-                         QStringLiteral("%1 question(s) without an answer are not written (question %2).")
+                         QCoreApplication::translate(
+                             "Formats", "%1 question(s) without an answer are not written (question %2).")
                              .arg(unanswered.size())
                              .arg(unanswered.mid(0, 5).join(QStringLiteral(", ")))});
     if (spaced > 0)
         findings.append({0, Severity::Note,
-                         QStringLiteral("Spaces at the start or end of the fluid part or the answer of %1 "
+                         QCoreApplication::translate(
+                             "Formats", "Spaces at the start or end of the fluid part or the answer of %1 "
                                         "question(s) are not kept.")
                              .arg(spaced)});
     if (lineEnds > 0)
         findings.append(
             {0, Severity::Note,
-             QStringLiteral("Line ends inside the texts of %1 question(s) are written as plain line "
+             QCoreApplication::translate(
+                 "Formats", "Line ends inside the texts of %1 question(s) are written as plain line "
                             "feeds.")
                  .arg(lineEnds)});
     if (tabs > 0)
-        findings.append(
-            {0, Severity::Note,
-             QStringLiteral("Tabs inside the texts of %1 question(s) are written as spaces.").arg(tabs)});
+        findings.append({0, Severity::Note,
+                         QCoreApplication::translate(
+                             "Formats", "Tabs inside the texts of %1 question(s) are written as spaces.")
+                             .arg(tabs)});
     return kept;
 }
 
@@ -251,12 +258,15 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
     if (format == Format::Quorbel)
-        return given.isEmpty() ? Expected<QByteArray>(makeError(
-                                     Error::Code::Failed, QStringLiteral("There are no questions to write.")))
-                               : Expected<QByteArray>(formatTestFile(title, given));
+        return given.isEmpty()
+                   ? Expected<QByteArray>(makeError(
+                         Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write.")))
+                   : Expected<QByteArray>(formatTestFile(title, given));
     const QVector<Question> questions = prepareExport(given, out);
     if (questions.isEmpty())
-        return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write."));
     switch (format) {
     case Format::Quorbel:
         break;
@@ -273,7 +283,8 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
     case Format::Qti:
         break;
     }
-    return makeError(Error::Code::Failed, QStringLiteral("A content package is written by writeQtiFiles."));
+    return makeError(Error::Code::Failed, QCoreApplication::translate(
+                                              "Formats", "A content package is written by writeQtiFiles."));
 }
 
 QVector<QStringList> drawChoices(const QVector<Question> &questions, quint64 seed)
@@ -310,7 +321,7 @@ void ConversionBuilder::add(int line, const QString &stationary, const QString &
     question.fluid = fluid.trimmed();
     question.answer = answer.trimmed();
     if (question.answer.isEmpty()) {
-        warn(line, QStringLiteral("A question without an answer is skipped."));
+        warn(line, QCoreApplication::translate("Formats", "A question without an answer is skipped."));
         return;
     }
     if (!fitsWindows1252(question.stationary) || !fitsWindows1252(question.fluid) ||
@@ -335,22 +346,26 @@ Conversion ConversionBuilder::finish()
         m_result.title = QFileInfo(m_sourceName).completeBaseName();
     if (m_wrongChoicesDropped > 0)
         note(0,
-             QStringLiteral("The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel "
+             QCoreApplication::translate(
+                 "Formats", "The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel "
                             "draws wrong choices from the other answers of the test.")
                  .arg(m_wrongChoicesDropped));
     if (m_beyondWindows1252 > 0)
         note(m_firstBeyondLine,
-             QStringLiteral(
+             QCoreApplication::translate(
+                 "Formats",
                  "%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so "
                  "the test is saved as UTF-8 with a byte-order mark.")
                  .arg(m_beyondWindows1252));
     if (m_result.questions.isEmpty())
         m_result.findings.append(
-            {0, Severity::Error, QStringLiteral("No question in the file fits a Quorbel test.")});
+            {0, Severity::Error,
+             QCoreApplication::translate("Formats", "No question in the file fits a Quorbel test.")});
     if (m_findingsLeftOut > 0)
         m_result.findings.append(
             {0, Severity::Warning,
-             QStringLiteral("%1 further findings are not listed.").arg(m_findingsLeftOut)});
+             QCoreApplication::translate("Formats", "%1 further findings are not listed.")
+                 .arg(m_findingsLeftOut)});
     std::stable_sort(m_result.findings.begin(), m_result.findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
     // A question tells of each loss once, however many of its parts had it.
@@ -390,7 +405,8 @@ bool XmlGuard::next()
     if (token == QXmlStreamReader::StartElement) {
         if (++m_depth > kMaxXmlDepth) {
             m_error =
-                QStringLiteral("Line %1: the XML is nested more than %2 levels deep, far beyond any question "
+                QCoreApplication::translate(
+                    "Formats", "Line %1: the XML is nested more than %2 levels deep, far beyond any question "
                                "file, and is not read.")
                     .arg(m_xml.lineNumber())
                     .arg(kMaxXmlDepth);
@@ -401,18 +417,20 @@ bool XmlGuard::next()
     } else if (token == QXmlStreamReader::DTD) {
         if (!m_xml.entityDeclarations().isEmpty()) {
             m_error =
-                QStringLiteral("Line %1: the XML declares entities of its own, which no question file needs "
+                QCoreApplication::translate(
+                    "Formats", "Line %1: the XML declares entities of its own, which no question file needs "
                                "and which can make a small file expand without end; it is not read.")
                     .arg(m_xml.lineNumber());
             return false;
         }
     } else if (token == QXmlStreamReader::EntityReference) {
-        m_error = QStringLiteral("Line %1: the XML refers to an entity \u201C%2\u201D it does not define.")
+        m_error = QCoreApplication::translate(
+                      "Formats", "Line %1: the XML refers to an entity \u201C%2\u201D it does not define.")
                       .arg(m_xml.lineNumber())
                       .arg(m_xml.name().toString());
         return false;
     } else if (token == QXmlStreamReader::Invalid) {
-        m_error = QStringLiteral("Line %1: the XML is not well-formed: %2.")
+        m_error = QCoreApplication::translate("Formats", "Line %1: the XML is not well-formed: %2.")
                       .arg(m_xml.lineNumber())
                       .arg(m_xml.errorString());
         return false;
@@ -438,7 +456,8 @@ void noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &o
 {
     findings->append(
         {0, Severity::Note,
-         QStringLiteral("Each question is written with four choices drawn now (seed %1); Quorbel "
+         QCoreApplication::translate(
+             "Formats", "Each question is written with four choices drawn now (seed %1); Quorbel "
                         "would draw new wrong choices at every attempt, the file keeps these.")
              .arg(options.seed)});
     QSet<QString> answers;
@@ -448,7 +467,8 @@ void noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &o
     if (answers.size() < 4)
         findings->append(
             {0, Severity::Warning,
-             QStringLiteral("The test has only %1 different answer(s), so its questions offer fewer "
+             QCoreApplication::translate(
+                 "Formats", "The test has only %1 different answer(s), so its questions offer fewer "
                             "than four choices.")
                  .arg(answers.size())});
     const bool anyStationary = std::any_of(questions.begin(), questions.end(),
@@ -456,7 +476,8 @@ void noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &o
     if (anyStationary)
         findings->append(
             {0, Severity::Note,
-             QStringLiteral("The stationary part of each question is written in front of its fluid "
+             QCoreApplication::translate(
+                 "Formats", "The stationary part of each question is written in front of its fluid "
                             "part, as one question text; read back, it is all fluid part.")});
 }
 

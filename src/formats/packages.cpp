@@ -4,9 +4,11 @@
 #include "formats/formatsupport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
@@ -19,8 +21,10 @@ namespace {
 
 Error packageError(const QString &path, const QString &why)
 {
-    return makeError(Error::Code::Failed,
-                     QStringLiteral("\u201C%1\u201D cannot be read as a content package: %2").arg(path, why));
+    return makeError(
+        Error::Code::Failed,
+        QCoreApplication::translate("Formats", "\u201C%1\u201D cannot be read as a content package: %2")
+            .arg(path, why));
 }
 
 // A name inside a package that stays inside it: relative, without "..", without a drive.
@@ -39,26 +43,29 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
         return makeError(Error::Code::Failed,
-                         QStringLiteral("an entry cannot be opened (%1).").arg(file.errorString()));
+                         QCoreApplication::translate("Formats", "an entry cannot be opened (%1).")
+                             .arg(file.errorString()));
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
         const qint64 got = file.read(buffer, sizeof buffer);
         if (got < 0)
-            return makeError(Error::Code::Failed, QStringLiteral("an entry is damaged."));
+            return makeError(Error::Code::Failed,
+                             QCoreApplication::translate("Formats", "an entry is damaged."));
         if (got == 0)
             break;
         budget -= got;
         if (budget < 0)
-            return makeError(
-                Error::Code::TooLarge,
-                QStringLiteral("its contents expand past %1 MB, far beyond any question bank (a zip "
-                               "bomb?), and are not read.")
-                    .arg(kMaxPackageBytes / (1024 * 1024)));
+            return makeError(Error::Code::TooLarge,
+                             QCoreApplication::translate(
+                                 "Formats",
+                                 "its contents expand past %1 MB, far beyond any question bank (a zip "
+                                 "bomb?), and are not read.")
+                                 .arg(kMaxPackageBytes / (1024 * 1024)));
         bytes.append(buffer, got);
     }
     if (file.getZipError() != 0)
-        return makeError(Error::Code::Failed, QStringLiteral("an entry is damaged."));
+        return makeError(Error::Code::Failed, QCoreApplication::translate("Formats", "an entry is damaged."));
     return bytes;
 }
 
@@ -67,21 +74,24 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
 Expected<Conversion> readQtiPackage(const QString &path)
 {
     if (QFileInfo(path).size() > kMaxImportBytes)
-        return packageError(path, QStringLiteral("it is larger than %1 MB, far beyond any question bank.")
+        return packageError(path, QCoreApplication::translate(
+                                      "Formats", "it is larger than %1 MB, far beyond any question bank.")
                                       .arg(kMaxImportBytes / (1024 * 1024)));
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip))
-        return packageError(path, QStringLiteral("it is no zip file."));
+        return packageError(path, QCoreApplication::translate("Formats", "it is no zip file."));
     const QStringList names = zip.getFileNameList();
     if (names.size() > kMaxPackageItems * 4)
         return packageError(
-            path, QStringLiteral("it holds %1 files, far beyond any question bank.").arg(names.size()));
+            path, QCoreApplication::translate("Formats", "it holds %1 files, far beyond any question bank.")
+                      .arg(names.size()));
     for (const QString &name : names)
         if (!isSafeEntryName(name))
-            return packageError(
-                path, QStringLiteral("its entry \u201C%1\u201D points outside the package.").arg(name));
+            return packageError(path, QCoreApplication::translate(
+                                          "Formats", "its entry \u201C%1\u201D points outside the package.")
+                                          .arg(name));
     if (!zip.setCurrentFile(QStringLiteral("imsmanifest.xml")))
-        return packageError(path, QStringLiteral("it has no imsmanifest.xml."));
+        return packageError(path, QCoreApplication::translate("Formats", "it has no imsmanifest.xml."));
     qint64 budget = kMaxPackageBytes;
     Expected<QByteArray> manifest = readEntry(zip, budget);
     if (!manifest)
@@ -105,9 +115,9 @@ Expected<Conversion> readQtiPackage(const QString &path)
                                           .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
     }
     if (items.size() > kMaxPackageItems)
-        return packageError(
-            path,
-            QStringLiteral("its manifest lists %1 items, far beyond any question bank.").arg(items.size()));
+        return packageError(path, QCoreApplication::translate(
+                                      "Formats", "its manifest lists %1 items, far beyond any question bank.")
+                                      .arg(items.size()));
     ConversionBuilder builder(path);
     builder.setTitle(QFileInfo(path).completeBaseName());
     Conversion all;
@@ -115,11 +125,14 @@ Expected<Conversion> readQtiPackage(const QString &path)
         const QString name = QDir::cleanPath(item);
         if (!isSafeEntryName(item) || name.startsWith(QLatin1String("..")))
             return packageError(
-                path, QStringLiteral("the manifest names \u201C%1\u201D, outside the package.").arg(item));
+                path, QCoreApplication::translate("Formats",
+                                                  "the manifest names \u201C%1\u201D, outside the package.")
+                          .arg(item));
         if (!zip.setCurrentFile(name)) {
-            all.findings.append(
-                {0, Severity::Warning,
-                 QStringLiteral("%1, listed in the manifest, is missing from the package.").arg(name)});
+            all.findings.append({0, Severity::Warning,
+                                 QCoreApplication::translate(
+                                     "Formats", "%1, listed in the manifest, is missing from the package.")
+                                     .arg(name)});
             continue;
         }
         Expected<QByteArray> bytes = readEntry(zip, budget);
@@ -128,7 +141,8 @@ Expected<Conversion> readQtiPackage(const QString &path)
         Expected<Conversion> one = readQtiItem(*bytes, name);
         if (!one) {
             all.findings.append(
-                {0, Severity::Warning, one.error().message + QStringLiteral(" The item is skipped.")});
+                {0, Severity::Warning,
+                 one.error().message + QCoreApplication::translate("Formats", " The item is skipped.")});
             continue;
         }
         for (const Question &q : std::as_const(one->questions))
@@ -142,17 +156,25 @@ Expected<Conversion> readQtiPackage(const QString &path)
     }
     Conversion result = builder.finish();
     result.findings = all.findings + result.findings;
-    // One note for the wrong choices of every item, not one per item.
+    // One note for the wrong choices of every item, not one per item. The items' notes are
+    // told in the user's language, so they are known by the whole sentence with its count.
     int dropped = 0;
+    const QRegularExpression itemNote(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(
+            QCoreApplication::translate(
+                "Formats", "The own wrong choices of %1 multiple-choice question(s) are not kept: "
+                           "Quorbel draws wrong choices from the other answers of the test."))
+            .replace(QStringLiteral("\\%1"), QStringLiteral("\\d+"))));
     for (qsizetype i = result.findings.size() - 1; i >= 0; --i)
-        if (result.findings.at(i).message.startsWith(QLatin1String("The own wrong choices of"))) {
+        if (itemNote.match(result.findings.at(i).message).hasMatch()) {
             ++dropped;
             result.findings.remove(i);
         }
     if (dropped > 0)
         result.findings.prepend(
             {0, Severity::Note,
-             QStringLiteral("The own wrong choices of %1 multiple-choice question(s) are not kept: "
+             QCoreApplication::translate(
+                 "Formats", "The own wrong choices of %1 multiple-choice question(s) are not kept: "
                             "Quorbel draws wrong choices from the other answers of the test.")
                  .arg(dropped)});
     return result;
@@ -169,8 +191,9 @@ Expected<void> writeQtiPackage(const QString &path, const QString &title, const 
         QBuffer buffer(&bytes);
         QuaZip zip(&buffer);
         if (!zip.open(QuaZip::mdCreate))
-            return makeError(Error::Code::CannotWrite,
-                             writeErrorText(path, QStringLiteral("the zip cannot be made")));
+            return makeError(
+                Error::Code::CannotWrite,
+                writeErrorText(path, QCoreApplication::translate("Formats", "the zip cannot be made")));
         for (const auto &[name, content] : std::as_const(files->files)) {
             QuaZipFile file(&zip);
             if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) ||
@@ -180,8 +203,9 @@ Expected<void> writeQtiPackage(const QString &path, const QString &title, const 
         }
         zip.close();
         if (zip.getZipError() != 0)
-            return makeError(Error::Code::CannotWrite,
-                             writeErrorText(path, QStringLiteral("the zip cannot be made")));
+            return makeError(
+                Error::Code::CannotWrite,
+                writeErrorText(path, QCoreApplication::translate("Formats", "the zip cannot be made")));
     }
     return saveFileAtomically(path, bytes);
 }
@@ -194,20 +218,23 @@ Expected<Conversion> importFile(const QString &path, std::optional<Format> forma
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return makeError(Error::Code::CannotOpen,
-                         QStringLiteral("\u201C%1\u201D cannot be opened: %2").arg(path, file.errorString()));
+                         QCoreApplication::translate("Formats", "\u201C%1\u201D cannot be opened: %2")
+                             .arg(path, file.errorString()));
     if (file.size() > kMaxImportBytes)
-        return makeError(
-            Error::Code::TooLarge,
-            QStringLiteral("\u201C%1\u201D is larger than %2 MB, far beyond any question bank, and is not "
-                           "read.")
-                .arg(path)
-                .arg(kMaxImportBytes / (1024 * 1024)));
+        return makeError(Error::Code::TooLarge,
+                         QCoreApplication::translate(
+                             "Formats",
+                             "\u201C%1\u201D is larger than %2 MB, far beyond any question bank, and is not "
+                             "read.")
+                             .arg(path)
+                             .arg(kMaxImportBytes / (1024 * 1024)));
     if (!format)
         format = detectFormat(path, file.peek(8192));
     if (!format)
-        return makeError(
-            Error::Code::Failed,
-            QStringLiteral("\u201C%1\u201D is in no format Quorbel knows; name it with --from.").arg(path));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate(
+                             "Formats", "\u201C%1\u201D is in no format Quorbel knows; name it with --from.")
+                             .arg(path));
     if (*format == Format::Qti) {
         file.close();
         return readQtiPackage(path);

@@ -3,6 +3,7 @@
 #include "formats/htmltext.h"
 #include "formats/readers.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -51,7 +52,8 @@ Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceNam
         const int lineNumber = i + 1;
         if (line.isEmpty()) {
             if (!question.isEmpty() && !options.isEmpty()) {
-                builder.warn(questionLine, QStringLiteral("The question has no ANSWER line and is skipped."));
+                builder.warn(questionLine, QCoreApplication::translate(
+                                               "Formats", "The question has no ANSWER line and is skipped."));
                 reset();
             }
             continue;
@@ -61,10 +63,12 @@ Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceNam
             const QChar letter =
                 answerMatch.captured(1).isEmpty() ? QChar() : answerMatch.captured(1).at(0).toUpper();
             if (question.isEmpty())
-                builder.warn(lineNumber, QStringLiteral("An ANSWER line without a question is skipped."));
+                builder.warn(lineNumber, QCoreApplication::translate(
+                                             "Formats", "An ANSWER line without a question is skipped."));
             else if (!options.contains(letter))
                 builder.warn(lineNumber,
-                             QStringLiteral("The answer \u201C%1\u201D names no option of the question; "
+                             QCoreApplication::translate(
+                                 "Formats", "The answer \u201C%1\u201D names no option of the question; "
                                             "the question is skipped.")
                                  .arg(answerMatch.captured(1)));
             else {
@@ -81,7 +85,8 @@ Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceNam
         }
         if (!options.isEmpty()) {
             builder.warn(lineNumber,
-                         QStringLiteral("A line between the options that is no option is skipped."));
+                         QCoreApplication::translate(
+                             "Formats", "A line between the options that is no option is skipped."));
             continue;
         }
         if (question.isEmpty()) {
@@ -92,7 +97,8 @@ Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceNam
         }
     }
     if (!question.isEmpty())
-        builder.warn(questionLine, QStringLiteral("The question has no ANSWER line and is skipped."));
+        builder.warn(questionLine, QCoreApplication::translate(
+                                       "Formats", "The question has no ANSWER line and is skipped."));
     return builder.finish();
 }
 
@@ -121,7 +127,8 @@ Expected<QByteArray> writeAiken(const QVector<Question> &questions, const Export
     if (joined)
         findings.append(
             {0, Severity::Warning,
-             QStringLiteral("Aiken holds every question and choice on one line: their line breaks are "
+             QCoreApplication::translate(
+                 "Formats", "Aiken holds every question and choice on one line: their line breaks are "
                             "written as spaces.")});
     return utf8Lines(lines);
 }
@@ -268,7 +275,8 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             continue;
         if (i < lines.size() && trimmed.startsWith(QLatin1String("$CATEGORY:"))) {
             builder.note(i + 1,
-                         QStringLiteral("The category line is not kept: a Quorbel test has no categories."));
+                         QCoreApplication::translate(
+                             "Formats", "The category line is not kept: a Quorbel test has no categories."));
             continue;
         }
         if ((trimmed.isEmpty() && braceDepth == 0) || i == lines.size()) {
@@ -309,12 +317,14 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
         const qsizetype open = findUnescaped(text, u'{');
         const qsizetype close = open < 0 ? -1 : findUnescaped(text, u'}', open);
         if (open < 0) {
-            builder.warn(block.line, QStringLiteral("A text without answers (a description) is skipped."));
+            builder.warn(block.line, QCoreApplication::translate(
+                                         "Formats", "A text without answers (a description) is skipped."));
             continue;
         }
         if (close < 0) {
             builder.warn(block.line,
-                         QStringLiteral("The answers are not closed with \u201C}\u201D; the question is "
+                         QCoreApplication::translate(
+                             "Formats", "The answers are not closed with \u201C}\u201D; the question is "
                                         "skipped."));
             continue;
         }
@@ -325,10 +335,12 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             const PlainText converted = htmlToPlainText(unescaped);
             if (converted.hadImage)
                 builder.warn(block.line,
-                             QStringLiteral("An image in the question is dropped: Quorbel shows text only."));
+                             QCoreApplication::translate(
+                                 "Formats", "An image in the question is dropped: Quorbel shows text only."));
             if (converted.hadMarkup)
                 builder.note(block.line,
-                             QStringLiteral("The formatting of the question (bold, italics, links, ...) is "
+                             QCoreApplication::translate(
+                                 "Formats", "The formatting of the question (bold, italics, links, ...) is "
                                             "dropped: Quorbel shows plain text."));
             return converted.text;
         };
@@ -341,12 +353,14 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
 
         if (block_.isEmpty()) {
             builder.warn(block.line,
-                         QStringLiteral("An essay question is skipped: it has no answer to choose."));
+                         QCoreApplication::translate(
+                             "Formats", "An essay question is skipped: it has no answer to choose."));
             continue;
         }
         if (block_.startsWith(u'#')) {
             builder.warn(block.line,
-                         QStringLiteral("A numerical question is skipped: its answer is a range, not "
+                         QCoreApplication::translate(
+                             "Formats", "A numerical question is skipped: its answer is a range, not "
                                         "one text."));
             continue;
         }
@@ -356,7 +370,8 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
         const QRegularExpressionMatch tf = trueFalse.match(block_);
         if (tf.hasMatch()) {
             if (!tf.captured(2).isEmpty())
-                builder.warn(block.line, QStringLiteral("The feedback of the question is dropped."));
+                builder.warn(block.line, QCoreApplication::translate(
+                                             "Formats", "The feedback of the question is dropped."));
             builder.add(block.line, QString(), question,
                         tf.captured(1).at(0).toUpper() == u'T' ? QStringLiteral("True")
                                                                : QStringLiteral("False"));
@@ -366,7 +381,8 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
         const QVector<GiftAnswer> answers = giftAnswers(block_, &generalFeedback);
         if (answers.isEmpty()) {
             builder.warn(block.line,
-                         QStringLiteral("The answers are in no form Quorbel reads; the question is "
+                         QCoreApplication::translate(
+                             "Formats", "The answers are in no form Quorbel reads; the question is "
                                         "skipped."));
             continue;
         }
@@ -374,7 +390,8 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             generalFeedback ||
             std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.hasFeedback; });
         if (anyFeedback)
-            builder.warn(block.line, QStringLiteral("The feedback of the question is dropped."));
+            builder.warn(block.line,
+                         QCoreApplication::translate("Formats", "The feedback of the question is dropped."));
         // A matching question has right answers only; one with wrong choices is a
         // multiple-choice question whose answers may hold an arrow of their own.
         const bool matching =
@@ -396,7 +413,8 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             }
             if (extra > 0)
                 builder.warn(block.line,
-                             QStringLiteral("%1 extra answer(s) of the matching question, matched to no "
+                             QCoreApplication::translate(
+                                 "Formats", "%1 extra answer(s) of the matching question, matched to no "
                                             "item, are dropped.")
                                  .arg(extra));
             continue;
@@ -409,7 +427,8 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             std::find_if(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.correct; });
         if (correct == answers.end()) {
             builder.warn(block.line,
-                         QStringLiteral("No answer of the question is marked correct; the question is "
+                         QCoreApplication::translate(
+                             "Formats", "No answer of the question is marked correct; the question is "
                                         "skipped."));
             continue;
         }
@@ -417,11 +436,13 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             std::count_if(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.correct; }));
         if (anyWeight)
             builder.warn(block.line,
-                         QStringLiteral("The weights of the answers are dropped: a Quorbel answer is right "
+                         QCoreApplication::translate(
+                             "Formats", "The weights of the answers are dropped: a Quorbel answer is right "
                                         "or wrong."));
         if (correctCount > 1)
             builder.warn(block.line,
-                         QStringLiteral("The question accepts %1 answers; only the first, \u201C%2\u201D, "
+                         QCoreApplication::translate(
+                             "Formats", "The question accepts %1 answers; only the first, \u201C%2\u201D, "
                                         "is kept.")
                              .arg(correctCount)
                              .arg(plain(correct->text)));
@@ -473,7 +494,8 @@ void noteMatchingChanges(const QVector<Question> &questions, const QVector<QVect
     if (reordered)
         findings.append(
             {0, Severity::Note,
-             QStringLiteral("Questions are grouped by stationary part, so they are read back in another "
+             QCoreApplication::translate(
+                 "Formats", "Questions are grouped by stationary part, so they are read back in another "
                             "order.")});
     const auto respaced = std::count_if(groups.begin(), groups.end(), [](const QVector<Question> &group) {
         const QString &stationary = group.first().stationary;
@@ -483,7 +505,8 @@ void noteMatchingChanges(const QVector<Question> &questions, const QVector<QVect
     if (respaced > 0)
         findings.append(
             {0, Severity::Note,
-             QStringLiteral("The stationary part of %1 matching question(s) is read back without spaces "
+             QCoreApplication::translate(
+                 "Formats", "The stationary part of %1 matching question(s) is read back without spaces "
                             "at its start and with one space at its end.")
                  .arg(respaced)});
 }
@@ -507,7 +530,8 @@ void noteLeftAsMultipleChoice(const ExportLayout &layout, const ExportOptions &o
     if (!options.matching || layout.multipleChoice.isEmpty())
         return;
     findings.append({0, Severity::Note,
-                     QStringLiteral("%1 question(s) without a fluid part, or whose stationary part no other "
+                     QCoreApplication::translate(
+                         "Formats", "%1 question(s) without a fluid part, or whose stationary part no other "
                                     "question shares, are written as multiple-choice questions.")
                          .arg(layout.multipleChoice.size())});
 }
@@ -543,7 +567,8 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
             if (q.fluid.contains(QLatin1String("->")) || q.answer.contains(QLatin1String("->")))
                 findings.append(
                     {0, Severity::Warning,
-                     QStringLiteral("Question %1 holds \u201C->\u201D, which GIFT reads as the arrow of a "
+                     QCoreApplication::translate(
+                         "Formats", "Question %1 holds \u201C->\u201D, which GIFT reads as the arrow of a "
                                     "matching pair.")
                          .arg(q.number)});
             lines << QStringLiteral("\t=%1 -> %2").arg(giftEscape(q.fluid), giftEscape(q.answer));
@@ -668,7 +693,9 @@ Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceNam
             html = value.trimmed().toLower() == QLatin1String("true");
         else if (key == QLatin1String("tags column") || key == QLatin1String("guid column") ||
                  key == QLatin1String("notetype column") || key == QLatin1String("deck column"))
-            builder.note(line, QStringLiteral("The column named by \u201C#%1\u201D is not kept.").arg(key));
+            builder.note(line, QCoreApplication::translate("Formats",
+                                                           "The column named by \u201C#%1\u201D is not kept.")
+                                   .arg(key));
         else if (key == QLatin1String("deck"))
             builder.setTitle(value.trimmed());
         pos = end + 1;
@@ -687,7 +714,8 @@ Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceNam
         if (fields.size() == 1 && fields.first().trimmed().isEmpty())
             continue;
         if (fields.size() < 2) {
-            builder.warn(recordLine, QStringLiteral("A line without a back side is skipped."));
+            builder.warn(recordLine,
+                         QCoreApplication::translate("Formats", "A line without a back side is skipped."));
             continue;
         }
         extraColumns = extraColumns || std::any_of(fields.begin() + 2, fields.end(),
@@ -699,10 +727,12 @@ Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceNam
             const PlainText b = htmlToPlainText(back);
             if (f.hadImage || b.hadImage)
                 builder.warn(recordLine,
-                             QStringLiteral("An image on the card is dropped: Quorbel shows text only."));
+                             QCoreApplication::translate(
+                                 "Formats", "An image on the card is dropped: Quorbel shows text only."));
             if (f.hadMarkup || b.hadMarkup)
                 builder.note(recordLine,
-                             QStringLiteral("The formatting of the card (bold, italics, links, ...) is "
+                             QCoreApplication::translate(
+                                 "Formats", "The formatting of the card (bold, italics, links, ...) is "
                                             "dropped: Quorbel shows plain text."));
             front = f.text;
             back = b.text;
@@ -710,7 +740,8 @@ Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceNam
         builder.add(recordLine, QString(), front, back);
     }
     if (extraColumns)
-        builder.note(0, QStringLiteral("Columns after the second (tags, further fields) are not kept."));
+        builder.note(0, QCoreApplication::translate(
+                            "Formats", "Columns after the second (tags, further fields) are not kept."));
     return builder.finish();
 }
 
@@ -723,11 +754,13 @@ Expected<QByteArray> writeCards(const QVector<Question> &questions, QVector<Find
                     [](const Question &q) { return !q.stationary.isEmpty(); }))
         findings.append(
             {0, Severity::Note,
-             QStringLiteral("A card has a front and a back: the stationary part is written in front of the "
+             QCoreApplication::translate(
+                 "Formats", "A card has a front and a back: the stationary part is written in front of the "
                             "fluid part, and read back, it is all fluid part.")});
     findings.append(
         {0, Severity::Note,
-         QStringLiteral("Cards have no wrong choices: a program that quizzes from them makes its own.")});
+         QCoreApplication::translate(
+             "Formats", "Cards have no wrong choices: a program that quizzes from them makes its own.")});
     QByteArray bytes = utf8Lines(lines);
     return bytes;
 }

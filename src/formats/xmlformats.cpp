@@ -6,6 +6,7 @@
 #include "formats/htmltext.h"
 #include "formats/readers.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 #include <QXmlStreamWriter>
@@ -91,11 +92,12 @@ std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixe
     while (!stack.empty() && guard.next()) {
         if (xml.isStartElement()) {
             if (++elements > kMaxElements) {
-                guard.fail(
-                    QStringLiteral("Line %1: one element holds more than %2 others, far beyond any question, "
-                                   "and the file is not read.")
-                        .arg(root->line)
-                        .arg(kMaxElements));
+                guard.fail(QCoreApplication::translate(
+                               "Formats",
+                               "Line %1: one element holds more than %2 others, far beyond any question, "
+                               "and the file is not read.")
+                               .arg(root->line)
+                               .arg(kMaxElements));
                 break;
             }
             if (passOver && stack.size() == 1 && passOver(xml.name())) {
@@ -130,7 +132,7 @@ Expected<Conversion> xmlFailure(const XmlGuard &guard, const QXmlStreamReader &x
 {
     QString message = guard.error();
     if (message.isEmpty() && xml.hasError())
-        message = QStringLiteral("Line %1: the XML is not well-formed: %2.")
+        message = QCoreApplication::translate("Formats", "Line %1: the XML is not well-formed: %2.")
                       .arg(xml.lineNumber())
                       .arg(xml.errorString());
     return makeError(Error::Code::Failed, message);
@@ -196,12 +198,14 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
     const QString type = question.attribute(QLatin1StringView("type"));
     const int line = question.line;
     if (type == QLatin1String("category")) {
-        builder.note(line, QStringLiteral("The category is not kept: a Quorbel test has no categories."));
+        builder.note(line, QCoreApplication::translate(
+                               "Formats", "The category is not kept: a Quorbel test has no categories."));
         return;
     }
     if (type != QLatin1String("multichoice") && type != QLatin1String("truefalse") &&
         type != QLatin1String("shortanswer") && type != QLatin1String("matching")) {
-        builder.warn(line, QStringLiteral("A question of the type \u201C%1\u201D is skipped: Quorbel takes "
+        builder.warn(line, QCoreApplication::translate(
+                               "Formats", "A question of the type \u201C%1\u201D is skipped: Quorbel takes "
                                           "multiple-choice, true/false, short-answer and matching questions.")
                                .arg(type));
         return;
@@ -213,7 +217,7 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
         hasText(question.child(u"generalfeedback")) || hasText(question.child(u"correctfeedback")) ||
         hasText(question.child(u"partiallycorrectfeedback")) || hasText(question.child(u"incorrectfeedback"));
     if (question.child(u"hint"))
-        builder.warn(line, QStringLiteral("The hints of the question are dropped."));
+        builder.warn(line, QCoreApplication::translate("Formats", "The hints of the question are dropped."));
 
     if (type == QLatin1String("matching")) {
         int extra = 0;
@@ -232,10 +236,11 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
                             match.text);
         }
         if (extra > 0)
-            builder.warn(
-                line, QStringLiteral("%1 extra answer(s) of the matching question, matched to no item, are "
-                                     "dropped.")
-                          .arg(extra));
+            builder.warn(line, QCoreApplication::translate(
+                                   "Formats",
+                                   "%1 extra answer(s) of the matching question, matched to no item, are "
+                                   "dropped.")
+                                   .arg(extra));
     } else {
         struct Answer
         {
@@ -259,7 +264,8 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
             std::max_element(answers.begin(), answers.end(),
                              [](const Answer &a, const Answer &b) { return a.fraction < b.fraction; });
         if (best == answers.end() || best->fraction <= 0) {
-            builder.warn(line, QStringLiteral(
+            builder.warn(line, QCoreApplication::translate(
+                                   "Formats",
                                    "No answer of the question is marked correct; the question is skipped."));
         } else {
             QString answer = best->text;
@@ -269,11 +275,13 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
             const int correct = static_cast<int>(std::count_if(
                 answers.begin(), answers.end(), [](const Answer &a) { return a.fraction >= 100; }));
             if (weights)
-                builder.warn(line, QStringLiteral(
+                builder.warn(line, QCoreApplication::translate(
+                                       "Formats",
                                        "The weights of the answers are dropped: a Quorbel answer is right or "
                                        "wrong."));
             if (correct > 1)
-                builder.warn(line, QStringLiteral(
+                builder.warn(line, QCoreApplication::translate(
+                                       "Formats",
                                        "The question accepts %1 answers; only the first, \u201C%2\u201D, is "
                                        "kept.")
                                        .arg(correct)
@@ -284,12 +292,15 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
         }
     }
     if (feedback)
-        builder.warn(line, QStringLiteral("The feedback of the question is dropped."));
+        builder.warn(line,
+                     QCoreApplication::translate("Formats", "The feedback of the question is dropped."));
     if (image)
-        builder.warn(line, QStringLiteral("An image in the question is dropped: Quorbel shows text only."));
+        builder.warn(line, QCoreApplication::translate(
+                               "Formats", "An image in the question is dropped: Quorbel shows text only."));
     if (markup)
         builder.note(line,
-                     QStringLiteral("The formatting of the question (bold, italics, links, ...) is dropped: "
+                     QCoreApplication::translate(
+                         "Formats", "The formatting of the question (bold, italics, links, ...) is dropped: "
                                     "Quorbel shows plain text."));
 }
 
@@ -332,7 +343,8 @@ QVector<Question> xmlSafeQuestions(const QVector<Question> &questions, QString *
     if (changed)
         findings.append(
             {0, Severity::Warning,
-             QStringLiteral("Control characters, which XML cannot hold, are left out of the file.")});
+             QCoreApplication::translate(
+                 "Formats", "Control characters, which XML cannot hold, are left out of the file.")});
     return safe;
 }
 
@@ -824,7 +836,8 @@ Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString 
         if (guard.depth() == 1) {
             if (xml.name() != QLatin1String("quiz"))
                 return makeError(Error::Code::Failed,
-                                 QStringLiteral("The XML is no Moodle quiz: it begins with <%1>, not <quiz>.")
+                                 QCoreApplication::translate(
+                                     "Formats", "The XML is no Moodle quiz: it begins with <%1>, not <quiz>.")
                                      .arg(xml.name().toString()));
             inQuiz = true;
             continue;
@@ -845,7 +858,8 @@ Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString 
     if (failed(guard, xml))
         return xmlFailure(guard, xml);
     if (!inQuiz)
-        return makeError(Error::Code::Failed, QStringLiteral("The file holds no Moodle quiz."));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "The file holds no Moodle quiz."));
     return builder.finish();
 }
 
@@ -857,7 +871,8 @@ Expected<QByteArray> writeMoodleXml(const QString &givenTitle, const QVector<Que
     const QVector<Question> questions =
         prepareExport(xmlSafeQuestions(givenQuestions, &title, findings), findings);
     if (questions.isEmpty())
-        return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write."));
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -938,13 +953,15 @@ Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceNam
             continue;
         if (guard.depth() == 1) {
             if (xml.name() != QLatin1String("kvtml"))
-                return makeError(Error::Code::Failed,
-                                 QStringLiteral("The XML is no KVTML file: it begins with <%1>.")
-                                     .arg(xml.name().toString()));
+                return makeError(
+                    Error::Code::Failed,
+                    QCoreApplication::translate("Formats", "The XML is no KVTML file: it begins with <%1>.")
+                        .arg(xml.name().toString()));
             if (!xml.attributes().value(QLatin1StringView("version")).startsWith(u'2'))
                 return makeError(
                     Error::Code::Failed,
-                    QStringLiteral("Only KVTML version 2 is read; this file is version \u201C%1\u201D.")
+                    QCoreApplication::translate(
+                        "Formats", "Only KVTML version 2 is read; this file is version \u201C%1\u201D.")
                         .arg(xml.attributes().value(QLatin1StringView("version")).toString()));
             isKvtml = true;
             continue;
@@ -978,7 +995,8 @@ Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceNam
                     break;
                 if (order.size() < 2) {
                     builder.warn(entry->line,
-                                 QStringLiteral("The file names fewer than two languages, so its "
+                                 QCoreApplication::translate(
+                                     "Formats", "The file names fewer than two languages, so its "
                                                 "entries have no answer; the entry is skipped."));
                     continue;
                 }
@@ -1001,7 +1019,8 @@ Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceNam
                             extras = true;
                 }
                 if (first.trimmed().isEmpty())
-                    builder.warn(entry->line, QStringLiteral("An entry without a %1 text is skipped.")
+                    builder.warn(entry->line, QCoreApplication::translate(
+                                                  "Formats", "An entry without a %1 text is skipped.")
                                                   .arg(languages.value(order.at(0))));
                 else
                     builder.add(entry->line,
@@ -1014,16 +1033,20 @@ Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceNam
     if (failed(guard, xml))
         return xmlFailure(guard, xml);
     if (!isKvtml)
-        return makeError(Error::Code::Failed, QStringLiteral("The file holds no KVTML vocabulary."));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "The file holds no KVTML vocabulary."));
     if (images)
         builder.warn(
-            0, QStringLiteral("The images and sounds of the entries are dropped: Quorbel shows text only."));
+            0, QCoreApplication::translate(
+                   "Formats", "The images and sounds of the entries are dropped: Quorbel shows text only."));
     if (extraLanguages)
-        builder.note(0, QStringLiteral("Only the first two languages are kept; the others are dropped."));
+        builder.note(0, QCoreApplication::translate(
+                            "Formats", "Only the first two languages are kept; the others are dropped."));
     if (extras)
-        builder.note(
-            0, QStringLiteral("Comments, word types, conjugations, comparisons and multiple-choice lists "
-                              "of the entries are dropped."));
+        builder.note(0, QCoreApplication::translate(
+                            "Formats",
+                            "Comments, word types, conjugations, comparisons and multiple-choice lists "
+                            "of the entries are dropped."));
     return builder.finish();
 }
 
@@ -1035,7 +1058,8 @@ Expected<QByteArray> writeKvtml(const QString &givenTitle, const QVector<Questio
     const QVector<Question> questions =
         prepareExport(xmlSafeQuestions(givenQuestions, &title, findings), findings);
     if (questions.isEmpty())
-        return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write."));
     // A test whose every stationary part reads "A → B: " names its two languages; any
     // other test gets the columns' own names, and its stationary parts are lost.
     QString firstName = QStringLiteral("Question");
@@ -1051,7 +1075,8 @@ Expected<QByteArray> writeKvtml(const QString &givenTitle, const QVector<Questio
                            [](const Question &q) { return !q.stationary.isEmpty(); })) {
         findings.append(
             {0, Severity::Warning,
-             QStringLiteral("KVTML holds words in two languages, not stationary parts: the stationary "
+             QCoreApplication::translate(
+                 "Formats", "KVTML holds words in two languages, not stationary parts: the stationary "
                             "parts are not written, and read back they are \u201C%1 \u2192 %2: \u201D.")
                  .arg(firstName, secondName)});
     }
@@ -1060,7 +1085,8 @@ Expected<QByteArray> writeKvtml(const QString &givenTitle, const QVector<Questio
     if (withoutWord > 0)
         findings.append(
             {0, Severity::Warning,
-             QStringLiteral("%1 question(s) without a fluid part are entries without a word, which are "
+             QCoreApplication::translate(
+                 "Formats", "%1 question(s) without a fluid part are entries without a word, which are "
                             "skipped when read back.")
                  .arg(withoutWord)});
     QByteArray bytes;
@@ -1102,7 +1128,8 @@ Expected<QByteArray> writeKvtml(const QString &givenTitle, const QVector<Questio
     xml.writeEndElement();
     xml.writeEndDocument();
     findings.append({0, Severity::Note,
-                     QStringLiteral("A vocabulary file has no wrong choices: the trainer draws its own.")});
+                     QCoreApplication::translate(
+                         "Formats", "A vocabulary file has no wrong choices: the trainer draws its own.")});
     return bytes;
 }
 
@@ -1162,17 +1189,19 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
     while (guard.next()) {
         if (xml.isStartElement() && guard.depth() == 1) {
             if (xml.name() != QLatin1String("assessmentItem"))
-                return makeError(Error::Code::Failed,
-                                 QStringLiteral("%1 is no QTI item: it begins with <%2>.")
-                                     .arg(itemName, xml.name().toString()));
+                return makeError(
+                    Error::Code::Failed,
+                    QCoreApplication::translate("Formats", "%1 is no QTI item: it begins with <%2>.")
+                        .arg(itemName, xml.name().toString()));
             item = readNode(guard, xml, true);
         }
     }
     if (failed(guard, xml) || !item) {
         Expected<Conversion> failure = xmlFailure(guard, xml);
-        return makeError(Error::Code::Failed,
-                         QStringLiteral("%1: %2").arg(itemName, failure ? QStringLiteral("no item")
-                                                                        : failure.error().message));
+        return makeError(
+            Error::Code::Failed,
+            QStringLiteral("%1: %2").arg(itemName, failure ? QCoreApplication::translate("Formats", "no item")
+                                                           : failure.error().message));
     }
     builder.setTitle(item->attribute(QLatin1StringView("title")));
     QHash<QString, QStringList> correct;
@@ -1185,14 +1214,16 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
                     correct[child->attribute(QLatin1StringView("identifier"))] << value->text.trimmed();
         if (child->child(u"mapping"))
             builder.warn(child->line,
-                         QStringLiteral("%1: the weights of the answers are dropped.").arg(itemName));
+                         QCoreApplication::translate("Formats", "%1: the weights of the answers are dropped.")
+                             .arg(itemName));
     }
     const Node *body = item->child(u"itemBody");
     if (!body)
-        return makeError(Error::Code::Failed, QStringLiteral("%1 has no item body.").arg(itemName));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "%1 has no item body.").arg(itemName));
     if (item->child(u"modalFeedback") || findDescendant(*body, u"feedbackInline") ||
         findDescendant(*body, u"feedbackBlock"))
-        builder.warn(0, QStringLiteral("%1: the feedback is dropped.").arg(itemName));
+        builder.warn(0, QCoreApplication::translate("Formats", "%1: the feedback is dropped.").arg(itemName));
     bool image = false;
     // The text of the body around the interaction, then the interaction's prompt.
     QString stem;
@@ -1208,15 +1239,17 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
             stem += (stem.isEmpty() ? QString() : QStringLiteral("\n")) + plainOf(*child, &image);
         else if (interaction)
             builder.warn(child->line,
-                         QStringLiteral("%1: only the first interaction is kept.").arg(itemName));
+                         QCoreApplication::translate("Formats", "%1: only the first interaction is kept.")
+                             .arg(itemName));
     }
     if (!interaction) {
         // A text entry sits inside a paragraph.
         interaction = findDescendant(*body, u"textEntryInteraction");
     }
     if (!interaction) {
-        builder.warn(0,
-                     QStringLiteral("%1 holds no interaction Quorbel reads; it is skipped.").arg(itemName));
+        builder.warn(
+            0, QCoreApplication::translate("Formats", "%1 holds no interaction Quorbel reads; it is skipped.")
+                   .arg(itemName));
         return builder.finish();
     }
     if (const Node *prompt = interaction->child(u"prompt"))
@@ -1229,13 +1262,15 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
             if (choice->name == QLatin1String("simpleChoice"))
                 choices.insert(choice->attribute(QLatin1StringView("identifier")), plainOf(*choice, &image));
         if (values.isEmpty() || !choices.contains(values.first())) {
-            builder.warn(
-                interaction->line,
-                QStringLiteral("%1: no choice is marked correct; the item is skipped.").arg(itemName));
+            builder.warn(interaction->line,
+                         QCoreApplication::translate("Formats",
+                                                     "%1: no choice is marked correct; the item is skipped.")
+                             .arg(itemName));
         } else {
             if (values.size() > 1)
                 builder.warn(interaction->line,
-                             QStringLiteral("%1: the item has %2 correct choices; only the first is kept.")
+                             QCoreApplication::translate(
+                                 "Formats", "%1: the item has %2 correct choices; only the first is kept.")
                                  .arg(itemName)
                                  .arg(values.size()));
             builder.add(interaction->line, QString(), stem, choices.value(values.first()));
@@ -1243,18 +1278,23 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
         }
     } else if (interaction->name == QLatin1String("textEntryInteraction")) {
         if (values.isEmpty())
-            builder.warn(interaction->line,
-                         QStringLiteral("%1: the item has no correct answer; it is skipped.").arg(itemName));
+            builder.warn(
+                interaction->line,
+                QCoreApplication::translate("Formats", "%1: the item has no correct answer; it is skipped.")
+                    .arg(itemName));
         else
             builder.add(interaction->line, QString(), stem, values.first());
     } else {
         builder.warn(interaction->line,
-                     QStringLiteral("%1: a %2 is skipped: Quorbel takes choice and text-entry "
-                                    "interactions.")
+                     QCoreApplication::translate("Formats",
+                                                 "%1: a %2 is skipped: Quorbel takes choice and text-entry "
+                                                 "interactions.")
                          .arg(itemName, interaction->name));
     }
     if (image)
-        builder.warn(0, QStringLiteral("%1: an image is dropped: Quorbel shows text only.").arg(itemName));
+        builder.warn(
+            0, QCoreApplication::translate("Formats", "%1: an image is dropped: Quorbel shows text only.")
+                   .arg(itemName));
     return builder.finish();
 }
 
@@ -1267,7 +1307,8 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
     const QVector<Question> questions =
         prepareExport(xmlSafeQuestions(prepareExport(givenQuestions, out), &title, out), out);
     if (questions.isEmpty())
-        return makeError(Error::Code::Failed, QStringLiteral("There are no questions to write."));
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write."));
     const QVector<QStringList> choices = drawChoices(questions, options.seed);
     QtiFiles files;
     QByteArray manifest;

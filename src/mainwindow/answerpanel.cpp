@@ -20,8 +20,7 @@ AnswerPanel::AnswerPanel(const std::array<QRadioButton *, Rows> &options,
         m_group->add(m_options[j]);
         // A screen reader hears the answer with its option, as the text changes.
         connect(m_texts[j], &MultiLineBox::textChanged, this, [this, j] {
-            m_options[j]->setAccessibleName(
-                QStringLiteral("Answer %1: %2").arg(j + 1).arg(m_texts[j]->text()));
+            m_options[j]->setAccessibleName(tr("Answer %1: %2").arg(j + 1).arg(m_texts[j]->text()));
         });
         m_texts[j]->viewport()->installEventFilter(this);
     }
@@ -147,11 +146,10 @@ void AnswerPanel::showMarks(int chosenOption, const std::array<bool, Rows> &corr
         QString description;
         if (correct[j]) {
             mark = QStringLiteral("\u2713"); // check mark
-            description =
-                j == chosenOption ? QStringLiteral("Your answer, right") : QStringLiteral("Right answer");
+            description = j == chosenOption ? tr("Your answer, right") : tr("Right answer");
         } else if (j == chosenOption) {
             mark = QStringLiteral("\u2717"); // ballot x
-            description = QStringLiteral("Your answer, wrong");
+            description = tr("Your answer, wrong");
         }
         m_marks[j]->setText(mark);
         m_marks[j]->setAccessibleName(mark.isEmpty() ? QString() : description);

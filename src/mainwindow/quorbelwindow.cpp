@@ -91,7 +91,7 @@ void QuorbelWindow::loadPendingTest()
     // A refused test is explained; what a loaded test's teacher may want to mend is
     // told in the teacher's places, never in a box that takes a student's keys.
     if (!loaded) {
-        m_env.showMessage(QStringLiteral("Take Test"), pickedTestMessage(picked, loaded.error().message));
+        m_env.showMessage(tr("Take Test"), pickedTestMessage(picked, loaded.error().message));
         return;
     }
     // The file's bytes, and whatever the reading freed, go back to the system now
@@ -127,7 +127,7 @@ bool QuorbelWindow::resumeSnapshot(const SnapshotEntry &entry)
 {
     const Expected<SavedTest> restored = restoreSnapshot(entry);
     if (!restored) {
-        m_env.showMessage(QStringLiteral("Resume Test"), restored.error().message);
+        m_env.showMessage(tr("Resume Test"), restored.error().message);
         return false;
     }
     m_advanceTimer->stop();
@@ -203,7 +203,7 @@ void QuorbelWindow::showQuestionNumber(int step)
     const QString total = QString::number(m_session.questionTotal());
     m_questionNumber->setText(number);
     m_totalCount->setText(total);
-    m_questionNumber->setAccessibleName(QStringLiteral("Question %1 of %2").arg(number, total));
+    m_questionNumber->setAccessibleName(tr("Question %1 of %2").arg(number, total));
     m_fluidBox->setAccessibleDescription(tr("Question %1 of %2").arg(number, total));
 }
 
@@ -238,7 +238,7 @@ void QuorbelWindow::checkReady()
     setBackground(m_randomCaption, colors::buttonFace());
     setBackground(m_startNext, colors::buttonFace());
     m_startNext->show();
-    m_startNext->setText(QStringLiteral("START"));
+    m_startNext->setText(tr("START"));
     m_startNext->setEnabled(true);
     m_nameBox->setFocusPolicy(Qt::ClickFocus);
     m_answers->clearChoice();
@@ -260,7 +260,7 @@ void QuorbelWindow::closeProgram()
     m_stationaryBox->setText(QString());
     m_questionNumber->clear();
     m_totalCount->clear();
-    m_questionNumber->setAccessibleName(QStringLiteral("Question number"));
+    m_questionNumber->setAccessibleName(tr("Question number"));
     m_fluidBox->setAccessibleDescription(QString());
     m_session.endRun();
     m_selectDone->setEnabled(false);
@@ -288,7 +288,7 @@ void QuorbelWindow::onStartNext()
     m_nameBox->setReadOnly(true);
     m_adjustments->setEnabled(true);
     m_fluidBox->setEnabled(true);
-    m_selectDone->setText(QStringLiteral("SELECT"));
+    m_selectDone->setText(tr("SELECT"));
     m_selectDone->setEnabled(false);
     m_selectDone->show();
     m_startNext->setText(QString());
@@ -322,7 +322,7 @@ void QuorbelWindow::onOptionChosen(int index)
     if (!m_session.choose(index))
         return;
     m_startNext->setEnabled(false);
-    m_selectDone->setText(QStringLiteral("DONE"));
+    m_selectDone->setText(tr("DONE"));
     m_selectDone->setEnabled(true);
     m_selectDone->show();
     nameStepButtons();
@@ -357,7 +357,7 @@ void QuorbelWindow::onSelectDone()
         moveFocusTo(m_forward);
         return;
     }
-    m_startNext->setText(QStringLiteral("NEXT"));
+    m_startNext->setText(tr("NEXT"));
     nameStepButtons();
     moveFocusTo(m_startNext);
     if (m_session.isSelfRunner() && !m_answeringAutomatically)
@@ -463,12 +463,12 @@ void QuorbelWindow::writeResultsFile(bool finished)
         m_nameBox->setText(block.cleanedName);
     const Expected<SavedResults> saved = appendResultsBlock(block, m_resultsFolder(), m_tree.results());
     if (!saved) {
-        m_env.showMessage(QStringLiteral("Results"), saved.error().message);
+        m_env.showMessage(tr("Results"), saved.error().message);
         return;
     }
     m_session.setResultsFile(saved->path);
     if (!saved->message.isEmpty())
-        m_env.showMessage(QStringLiteral("Results"), saved->message);
+        m_env.showMessage(tr("Results"), saved->message);
     if (finished)
         Q_EMIT resultsWritten();
 }

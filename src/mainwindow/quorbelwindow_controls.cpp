@@ -52,17 +52,17 @@ void QuorbelWindow::buildControls()
     m_clock = makeLabel(w, QStringLiteral("Label1"), QString(), twipsRect(120, 120, 2895, 495), comicFont(12),
                         centred);
     m_clock->setFrameShape(QFrame::Box);
-    m_questionsCaption = makeLabel(w, QStringLiteral("of"), QStringLiteral("Questions:"),
-                                   twipsRect(3120, 120, 975, 375), windowFont);
+    m_questionsCaption =
+        makeLabel(w, QStringLiteral("of"), tr("Questions:"), twipsRect(3120, 120, 975, 375), windowFont);
     m_totalCount = makeLabel(w, QStringLiteral("TotalNumber"), QString(), twipsRect(4200, 120, 735, 375),
                              comicFont(12), right);
     alignBaselineWith(m_questionsCaption, m_totalCount);
-    m_correctCaption = makeLabel(w, QStringLiteral("Label14"), QStringLiteral("Correct:"),
-                                 twipsRect(3120, 480, 855, 255), windowFont);
+    m_correctCaption =
+        makeLabel(w, QStringLiteral("Label14"), tr("Correct:"), twipsRect(3120, 480, 855, 255), windowFont);
     m_correctTally = makeLabel(w, QStringLiteral("AnswersCorrect"), QString(), twipsRect(4080, 480, 855, 255),
                                windowFont, right);
-    m_nameCaption = makeLabel(w, QStringLiteral("Label2"), QStringLiteral("Name"),
-                              twipsRect(6720, 240, 735, 375), comicFont(12), right);
+    m_nameCaption = makeLabel(w, QStringLiteral("Label2"), tr("Name"), twipsRect(6720, 240, 735, 375),
+                              comicFont(12), right);
     m_nameBox = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12),
                              Qt::AlignCenter);
     setBackground(m_nameBox, colors::green());
@@ -79,9 +79,9 @@ void QuorbelWindow::buildControls()
     m_orderGroup->add(m_inOrderOption);
     m_orderGroup->add(m_randomOption);
     m_orderGroup->setSelectedSilently(0);
-    m_inOrderCaption = makeLabel(m_orderFrame, QStringLiteral("Label3"), QStringLiteral("In Order"),
+    m_inOrderCaption = makeLabel(m_orderFrame, QStringLiteral("Label3"), tr("In Order"),
                                  twipsRect(600, 240, 855, 255), windowFont);
-    m_randomCaption = makeLabel(m_orderFrame, QStringLiteral("Label4"), QStringLiteral("Random"),
+    m_randomCaption = makeLabel(m_orderFrame, QStringLiteral("Label4"), tr("Random"),
                                 twipsRect(600, 480, 855, 255), windowFont);
     setBackground(m_inOrderCaption, colors::green());
     setBackground(m_randomCaption, colors::green());
@@ -91,19 +91,17 @@ void QuorbelWindow::buildControls()
     m_testTitle = makeLabel(w, QStringLiteral("Label5"), QString(), twipsRect(1920, 960, 9375, 735),
                             comicFont(20.25, true, true), centred);
     m_sizeNote = makeLabel(w, QStringLiteral("Label20"),
-                           QStringLiteral("Note - minimum 6 questions, maximum 300 questions (may vary)."),
+                           tr("Note - minimum 6 questions, maximum 300 questions (may vary)."),
                            twipsRect(1680, 1080, 8415, 375), comicFont(12));
     m_totalQuestions = makeLabel(w, QStringLiteral("TotalQuestions"), QString(),
                                  twipsRect(8280, 1440, 615, 255), windowFont, centred);
-    m_nameStep = makeLabel(w, QStringLiteral("Label6"), QStringLiteral("Step 1.  Enter Name of Student."),
+    m_nameStep = makeLabel(w, QStringLiteral("Label6"), tr("Step 1.  Enter Name of Student."),
                            twipsRect(1680, 1680, 6255, 375), comicFont(12));
-    m_loadStep = makeLabel(
-        w, QStringLiteral("Label7"),
-        QStringLiteral("Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)"),
-        twipsRect(1680, 2040, 9615, 375), comicFont(12));
-    m_orderStep =
-        makeLabel(w, QStringLiteral("Label8"), QStringLiteral("Step 3.  Choose 'In Order' or 'Random'."),
-                  twipsRect(1680, 2400, 6255, 375), comicFont(12));
+    m_loadStep = makeLabel(w, QStringLiteral("Label7"),
+                           tr("Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)"),
+                           twipsRect(1680, 2040, 9615, 375), comicFont(12));
+    m_orderStep = makeLabel(w, QStringLiteral("Label8"), tr("Step 3.  Choose 'In Order' or 'Random'."),
+                            twipsRect(1680, 2400, 6255, 375), comicFont(12));
     m_questionNumber = makeLabel(w, QStringLiteral("QuestionNumber"), QString(),
                                  twipsRect(0, 2040, 1695, 735), comicFont(27.75), centred);
 
@@ -134,7 +132,7 @@ void QuorbelWindow::buildControls()
                                  twipsRect(2640, 240, 615, 315), comicFont(14.25));
     m_rightJustify = makeButton(f, QStringLiteral("RightJustify"), QStringLiteral("->"),
                                 twipsRect(3240, 240, 615, 315), comicFont(14.25));
-    m_hideControls = new QCheckBox(QStringLiteral("Check to hide form controls."), f);
+    m_hideControls = new QCheckBox(tr("Check to hide form controls."), f);
     m_hideControls->setObjectName(QStringLiteral("Check1"));
     m_hideControls->setGeometry(twipsRect(5760, 240, 3375, 315));
     m_hideControls->setFont(windowFont);
@@ -153,8 +151,8 @@ void QuorbelWindow::buildControls()
         // The option is what takes the focus and is named for screen readers; its text
         // is clicked like the option itself.
         answerTexts[i]->setFocusPolicy(Qt::NoFocus);
-        answerTexts[i]->setAccessibleName(QStringLiteral("Answer %1 text").arg(i + 1));
-        answerOptions[i]->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
+        answerTexts[i]->setAccessibleName(tr("Answer %1 text").arg(i + 1));
+        answerOptions[i]->setAccessibleName(tr("Answer %1").arg(i + 1));
         // Between the option's circle and its text: a tick or a cross, so that the
         // marking does not rest on colour alone.
         marks[i] = makeLabel(f, QStringLiteral("Mark(%1)").arg(i), QString(),
@@ -165,7 +163,7 @@ void QuorbelWindow::buildControls()
     m_answerSmaller = makeButton(w, QStringLiteral("AnswerSmaller"), QStringLiteral("-"),
                                  twipsRect(2880, 3120, 255, 315), comicFont(14.25));
 
-    m_closeButton = makeButton(w, QStringLiteral("CompleteButton"), QStringLiteral("Close"),
+    m_closeButton = makeButton(w, QStringLiteral("CompleteButton"), tr("Close"),
                                twipsRect(240, 3600, 1215, 375), comicFont(12));
     m_startNext = makeButton(w, QStringLiteral("StartNext"), QString(), twipsRect(240, 3840, 1215, 3255),
                              comicFont(14.25));
@@ -177,24 +175,24 @@ void QuorbelWindow::buildControls()
                            comicFont(18));
     // Between the question number and "Close", as wide as the column of the review
     // buttons; three short lines, as the column is narrow.
-    m_retakeWrong = makeButton(w, QStringLiteral("RetakeWrong"), QStringLiteral("Retake\n&Wrong\nAnswers"),
+    m_retakeWrong = makeButton(w, QStringLiteral("RetakeWrong"), tr("Retake\n&Wrong\nAnswers"),
                                twipsRect(240, 2820, 1215, 720), comicFont(8.25));
-    m_retakeWrong->setAccessibleName(QStringLiteral("Retake Wrong Answers"));
+    m_retakeWrong->setAccessibleName(tr("Retake Wrong Answers"));
     m_decreaseDelay = makeButton(w, QStringLiteral("DecreaseTimeDelay"), QStringLiteral("-"),
                                  twipsRect(240, 7320, 255, 430), comicFont(14.25));
-    m_decreaseDelay->setToolTip(QStringLiteral("Decrease Time Delay"));
+    m_decreaseDelay->setToolTip(tr("Decrease Time Delay"));
     m_delayCaption = makeLabel(w, QStringLiteral("Label9"), QStringLiteral("3"),
                                twipsRect(480, 7320, 735, 495), comicFont(14.25), centred);
     m_increaseDelay = makeButton(w, QStringLiteral("IncreaseTimeDelay"), QStringLiteral("+"),
                                  twipsRect(1200, 7320, 255, 430), comicFont(14.25));
-    m_increaseDelay->setToolTip(QStringLiteral("Increase Time Delay"));
+    m_increaseDelay->setToolTip(tr("Increase Time Delay"));
 
     m_readMe = new QToolButton(w);
     m_readMe->setObjectName(QStringLiteral("OLE1"));
     m_readMe->setGeometry(twipsRect(9840, 1560, 495, 495));
     m_readMe->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     m_readMe->setAutoRaise(true);
-    m_readMe->setToolTip(QStringLiteral("Read Me"));
+    m_readMe->setToolTip(tr("Read Me"));
 
     // The buttons in the answer row stand above the frame they overlap, and
     // "Close" above the review buttons whose top it covers.
@@ -218,34 +216,34 @@ void QuorbelWindow::buildControls()
     // What each control is for, for screen readers; the answers and the question
     // number are named again whenever they change.
     const std::pair<QWidget *, const char *> names[] = {
-        {m_clock, "Date and time"},
-        {m_totalCount, "Number of questions"},
-        {m_correctTally, "Correct answers"},
-        {m_nameBox, "Student name"},
-        {m_inOrderOption, "In Order"},
-        {m_randomOption, "Random"},
-        {m_scorePercent, "Score"},
-        {m_testTitle, "Test title"},
-        {m_stationaryBox, "Question, first part"},
-        {m_fluidBox, "Question"},
-        {m_stationaryBigger, "Larger question, first part"},
-        {m_stationarySmaller, "Smaller question, first part"},
-        {m_fluidBigger, "Larger question"},
-        {m_fluidSmaller, "Smaller question"},
-        {m_answerBigger, "Larger answers"},
-        {m_answerSmaller, "Smaller answers"},
-        {m_leftJustify, "Answers to the left"},
-        {m_centerJustify, "Answers centred"},
-        {m_rightJustify, "Answers to the right"},
-        {m_backward, "Previous question"},
-        {m_forward, "Next question"},
-        {m_decreaseDelay, "Decrease Time Delay"},
-        {m_delayCaption, "Time delay in seconds"},
-        {m_increaseDelay, "Increase Time Delay"},
-        {m_readMe, "Read Me"},
+        {m_clock, QT_TR_NOOP("Date and time")},
+        {m_totalCount, QT_TR_NOOP("Number of questions")},
+        {m_correctTally, QT_TR_NOOP("Correct answers")},
+        {m_nameBox, QT_TR_NOOP("Student name")},
+        {m_inOrderOption, QT_TR_NOOP("In Order")},
+        {m_randomOption, QT_TR_NOOP("Random")},
+        {m_scorePercent, QT_TR_NOOP("Score")},
+        {m_testTitle, QT_TR_NOOP("Test title")},
+        {m_stationaryBox, QT_TR_NOOP("Question, first part")},
+        {m_fluidBox, QT_TR_NOOP("Question")},
+        {m_stationaryBigger, QT_TR_NOOP("Larger question, first part")},
+        {m_stationarySmaller, QT_TR_NOOP("Smaller question, first part")},
+        {m_fluidBigger, QT_TR_NOOP("Larger question")},
+        {m_fluidSmaller, QT_TR_NOOP("Smaller question")},
+        {m_answerBigger, QT_TR_NOOP("Larger answers")},
+        {m_answerSmaller, QT_TR_NOOP("Smaller answers")},
+        {m_leftJustify, QT_TR_NOOP("Answers to the left")},
+        {m_centerJustify, QT_TR_NOOP("Answers centred")},
+        {m_rightJustify, QT_TR_NOOP("Answers to the right")},
+        {m_backward, QT_TR_NOOP("Previous question")},
+        {m_forward, QT_TR_NOOP("Next question")},
+        {m_decreaseDelay, QT_TR_NOOP("Decrease Time Delay")},
+        {m_delayCaption, QT_TR_NOOP("Time delay in seconds")},
+        {m_increaseDelay, QT_TR_NOOP("Increase Time Delay")},
+        {m_readMe, QT_TR_NOOP("Read Me")},
     };
     for (const auto &[widget, name] : names)
-        widget->setAccessibleName(QString::fromUtf8(name));
+        widget->setAccessibleName(tr(name));
     nameControls();
     orderTabs();
 }
@@ -300,33 +298,31 @@ void QuorbelWindow::connectControls()
 
 void QuorbelWindow::buildMenu()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFileMenu"));
-    addMenuItem(file, QStringLiteral("mnuOpenTestItem"), QStringLiteral("Take &Test"), this,
-                [this] { onTakeTest(); });
-    addMenuItem(file, QStringLiteral("mnuMakeTestItem"), QStringLiteral("&Make Test"), this,
+    addMenuItem(file, QStringLiteral("mnuOpenTestItem"), tr("Take &Test"), this, [this] { onTakeTest(); });
+    addMenuItem(file, QStringLiteral("mnuMakeTestItem"), tr("&Make Test"), this,
                 [this] { Q_EMIT makeTestRequested(); });
-    addMenuItem(file, QStringLiteral("mnuCombineTestsItem"), QStringLiteral("&Combine Tests"), this,
+    addMenuItem(file, QStringLiteral("mnuCombineTestsItem"), tr("&Combine Tests"), this,
                 [this] { Q_EMIT combineTestsRequested(); });
-    addMenuItem(file, QStringLiteral("mnuSaveTest"), QStringLiteral("&Save Test"), this,
+    addMenuItem(file, QStringLiteral("mnuSaveTest"), tr("&Save Test"), this,
                 [this] { writeResultsFile(false); });
-    addMenuItem(file, QStringLiteral("mnuResumeTest"), QStringLiteral("Res&ume Test"), this,
+    addMenuItem(file, QStringLiteral("mnuResumeTest"), tr("Res&ume Test"), this,
                 [this] { Q_EMIT resumeTestRequested(); });
-    m_retakeAction =
-        addMenuItem(file, QStringLiteral("mnuRetakeWrong"), QStringLiteral("Retake &Wrong Answers"));
+    m_retakeAction = addMenuItem(file, QStringLiteral("mnuRetakeWrong"), tr("Retake &Wrong Answers"));
     connect(m_retakeAction, &QAction::triggered, this, &QuorbelWindow::onRetakeWrong);
-    addMenuItem(file, QStringLiteral("mnuClassResults"), QStringLiteral("Class &Results..."), this,
+    addMenuItem(file, QStringLiteral("mnuClassResults"), tr("Class &Results..."), this,
                 [this] { Q_EMIT classResultsRequested(); });
-    addMenuItem(file, QStringLiteral("mnuImportTests"), QStringLiteral("&Import Tests..."), this,
+    addMenuItem(file, QStringLiteral("mnuImportTests"), tr("&Import Tests..."), this,
                 [this] { Q_EMIT importTestsRequested(); });
-    addMenuItem(file, QStringLiteral("mnuExportTest"), QStringLiteral("E&xport Test..."), this,
+    addMenuItem(file, QStringLiteral("mnuExportTest"), tr("E&xport Test..."), this,
                 [this] { Q_EMIT exportTestRequested(); });
-    addMenuItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"), this, [this] {
+    addMenuItem(file, QStringLiteral("mnuExitItem"), tr("E&xit"), this, [this] {
         Q_EMIT exitChosen();
         closeProgram();
     });
 
-    QAction *minimize = menuBar()->addAction(QStringLiteral("Mi&nimize"));
+    QAction *minimize = menuBar()->addAction(tr("Mi&nimize"));
     minimize->setObjectName(QStringLiteral("mnuMinimize"));
     connect(minimize, &QAction::triggered, this, &QWidget::showMinimized);
 

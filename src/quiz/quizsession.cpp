@@ -4,6 +4,7 @@
 #include "results/scoring.h"
 #include "testfile/testfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -47,10 +48,16 @@ Expected<void> QuizSession::load(const TestFileBytes &picked, const std::functio
         const qsizetype count = contents.questions.size();
         return makeError(
             Error::Code::TooFewQuestions,
-            QStringLiteral("“%1” cannot be taken: it has %2 %3, and a test needs at least %4 questions.")
+            //: %1 is the test's path, %2 the least number of questions a test needs.
+            (count == 1
+                 ? QCoreApplication::translate(
+                       "QuizSession",
+                       "“%1” cannot be taken: it has 1 question, and a test needs at least %2 questions.")
+                 : QCoreApplication::translate(
+                       "QuizSession",
+                       "“%1” cannot be taken: it has %n questions, and a test needs at least %2 questions.",
+                       nullptr, int(count)))
                 .arg(QDir::toNativeSeparators(path))
-                .arg(count)
-                .arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions"))
                 .arg(MinimumQuestions));
     }
     m_testPath = path;

@@ -32,7 +32,7 @@ QString withPlatformPaths(const QString &html, QChar separator)
 ReadMeWindow::ReadMeWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("ReadMe"));
-    setWindowTitle(QStringLiteral("Quorbel - Read Me"));
+    setWindowTitle(tr("Quorbel - Read Me"));
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("ReadMePage"));
     m_browser->setOpenExternalLinks(true);
@@ -53,7 +53,7 @@ void ReadMeWindow::showPage(const QString &path)
     m_path = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_browser->setPlainText(QStringLiteral("The read-me page %1 could not be opened: %2.")
+        m_browser->setPlainText(tr("The read-me page %1 could not be opened: %2.")
                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }

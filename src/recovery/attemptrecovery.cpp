@@ -41,7 +41,8 @@ Expected<void> AttemptRecovery::keep(const ResultsBlock &block)
         return {};
     if (!QDir().mkpath(m_folder))
         return makeError(Error::Code::CannotWrite,
-                         writeErrorText(m_folder, QStringLiteral("the folder could not be created")));
+                         writeErrorText(m_folder, QCoreApplication::translate(
+                                                      "AttemptRecovery", "the folder could not be created")));
     if (m_current.isEmpty())
         m_current = QDir(m_folder).filePath(freshFileName(m_folder));
     return saveFileAtomically(m_current, encodeText(formatResultsBlock(block)));

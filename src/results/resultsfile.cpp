@@ -199,7 +199,7 @@ QString appendBytes(const QString &path, const QByteArray &bytes, bool existed)
     QFile file(path);
     // Unbuffered, so that a short write shows in what write() returns.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return QStringLiteral("the file %1 could not be opened: %2")
+        return QCoreApplication::translate("Results", "the file %1 could not be opened: %2")
             .arg(nativePath(path), file.errorString());
     const qint64 oldSize = file.size();
     QString reason;
@@ -224,7 +224,8 @@ QString appendBytes(const QString &path, const QByteArray &bytes, bool existed)
     }
     if (!existed)
         QFile::remove(path);
-    return QStringLiteral("the file %1 could not be written: %2").arg(nativePath(path), reason);
+    return QCoreApplication::translate("Results", "the file %1 could not be written: %2")
+        .arg(nativePath(path), reason);
 }
 
 // One place to put the block. Whatever fails, the file is left as it was found.
@@ -247,7 +248,8 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
         const bool made = createParents ? QDir().mkpath(folder) : QDir().mkdir(folder);
         // Another machine making the same folder at the same moment is no failure.
         if (!made && !QFileInfo(folder).isDir()) {
-            result.reason = QStringLiteral("the folder %1 could not be created").arg(nativePath(folder));
+            result.reason = QCoreApplication::translate("Results", "the folder %1 could not be created")
+                                .arg(nativePath(folder));
             return result;
         }
     }
@@ -258,9 +260,10 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
         const QFileInfo target(result.path);
         if (target.isDir() || (target.exists() && !target.isFile()) ||
             (target.isSymLink() && !target.exists()))
-            return QStringLiteral("the file %1 could not be written: %2")
-                .arg(nativePath(result.path), target.isDir() ? QStringLiteral("it is a folder")
-                                                             : QStringLiteral("it is not an ordinary file"));
+            return QCoreApplication::translate("Results", "the file %1 could not be written: %2")
+                .arg(nativePath(result.path),
+                     target.isDir() ? QCoreApplication::translate("Results", "it is a folder")
+                                    : QCoreApplication::translate("Results", "it is not an ordinary file"));
         return QString();
     };
     result.reason = refusedTarget();
@@ -272,16 +275,17 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
     lock.setStaleLockTime(30000);
     if (!takeLock(lock, lockPath)) {
         if (lock.error() == QLockFile::LockFailedError || QFileInfo::exists(lockPath)) {
-            result.reason = QStringLiteral("the file %1 stayed locked by another computer or program for %2 "
+            result.reason = QCoreApplication::translate(
+                                "Results", "the file %1 stayed locked by another computer or program for %2 "
                                            "seconds")
                                 .arg(nativePath(result.path))
                                 .arg(lockWaitMs / 1000);
         } else {
             QString why = reasonFolderRefuses(folder);
             if (why.isEmpty())
-                why = QStringLiteral("its lock file could not be made");
-            result.reason =
-                QStringLiteral("the file %1 could not be written: %2").arg(nativePath(result.path), why);
+                why = QCoreApplication::translate("Results", "its lock file could not be made");
+            result.reason = QCoreApplication::translate("Results", "the file %1 could not be written: %2")
+                                .arg(nativePath(result.path), why);
         }
         return result;
     }
@@ -482,16 +486,19 @@ Expected<SavedResults> appendResultsBlock(const ResultsBlock &block, const QStri
         if (fallback.ok) {
             saved.path = fallback.path;
             saved.fallback = true;
-            saved.message = QStringLiteral("Your results were saved in %1, because %2.")
-                                .arg(nativePath(fallback.path), primary.reason);
+            saved.message =
+                QCoreApplication::translate("Results", "Your results were saved in %1, because %2.")
+                    .arg(nativePath(fallback.path), primary.reason);
             return saved;
         }
-        return makeError(Error::Code::CannotWrite,
-                         QStringLiteral("Your results could not be saved: %1; and %2.")
-                             .arg(primary.reason, fallback.reason));
+        return makeError(
+            Error::Code::CannotWrite,
+            QCoreApplication::translate("Results", "Your results could not be saved: %1; and %2.")
+                .arg(primary.reason, fallback.reason));
     }
-    return makeError(Error::Code::CannotWrite,
-                     QStringLiteral("Your results could not be saved: %1.").arg(primary.reason));
+    return makeError(
+        Error::Code::CannotWrite,
+        QCoreApplication::translate("Results", "Your results could not be saved: %1.").arg(primary.reason));
 }
 
 } // namespace quorbel

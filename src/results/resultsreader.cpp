@@ -5,6 +5,7 @@
 #include "results/resultsencoding.h"
 #include "results/scoring.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,11 +191,12 @@ QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
         attempt.finished = false;
         attempt.countText = first;
     } else {
-        return QStringLiteral("its header begins with %1, which is neither BOR nor a question count")
+        return QCoreApplication::translate(
+                   "Results", "its header begins with %1, which is neither BOR nor a question count")
             .arg(quotedText(first));
     }
     if (f.size() < 5)
-        return QStringLiteral("its header has %1 of its 5 fields").arg(f.size());
+        return QCoreApplication::translate("Results", "its header has %1 of its 5 fields").arg(f.size());
 
     QString score = f.at(1);
     if (score.endsWith(QLatin1String(" %")))
@@ -221,12 +223,14 @@ QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
         }
         if (stampAt < 0) {
             stampAt = 3;
-            attempt.damage.append(QStringLiteral("line %1: the header has %2 fields instead of 5 and no "
+            attempt.damage.append(QCoreApplication::translate(
+                                      "Results", "line %1: the header has %2 fields instead of 5 and no "
                                                  "date in it; the name and title may be cut short")
                                       .arg(header.line)
                                       .arg(f.size()));
         } else {
-            attempt.damage.append(QStringLiteral("line %1: the header has %2 fields instead of 5, as older "
+            attempt.damage.append(QCoreApplication::translate(
+                                      "Results", "line %1: the header has %2 fields instead of 5, as older "
                                                  "files have when a name or title holds a comma; "
                                                  "they were joined back")
                                       .arg(header.line)
@@ -364,16 +368,16 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
 {
     const auto &f = record.fields;
     if (f.size() < 10)
-        return QStringLiteral("line %1: a question record has %2 of its 10 fields")
+        return QCoreApplication::translate("Results", "line %1: a question record has %2 of its 10 fields")
             .arg(record.line)
             .arg(f.size());
     if (!isDigits(f.at(0)))
-        return QStringLiteral("line %1: the question number %2 is not a number")
+        return QCoreApplication::translate("Results", "line %1: the question number %2 is not a number")
             .arg(record.line)
             .arg(quotedText(f.at(0).toString()));
     const QStringView result = f.at(1);
     if (!result.isEmpty() && result != QLatin1String("Correct") && result != QLatin1String("Wrong"))
-        return QStringLiteral("line %1: the result %2 is neither Correct nor Wrong")
+        return QCoreApplication::translate("Results", "line %1: the result %2 is neither Correct nor Wrong")
             .arg(record.line)
             .arg(quotedText(result.toString()));
 
@@ -392,11 +396,13 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
         for (QString &text : texts)
             text = pool.intern(text);
         attempt.damage.append(
-            fitted ? QStringLiteral("line %1: the record has %2 fields instead of 10, as older files have "
+            fitted ? QCoreApplication::translate(
+                         "Results", "line %1: the record has %2 fields instead of 10, as older files have "
                                     "when a text holds a comma; they were joined back where the answers fit")
                          .arg(record.line)
                          .arg(f.size())
-                   : QStringLiteral("line %1: the record has %2 fields instead of 10 and the texts could "
+                   : QCoreApplication::translate(
+                         "Results", "line %1: the record has %2 fields instead of 10 and the texts could "
                                     "not be told apart")
                          .arg(record.line)
                          .arg(f.size()));
@@ -448,10 +454,12 @@ void checkAttempt(Attempt &attempt)
         if (!q.marked()) {
             if (attempt.finished)
                 attempt.disagreements.append(
-                    QStringLiteral("question %1 of a finished test has no result").arg(q.number));
+                    QCoreApplication::translate("Results", "question %1 of a finished test has no result")
+                        .arg(q.number));
             else if (!q.chosen.isEmpty())
                 attempt.disagreements.append(
-                    QStringLiteral("question %1 has an answer chosen but no result").arg(q.number));
+                    QCoreApplication::translate("Results", "question %1 has an answer chosen but no result")
+                        .arg(q.number));
             continue;
         }
         ++marked;
@@ -460,12 +468,14 @@ void checkAttempt(Attempt &attempt)
             ++right;
             if (!same && !sharesRecordedAnswer(q))
                 attempt.disagreements.append(
-                    QStringLiteral("question %1 is marked Correct, but the answer chosen %2 is not the "
+                    QCoreApplication::translate(
+                        "Results", "question %1 is marked Correct, but the answer chosen %2 is not the "
                                    "correct answer %3")
                         .arg(q.number, quotedText(q.chosen), quotedText(q.correctAnswer)));
         } else if (same && !sharesRecordedAnswer(q)) {
             attempt.disagreements.append(
-                QStringLiteral("question %1 is marked Wrong, but the answer chosen is the correct answer %2")
+                QCoreApplication::translate(
+                    "Results", "question %1 is marked Wrong, but the answer chosen is the correct answer %2")
                     .arg(q.number, quotedText(q.correctAnswer)));
         }
     }
@@ -476,10 +486,12 @@ void checkAttempt(Attempt &attempt)
         const double expected = percentScore(right, marked);
         if (attempt.score < 0) {
             attempt.disagreements.append(
-                QStringLiteral("the header score %1 is not a percentage").arg(quotedText(attempt.scoreText)));
+                QCoreApplication::translate("Results", "the header score %1 is not a percentage")
+                    .arg(quotedText(attempt.scoreText)));
         } else if (std::abs(attempt.score - expected) > 0.0051) {
             attempt.disagreements.append(
-                QStringLiteral("the header score %1 % does not match the records: %2 of %3 correct is %4 %")
+                QCoreApplication::translate(
+                    "Results", "the header score %1 % does not match the records: %2 of %3 correct is %4 %")
                     .arg(attempt.scoreText)
                     .arg(right)
                     .arg(marked)
@@ -488,9 +500,10 @@ void checkAttempt(Attempt &attempt)
     }
     if (!attempt.finished && !attempt.countText.isEmpty() &&
         attempt.countText.toInt() != attempt.questions.size())
-        attempt.disagreements.append(QStringLiteral("the header counts %1 questions, but the block has %2")
-                                         .arg(attempt.countText)
-                                         .arg(attempt.questions.size()));
+        attempt.disagreements.append(
+            QCoreApplication::translate("Results", "the header counts %1 questions, but the block has %2")
+                .arg(attempt.countText)
+                .arg(attempt.questions.size()));
 }
 
 } // namespace
@@ -597,7 +610,8 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
     int strayFrom = 0; // first line of a run of records that belong to no block
     const auto endStray = [&]() {
         if (strayFrom > 0 && blocksSeen > 0)
-            problem(strayFrom, QStringLiteral("lines from %1 on belong to no results block and were skipped")
+            problem(strayFrom, QCoreApplication::translate(
+                                   "Results", "lines from %1 on belong to no results block and were skipped")
                                    .arg(strayFrom));
         strayFrom = 0;
     };
@@ -634,15 +648,17 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
                 reason = readQuestion(current, attempt, pool);
         }
         if (!ended && reason.isEmpty())
-            reason = QStringLiteral("the block is cut short: it has no EOR record");
+            reason = QCoreApplication::translate("Results", "the block is cut short: it has no EOR record");
         if (!reason.isEmpty()) {
-            problem(
-                attempt.line,
-                QStringLiteral("the results block at line %1 was skipped: %2").arg(attempt.line).arg(reason));
+            problem(attempt.line,
+                    QCoreApplication::translate("Results", "the results block at line %1 was skipped: %2")
+                        .arg(attempt.line)
+                        .arg(reason));
             continue;
         }
         if (attempt.questions.isEmpty()) {
-            problem(attempt.line, QStringLiteral("the results block at line %1 was skipped: it has no "
+            problem(attempt.line, QCoreApplication::translate(
+                                      "Results", "the results block at line %1 was skipped: it has no "
                                                  "question records")
                                       .arg(attempt.line));
             continue;
@@ -654,7 +670,8 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
 
     if (blocksSeen == 0) {
         contents.problems.clear();
-        problem(0, QStringLiteral("%1 is not a results file: no record is followed by the column titles "
+        problem(0, QCoreApplication::translate(
+                       "Results", "%1 is not a results file: no record is followed by the column titles "
                                   "\"Question #,Result,...\"")
                        .arg(QDir::toNativeSeparators(fileName)));
     }
@@ -671,23 +688,29 @@ ResultsFileContents readResultsFile(const QString &path, TextPool *pool)
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (!info.isFile())
-        return fail(QStringLiteral("%1 cannot be read: it is not an ordinary file").arg(shown));
+        return fail(QCoreApplication::translate("Results", "%1 cannot be read: it is not an ordinary file")
+                        .arg(shown));
     if (info.size() > maxResultsFileBytes)
-        return fail(QStringLiteral("%1 was not read: at %2 MB it is far larger than any results file")
+        return fail(QCoreApplication::translate(
+                        "Results", "%1 was not read: at %2 MB it is far larger than any results file")
                         .arg(shown)
                         .arg(info.size() / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1 cannot be opened: %2").arg(shown, file.errorString()));
+        return fail(
+            QCoreApplication::translate("Results", "%1 cannot be opened: %2").arg(shown, file.errorString()));
     // One byte more than was measured tells a file that grew meanwhile.
     const QByteArray bytes = file.read(std::min(info.size(), maxResultsFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("%1 cannot be read: %2").arg(shown, file.errorString()));
-    if (bytes.size() > maxResultsFileBytes)
         return fail(
-            QStringLiteral("%1 was not read: it grew beyond any results file while being read").arg(shown));
+            QCoreApplication::translate("Results", "%1 cannot be read: %2").arg(shown, file.errorString()));
+    if (bytes.size() > maxResultsFileBytes)
+        return fail(QCoreApplication::translate(
+                        "Results", "%1 was not read: it grew beyond any results file while being read")
+                        .arg(shown));
     if (bytes.isEmpty())
-        return fail(QStringLiteral("%1 is not a results file: it is empty").arg(shown));
+        return fail(
+            QCoreApplication::translate("Results", "%1 is not a results file: it is empty").arg(shown));
     return readResultsText(decodeResultsBytes(bytes), path, pool);
 }
 

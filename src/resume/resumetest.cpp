@@ -18,15 +18,15 @@ ResumeTest::ResumeTest(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ResumeTest"));
-    setWindowTitle(QStringLiteral("Resume Test"));
+    setWindowTitle(tr("Resume Test"));
     setFixedSize(twips(9600), twips(5400));
     centreOnScreen(this);
 
-    m_caption = makeLabel(this, QStringLiteral("ResumeCaption"), QStringLiteral("Saved tests, newest first"),
+    m_caption = makeLabel(this, QStringLiteral("ResumeCaption"), tr("Saved tests, newest first"),
                           twipsRect(120, 120, 9360, 375), sansFont(12, true), Qt::AlignCenter);
     // Taking up a saved test replaces the one in progress, as loading a test does.
     fitTextToLabel(makeLabel(this, QStringLiteral("ResumeCaution"),
-                             QStringLiteral("Any test currently in progress will be lost."),
+                             tr("Any test currently in progress will be lost."),
                              twipsRect(120, 500, 9360, 300), sansFont(9.75), Qt::AlignCenter));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("SnapshotList"));
@@ -35,18 +35,17 @@ ResumeTest::ResumeTest(QWidget *parent)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setHeaderLabels({QStringLiteral("Test"), QStringLiteral("Name"), QStringLiteral("Saved"),
-                             QStringLiteral("Progress")});
-    m_list->setAccessibleName(QStringLiteral("Saved tests"));
+    m_list->setHeaderLabels({tr("Test"), tr("Name"), tr("Saved"), tr("Progress")});
+    m_list->setAccessibleName(tr("Saved tests"));
     m_list->header()->setStretchLastSection(true);
     m_list->setColumnWidth(0, twips(2300));
     m_list->setColumnWidth(1, twips(1500));
     m_list->setColumnWidth(2, twips(2600));
 
-    m_resume = makeButton(this, QStringLiteral("ResumeButton"), QStringLiteral("&Resume"),
+    m_resume = makeButton(this, QStringLiteral("ResumeButton"), tr("&Resume"),
                           twipsRect(7680, 4740, 1800, 495), comicFont(12));
     m_resume->setEnabled(false);
-    m_cancel = makeButton(this, QStringLiteral("CancelSearch"), QStringLiteral("&Cancel"),
+    m_cancel = makeButton(this, QStringLiteral("CancelSearch"), tr("&Cancel"),
                           twipsRect(120, 4740, 1800, 495), comicFont(12));
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, &ResumeTest::cancelSearch);
@@ -76,7 +75,7 @@ void ResumeTest::showSnapshots(const QStringList &folders, const QStringList &hi
     m_entries.clear();
     m_list->clear();
     m_resume->setEnabled(false);
-    m_caption->setText(QStringLiteral("Looking for saved tests..."));
+    m_caption->setText(tr("Looking for saved tests..."));
     m_cancel->show();
 
     auto stop = std::make_shared<std::atomic_bool>(false);
@@ -105,7 +104,7 @@ void ResumeTest::cancelSearch()
     connect(m_search, &QThread::finished, m_search, &QObject::deleteLater);
     m_search = nullptr;
     m_cancel->hide();
-    m_caption->setText(QStringLiteral("The search was cancelled"));
+    m_caption->setText(tr("The search was cancelled"));
 }
 
 void ResumeTest::fill(const QVector<SnapshotEntry> &found, const QStringList &hidden)
@@ -130,8 +129,8 @@ void ResumeTest::fill(const QVector<SnapshotEntry> &found, const QStringList &hi
         else if (!firstPickable)
             firstPickable = item;
     }
-    m_caption->setText(m_entries.isEmpty() ? QStringLiteral("No saved tests were found")
-                                           : QStringLiteral("Saved tests, newest first"));
+    m_caption->setText(m_entries.isEmpty() ? tr("No saved tests were found")
+                                           : tr("Saved tests, newest first"));
     m_list->setCurrentItem(firstPickable);
     m_resume->setEnabled(firstPickable != nullptr);
 }

@@ -4,6 +4,7 @@
 #include "results/resultsfile.h"
 #include "results/scoring.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -32,8 +33,9 @@ QString progressText(const Attempt &attempt)
 
 Error refuse(const QString &file, const QString &reason)
 {
-    return makeError(Error::Code::Refused,
-                     QStringLiteral("“%1” cannot be resumed: %2.").arg(shownPath(file), reason));
+    return makeError(
+        Error::Code::Refused,
+        QCoreApplication::translate("Snapshot", "“%1” cannot be resumed: %2.").arg(shownPath(file), reason));
 }
 
 } // namespace
@@ -75,9 +77,10 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders, const std::atom
                 entry.name = attempt.name;
                 entry.savedAt = attempt.when.isValid() ? dateTimeText(attempt.when) : attempt.stamp;
                 entry.beforeAnyTest = !attempt.finished && attempt.countText.isEmpty();
-                entry.progress = attempt.finished      ? QStringLiteral("a completed test")
-                                 : entry.beforeAnyTest ? QStringLiteral("saved before any test")
-                                                       : progressText(attempt);
+                entry.progress =
+                    attempt.finished      ? QCoreApplication::translate("Snapshot", "a completed test")
+                    : entry.beforeAnyTest ? QCoreApplication::translate("Snapshot", "saved before any test")
+                                          : progressText(attempt);
                 entries.append(entry);
             }
             for (const ReadProblem &problem : contents.problems) {
@@ -87,7 +90,7 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders, const std::atom
                 entry.when = info.lastModified();
                 entry.title = info.fileName();
                 entry.savedAt = dateTimeText(entry.when);
-                entry.progress = QStringLiteral("cannot be read");
+                entry.progress = QCoreApplication::translate("Snapshot", "cannot be read");
                 entry.readable = false;
                 entries.append(entry);
             }
@@ -115,8 +118,9 @@ Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry)
         if (attempt.line == entry.line)
             return savedTestFrom(attempt);
     }
-    return refuse(entry.file, QStringLiteral("it no longer holds the saved test listed at line %1; it has "
-                                             "changed since the list was made")
+    return refuse(entry.file, QCoreApplication::translate(
+                                  "Snapshot", "it no longer holds the saved test listed at line %1; it has "
+                                              "changed since the list was made")
                                   .arg(entry.line));
 }
 
@@ -125,22 +129,24 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
     const QString &file = attempt.file;
     if (attempt.finished)
         return refuse(file,
-                      QStringLiteral("the block at line %1 holds the results of a completed test, not a "
-                                     "saved one")
+                      QCoreApplication::translate(
+                          "Snapshot", "the block at line %1 holds the results of a completed test, not a "
+                                      "saved one")
                           .arg(attempt.line));
     if (attempt.countText.isEmpty())
-        return refuse(
-            file,
-            QStringLiteral("the block at line %1 was saved before any test was loaded").arg(attempt.line));
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "the block at line %1 was saved before any test was loaded")
+                                .arg(attempt.line));
     // A block the reader had to piece together may have its texts cut in the wrong places.
     if (!attempt.damage.isEmpty())
         return refuse(file, attempt.damage.join(QStringLiteral("; ")));
     if (attempt.questions.size() > MaximumQuestions)
         return refuse(
-            file,
-            QStringLiteral("it holds %1 questions, more than a test can have").arg(attempt.questions.size()));
+            file, QCoreApplication::translate("Snapshot", "it holds %1 questions, more than a test can have")
+                      .arg(attempt.questions.size()));
     if (attempt.countText.toInt() != attempt.questions.size())
-        return refuse(file, QStringLiteral("the header counts %1 questions, but the block has %2")
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "the header counts %1 questions, but the block has %2")
                                 .arg(attempt.countText)
                                 .arg(attempt.questions.size()));
 
@@ -156,17 +162,20 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
     int right = 0;
     for (int k = 0; k < attempt.questions.size(); ++k) {
         const ResultsRecord &question = attempt.questions.at(k);
-        const QString where = QStringLiteral("question %1").arg(k + 1);
+        const QString where = QCoreApplication::translate("Snapshot", "question %1").arg(k + 1);
         if (question.number != QString::number(k + 1))
-            return refuse(file,
-                          QStringLiteral("the record of %1 is numbered %2").arg(where, question.number));
+            return refuse(file, QCoreApplication::translate("Snapshot", "the record of %1 is numbered %2")
+                                    .arg(where, question.number));
         if (question.marked() && !marking)
-            return refuse(file, QStringLiteral("%1 is marked although an earlier question is not, and "
-                                               "questions are marked in order")
+            return refuse(file, QCoreApplication::translate(
+                                    "Snapshot", "%1 is marked although an earlier question is not, and "
+                                                "questions are marked in order")
                                     .arg(where));
         marking = question.marked();
         if (!question.marked() && !question.chosen.isEmpty())
-            return refuse(file, QStringLiteral("%1 has an answer chosen but no result").arg(where));
+            return refuse(
+                file,
+                QCoreApplication::translate("Snapshot", "%1 has an answer chosen but no result").arg(where));
 
         // The choices the program draws: different, the question's own answer among
         // them, the unfilled ones last. An empty answer is a choice like any other and
@@ -174,7 +183,8 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
         const auto first = question.choices.begin();
         const auto own = std::find(first, question.choices.end(), question.correctAnswer);
         if (own == question.choices.end())
-            return refuse(file, QStringLiteral("%1 does not offer its correct answer “%2” among its choices")
+            return refuse(file, QCoreApplication::translate(
+                                    "Snapshot", "%1 does not offer its correct answer “%2” among its choices")
                                     .arg(where, question.correctAnswer));
         int offered = static_cast<int>(own - first) + 1;
         for (int j = 0; j < 4; ++j) {
@@ -184,9 +194,12 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
         const auto last = first + offered;
         for (auto it = first; it != last; ++it) {
             if (it->isEmpty() && it != own)
-                return refuse(file, QStringLiteral("%1 has an empty choice before a filled one").arg(where));
+                return refuse(file, QCoreApplication::translate("Snapshot",
+                                                                "%1 has an empty choice before a filled one")
+                                        .arg(where));
             if (std::count(first, last, *it) > 1)
-                return refuse(file, QStringLiteral("%1 offers the choice “%2” twice").arg(where, *it));
+                return refuse(file, QCoreApplication::translate("Snapshot", "%1 offers the choice “%2” twice")
+                                        .arg(where, *it));
         }
         if (question.marked()) {
             const bool chosenRight = question.chosen == shownText(question.correctAnswer);
@@ -194,16 +207,19 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
             for (auto it = first; it != last; ++it)
                 chosenWrong = chosenWrong || (it != own && question.chosen == shownText(*it));
             if (!chosenRight && !chosenWrong)
-                return refuse(file, QStringLiteral("the answer chosen for %1, “%2”, is not among its choices")
-                                        .arg(where, question.chosen));
+                return refuse(file,
+                              QCoreApplication::translate(
+                                  "Snapshot", "the answer chosen for %1, “%2”, is not among its choices")
+                                  .arg(where, question.chosen));
             const bool markedRight = question.isRight();
             if (markedRight ? !chosenRight : !chosenWrong)
                 return refuse(
-                    file,
-                    QStringLiteral("%1 is marked %2, but the answer chosen “%3” is %4")
-                        .arg(where, markedRight ? QStringLiteral("Correct") : QStringLiteral("Wrong"),
-                             question.chosen,
-                             markedRight ? QStringLiteral("not its answer") : QStringLiteral("its answer")));
+                    file, QCoreApplication::translate("Snapshot",
+                                                      "%1 is marked %2, but the answer chosen “%3” is %4")
+                              .arg(where, markedRight ? QStringLiteral("Correct") : QStringLiteral("Wrong"),
+                                   question.chosen,
+                                   markedRight ? QCoreApplication::translate("Snapshot", "not its answer")
+                                               : QCoreApplication::translate("Snapshot", "its answer")));
             ++marked;
             right += markedRight ? 1 : 0;
         }
@@ -214,8 +230,9 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
     if (marked > 0) {
         const double expected = percentScore(right, marked);
         if (attempt.score < 0 || std::abs(attempt.score - expected) > 0.0051)
-            return refuse(file, QStringLiteral("the header score “%1” does not match the records: %2 of %3 "
-                                               "correct is %4 %")
+            return refuse(file, QCoreApplication::translate(
+                                    "Snapshot", "the header score “%1” does not match the records: %2 of %3 "
+                                                "correct is %4 %")
                                     .arg(attempt.scoreText)
                                     .arg(right)
                                     .arg(marked)

@@ -3,6 +3,7 @@
 #include "base/textcodec.h"
 #include "base/utf8.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,7 +111,8 @@ QString quoted(const QString &path)
 
 QString tooLargeError(const QString &path, qint64 limit)
 {
-    return QStringLiteral("%1 is not read: at more than %2 MiB it is far larger than any test.")
+    return QCoreApplication::translate("TestFile",
+                                       "%1 is not read: at more than %2 MiB it is far larger than any test.")
         .arg(quoted(path))
         .arg(limit / (1024 * 1024));
 }
@@ -138,17 +140,21 @@ bool openChecked(const QString &path, qint64 limit, Beyond beyond, QFile &file, 
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        raw.error.message = QStringLiteral("%1 cannot be opened: there is no such file.").arg(quoted(path));
+        raw.error.message =
+            QCoreApplication::translate("TestFile", "%1 cannot be opened: there is no such file.")
+                .arg(quoted(path));
         return false;
     }
     if (info.isDir()) {
         raw.error.message =
-            QStringLiteral("%1 cannot be opened: it is a folder, not a file.").arg(quoted(path));
+            QCoreApplication::translate("TestFile", "%1 cannot be opened: it is a folder, not a file.")
+                .arg(quoted(path));
         return false;
     }
     if (!info.isFile()) {
         raw.error.message =
-            QStringLiteral("%1 cannot be opened: it is not an ordinary file.").arg(quoted(path));
+            QCoreApplication::translate("TestFile", "%1 cannot be opened: it is not an ordinary file.")
+                .arg(quoted(path));
         return false;
     }
     if (beyond == Beyond::Refuse && info.size() > limit) {
@@ -158,7 +164,8 @@ bool openChecked(const QString &path, qint64 limit, Beyond beyond, QFile &file, 
     file.setFileName(path);
     ++g_openings;
     if (!file.open(QIODevice::ReadOnly)) {
-        raw.error.message = QStringLiteral("%1 cannot be opened: %2.").arg(quoted(path), file.errorString());
+        raw.error.message = QCoreApplication::translate("TestFile", "%1 cannot be opened: %2.")
+                                .arg(quoted(path), file.errorString());
         return false;
     }
     measured = std::min(info.size(), limit);
@@ -169,7 +176,8 @@ bool openChecked(const QString &path, qint64 limit, Beyond beyond, QFile &file, 
 bool finishRead(const QString &path, const QFile &file, RawFile &raw, qint64 limit, Beyond beyond)
 {
     if (raw.bytes.isEmpty() && file.error() != QFileDevice::NoError) {
-        raw.error.message = QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString());
+        raw.error.message = QCoreApplication::translate("TestFile", "%1 cannot be read: %2.")
+                                .arg(quoted(path), file.errorString());
         return false;
     }
     if (raw.bytes.size() > limit) {
@@ -184,7 +192,8 @@ bool finishRead(const QString &path, const QFile &file, RawFile &raw, qint64 lim
     }
     if (raw.bytes.isEmpty()) {
         raw.error.code = Error::Code::Empty;
-        raw.error.message = QStringLiteral("%1 is not a test file: it is empty.").arg(quoted(path));
+        raw.error.message =
+            QCoreApplication::translate("TestFile", "%1 is not a test file: it is empty.").arg(quoted(path));
         return false;
     }
     raw.ok = true;
@@ -215,7 +224,8 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
 
 QString notATestError(const QString &path)
 {
-    return QStringLiteral("%1 is not a test file: its first record does not begin with BOT.")
+    return QCoreApplication::translate("TestFile",
+                                       "%1 is not a test file: its first record does not begin with BOT.")
         .arg(quoted(path));
 }
 
@@ -860,8 +870,9 @@ TestFileBytes readTestFileBeginning(const QString &path, qsizetype questions)
         carry = more.sliced(whole);
     }
     if (file.error() != QFileDevice::NoError) {
-        read.error = Error{Error::Code::CannotOpen,
-                           QStringLiteral("%1 cannot be read: %2.").arg(quoted(path), file.errorString())};
+        read.error =
+            Error{Error::Code::CannotOpen, QCoreApplication::translate("TestFile", "%1 cannot be read: %2.")
+                                               .arg(quoted(path), file.errorString())};
         return read;
     }
     read.bytes = std::move(raw.bytes);

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -288,11 +289,12 @@ QAction *addMenuItem(QMenu *menu, const QString &name, const QString &text, cons
 QMenu *addHelpMenu(QMenuBar *bar, const QObject *context, std::function<void()> readMe,
                    std::function<void()> about)
 {
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar->addMenu(QCoreApplication::translate("Menu", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelpItem"));
-    addMenuItem(help, QStringLiteral("mnuReadmeItem"), QStringLiteral("&Read Me"), context,
-                std::move(readMe));
-    addMenuItem(help, QStringLiteral("mnuAboutItem"), QStringLiteral("A&bout"), context, std::move(about));
+    addMenuItem(help, QStringLiteral("mnuReadmeItem"), QCoreApplication::translate("Menu", "&Read Me"),
+                context, std::move(readMe));
+    addMenuItem(help, QStringLiteral("mnuAboutItem"), QCoreApplication::translate("Menu", "A&bout"), context,
+                std::move(about));
     return help;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ QString findingLine(const Finding &finding)
 {
     QString line = QStringLiteral("  ") + severityName(finding.severity) + QStringLiteral(": ");
     if (finding.line > 0)
-        line += QStringLiteral("line %1: ").arg(finding.line);
+        line += QCoreApplication::translate("Transfer", "line %1: ").arg(finding.line);
     return line + finding.message;
 }
 
@@ -51,7 +52,9 @@ QPlainTextEdit *reportBox(QWidget *parent, const QString &objectName)
 
 QString readFilter()
 {
-    return QStringLiteral("Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate(
+        "Transfer", "Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)");
 }
 
 } // namespace
@@ -60,23 +63,22 @@ ImportTestsWindow::ImportTestsWindow(QString newTestFolder, QWidget *parent)
     : QWidget(parent), m_folder(std::move(newTestFolder))
 {
     setObjectName(QStringLiteral("frmImportTests"));
-    setWindowTitle(QStringLiteral("Import Tests"));
+    setWindowTitle(tr("Import Tests"));
     auto *layout = new QVBoxLayout(this);
-    auto *intro =
-        new QLabel(QStringLiteral("Pick files from Moodle (XML, GIFT, Aiken), a QTI 2.1 package, KWordQuiz "
-                                  "or Parley (KVTML), or Anki and Quizlet text. Each becomes a test in "
-                                  "%1.")
-                       .arg(QDir::toNativeSeparators(m_folder)),
-                   this);
+    auto *intro = new QLabel(tr("Pick files from Moodle (XML, GIFT, Aiken), a QTI 2.1 package, KWordQuiz "
+                                "or Parley (KVTML), or Anki and Quizlet text. Each becomes a test in "
+                                "%1.")
+                                 .arg(QDir::toNativeSeparators(m_folder)),
+                             this);
     intro->setTextFormat(Qt::PlainText);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     m_report = reportBox(this, QStringLiteral("txtImportReport"));
     layout->addWidget(m_report, 1);
     auto *buttons = new QHBoxLayout;
-    auto *pick = new QPushButton(QStringLiteral("&Pick Files..."), this);
+    auto *pick = new QPushButton(tr("&Pick Files..."), this);
     pick->setObjectName(QStringLiteral("btnPickFiles"));
-    auto *close = new QPushButton(QStringLiteral("C&lose"), this);
+    auto *close = new QPushButton(tr("C&lose"), this);
     close->setObjectName(QStringLiteral("btnCloseImport"));
     buttons->addStretch();
     buttons->addWidget(pick);
@@ -85,8 +87,7 @@ ImportTestsWindow::ImportTestsWindow(QString newTestFolder, QWidget *parent)
     resize(640, 420);
 
     pickFiles = [this] {
-        return QFileDialog::getOpenFileNames(this, QStringLiteral("Import Tests"), QDir::homePath(),
-                                             readFilter());
+        return QFileDialog::getOpenFileNames(this, tr("Import Tests"), QDir::homePath(), readFilter());
     };
     connect(pick, &QPushButton::clicked, this, [this] {
         const QStringList paths = pickFiles();
@@ -102,19 +103,19 @@ QStringList ImportTestsWindow::importFiles(const QStringList &paths)
     QStringList written;
     QStringList report;
     if (!QDir().mkpath(m_folder)) {
-        m_report->setPlainText(writeErrorText(m_folder, QStringLiteral("the folder cannot be made")));
+        m_report->setPlainText(writeErrorText(m_folder, tr("the folder cannot be made")));
         return written;
     }
     for (const QString &path : paths) {
         const QString name = QFileInfo(path).fileName();
         const Expected<Conversion> conversion = importFile(path);
         if (!conversion) {
-            report << QStringLiteral("%1: not imported. %2").arg(name, conversion.error().message)
-                   << QString();
+            report << //: %1 is a file name, %2 the reason.
+                tr("%1: not imported. %2").arg(name, conversion.error().message) << QString();
             continue;
         }
         if (conversion->questions.isEmpty()) {
-            report << QStringLiteral("%1: no question fits a Quorbel test; nothing written.").arg(name);
+            report << tr("%1: no question fits a Quorbel test; nothing written.").arg(name);
             for (const Finding &finding : conversion->findings)
                 report << findingLine(finding);
             report << QString();
@@ -123,13 +124,13 @@ QStringList ImportTestsWindow::importFiles(const QStringList &paths)
         const QString target = freeTestPath(m_folder, QFileInfo(path).completeBaseName());
         const Expected<void> saved = writeTestFile(target, conversion->title, conversion->questions);
         if (!saved) {
-            report << QStringLiteral("%1: not imported. %2").arg(name, saved.error().message) << QString();
+            report << //: %1 is a file name, %2 the reason.
+                tr("%1: not imported. %2").arg(name, saved.error().message) << QString();
             continue;
         }
         written << target;
-        report << QStringLiteral("%1 \u2192 %2: %3 question(s) kept.")
-                      .arg(name, QFileInfo(target).fileName())
-                      .arg(conversion->questions.size());
+        report << tr("%1 \u2192 %2: %n question(s) kept.", nullptr, int(conversion->questions.size()))
+                      .arg(name, QFileInfo(target).fileName());
         QVector<Finding> findings = conversion->findings;
         for (const Finding &finding : checkQuestions(conversion->title, conversion->questions).findings)
             if (finding.severity != Severity::Note)
@@ -151,27 +152,26 @@ ExportTestWindow::ExportTestWindow(QString testsFolder, std::function<quint64()>
     : QWidget(parent), m_testsFolder(std::move(testsFolder)), m_seed(std::move(seed))
 {
     setObjectName(QStringLiteral("frmExportTest"));
-    setWindowTitle(QStringLiteral("Export Test"));
+    setWindowTitle(tr("Export Test"));
     auto *layout = new QVBoxLayout(this);
     auto *testRow = new QHBoxLayout;
-    m_testLabel = new QLabel(QStringLiteral("No test picked."), this);
+    m_testLabel = new QLabel(tr("No test picked."), this);
     m_testLabel->setObjectName(QStringLiteral("lblExportTest"));
     m_testLabel->setTextFormat(Qt::PlainText);
-    auto *pick = new QPushButton(QStringLiteral("Pick &Test..."), this);
+    auto *pick = new QPushButton(tr("Pick &Test..."), this);
     pick->setObjectName(QStringLiteral("btnPickTest"));
     testRow->addWidget(m_testLabel, 1);
     testRow->addWidget(pick);
     layout->addLayout(testRow);
     auto *formatRow = new QHBoxLayout;
-    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), this);
+    auto *formatLabel = new QLabel(tr("&Format:"), this);
     m_formats = new QComboBox(this);
     m_formats->setObjectName(QStringLiteral("cmbExportFormat"));
     for (Format format : allFormats())
         if (format != Format::Quorbel)
             m_formats->addItem(formatTitle(format), int(format));
     formatLabel->setBuddy(m_formats);
-    m_matching = new QCheckBox(
-        QStringLiteral("&Matching questions, one per stationary part (Moodle XML, GIFT)"), this);
+    m_matching = new QCheckBox(tr("&Matching questions, one per stationary part (Moodle XML, GIFT)"), this);
     m_matching->setObjectName(QStringLiteral("chkMatching"));
     formatRow->addWidget(formatLabel);
     formatRow->addWidget(m_formats, 1);
@@ -180,10 +180,10 @@ ExportTestWindow::ExportTestWindow(QString testsFolder, std::function<quint64()>
     m_report = reportBox(this, QStringLiteral("txtExportReport"));
     layout->addWidget(m_report, 1);
     auto *buttons = new QHBoxLayout;
-    m_export = new QPushButton(QStringLiteral("&Export..."), this);
+    m_export = new QPushButton(tr("&Export..."), this);
     m_export->setObjectName(QStringLiteral("btnExport"));
     m_export->setEnabled(false);
-    auto *close = new QPushButton(QStringLiteral("C&lose"), this);
+    auto *close = new QPushButton(tr("C&lose"), this);
     close->setObjectName(QStringLiteral("btnCloseExport"));
     buttons->addStretch();
     buttons->addWidget(m_export);
@@ -202,11 +202,10 @@ ExportTestWindow::ExportTestWindow(QString testsFolder, std::function<quint64()>
     connect(m_formats, &QComboBox::currentIndexChanged, this, updateMatching);
 
     pickTest = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Export Test"), m_testsFolder,
-                                            QStringLiteral("Tests (*.csv)"));
+        return QFileDialog::getOpenFileName(this, tr("Export Test"), m_testsFolder, tr("Tests (*.csv)"));
     };
     pickTarget = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Export Test"), suggested);
+        return QFileDialog::getSaveFileName(this, tr("Export Test"), suggested);
     };
     connect(pick, &QPushButton::clicked, this, [this] {
         const QString path = pickTest();
@@ -265,10 +264,10 @@ bool ExportTestWindow::exportTest(const QString &testPath, const QString &outPat
         m_report->setPlainText(written.error().message);
         return false;
     }
-    QStringList report{QStringLiteral("%1 \u2192 %2 (%3): %4 question(s) written.")
-                           .arg(QFileInfo(testPath).fileName(), QDir::toNativeSeparators(outPath),
-                                formatTitle(chosenFormat()))
-                           .arg(contents.questions.size())};
+    QStringList report{
+        tr("%1 \u2192 %2 (%3): %n question(s) written.", nullptr, int(contents.questions.size()))
+            .arg(QFileInfo(testPath).fileName(), QDir::toNativeSeparators(outPath),
+                 formatTitle(chosenFormat()))};
     for (const Finding &finding : std::as_const(findings))
         report << findingLine(finding);
     m_report->setPlainText(report.join(u'\n'));
