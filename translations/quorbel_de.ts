@@ -351,7 +351,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Facility: the percentage of attempts that answered the question correctly. Discrimination: the percentage correct in the top third of finished attempts by score minus that in the bottom third.</source>
-        <translation>Lösungsquote: der Anteil der Versuche in Prozent, die die Frage richtig beantwortet haben. Trennschärfe: der Prozentsatz richtiger Antworten im besten Drittel der beendeten Versuche (nach Punktzahl) minus dem im schwächsten Drittel.</translation>
+        <translation>Gelöst: der Anteil der Versuche in Prozent, die die Frage richtig beantwortet haben. Trennschärfe: der Prozentsatz richtiger Antworten im besten Drittel der beendeten Versuche (nach Punktzahl) minus dem im schwächsten Drittel.</translation>
     </message>
 </context>
 <context>
@@ -374,7 +374,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Answered</source>
-        <translation>Beantwortet</translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -382,7 +382,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Score %</source>
-        <translation>Punktzahl %</translation>
+        <translation>Punkte %</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -418,7 +418,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Facility %</source>
-        <translation>Lösungsquote %</translation>
+        <translation>Gelöst %</translation>
     </message>
     <message>
         <source>Discrimination</source>
@@ -434,15 +434,15 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Discrimination index</source>
-        <translation>Trennschärfeindex</translation>
+        <translation>Index der Trennschärfe</translation>
     </message>
     <message>
         <source>Discriminative efficiency %</source>
-        <translation>Trennschärfe-Effizienz %</translation>
+        <translation>Effizienz der Trennschärfe %</translation>
     </message>
     <message>
         <source>Standard deviation %</source>
-        <translation>Standardabweichung %</translation>
+        <translation>Streuung (SD) %</translation>
     </message>
     <message>
         <source>Flags</source>
@@ -466,15 +466,15 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>The discrimination index as a percentage of the highest this question&apos;s facility and the class&apos;s scores allow.</source>
-        <translation>Der Trennschärfeindex als Prozentsatz des Höchstwerts, den die Lösungsquote dieser Frage und die Punktzahlen der Klasse zulassen.</translation>
+        <translation>Der Index der Trennschärfe als Prozentsatz des Höchstwerts, den der Anteil richtiger Lösungen dieser Frage und die Punktzahlen der Klasse zulassen.</translation>
     </message>
     <message>
         <source>The standard deviation of the question&apos;s mark, 0 or 100.</source>
-        <translation>Die Standardabweichung der Bewertung dieser Frage, 0 oder 100.</translation>
+        <translation>Die Streuung (Standardabweichung) der Bewertung dieser Frage, 0 oder 100.</translation>
     </message>
     <message>
         <source>Likely wrong key (negative discrimination index), too easy (facility over 90 %), too hard (under 20 %), a wrong answer offered five times or more and never picked.</source>
-        <translation>Wohl falscher Lösungsschlüssel (negativer Trennschärfeindex), zu leicht (Lösungsquote über 90 %), zu schwer (unter 20 %), eine falsche Antwort fünfmal oder öfter angeboten und nie gewählt.</translation>
+        <translation>Schlüssel wohl falsch (negativer Index der Trennschärfe), zu leicht (über 90 % gelöst), zu schwer (unter 20 %), eine falsche Antwort fünfmal oder öfter angeboten und nie gewählt.</translation>
     </message>
     <message>
         <source>Answer offered</source>
@@ -482,15 +482,15 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Times offered</source>
-        <translation>Wie oft angeboten</translation>
+        <translation>Angeboten</translation>
     </message>
     <message>
         <source>Times picked</source>
-        <translation>Wie oft gewählt</translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>Picked when offered %</source>
-        <translation>Gewählt, wenn angeboten %</translation>
+        <translation>Anteil gewählt %</translation>
     </message>
     <message>
         <source>Mean score of those who picked it %</source>
@@ -510,7 +510,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation>Standardabweichung</translation>
+        <translation>Streuung (SD)</translation>
     </message>
     <message>
         <source>Skewness</source>
@@ -526,7 +526,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Error ratio %</source>
-        <translation>Fehleranteil %</translation>
+        <translation>Rauschen %</translation>
     </message>
     <message>
         <source>Standard error</source>
@@ -554,7 +554,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>The error ratio times the standard deviation: how far a score may be from the student&apos;s true one.</source>
-        <translation>Der Fehleranteil mal der Standardabweichung: wie weit eine Punktzahl von der wahren Punktzahl des Schülers abweichen kann.</translation>
+        <translation>Rauschen mal Streuung (SD): wie weit eine Punktzahl von der wahren Punktzahl des Schülers abweichen kann.</translation>
     </message>
     <message>
         <source>likely wrong key</source>
@@ -1555,7 +1555,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Quorbel, by The Quorbel developers</source>
-        <translation>Quorbel, von den Quorbel-Entwicklern</translation>
+        <translation>Quorbel, vom Quorbel-Team</translation>
     </message>
     <message>
         <source>Revision:  D040810</source>
@@ -1563,7 +1563,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Welcome to Quorbel! Free software under the GNU General Public License, GPL-3.0-or-later.</source>
-        <translation>Willkommen bei Quorbel! Freie Software unter der GNU General Public License, GPL-3.0-or-later.</translation>
+        <translation>Willkommen bei Quorbel! Freie Software unter der GNU GPL (GPL-3.0-or-later).</translation>
     </message>
     <message>
         <source>Website:</source>
@@ -1597,7 +1597,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <name>quorbel::AttemptsModel</name>
     <message>
         <source>unfinished, %1 of %2 answered</source>
-        <translation>unbeendet, %1 von %2 beantwortet</translation>
+        <translation>offen, %1 von %2 beantwortet</translation>
     </message>
 </context>
 <context>
@@ -1923,7 +1923,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Start Combine</source>
-        <translation>Zusammenfügen</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Load</source>
@@ -1949,7 +1949,7 @@ Ihre Liste der Tests bleibt erhalten.</translation>
 Your list of tests is kept. Make sure the folder &quot;%2&quot; exists and can be written to, or try another test name, then press Start Combine again.</source>
         <translation>%1
 
-Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existiert und beschreibbar ist, oder wählen Sie einen anderen Testnamen, und klicken Sie dann erneut auf Zusammenfügen.</translation>
+Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existiert und beschreibbar ist, oder wählen Sie einen anderen Testnamen, und klicken Sie dann erneut auf Starten.</translation>
     </message>
     <message>
         <source>Combined test not saved</source>
@@ -2145,7 +2145,7 @@ Die Testprüfung fand:
     </message>
     <message>
         <source>In Order</source>
-        <translation>Der Reihe nach</translation>
+        <translation>Geordnet</translation>
     </message>
     <message>
         <source>Random</source>
@@ -2165,11 +2165,11 @@ Die Testprüfung fand:
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation>Schritt 3.  'Der Reihe nach' oder 'Zufällig' wählen.</translation>
+        <translation>Schritt 3.  'Geordnet' oder 'Zufällig' wählen.</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
-        <translation>Ankreuzen, um die Bedienelemente auszublenden.</translation>
+        <translation>Bedienelemente ausblenden.</translation>
     </message>
     <message>
         <source>Answer %1 text</source>
@@ -2434,7 +2434,7 @@ wiederholen</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation>(Die Hauptstadt von : )</translation>
+        <translation>(Hauptstadt von : )</translation>
     </message>
     <message>
         <source>c.)  Fluid Part of Question</source>
@@ -2446,7 +2446,7 @@ wiederholen</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation>Zum Wiederverwenden ankreuzen</translation>
+        <translation>Wiederverwenden</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
