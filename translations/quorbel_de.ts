@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, which some programs show garbled.</source>
-        <translation>%1 lässt sich nicht in Windows-1252 speichern, daher wird der Test als UTF-8 gespeichert, was manche Programme verstümmelt anzeigen.</translation>
+        <translation>%1 lässt sich nicht in Windows-1252 speichern, daher wird der Test als UTF-8 gespeichert, was manche Programme unleserlich anzeigen.</translation>
     </message>
     <message>
         <source>A question stands over more than one line on %1: a row with fewer than four cells takes the missing ones from the next line.</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>The file has no end record (EOT in the first column); the test runs to the end of the file.</source>
-        <translation>Die Datei hat keinen Endesatz (EOT in der ersten Spalte); der Test reicht bis zum Ende der Datei.</translation>
+        <translation>Die Datei hat keine Endzeile (EOT in der ersten Spalte); der Test reicht bis zum Ende der Datei.</translation>
     </message>
     <message>
         <source>The title</source>
@@ -726,7 +726,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Quorbel: write multiple-choice tests and take them. Without options it opens its window.</source>
-        <translation>Quorbel: Multiple-Choice-Tests schreiben und ablegen. Ohne Optionen öffnet es sein Fenster.</translation>
+        <translation>Quorbel: Multiple-Choice-Tests erstellen und ablegen. Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Test files, for --check and --convert.</source>
@@ -1294,7 +1294,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Your results were saved in %1, because %2.</source>
-        <translation>Ihre Ergebnisse wurden in %1 gespeichert, weil %2.</translation>
+        <translation>Ihre Ergebnisse wurden in %1 gespeichert, denn %2.</translation>
     </message>
     <message>
         <source>Your results could not be saved: %1; and %2.</source>
@@ -1306,11 +1306,11 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>its header begins with %1, which is neither BOR nor a question count</source>
-        <translation>ihr Kopfsatz beginnt mit %1, was weder BOR noch eine Fragenanzahl ist</translation>
+        <translation>sein Kopfsatz beginnt mit %1, was weder BOR noch eine Fragenanzahl ist</translation>
     </message>
     <message>
         <source>its header has %1 of its 5 fields</source>
-        <translation>ihr Kopfsatz hat %1 seiner 5 Felder</translation>
+        <translation>sein Kopfsatz hat nur %1 von 5 Feldern</translation>
     </message>
     <message>
         <source>line %1: the header has %2 fields instead of 5 and no date in it; the name and title may be cut short</source>
@@ -1322,7 +1322,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>line %1: a question record has %2 of its 10 fields</source>
-        <translation>Zeile %1: Ein Fragesatz hat %2 seiner 10 Felder</translation>
+        <translation>Zeile %1: Ein Fragesatz hat nur %2 von 10 Feldern</translation>
     </message>
     <message>
         <source>line %1: the question number %2 is not a number</source>
@@ -1712,7 +1712,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Name a folder to read the results from.</source>
-        <translation>Nennen Sie einen Ordner, aus dem die Ergebnisse gelesen werden.</translation>
+        <translation>Geben Sie einen Ordner an, aus dem die Ergebnisse gelesen werden sollen.</translation>
     </message>
     <message>
         <source>Looking for results files...</source>
@@ -1748,8 +1748,8 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <message numerus="yes">
         <source>; %n skipped (point here for the reasons)</source>
         <translation>
-            <numerusform>; %n übersprungen (hier zeigen für die Gründe)</numerusform>
-            <numerusform>; %n übersprungen (hier zeigen für die Gründe)</numerusform>
+            <numerusform>; %n übersprungen (für die Gründe mit der Maus hierauf zeigen)</numerusform>
+            <numerusform>; %n übersprungen (für die Gründe mit der Maus hierauf zeigen)</numerusform>
         </translation>
     </message>
     <message>
@@ -1932,7 +1932,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <message>
         <source>These listed tests added no questions:
 %1</source>
-        <translation>Diese aufgeführten Tests haben keine Fragen beigetragen:
+        <translation>Diese Tests aus der Liste haben keine Fragen beigetragen:
 %1</translation>
     </message>
     <message>
@@ -1961,7 +1961,7 @@ Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existi
     </message>
     <message>
         <source>Another?</source>
-        <translation>Noch einer?</translation>
+        <translation>Noch einen?</translation>
     </message>
     <message numerus="yes">
         <source>The combined test was saved as &quot;%1&quot; with %n questions.</source>
@@ -2039,7 +2039,7 @@ Die Testprüfung fand:
     </message>
     <message>
         <source>Pick files from Moodle (XML, GIFT, Aiken), a QTI 2.1 package, KWordQuiz or Parley (KVTML), or Anki and Quizlet text. Each becomes a test in %1.</source>
-        <translation>Wählen Sie Dateien aus Moodle (XML, GIFT, Aiken), ein QTI-2.1-Paket, KWordQuiz oder Parley (KVTML) oder Anki- und Quizlet-Text. Jede wird ein Test in %1.</translation>
+        <translation>Wählen Sie Dateien aus Moodle (XML, GIFT, Aiken), ein QTI-2.1-Paket, KWordQuiz oder Parley (KVTML) oder Anki- und Quizlet-Text. Aus jeder Datei wird ein Test in %1.</translation>
     </message>
     <message>
         <source>&amp;Pick Files...</source>
@@ -2520,7 +2520,7 @@ Ihre Fragen sind noch in der Testerstellung. Prüfen Sie, ob der Ordner „%2“
     </message>
     <message>
         <source>The %1 is exactly “EOT”, which marks the end of a test file: the question and every one after it would be lost. Write it another way, for example “Eot” or “E.O.T.”, then store it again.</source>
-        <translation>Das Feld „%1“ ist genau „EOT“, was das Ende einer Testdatei markiert: Die Frage und jede danach gingen verloren. Schreiben Sie es anders, zum Beispiel „Eot“ oder „E.O.T.“, und speichern Sie die Frage dann erneut.</translation>
+        <translation>Das Feld „%1“ ist genau „EOT“, was das Ende einer Testdatei markiert: Die Frage und jede danach gingen verloren. Schreiben Sie den Inhalt anders, zum Beispiel „Eot“ oder „E.O.T.“, und speichern Sie die Frage dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -2528,8 +2528,8 @@ Ihre Fragen sind noch in der Testerstellung. Prüfen Sie, ob der Ordner „%2“
     <message numerus="yes">
         <source>Over the %n attempts that answered every question.</source>
         <translation>
-            <numerusform>Über den %n Versuch, der jede Frage beantwortet hat.</numerusform>
-            <numerusform>Über die %n Versuche, die jede Frage beantwortet haben.</numerusform>
+            <numerusform>Berechnet über den %n Versuch, der jede Frage beantwortet hat.</numerusform>
+            <numerusform>Berechnet über die %n Versuche, die jede Frage beantwortet haben.</numerusform>
         </translation>
     </message>
 </context>
