@@ -382,7 +382,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Score %</source>
-        <translation>Score&#xa0;%</translation>
+        <translation>Score %</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -418,7 +418,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Facility %</source>
-        <translation>Facilité&#xa0;%</translation>
+        <translation>Facilité %</translation>
     </message>
     <message>
         <source>Discrimination</source>
@@ -438,11 +438,11 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Discriminative efficiency %</source>
-        <translation>Efficacité discriminante&#xa0;%</translation>
+        <translation>Efficacité discriminante %</translation>
     </message>
     <message>
         <source>Standard deviation %</source>
-        <translation>Écart type&#xa0;%</translation>
+        <translation>Écart type %</translation>
     </message>
     <message>
         <source>Flags</source>
@@ -490,11 +490,11 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Picked when offered %</source>
-        <translation>Choisie quand proposée&#xa0;%</translation>
+        <translation>Choisie quand proposée %</translation>
     </message>
     <message>
         <source>Mean score of those who picked it %</source>
-        <translation>Score moyen de ceux qui l’ont choisie&#xa0;%</translation>
+        <translation>Score moyen de ceux qui l’ont choisie %</translation>
     </message>
     <message>
         <source>yes</source>
@@ -502,11 +502,11 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Mean %</source>
-        <translation>Moyenne&#xa0;%</translation>
+        <translation>Moy. %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation>Médiane&#xa0;%</translation>
+        <translation>Méd. %</translation>
     </message>
     <message>
         <source>Standard deviation</source>
@@ -518,7 +518,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation>Aplatissement</translation>
+        <translation>Kurtosis</translation>
     </message>
     <message>
         <source>Cronbach&apos;s alpha (KR-20)</source>
@@ -526,7 +526,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Error ratio %</source>
-        <translation>Taux d’erreur&#xa0;%</translation>
+        <translation>Taux d’erreur %</translation>
     </message>
     <message>
         <source>Standard error</source>
@@ -542,7 +542,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Sample excess kurtosis: positive when the scores are more peaked than a normal curve.</source>
-        <translation>Excès d’aplatissement de l’échantillon&#xa0;: positif quand les scores sont plus resserrés qu’une courbe normale.</translation>
+        <translation>Excès de kurtosis de l’échantillon&#xa0;: positif quand les scores sont plus resserrés qu’une courbe normale.</translation>
     </message>
     <message>
         <source>How consistently the questions measure the same thing, 0 to 1, over the attempts that answered every question.</source>
@@ -1555,7 +1555,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Quorbel, by The Quorbel developers</source>
-        <translation>Quorbel, par les développeurs de Quorbel</translation>
+        <translation>Quorbel, par l’équipe de Quorbel</translation>
     </message>
     <message>
         <source>Revision:  D040810</source>
@@ -1571,7 +1571,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Thank you in advance for any support you can give.</source>
-        <translation>Merci d’avance pour tout soutien que vous pourrez apporter.</translation>
+        <translation>Merci d’avance pour tout votre soutien.</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1788,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation>Score&#xa0;% (chaque barre couvre 10 points&#xa0;; la dernière inclut 100)</translation>
+        <translation>Score&#xa0;% (barres de 10&#xa0;; la dernière inclut 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
@@ -1911,7 +1911,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation>Total des questions&#xa0;:</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Remove Selected</source>
@@ -1919,7 +1919,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation>Liste des fichiers de test (*.csv)</translation>
+        <translation>Fichiers de test (*.csv)</translation>
     </message>
     <message>
         <source>Start Combine</source>
@@ -2085,7 +2085,7 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation>Liste des fichiers de test (*.csv)</translation>
+        <translation>Fichiers de test (*.csv)</translation>
     </message>
     <message>
         <source>“%1” cannot be taken as a test. %2</source>
@@ -2109,7 +2109,7 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>START</source>
-        <translation>COMMENCER</translation>
+        <translation>DÉBUT</translation>
     </message>
     <message>
         <source>Question number</source>
@@ -2117,11 +2117,11 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>SELECT</source>
-        <translation>VALIDER</translation>
+        <translation>CHOISIR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation>TERMINÉ</translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -2145,7 +2145,7 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>In Order</source>
-        <translation>Dans l’ordre</translation>
+        <translation>Ordonné</translation>
     </message>
     <message>
         <source>Random</source>
@@ -2161,15 +2161,15 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation>Étape 2.  Chargez le test.  (Fichier--&gt;Passer un test--&gt;Choisissez le lecteur, le dossier et le test)</translation>
+        <translation>Étape 2.  Chargez le test.  (Fichier--&gt;Passer un test--&gt;Lecteur, dossier et test)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation>Étape 3.  Choisissez «&#xa0;Dans l’ordre&#xa0;» ou «&#xa0;Au hasard&#xa0;».</translation>
+        <translation>Étape 3.  Choisissez «&#xa0;Ordonné&#xa0;» ou «&#xa0;Au hasard&#xa0;».</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
-        <translation>Cochez pour masquer les commandes.</translation>
+        <translation>Masquer les commandes.</translation>
     </message>
     <message>
         <source>Answer %1 text</source>
@@ -2446,7 +2446,7 @@ réponses</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation>Cochez pour réutiliser</translation>
+        <translation>Réutiliser</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
