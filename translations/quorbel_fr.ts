@@ -706,11 +706,11 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
-        <translation>Vérifie les fichiers de test donnés et affiche, en une ligne pour chacun, ce qu’un enseignant doit savoir à leur sujet. Code de sortie 1 quand un fichier n’est pas un test ou contient des erreurs.</translation>
+        <translation>Vérifier les fichiers de test donnés et afficher, en une ligne pour chacun, ce qu’un enseignant doit savoir à leur sujet. Code de sortie 1 quand un fichier n’est pas un test ou contient des erreurs.</translation>
     </message>
     <message>
         <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation>Lit tous les fichiers de résultats de DOSSIER et de ses sous-dossiers, et écrit les tableaux des tentatives et des questions sans ouvrir de fenêtre. Code de sortie 1 quand rien n’a pu être lu ou écrit.</translation>
+        <translation>Lire tous les fichiers de résultats de DOSSIER et de ses sous-dossiers, et écrire les tableaux des tentatives et des questions sans ouvrir de fenêtre. Code de sortie 1 quand rien n’a pu être lu ou écrit.</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -718,7 +718,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Read the files given, in any format Quorbel knows (Moodle XML, GIFT, Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), and write their questions to -o OUT, printing what was dropped or changed. Exit status 1 when nothing could be converted or written.</source>
-        <translation>Lit les fichiers donnés, dans tout format que Quorbel connaît (Moodle XML, GIFT, Aiken, paquets QTI 2.1, KVTML, texte Anki ou Quizlet, tests Quorbel), et écrit leurs questions dans -o SORTIE, en indiquant ce qui a été supprimé ou modifié. Code de sortie 1 quand rien n’a pu être converti ou écrit.</translation>
+        <translation>Lire les fichiers donnés, dans tout format que Quorbel connaît (Moodle XML, GIFT, Aiken, paquets QTI 2.1, KVTML, texte Anki ou Quizlet, tests Quorbel), et écrire leurs questions dans -o SORTIE, en indiquant ce qui a été supprimé ou modifié. Code de sortie 1 quand rien n’a pu être converti ou écrit.</translation>
     </message>
     <message>
         <source>the text could not be handed on</source>
@@ -754,7 +754,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Show the program in this language (de, fr, es; en for English) instead of the desktop&apos;s.</source>
-        <translation>Affiche le programme dans cette langue (de, fr, es&#xa0;; en pour l’anglais) au lieu de celle du bureau.</translation>
+        <translation>Afficher le programme dans cette langue (de, fr, es&#xa0;; en pour l’anglais) au lieu de celle du bureau.</translation>
     </message>
     <message>
         <source>CODE</source>
