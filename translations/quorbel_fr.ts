@@ -374,7 +374,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Answered</source>
-        <translation>Répondues</translation>
+        <translation>Traitées</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -828,7 +828,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Spaces at the start or end of the fluid part or the answer of %1 question(s) are not kept.</source>
-        <translation>Les espaces au début ou à la fin de la partie variable ou de la réponse ne sont pas conservées (%1 question(s)).</translation>
+        <translation>Les espaces au début ou à la fin de la partie variable ou de la réponse ne sont pas conservés (%1 question(s)).</translation>
     </message>
     <message>
         <source>Line ends inside the texts of %1 question(s) are written as plain line feeds.</source>
@@ -1040,7 +1040,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>The stationary part of %1 matching question(s) is read back without spaces at its start and with one space at its end.</source>
-        <translation>La partie fixe des questions d’appariement (%1) est relue sans espaces au début et avec une espace à la fin.</translation>
+        <translation>La partie fixe des questions d’appariement (%1) est relue sans espaces au début et avec un espace à la fin.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part, or whose stationary part no other question shares, are written as multiple-choice questions.</source>
@@ -1461,7 +1461,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>%1 is marked although an earlier question is not, and questions are marked in order</source>
-        <translation>%1 est marquée alors qu’une question précédente ne l’est pas, or les questions sont marquées dans l’ordre</translation>
+        <translation>%1 a un résultat alors qu’une question précédente n’en a pas, or les questions sont notées dans l’ordre</translation>
     </message>
     <message>
         <source>%1 has an answer chosen but no result</source>
@@ -1597,7 +1597,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     <name>quorbel::AttemptsModel</name>
     <message>
         <source>unfinished, %1 of %2 answered</source>
-        <translation>inachevée, %1 sur %2 répondues</translation>
+        <translation>inachevée, %1 sur %2 traitées</translation>
     </message>
 </context>
 <context>
@@ -2197,7 +2197,7 @@ réponses</translation>
     </message>
     <message>
         <source>Decrease Time Delay</source>
-        <translation>Réduire le délai</translation>
+        <translation>Diminuer le délai</translation>
     </message>
     <message>
         <source>Increase Time Delay</source>
