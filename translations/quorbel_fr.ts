@@ -5,227 +5,227 @@
     <name>AttemptRecovery</name>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
     <name>Checker</name>
     <message>
         <source>Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte Windows-1252</translation>
     </message>
     <message>
         <source>UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-8</translation>
     </message>
     <message>
         <source>UTF-8 text with a byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-8 avec marque d’ordre des octets</translation>
     </message>
     <message>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>points-virgules</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulations</translation>
     </message>
     <message>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>virgules</translation>
     </message>
     <message>
         <source>the row after it is</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne suivante n’est pas lue</translation>
     </message>
     <message numerus="yes">
         <source>the %n rows after it are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne suivante n’est pas lue</numerusform>
+            <numerusform>les %n lignes suivantes ne sont pas lues</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message numerus="yes">
         <source>lines %1 and %n more</source>
         <extracomment>%1 lists the first line numbers, %n how many more lines there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>lignes %1 et %n autre</numerusform>
+            <numerusform>lignes %1 et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>lines %1 and %2</source>
         <extracomment>%1 lists line numbers separated by commas, %2 the last of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lignes %1 et %2</translation>
     </message>
     <message>
         <source>question number</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro de question</translation>
     </message>
     <message>
         <source>stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie fixe</translation>
     </message>
     <message>
         <source>fluid part</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie variable</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse</translation>
     </message>
     <message>
         <source>Question %1 and the %2 after it are ignored: a test holds at most %3 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 et les %2 suivantes sont ignorées&#xa0;: un test contient au plus %3 questions.</translation>
     </message>
     <message>
         <source>The test has 1 question; a test needs at least %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test a 1 question&#xa0;; un test doit en avoir au moins %1.</translation>
     </message>
     <message numerus="yes">
         <source>The test has %n questions; a test needs at least %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le test a %n question&#xa0;; un test doit en avoir au moins %1.</numerusform>
+            <numerusform>Le test a %n questions&#xa0;; un test doit en avoir au moins %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Question %1 has no answer: its right choice is empty.</source>
         <extracomment>%1 is the number of the question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 n’a pas de réponse&#xa0;: sa bonne réponse est vide.</translation>
     </message>
     <message>
         <source>Question %1 has the same answer %2 as question %3.</source>
         <extracomment>%1 and %3 are question numbers, %2 the answer in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 a la même réponse %2 que la question %3.</translation>
     </message>
     <message>
         <source>Question %1 has the same fluid part %2 as question %3; the results record the answer of the last of them for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 a la même partie variable %2 que la question %3&#xa0;; les résultats enregistrent pour les deux la réponse de la dernière.</translation>
     </message>
     <message>
         <source>The test has only 1 different answer; each question offers four choices, so at least 4 different answers are needed or choices stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n’a qu’une seule réponse différente&#xa0;; chaque question propose quatre choix, il faut donc au moins 4 réponses différentes, sinon des choix restent vides.</translation>
     </message>
     <message numerus="yes">
         <source>The test has only %n different answers; each question offers four choices, so at least 4 different answers are needed or choices stay empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le test n’a que %n réponse différente&#xa0;; chaque question propose quatre choix, il faut donc au moins 4 réponses différentes, sinon des choix restent vides.</numerusform>
+            <numerusform>Le test n’a que %n réponses différentes&#xa0;; chaque question propose quatre choix, il faut donc au moins 4 réponses différentes, sinon des choix restent vides.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, which some programs show garbled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte %1 ne peut pas être enregistré en Windows-1252&#xa0;: le test est donc enregistré en UTF-8, que certains programmes affichent mal.</translation>
     </message>
     <message>
         <source>A question stands over more than one line on %1: a row with fewer than four cells takes the missing ones from the next line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une question s’étend sur plusieurs lignes (%1)&#xa0;: une ligne de moins de quatre cellules prend celles qui lui manquent sur la ligne suivante.</translation>
     </message>
     <message>
         <source>Text after the fourth column is ignored on %1%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte après la quatrième colonne est ignoré (%1%2).</translation>
     </message>
     <message>
         <source>Doubled double quotes (&quot;&quot;) were read as one on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les guillemets doublés (&quot;&quot;) ont été lus comme un seul (%1).</translation>
     </message>
     <message>
         <source>Empty cells after the fourth column were ignored on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cellules vides après la quatrième colonne ont été ignorées (%1).</translation>
     </message>
     <message>
         <source>Empty rows were skipped on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des lignes aux cellules vides ont été sautées (%1).</translation>
     </message>
     <message>
         <source>Blank lines were skipped on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des lignes blanches ont été sautées (%1).</translation>
     </message>
     <message>
         <source>, first %1</source>
         <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;; %1 is the first text ignored.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, à commencer par %1</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur</translation>
     </message>
     <message>
         <source>Its first cell is %1; a test begins with exactly BOT, in capitals and without blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa première cellule est %1&#xa0;; un test commence exactement par BOT, en majuscules et sans espaces.</translation>
     </message>
     <message>
         <source>A test titled %1 with 1 question, read as %2; its fields are separated by %3.</source>
         <extracomment>%1 is the title, %2 the encoding (&quot;UTF-8 text&quot;), %3 the separator (&quot;commas&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un test intitulé %1 avec 1 question, lu comme %2&#xa0;; ses champs sont séparés par des %3.</translation>
     </message>
     <message numerus="yes">
         <source>A test titled %1 with %n questions, read as %2; its fields are separated by %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test intitulé %1 avec %n question, lu comme %2&#xa0;; ses champs sont séparés par des %3.</numerusform>
+            <numerusform>Un test intitulé %1 avec %n questions, lu comme %2&#xa0;; ses champs sont séparés par des %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file has no end record (EOT in the first column); the test runs to the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas d’enregistrement de fin (EOT dans la première colonne)&#xa0;; le test va jusqu’à la fin du fichier.</translation>
     </message>
     <message>
         <source>The title</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre</translation>
     </message>
     <message>
         <source>A cell of the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cellule de la première ligne</translation>
     </message>
     <message>
         <source>: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: %1</translation>
     </message>
     <message>
         <source>and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cette question n’est pas lue, et %1 non plus</translation>
     </message>
     <message>
         <source>is</source>
         <comment>this question ... not read</comment>
-        <translation type="unfinished"></translation>
+        <translation>cette question n’est pas lue</translation>
     </message>
     <message>
         <source>The test ends here, at EOT; %1 not read.</source>
         <extracomment>%1 is &quot;the row after it is&quot; or &quot;the 3 rows after it are&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le test se termine ici, à EOT&#xa0;; %1.</translation>
     </message>
     <message>
         <source>The title cannot be saved in Windows-1252, so the test is saved as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre ne peut pas être enregistré en Windows-1252&#xa0;: le test est donc enregistré en UTF-8.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>1 more finding; quorbel --check lists them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 autre point&#xa0;; quorbel --check les affiche tous.</translation>
     </message>
     <message numerus="yes">
         <source>%n more findings; quorbel --check lists them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre point&#xa0;; quorbel --check les affiche tous.</numerusform>
+            <numerusform>%n autres points&#xa0;; quorbel --check les affiche tous.</numerusform>
         </translation>
     </message>
     <message>
@@ -234,352 +234,355 @@
 The test checker also found:
 %2</source>
         <extracomment>%1 is why the test was refused, %2 a list of further findings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Le vérificateur de tests a aussi relevé&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>It is saved as UTF-16 text (a spreadsheet&apos;s “Unicode text”), which is not read as a test. Save it as CSV instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est enregistré en texte UTF-16 (le «&#xa0;Texte Unicode&#xa0;» d’un tableur), qui n’est pas lu comme un test. Enregistrez-le plutôt en CSV.</translation>
     </message>
     <message>
         <source>Its BOT row begins in column %1; a test stands in columns A to D, with BOT in the first cell.</source>
         <extracomment>%1 is a spreadsheet column&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sa ligne BOT commence dans la colonne %1&#xa0;; un test occupe les colonnes A à D, avec BOT dans la première cellule.</translation>
     </message>
     <message>
         <source>It begins with 1 empty row; a test begins with its BOT row on the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il commence par 1 ligne vide&#xa0;; un test commence par sa ligne BOT, sur la première ligne.</translation>
     </message>
     <message numerus="yes">
         <source>It begins with %n empty rows; a test begins with its BOT row on the first line.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il commence par %n ligne vide&#xa0;; un test commence par sa ligne BOT, sur la première ligne.</numerusform>
+            <numerusform>Il commence par %n lignes vides&#xa0;; un test commence par sa ligne BOT, sur la première ligne.</numerusform>
         </translation>
     </message>
     <message>
         <source>Its first line %1 is a note for spreadsheet programs; delete that line so that the file begins with its BOT row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa première ligne %1 est une indication destinée aux tableurs&#xa0;; supprimez cette ligne pour que le fichier commence par sa ligne BOT.</translation>
     </message>
     <message>
         <source>Its BOT row is on line %1, below other rows; a test begins with its BOT row on the first line, so delete the rows above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa ligne BOT est à la ligne %1, sous d’autres lignes&#xa0;; un test commence par sa ligne BOT, sur la première ligne&#xa0;: supprimez donc les lignes au-dessus.</translation>
     </message>
     <message>
         <source>%1 is exactly “EOT”, which ends the test before its first question%2.</source>
         <extracomment>%1 is &quot;The title&quot; or &quot;A cell of the first row&quot;; %2 is empty or &quot;: the row after it is not read&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut exactement «&#xa0;EOT&#xa0;», ce qui termine le test avant sa première question%2.</translation>
     </message>
     <message>
         <source>The %1 is exactly “EOT”, which ends the test here: this question %2 not read.</source>
         <extracomment>%1 is a part of a question (&quot;stationary part&quot;); %2 is &quot;is&quot; or &quot;and the row after it is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ici, %1 vaut exactement «&#xa0;EOT&#xa0;», ce qui termine le test&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test before its first question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre vaut exactement «&#xa0;EOT&#xa0;», ce qui terminerait le test avant sa première question.</translation>
     </message>
     <message>
         <source>The %1 of question %2 is exactly “EOT”, which would end the test there.</source>
         <extracomment>%1 is a part of a question (&quot;fluid part&quot;), %2 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans la question %2, %1 vaut exactement «&#xa0;EOT&#xa0;», ce qui terminerait le test à cet endroit.</translation>
     </message>
 </context>
 <context>
     <name>ClassReport</name>
     <message>
         <source>What the figures mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que signifient les chiffres</translation>
     </message>
     <message>
         <source>Test statistics (the first attempt of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du test (première tentative de chaque élève)</translation>
     </message>
     <message>
         <source>Test statistics (the last attempt of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du test (dernière tentative de chaque élève)</translation>
     </message>
     <message>
         <source>Test statistics (the best attempt of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du test (meilleure tentative de chaque élève)</translation>
     </message>
     <message>
         <source>Test statistics (the all attempts of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du test (toutes les tentatives de chaque élève)</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tests</translation>
     </message>
     <message>
         <source>Class results: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores</translation>
     </message>
     <message>
         <source>Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; highest %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives terminées&#xa0;: %1&#xa0;; moyenne %2&#xa0;%&#xa0;; médiane %3&#xa0;%&#xa0;; minimum %4&#xa0;%&#xa0;; maximum %5&#xa0;%</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Questions, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions, les plus difficiles d’abord</translation>
     </message>
     <message>
         <source>Most confused answers (correct ← picked instead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses les plus confondues (bonne réponse ← choisie à la place)</translation>
     </message>
     <message>
         <source>Confusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusion</translation>
     </message>
     <message>
         <source>Answers offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses proposées</translation>
     </message>
     <message>
         <source>Facility: the percentage of attempts that answered the question correctly. Discrimination: the percentage correct in the top third of finished attempts by score minus that in the bottom third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité&#xa0;: le pourcentage de tentatives qui ont répondu juste à la question. Discrimination&#xa0;: le pourcentage de réponses justes dans le tiers supérieur des tentatives terminées, classées par score, moins celui du tiers inférieur.</translation>
     </message>
 </context>
 <context>
     <name>ClassResults</name>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitées</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Score %</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminée</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte</translation>
     </message>
     <message>
         <source>Damaged, disagrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommagée, incohérente</translation>
     </message>
     <message>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommagée</translation>
     </message>
     <message>
         <source>Disagrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Incohérente</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité %</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrimination</translation>
     </message>
     <message>
         <source>Most chosen wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise réponse la plus choisie</translation>
     </message>
     <message>
         <source>Times chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois choisie</translation>
     </message>
     <message>
         <source>Discrimination index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de discrimination</translation>
     </message>
     <message>
         <source>Discriminative efficiency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacité discriminante %</translation>
     </message>
     <message>
         <source>Standard deviation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type %</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes</translation>
     </message>
     <message>
         <source>The attempts counted that answered the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives comptées qui ont répondu à la question.</translation>
     </message>
     <message>
         <source>The percentage of those attempts that answered it correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pourcentage de ces tentatives qui y ont répondu juste.</translation>
     </message>
     <message>
         <source>The upper-lower index: percentage correct in the top third of the attempts by score minus that in the bottom third.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indice haut-bas&#xa0;: le pourcentage de réponses justes dans le tiers supérieur des tentatives, classées par score, moins celui du tiers inférieur.</translation>
     </message>
     <message>
         <source>100 times the correlation of the question&apos;s mark with the marks of the rest of the test; negative suggests a wrong key.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 fois la corrélation de la note de la question avec les notes du reste du test&#xa0;; une valeur négative laisse penser que le corrigé est faux.</translation>
     </message>
     <message>
         <source>The discrimination index as a percentage of the highest this question&apos;s facility and the class&apos;s scores allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indice de discrimination, en pourcentage du maximum que permettent la facilité de cette question et les scores de la classe.</translation>
     </message>
     <message>
         <source>The standard deviation of the question&apos;s mark, 0 or 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écart type de la note de la question, 0 ou 100.</translation>
     </message>
     <message>
         <source>Likely wrong key (negative discrimination index), too easy (facility over 90 %), too hard (under 20 %), a wrong answer offered five times or more and never picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé probablement faux (indice de discrimination négatif), trop facile (facilité supérieure à 90&#xa0;%), trop difficile (inférieure à 20&#xa0;%), mauvaise réponse proposée cinq fois ou plus et jamais choisie.</translation>
     </message>
     <message>
         <source>Answer offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse proposée</translation>
     </message>
     <message>
         <source>Times offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois proposée</translation>
     </message>
     <message>
         <source>Times picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois choisie</translation>
     </message>
     <message>
         <source>Picked when offered %</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisie quand proposée %</translation>
     </message>
     <message>
         <source>Mean score of those who picked it %</source>
-        <translation type="unfinished"></translation>
+        <translation>Score moyen de ceux qui l’ont choisie %</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Méd. %</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type</translation>
     </message>
     <message>
         <source>Skewness</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymétrie</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtosis</translation>
     </message>
     <message>
         <source>Cronbach&apos;s alpha (KR-20)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha de Cronbach (KR-20)</translation>
     </message>
     <message>
         <source>Error ratio %</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’erreur %</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur type</translation>
     </message>
     <message>
         <source>The sample standard deviation of the scores (divided by n - 1), in percentage points.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écart type des scores sur l’échantillon (divisé par n - 1), en points de pourcentage.</translation>
     </message>
     <message>
         <source>Sample skewness: negative when the scores bunch at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymétrie de l’échantillon&#xa0;: négative quand les scores se regroupent en haut.</translation>
     </message>
     <message>
         <source>Sample excess kurtosis: positive when the scores are more peaked than a normal curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excès de kurtosis de l’échantillon&#xa0;: positif quand les scores sont plus resserrés qu’une courbe normale.</translation>
     </message>
     <message>
         <source>How consistently the questions measure the same thing, 0 to 1, over the attempts that answered every question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans quelle mesure les questions mesurent la même chose, de 0 à 1, sur les tentatives qui ont répondu à toutes les questions.</translation>
     </message>
     <message>
         <source>100 times the square root of 1 - alpha: the share of the spread that is noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 fois la racine carrée de 1 - alpha&#xa0;: la part de la dispersion qui n’est que du bruit.</translation>
     </message>
     <message>
         <source>The error ratio times the standard deviation: how far a score may be from the student&apos;s true one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux d’erreur multiplié par l’écart type&#xa0;: de combien un score peut s’écarter du vrai score de l’élève.</translation>
     </message>
     <message>
         <source>likely wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>corrigé probablement faux</translation>
     </message>
     <message>
         <source>too easy</source>
-        <translation type="unfinished"></translation>
+        <translation>trop facile</translation>
     </message>
     <message>
         <source>too hard</source>
-        <translation type="unfinished"></translation>
+        <translation>trop difficile</translation>
     </message>
     <message>
         <source>never picked: %1</source>
         <extracomment>%1 lists the wrong answers no one picked, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jamais choisies&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 ← %2, 1 time</source>
         <extracomment>%1 is the correct answer, %2 the answer picked instead of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ← %2, 1 fois</translation>
     </message>
     <message numerus="yes">
         <source>%1 ← %2, %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ← %2, %n fois</numerusform>
+            <numerusform>%1 ← %2, %n fois</numerusform>
         </translation>
     </message>
 </context>
@@ -587,659 +590,661 @@ The test checker also found:
     <name>Combine</name>
     <message>
         <source>The combined test is not written: at %1 MiB it would be larger than the %2 MiB a test may have, and could not be loaded. Combine fewer or smaller tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test fusionné n’est pas écrit&#xa0;: avec %1 Mio, il dépasserait les %2 Mio permis pour un test et ne pourrait pas être chargé. Fusionnez moins de tests, ou des tests plus petits.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>With --report: only the attempts at the test of this title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --report&#xa0;: seulement les tentatives du test portant ce titre.</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TITRE</translation>
     </message>
     <message>
         <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --report&#xa0;: csv (par défaut), html, json (pour les scripts&#xa0;; son schéma est dans le README) ou pdf (exige -o).</translation>
     </message>
     <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --report&#xa0;: les tentatives de chaque élève que comptent les statistiques du test et des questions&#xa0;: first (par défaut), last, best ou all.</translation>
     </message>
     <message>
         <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --report&#xa0;: écrire le rapport dans FICHIER au lieu de la sortie standard. Avec --convert&#xa0;: le fichier (ou dossier) à écrire. FICHIER peut être un périphérique, un tube, ou - pour la sortie standard.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>With --convert: the format of the files read (quorbel, aiken, gift, moodle, cards, kvtml, qti) instead of telling it by name and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --convert&#xa0;: le format des fichiers lus (quorbel, aiken, gift, moodle, cards, kvtml, qti) au lieu de le déduire de leur nom et de leur contenu.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMAT</translation>
     </message>
     <message>
         <source>With --convert: the format to write instead of telling it by the output&apos;s extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --convert&#xa0;: le format à écrire au lieu de le déduire de l’extension du fichier de sortie.</translation>
     </message>
     <message>
         <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --convert&#xa0;: graine du tirage des mauvais choix écrits&#xa0;; la même graine écrit le même fichier (1 par défaut).</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>With --convert to moodle or gift: one matching question per stationary part instead of multiple choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --convert vers moodle ou gift&#xa0;: une question d’appariement par partie fixe au lieu de questions à choix multiples.</translation>
     </message>
     <message>
         <source>the standard output cannot be written: %1.</source>
         <extracomment>%1 is the operating system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la sortie standard ne peut pas être écrite&#xa0;: %1.</translation>
     </message>
     <message>
         <source>there is no folder of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de dossier de ce nom</translation>
     </message>
     <message>
         <source>the folder cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>a folder of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier de ce nom occupe la place</translation>
     </message>
     <message>
         <source>something other than a file, a device or a pipe is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose qu’un fichier, un périphérique ou un tube occupe la place</translation>
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>the folder “%1” does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
     <message>
         <source>the folder “%1” cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>--check needs at least one test file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check demande au moins un fichier de test.</translation>
     </message>
     <message>
         <source>--convert needs files to read and -o OUT to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--convert demande des fichiers à lire et -o SORTIE pour écrire.</translation>
     </message>
     <message>
         <source>--from knows no format “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from ne connaît pas de format «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--seed takes a whole number, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed attend un nombre entier, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--to knows no format “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to ne connaît pas de format «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>the format to write cannot be told from “%1”; name it with --to.</source>
-        <translation type="unfinished"></translation>
+        <translation>le format à écrire ne peut pas être déduit de «&#xa0;%1&#xa0;»&#xa0;; indiquez-le avec --to.</translation>
     </message>
     <message>
         <source>--report reads one folder; “%1” is one too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>--report lit un seul dossier&#xa0;; «&#xa0;%1&#xa0;» est en trop.</translation>
     </message>
     <message>
         <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les fichiers de test donnés et afficher, en une ligne pour chacun, ce qu’un enseignant doit savoir à leur sujet. Code de sortie 1 quand un fichier n’est pas un test ou contient des erreurs.</translation>
     </message>
     <message>
         <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire tous les fichiers de résultats de DOSSIER et de ses sous-dossiers, et écrire les tableaux des tentatives et des questions sans ouvrir de fenêtre. Code de sortie 1 quand rien n’a pu être lu ou écrit.</translation>
     </message>
     <message>
         <source>FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSSIER</translation>
     </message>
     <message>
         <source>Read the files given, in any format Quorbel knows (Moodle XML, GIFT, Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), and write their questions to -o OUT, printing what was dropped or changed. Exit status 1 when nothing could be converted or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les fichiers donnés, dans tout format que Quorbel connaît (Moodle XML, GIFT, Aiken, paquets QTI 2.1, KVTML, texte Anki ou Quizlet, tests Quorbel), et écrire leurs questions dans -o SORTIE, en indiquant ce qui a été supprimé ou modifié. Code de sortie 1 quand rien n’a pu être converti ou écrit.</translation>
     </message>
     <message>
         <source>the text could not be handed on</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte n’a pas pu être transmis</translation>
     </message>
     <message>
         <source>Quorbel: write multiple-choice tests and take them. Without options it opens its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel&#xa0;: créer des tests à choix multiples et les passer. Sans option, le programme ouvre sa fenêtre.</translation>
     </message>
     <message>
         <source>Test files, for --check and --convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test, pour --check et --convert.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FICHIER...]</translation>
     </message>
     <message>
         <source>Try “quorbel --help”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;quorbel --help&#xa0;».</translation>
     </message>
     <message>
         <source>give one command at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>une seule commande à la fois.</translation>
     </message>
     <message>
         <source>--%1 goes with --%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 s’utilise avec --%2.</translation>
     </message>
     <message>
         <source>files are read only with a command such as --check.</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers ne sont lus qu’avec une commande comme --check.</translation>
     </message>
     <message>
         <source>Show the program in this language (de, fr, es; en for English) instead of the desktop&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le programme dans cette langue (de, fr, es&#xa0;; en pour l’anglais) au lieu de celle du bureau.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>Stands for a language code such as de.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
 </context>
 <context>
     <name>Environment</name>
     <message>
         <source>the file is too large for a test</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop gros pour un test</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de ce nom occupe la place</translation>
     </message>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n’a pas pu être créé</translation>
     </message>
     <message>
         <source>The folder %1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’a pas pu être créé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>“%1” cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>a folder of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier de ce nom occupe la place</translation>
     </message>
     <message>
         <source>something other than an ordinary file (a device or a pipe) is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose qu’un fichier ordinaire (un périphérique ou un tube) occupe la place</translation>
     </message>
     <message>
         <source>the text could not be prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte n’a pas pu être préparé</translation>
     </message>
 </context>
 <context>
     <name>Formats</name>
     <message>
         <source>Quorbel test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Quorbel</translation>
     </message>
     <message>
         <source>Anki or Quizlet text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte Anki ou Quizlet</translation>
     </message>
     <message>
         <source>IMS QTI 2.1 content package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet de contenu IMS QTI 2.1</translation>
     </message>
     <message>
         <source>The file is larger than %1 MB, far beyond any question bank, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1 Mo, bien au-delà de toute banque de questions, et n’est pas lu.</translation>
     </message>
     <message>
         <source>This format is not read from bytes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce format ne se lit pas à partir des seuls octets.</translation>
     </message>
     <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions sans réponse non écrites&#xa0;: %1 (question %2).</translation>
     </message>
     <message>
         <source>Spaces at the start or end of the fluid part or the answer of %1 question(s) are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les espaces au début ou à la fin de la partie variable ou de la réponse ne sont pas conservés (%1 question(s)).</translation>
     </message>
     <message>
         <source>Line ends inside the texts of %1 question(s) are written as plain line feeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les retours à la ligne dans les textes sont écrits comme de simples sauts de ligne (%1 question(s)).</translation>
     </message>
     <message>
         <source>Tabs inside the texts of %1 question(s) are written as spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tabulations dans les textes sont écrites comme des espaces (%1 question(s)).</translation>
     </message>
     <message>
         <source>There are no questions to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune question à écrire.</translation>
     </message>
     <message>
         <source>A content package is written by writeQtiFiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paquet de contenu est écrit par writeQtiFiles.</translation>
     </message>
     <message>
         <source>A question without an answer is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une question sans réponse est ignorée.</translation>
     </message>
     <message>
         <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mauvais choix propres aux questions à choix multiples ne sont pas conservés (%1 question(s))&#xa0;: Quorbel tire les mauvais choix parmi les autres réponses du test.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des caractères que Windows-1252 ne peut pas coder figurent dans %1 question(s) (la première est ici)&#xa0;: le test est donc enregistré en UTF-8 avec marque d’ordre des octets.</translation>
     </message>
     <message>
         <source>No question in the file fits a Quorbel test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question du fichier ne convient à un test Quorbel.</translation>
     </message>
     <message>
         <source>%1 further findings are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 autres points ne sont pas affichés.</translation>
     </message>
     <message>
         <source>Line %1: the XML is nested more than %2 levels deep, far beyond any question file, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le XML est imbriqué sur plus de %2 niveaux, bien au-delà de tout fichier de questions, et n’est pas lu.</translation>
     </message>
     <message>
         <source>Line %1: the XML declares entities of its own, which no question file needs and which can make a small file expand without end; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le XML déclare ses propres entités, dont aucun fichier de questions n’a besoin et qui peuvent faire grossir un petit fichier sans fin&#xa0;; il n’est pas lu.</translation>
     </message>
     <message>
         <source>Line %1: the XML refers to an entity “%2” it does not define.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le XML fait référence à une entité «&#xa0;%2&#xa0;» qu’il ne définit pas.</translation>
     </message>
     <message>
         <source>Line %1: the XML is not well-formed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: le XML est mal formé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Each question is written with four choices drawn now (seed %1); Quorbel would draw new wrong choices at every attempt, the file keeps these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque question est écrite avec quatre choix tirés maintenant (graine %1)&#xa0;; Quorbel tirerait de nouveaux mauvais choix à chaque tentative, le fichier garde ceux-ci.</translation>
     </message>
     <message>
         <source>The test has only %1 different answer(s), so its questions offer fewer than four choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n’a que %1 réponse(s) différente(s)&#xa0;: ses questions proposent donc moins de quatre choix.</translation>
     </message>
     <message>
         <source>The stationary part of each question is written in front of its fluid part, as one question text; read back, it is all fluid part.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie fixe de chaque question est écrite devant sa partie variable, en un seul texte de question&#xa0;; à la relecture, tout est partie variable.</translation>
     </message>
     <message>
         <source>“%1” cannot be read as a content package: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu comme paquet de contenu&#xa0;: %2</translation>
     </message>
     <message>
         <source>an entry cannot be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée ne peut pas être ouverte (%1).</translation>
     </message>
     <message>
         <source>an entry is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée est endommagée.</translation>
     </message>
     <message>
         <source>its contents expand past %1 MB, far beyond any question bank (a zip bomb?), and are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>son contenu décompressé dépasse %1 Mo, bien au-delà de toute banque de questions (une bombe zip&#xa0;?), et n’est pas lu.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, far beyond any question bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mo, bien au-delà de toute banque de questions.</translation>
     </message>
     <message>
         <source>it is no zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier zip.</translation>
     </message>
     <message>
         <source>it holds %1 files, far beyond any question bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 fichiers, bien au-delà de toute banque de questions.</translation>
     </message>
     <message>
         <source>its entry “%1” points outside the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>son entrée «&#xa0;%1&#xa0;» pointe hors du paquet.</translation>
     </message>
     <message>
         <source>it has no imsmanifest.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient pas de imsmanifest.xml.</translation>
     </message>
     <message>
         <source>its manifest lists %1 items, far beyond any question bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>son manifeste liste %1 éléments, bien au-delà de toute banque de questions.</translation>
     </message>
     <message>
         <source>the manifest names “%1”, outside the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>le manifeste nomme «&#xa0;%1&#xa0;», hors du paquet.</translation>
     </message>
     <message>
         <source>%1, listed in the manifest, is missing from the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, listé dans le manifeste, manque dans le paquet.</translation>
     </message>
     <message>
         <source> The item is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation> L’élément est ignoré.</translation>
     </message>
     <message>
         <source>the zip cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le zip ne peut pas être créé</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>“%1” is larger than %2 MB, far beyond any question bank, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mo, bien au-delà de toute banque de questions, et n’est pas lu.</translation>
     </message>
     <message>
         <source>“%1” is in no format Quorbel knows; name it with --from.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est dans aucun format que Quorbel connaît&#xa0;; indiquez-le avec --from.</translation>
     </message>
     <message>
         <source>The question has no ANSWER line and is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question n’a pas de ligne ANSWER et est ignorée.</translation>
     </message>
     <message>
         <source>An ANSWER line without a question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne ANSWER sans question est ignorée.</translation>
     </message>
     <message>
         <source>The answer “%1” names no option of the question; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse «&#xa0;%1&#xa0;» ne désigne aucune option de la question&#xa0;; la question est ignorée.</translation>
     </message>
     <message>
         <source>A line between the options that is no option is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne entre les options qui n’est pas une option est ignorée.</translation>
     </message>
     <message>
         <source>Aiken holds every question and choice on one line: their line breaks are written as spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken met chaque question et chaque choix sur une seule ligne&#xa0;: leurs retours à la ligne sont écrits comme des espaces.</translation>
     </message>
     <message>
         <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne de catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
     </message>
     <message>
         <source>A text without answers (a description) is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texte sans réponses (une description) est ignoré.</translation>
     </message>
     <message>
         <source>The answers are not closed with “}”; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses ne sont pas fermées par «&#xa0;}&#xa0;»&#xa0;; la question est ignorée.</translation>
     </message>
     <message>
         <source>An image in the question is dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de la question est supprimée&#xa0;: Quorbel n’affiche que du texte.</translation>
     </message>
     <message>
         <source>The formatting of the question (bold, italics, links, ...) is dropped: Quorbel shows plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise en forme de la question (gras, italique, liens, ...) est supprimée&#xa0;: Quorbel affiche du texte brut.</translation>
     </message>
     <message>
         <source>An essay question is skipped: it has no answer to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une question ouverte est ignorée&#xa0;: elle n’a pas de réponse à choisir.</translation>
     </message>
     <message>
         <source>A numerical question is skipped: its answer is a range, not one text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une question numérique est ignorée&#xa0;: sa réponse est un intervalle, pas un texte.</translation>
     </message>
     <message>
         <source>The feedback of the question is dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le feedback de la question est supprimé.</translation>
     </message>
     <message>
         <source>The answers are in no form Quorbel reads; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses ne sont sous aucune forme que Quorbel lit&#xa0;; la question est ignorée.</translation>
     </message>
     <message>
         <source>%1 extra answer(s) of the matching question, matched to no item, are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses en trop de la question d’appariement, sans élément associé, supprimées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No answer of the question is marked correct; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse de la question n’est marquée juste&#xa0;; la question est ignorée.</translation>
     </message>
     <message>
         <source>The weights of the answers are dropped: a Quorbel answer is right or wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pondérations des réponses sont supprimées&#xa0;: une réponse Quorbel est juste ou fausse.</translation>
     </message>
     <message>
         <source>The question accepts %1 answers; only the first, “%2”, is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question accepte %1 réponses&#xa0;; seule la première, «&#xa0;%2&#xa0;», est conservée.</translation>
     </message>
     <message>
         <source>Questions are grouped by stationary part, so they are read back in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions sont regroupées par partie fixe&#xa0;: elles sont donc relues dans un autre ordre.</translation>
     </message>
     <message>
         <source>The stationary part of %1 matching question(s) is read back without spaces at its start and with one space at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie fixe des questions d’appariement (%1) est relue sans espaces au début et avec un espace à la fin.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part, or whose stationary part no other question shares, are written as multiple-choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions sans partie variable, ou dont la partie fixe n’est partagée par aucune autre question, sont écrites comme questions à choix multiples (%1).</translation>
     </message>
     <message>
         <source>Question %1 holds “-&gt;”, which GIFT reads as the arrow of a matching pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question %1 contient «&#xa0;-&gt;&#xa0;», que GIFT lit comme la flèche d’une paire d’appariement.</translation>
     </message>
     <message>
         <source>The column named by “#%1” is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne nommée par «&#xa0;#%1&#xa0;» n’est pas conservée.</translation>
     </message>
     <message>
         <source>A line without a back side is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne sans verso est ignorée.</translation>
     </message>
     <message>
         <source>An image on the card is dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de la carte est supprimée&#xa0;: Quorbel n’affiche que du texte.</translation>
     </message>
     <message>
         <source>The formatting of the card (bold, italics, links, ...) is dropped: Quorbel shows plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise en forme de la carte (gras, italique, liens, ...) est supprimée&#xa0;: Quorbel affiche du texte brut.</translation>
     </message>
     <message>
         <source>Columns after the second (tags, further fields) are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes après la deuxième (étiquettes, autres champs) ne sont pas conservées.</translation>
     </message>
     <message>
         <source>A card has a front and a back: the stationary part is written in front of the fluid part, and read back, it is all fluid part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte a un recto et un verso&#xa0;: la partie fixe est écrite devant la partie variable et, à la relecture, tout est partie variable.</translation>
     </message>
     <message>
         <source>Cards have no wrong choices: a program that quizzes from them makes its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes n’ont pas de mauvais choix&#xa0;: un programme qui interroge à partir d’elles crée les siens.</translation>
     </message>
     <message>
         <source>Line %1: one element holds more than %2 others, far beyond any question, and the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: un élément en contient plus de %2 autres, bien au-delà de toute question, et le fichier n’est pas lu.</translation>
     </message>
     <message>
         <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>La catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
     </message>
     <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une question de type «&#xa0;%1&#xa0;» est ignorée&#xa0;: Quorbel accepte les questions à choix multiples, vrai/faux, à réponse courte et d’appariement.</translation>
     </message>
     <message>
         <source>The hints of the question are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les indices de la question sont supprimés.</translation>
     </message>
     <message>
         <source>Control characters, which XML cannot hold, are left out of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caractères de contrôle, que le XML ne peut pas contenir, sont omis du fichier.</translation>
     </message>
     <message>
         <source>The XML is no Moodle quiz: it begins with &lt;%1&gt;, not &lt;quiz&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XML n’est pas un test Moodle&#xa0;: il commence par &lt;%1&gt;, pas par &lt;quiz&gt;.</translation>
     </message>
     <message>
         <source>The file holds no Moodle quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun test Moodle.</translation>
     </message>
     <message>
         <source>The XML is no KVTML file: it begins with &lt;%1&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XML n’est pas un fichier KVTML&#xa0;: il commence par &lt;%1&gt;.</translation>
     </message>
     <message>
         <source>Only KVTML version 2 is read; this file is version “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la version 2 de KVTML est lue&#xa0;; ce fichier est en version «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file names fewer than two languages, so its entries have no answer; the entry is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier nomme moins de deux langues&#xa0;: ses entrées n’ont donc pas de réponse&#xa0;; l’entrée est ignorée.</translation>
     </message>
     <message>
         <source>An entry without a %1 text is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une entrée sans texte «&#xa0;%1&#xa0;» est ignorée.</translation>
     </message>
     <message>
         <source>The file holds no KVTML vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun vocabulaire KVTML.</translation>
     </message>
     <message>
         <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images et les sons des entrées sont supprimés&#xa0;: Quorbel n’affiche que du texte.</translation>
     </message>
     <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les deux premières langues sont conservées&#xa0;; les autres sont supprimées.</translation>
     </message>
     <message>
         <source>Comments, word types, conjugations, comparisons and multiple-choice lists of the entries are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commentaires, types de mots, conjugaisons, comparatifs et listes à choix multiples des entrées sont supprimés.</translation>
     </message>
     <message>
         <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation type="unfinished"></translation>
+        <translation>KVTML contient des mots en deux langues, pas de parties fixes&#xa0;: les parties fixes ne sont pas écrites et, à la relecture, elles deviennent «&#xa0;%1 → %2:&#xa0;».</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions sans partie variable deviennent des entrées sans mot, ignorées à la relecture (%1 question(s)).</translation>
     </message>
     <message>
         <source>A vocabulary file has no wrong choices: the trainer draws its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de vocabulaire n’a pas de mauvais choix&#xa0;: le logiciel d’entraînement tire les siens.</translation>
     </message>
     <message>
         <source>%1 is no QTI item: it begins with &lt;%2&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un élément QTI&#xa0;: il commence par &lt;%2&gt;.</translation>
     </message>
     <message>
         <source>no item</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun élément</translation>
     </message>
     <message>
         <source>%1: the weights of the answers are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les pondérations des réponses sont supprimées.</translation>
     </message>
     <message>
         <source>%1 has no item body.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas de corps d’élément.</translation>
     </message>
     <message>
         <source>%1: the feedback is dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le feedback est supprimé.</translation>
     </message>
     <message>
         <source>%1: only the first interaction is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: seule la première interaction est conservée.</translation>
     </message>
     <message>
         <source>%1 holds no interaction Quorbel reads; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune interaction que Quorbel lit&#xa0;; il est ignoré.</translation>
     </message>
     <message>
         <source>%1: no choice is marked correct; the item is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun choix n’est marqué juste&#xa0;; l’élément est ignoré.</translation>
     </message>
     <message>
         <source>%1: the item has %2 correct choices; only the first is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l’élément a %2 choix justes&#xa0;; seul le premier est conservé.</translation>
     </message>
     <message>
         <source>%1: the item has no correct answer; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l’élément n’a pas de bonne réponse&#xa0;; il est ignoré.</translation>
     </message>
     <message>
         <source>%1: a %2 is skipped: Quorbel takes choice and text-entry interactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: un élément %2 est ignoré&#xa0;: Quorbel accepte les interactions de choix et de saisie de texte.</translation>
     </message>
     <message>
         <source>%1: an image is dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une image est supprimée&#xa0;: Quorbel n’affiche que du texte.</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisez-moi</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Take Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer un test</translation>
     </message>
     <message>
         <source>Quorbel cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel ne peut pas démarrer</translation>
     </message>
     <message>
         <source>%1
 
 Quorbel keeps its tests and results there and cannot run without it.</source>
         <extracomment>%1 is the operating system&apos;s reason why the data folder cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans ce dossier.</translation>
     </message>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre un test</translation>
     </message>
     <message>
         <source>A test was interrupted: resume it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test a été interrompu&#xa0;: voulez-vous le reprendre&#xa0;?</translation>
     </message>
     <message>
         <source>Your answers cannot be kept safe in case the program stops: %1 Your test goes on, and its results are saved as usual.</source>
         <extracomment>%1 is the operating system&apos;s reason, a full sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vos réponses ne peuvent pas être mises à l’abri en cas d’arrêt du programme&#xa0;: %1 Votre test continue, et ses résultats sont enregistrés comme d’habitude.</translation>
     </message>
 </context>
 <context>
@@ -1247,13 +1252,13 @@ Quorbel keeps its tests and results there and cannot run without it.</source>
     <message>
         <source>“%1” cannot be taken: it has 1 question, and a test needs at least %2 questions.</source>
         <extracomment>%1 is the test&apos;s path, %2 the least number of questions a test needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être passé&#xa0;: il a 1 question, et un test doit en avoir au moins %2.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” cannot be taken: it has %n questions, and a test needs at least %2 questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» ne peut pas être passé&#xa0;: il a %n question, et un test doit en avoir au moins %2.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» ne peut pas être passé&#xa0;: il a %n questions, et un test doit en avoir au moins %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1261,702 +1266,708 @@ Quorbel keeps its tests and results there and cannot run without it.</source>
     <name>Results</name>
     <message>
         <source>the file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 n’a pas pu être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file %1 stayed locked by another computer or program for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 est resté verrouillé par un autre ordinateur ou programme pendant %2 secondes</translation>
     </message>
     <message>
         <source>its lock file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son fichier de verrou n’a pas pu être créé</translation>
     </message>
     <message>
         <source>Your results were saved in %1, because %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos résultats ont été enregistrés dans %1, car %2.</translation>
     </message>
     <message>
         <source>Your results could not be saved: %1; and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos résultats n’ont pas pu être enregistrés&#xa0;: %1&#xa0;; et %2.</translation>
     </message>
     <message>
         <source>Your results could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos résultats n’ont pas pu être enregistrés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>its header begins with %1, which is neither BOR nor a question count</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête commence par %1, qui n’est ni BOR ni un nombre de questions</translation>
     </message>
     <message>
         <source>its header has %1 of its 5 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête a %1 de ses 5 champs</translation>
     </message>
     <message>
         <source>line %1: the header has %2 fields instead of 5 and no date in it; the name and title may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: l’en-tête a %2 champs au lieu de 5 et pas de date&#xa0;; le nom et le titre sont peut-être tronqués</translation>
     </message>
     <message>
         <source>line %1: the header has %2 fields instead of 5, as older files have when a name or title holds a comma; they were joined back</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: l’en-tête a %2 champs au lieu de 5, comme dans les anciens fichiers quand un nom ou un titre contient une virgule&#xa0;; ils ont été réunis</translation>
     </message>
     <message>
         <source>line %1: a question record has %2 of its 10 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: un enregistrement de question a %2 de ses 10 champs</translation>
     </message>
     <message>
         <source>line %1: the question number %2 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: le numéro de question %2 n’est pas un nombre</translation>
     </message>
     <message>
         <source>line %1: the result %2 is neither Correct nor Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: le résultat %2 n’est ni Correct ni Wrong</translation>
     </message>
     <message>
         <source>line %1: the record has %2 fields instead of 10, as older files have when a text holds a comma; they were joined back where the answers fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: l’enregistrement a %2 champs au lieu de 10, comme dans les anciens fichiers quand un texte contient une virgule&#xa0;; ils ont été réunis là où les réponses correspondent</translation>
     </message>
     <message>
         <source>line %1: the record has %2 fields instead of 10 and the texts could not be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: l’enregistrement a %2 champs au lieu de 10 et les textes n’ont pas pu être distingués</translation>
     </message>
     <message>
         <source>question %1 of a finished test has no result</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 d’un test terminé n’a pas de résultat</translation>
     </message>
     <message>
         <source>question %1 has an answer chosen but no result</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 a une réponse choisie mais pas de résultat</translation>
     </message>
     <message>
         <source>question %1 is marked Correct, but the answer chosen %2 is not the correct answer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 est marquée Correct, mais la réponse choisie %2 n’est pas la bonne réponse %3</translation>
     </message>
     <message>
         <source>question %1 is marked Wrong, but the answer chosen is the correct answer %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 est marquée Wrong, mais la réponse choisie est la bonne réponse %2</translation>
     </message>
     <message>
         <source>the header score %1 is not a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>le score %1 de l’en-tête n’est pas un pourcentage</translation>
     </message>
     <message>
         <source>the header score %1 % does not match the records: %2 of %3 correct is %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>le score %1&#xa0;% de l’en-tête ne correspond pas aux enregistrements&#xa0;: %2 justes sur %3 font %4&#xa0;%</translation>
     </message>
     <message>
         <source>the header counts %1 questions, but the block has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l’en-tête compte %1 questions, mais le bloc en a %2</translation>
     </message>
     <message>
         <source>lines from %1 on belong to no results block and were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes à partir de %1 n’appartiennent à aucun bloc de résultats et ont été ignorées</translation>
     </message>
     <message>
         <source>the block is cut short: it has no EOR record</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc est tronqué&#xa0;: il n’a pas d’enregistrement EOR</translation>
     </message>
     <message>
         <source>the results block at line %1 was skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc de résultats de la ligne %1 a été ignoré&#xa0;: %2</translation>
     </message>
     <message>
         <source>the results block at line %1 was skipped: it has no question records</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc de résultats de la ligne %1 a été ignoré&#xa0;: il n’a aucun enregistrement de question</translation>
     </message>
     <message>
         <source>%1 is not a results file: no record is followed by the column titles &quot;Question #,Result,...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de résultats&#xa0;: aucun enregistrement n’est suivi des titres de colonnes «&#xa0;Question #,Result,...&#xa0;»</translation>
     </message>
     <message>
         <source>%1 cannot be read: it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 was not read: at %2 MB it is far larger than any results file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été lu&#xa0;: avec %2 Mo, il est bien plus gros que tout fichier de résultats</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was not read: it grew beyond any results file while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été lu&#xa0;: il a grossi au-delà de tout fichier de résultats pendant la lecture</translation>
     </message>
     <message>
         <source>%1 is not a results file: it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de résultats&#xa0;: il est vide</translation>
     </message>
 </context>
 <context>
     <name>Snapshot</name>
     <message>
         <source>“%1” cannot be resumed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être repris&#xa0;: %2.</translation>
     </message>
     <message>
         <source>a completed test</source>
-        <translation type="unfinished"></translation>
+        <translation>un test terminé</translation>
     </message>
     <message>
         <source>saved before any test</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistré avant tout test</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <source>it no longer holds the saved test listed at line %1; it has changed since the list was made</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient plus le test enregistré indiqué à la ligne %1&#xa0;; il a changé depuis que la liste a été faite</translation>
     </message>
     <message>
         <source>the block at line %1 holds the results of a completed test, not a saved one</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc de la ligne %1 contient les résultats d’un test terminé, pas d’un test enregistré</translation>
     </message>
     <message>
         <source>the block at line %1 was saved before any test was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc de la ligne %1 a été enregistré avant le chargement d’un test</translation>
     </message>
     <message>
         <source>it holds %1 questions, more than a test can have</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 questions, plus qu’un test ne peut en avoir</translation>
     </message>
     <message>
         <source>the header counts %1 questions, but the block has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l’en-tête compte %1 questions, mais le bloc en a %2</translation>
     </message>
     <message>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1</translation>
     </message>
     <message>
         <source>the record of %1 is numbered %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l’enregistrement de %1 porte le numéro %2</translation>
     </message>
     <message>
         <source>%1 is marked although an earlier question is not, and questions are marked in order</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a un résultat alors qu’une question précédente n’en a pas, or les questions sont notées dans l’ordre</translation>
     </message>
     <message>
         <source>%1 has an answer chosen but no result</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une réponse choisie mais pas de résultat</translation>
     </message>
     <message>
         <source>%1 does not offer its correct answer “%2” among its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne propose pas sa bonne réponse «&#xa0;%2&#xa0;» parmi ses choix</translation>
     </message>
     <message>
         <source>%1 has an empty choice before a filled one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a un choix vide avant un choix rempli</translation>
     </message>
     <message>
         <source>%1 offers the choice “%2” twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 propose deux fois le choix «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>the answer chosen for %1, “%2”, is not among its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse choisie pour %1, «&#xa0;%2&#xa0;», n’est pas parmi ses choix</translation>
     </message>
     <message>
         <source>%1 is marked %2, but the answer chosen “%3” is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est marquée %2, mais la réponse choisie «&#xa0;%3&#xa0;» %4</translation>
     </message>
     <message>
         <source>not its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas sa bonne réponse</translation>
     </message>
     <message>
         <source>its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>est sa bonne réponse</translation>
     </message>
     <message>
         <source>the header score “%1” does not match the records: %2 of %3 correct is %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>le score «&#xa0;%1&#xa0;» de l’en-tête ne correspond pas aux enregistrements&#xa0;: %2 justes sur %3 font %4&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
         <source>%1 is not read: at more than %2 MiB it is far larger than any test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas lu&#xa0;: avec plus de %2 Mio, il est bien plus gros que n’importe quel test.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: c’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a test file: it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de test&#xa0;: il est vide.</translation>
     </message>
     <message>
         <source>%1 is not a test file: its first record does not begin with BOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de test&#xa0;: son premier enregistrement ne commence pas par BOT.</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: </translation>
     </message>
     <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>quorbel::AboutBox</name>
     <message>
         <source>About the Author</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l’auteur</translation>
     </message>
     <message>
         <source>Quorbel, by The Quorbel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel, par l’équipe de Quorbel</translation>
     </message>
     <message>
         <source>Revision:  D040810</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision&#xa0;:  D040810</translation>
     </message>
     <message>
         <source>Welcome to Quorbel! Free software under the GNU General Public License, GPL-3.0-or-later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quorbel&#xa0;! Logiciel libre sous licence publique générale GNU, GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>Thank you in advance for any support you can give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d’avance pour tout votre soutien.</translation>
     </message>
 </context>
 <context>
     <name>quorbel::AnswerPanel</name>
     <message>
         <source>Answer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Your answer, right</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse, juste</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Your answer, wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse, fausse</translation>
     </message>
 </context>
 <context>
     <name>quorbel::AttemptsModel</name>
     <message>
         <source>unfinished, %1 of %2 answered</source>
-        <translation type="unfinished"></translation>
+        <translation>inachevée, %1 sur %2 traitées</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ClassResultsWindow</name>
     <message>
         <source>Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la classe</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers de résultats de ces dossiers et de leurs sous-dossiers sont lus&#xa0;; séparez les dossiers par un point-virgule.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>any student</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les élèves</translation>
     </message>
     <message>
         <source>Statistics count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques sur&#xa0;:</translation>
     </message>
     <message>
         <source>Which attempts of each student the test and question statistics count; the first is the usual choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives de chaque élève que comptent les statistiques du test et des questions&#xa0;; la première est le choix habituel.</translation>
     </message>
     <message>
         <source>first attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>premières tentatives</translation>
     </message>
     <message>
         <source>last attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>dernières tentatives</translation>
     </message>
     <message>
         <source>best attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>meilleures tentatives</translation>
     </message>
     <message>
         <source>all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les tentatives</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <source>&amp;Attempts as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentatives en CSV...</translation>
     </message>
     <message>
         <source>&amp;Questions as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions en CSV...</translation>
     </message>
     <message>
         <source>&amp;HTML report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport &amp;HTML...</translation>
     </message>
     <message>
         <source>&amp;PDF report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport &amp;PDF...</translation>
     </message>
     <message>
         <source>&amp;Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentatives</translation>
     </message>
     <message>
         <source>Choose a question to see the answers it offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une question pour voir les réponses qu’elle a proposées.</translation>
     </message>
     <message>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions</translation>
     </message>
     <message>
         <source>Test s&amp;ummary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résu&amp;mé du test</translation>
     </message>
     <message>
         <source>Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scores</translation>
     </message>
     <message>
         <source>Press Load to read the results files below the folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Charger pour lire les fichiers de résultats de ces dossiers.</translation>
     </message>
     <message>
         <source>Name a folder to read the results from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez un dossier où lire les résultats.</translation>
     </message>
     <message>
         <source>Looking for results files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des fichiers de résultats...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation...</translation>
     </message>
     <message>
         <source>Reading results file %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier de résultats %1 sur %2...</translation>
     </message>
     <message numerus="yes">
         <source>%n attempts read from %1 results files</source>
         <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tentative lue dans %1 fichier(s) de résultats</numerusform>
+            <numerusform>%n tentatives lues dans %1 fichier(s) de résultats</numerusform>
         </translation>
     </message>
     <message>
         <source> before loading was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation> avant l’annulation du chargement</translation>
     </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&#xa0;; %n signalée (voir la colonne Alerte)</numerusform>
+            <numerusform>&#xa0;; %n signalées (voir la colonne Alerte)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n skipped (point here for the reasons)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&#xa0;; %n ignorée (survolez ce texte pour voir pourquoi)</numerusform>
+            <numerusform>&#xa0;; %n ignorées (survolez ce texte pour voir pourquoi)</numerusform>
         </translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tests</translation>
     </message>
     <message>
         <source>(no title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans titre)</translation>
     </message>
     <message>
         <source>Most confused answers (correct ← picked instead):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses les plus confondues (bonne réponse ← choisie à la place)&#xa0;:
+</translation>
     </message>
     <message>
         <source>Answers offered in “%1” (correct: %2)%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses proposées dans «&#xa0;%1&#xa0;» (bonne réponse&#xa0;: %2)%3</translation>
     </message>
     <message>
         <source>; flags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; alertes&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2 finished attempts; mean %3, median %4, lowest %5, highest %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 tentatives terminées&#xa0;; moyenne %3, médiane %4, minimum %5, maximum %6</translation>
     </message>
     <message>
         <source>Scores of finished attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores des tentatives terminées</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;% (barres de 10&#xa0;; la dernière inclut 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
-        <translation type="unfinished"></translation>
+        <translation>(choisissez un élève)</translation>
     </message>
     <message>
         <source>One student&apos;s scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores d’un élève au fil du temps</translation>
     </message>
     <message>
         <source>%1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au fil du temps</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Score %</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;%</translation>
     </message>
     <message>
         <source>Answers: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 of %5 correct, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 justes sur %5, %6</translation>
     </message>
     <message>
         <source>score %1 % (finished)</source>
-        <translation type="unfinished"></translation>
+        <translation>score %1&#xa0;% (terminée)</translation>
     </message>
     <message>
         <source>Flagged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes&#xa0;: %1</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Chosen answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse choisie</translation>
     </message>
     <message>
         <source>Right or wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste ou fausse</translation>
     </message>
     <message>
         <source>Not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans réponse</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse</translation>
     </message>
     <message>
         <source>Folder of results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers de résultats</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The attempts were saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives ont été enregistrées dans %1.</translation>
     </message>
     <message>
         <source>The questions were saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions ont été enregistrées dans %1.</translation>
     </message>
     <message>
         <source>Web pages (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages web (*.html)</translation>
     </message>
     <message>
         <source>The report was saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été enregistré dans %1.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner des tests</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau test</translation>
     </message>
     <message>
         <source>( saved in &quot;%1&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( enregistré dans le dossier «&#xa0;%1&#xa0;» )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( caractères interdits&#xa0;:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la sélection</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test (*.csv)</translation>
     </message>
     <message>
         <source>Start Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la fusion</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>These listed tests added no questions:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces tests de la liste n’ont ajouté aucune question&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>%1
 
 Your list of tests is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Votre liste de tests est conservée.</translation>
     </message>
     <message>
         <source>%1
 
 Your list of tests is kept. Make sure the folder &quot;%2&quot; exists and can be written to, or try another test name, then press Start Combine again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Votre liste de tests est conservée. Vérifiez que le dossier «&#xa0;%2&#xa0;» existe et est accessible en écriture, ou essayez un autre nom de test, puis cliquez de nouveau sur Lancer la fusion.</translation>
     </message>
     <message>
         <source>Combined test not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fusionné non enregistré</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>Another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>The combined test was saved as &quot;%1&quot; with %n questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le test fusionné a été enregistré sous «&#xa0;%1&#xa0;» avec %n question.</numerusform>
+            <numerusform>Le test fusionné a été enregistré sous «&#xa0;%1&#xa0;» avec %n questions.</numerusform>
         </translation>
     </message>
     <message>
@@ -1964,56 +1975,59 @@ Your list of tests is kept. Make sure the folder &quot;%2&quot; exists and can b
 
 The test checker found:
 • </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Le vérificateur de tests a relevé&#xa0;:
+• </translation>
     </message>
     <message>
         <source>Combined test saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fusionné enregistré</translation>
     </message>
     <message>
         <source>Some tests left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Des tests ont été laissés de côté</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ExportTestWindow</name>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un test</translation>
     </message>
     <message>
         <source>No test picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test choisi.</translation>
     </message>
     <message>
         <source>Pick &amp;Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un &amp;test...</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Matching questions, one per stationary part (Moodle XML, GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions d’&amp;appariement, une par partie fixe (Moodle XML, GIFT)</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>Tests (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2 (%3): %n question(s) written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 → %2 (%3)&#xa0;: %n question écrite.</numerusform>
+            <numerusform>%1 → %2 (%3)&#xa0;: %n questions écrites.</numerusform>
         </translation>
     </message>
 </context>
@@ -2021,37 +2035,37 @@ The test checker found:
     <name>quorbel::ImportTestsWindow</name>
     <message>
         <source>Import Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tests</translation>
     </message>
     <message>
         <source>Pick files from Moodle (XML, GIFT, Aiken), a QTI 2.1 package, KWordQuiz or Parley (KVTML), or Anki and Quizlet text. Each becomes a test in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des fichiers de Moodle (XML, GIFT, Aiken), un paquet QTI 2.1, des fichiers KWordQuiz ou Parley (KVTML), ou du texte Anki ou Quizlet. Chacun devient un test dans %1.</translation>
     </message>
     <message>
         <source>&amp;Pick Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir des fichiers...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>%1: not imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: non importé. %2</translation>
     </message>
     <message>
         <source>%1: no question fits a Quorbel test; nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucune question ne convient à un test Quorbel&#xa0;; rien n’est écrit.</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2: %n question(s) kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 → %2&#xa0;: %n question conservée.</numerusform>
+            <numerusform>%1 → %2&#xa0;: %n questions conservées.</numerusform>
         </translation>
     </message>
 </context>
@@ -2059,456 +2073,463 @@ The test checker found:
     <name>quorbel::LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de test</translation>
     </message>
     <message>
         <source>IMPORTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANT</translation>
     </message>
     <message>
         <source>Any test currently in progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout test en cours sera perdu.</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test (*.csv)</translation>
     </message>
     <message>
         <source>“%1” cannot be taken as a test. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, a full sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être passé comme test. %2</translation>
     </message>
 </context>
 <context>
     <name>quorbel::QuorbelWindow</name>
     <message>
         <source>Take Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer un test</translation>
     </message>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre un test</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBUT</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CHOISIR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>SUIVANT</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordonné</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Note - minimum 6 questions, maximum 300 questions (peut varier).</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1.  Saisissez le nom de l’élève.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2.  Chargez le test.  (Fichier--&gt;Passer un test--&gt;Lecteur, dossier et test)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3.  Choisissez «&#xa0;Ordonné&#xa0;» ou «&#xa0;Au hasard&#xa0;».</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les commandes.</translation>
     </message>
     <message>
         <source>Answer %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la réponse %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Retake
 &amp;Wrong
 Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire
+les &amp;mauvaises
+réponses</translation>
     </message>
     <message>
         <source>Retake Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire les mauvaises réponses</translation>
     </message>
     <message>
         <source>Decrease Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le délai</translation>
     </message>
     <message>
         <source>Increase Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le délai</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez-moi</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>Correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes</translation>
     </message>
     <message>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’élève</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du test</translation>
     </message>
     <message>
         <source>Question, first part</source>
-        <translation type="unfinished"></translation>
+        <translation>Question, première partie</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Larger question, first part</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la question, première partie</translation>
     </message>
     <message>
         <source>Smaller question, first part</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la question, première partie</translation>
     </message>
     <message>
         <source>Larger question</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la question</translation>
     </message>
     <message>
         <source>Smaller question</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la question</translation>
     </message>
     <message>
         <source>Larger answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir les réponses</translation>
     </message>
     <message>
         <source>Smaller answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les réponses</translation>
     </message>
     <message>
         <source>Answers to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses à gauche</translation>
     </message>
     <message>
         <source>Answers centred</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses centrées</translation>
     </message>
     <message>
         <source>Answers to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses à droite</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question précédente</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>Time delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai en secondes</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passer un test</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer un test</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner des tests</translation>
     </message>
     <message>
         <source>&amp;Save Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le test</translation>
     </message>
     <message>
         <source>Res&amp;ume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre un &amp;test</translation>
     </message>
     <message>
         <source>Retake &amp;Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire les &amp;mauvaises réponses</translation>
     </message>
     <message>
         <source>Class &amp;Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats de la classe...</translation>
     </message>
     <message>
         <source>&amp;Import Tests...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des tests...</translation>
     </message>
     <message>
         <source>E&amp;xport Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter le test...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réd&amp;uire</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
     <message>
         <source>Quorbel - Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel - Lisez-moi</translation>
     </message>
     <message>
         <source>The read-me page %1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page Lisez-moi %1 n’a pas pu être ouverte&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ResumeTest</name>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre un test</translation>
     </message>
     <message>
         <source>Saved tests, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests enregistrés, les plus récents d’abord</translation>
     </message>
     <message>
         <source>Any test currently in progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout test en cours sera perdu.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré le</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement</translation>
     </message>
     <message>
         <source>Saved tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests enregistrés</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Looking for saved tests...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des tests enregistrés...</translation>
     </message>
     <message>
         <source>The search was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche a été annulée</translation>
     </message>
     <message>
         <source>No saved tests were found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test enregistré n’a été trouvé</translation>
     </message>
 </context>
 <context>
     <name>quorbel::TestCreator</name>
     <message>
         <source>Test Creator for Quorbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de tests pour Quorbel</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Note - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum 6 questions, maximum 300 questions (peut varier).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les guillemets doubles (&quot;) seront remplacés par des simples (&apos;).</translation>
     </message>
     <message>
         <source>( saved in &quot;%1&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( enregistré dans le dossier «&#xa0;%1&#xa0;»  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test - caractères interdits&#xa0;:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>b.)  Partie fixe de la question</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(La capitale de&#xa0;: )</translation>
     </message>
     <message>
         <source>c.)  Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>c.)  Partie variable de la question</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(l’Italie)</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Réutiliser</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>d.)  Réponse</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Rome)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez-moi</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner des tests</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Question not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Question non enregistrée</translation>
     </message>
     <message>
         <source>%1
 
 Your questions are still in the Test Creator. Change that, then press DONE again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Vos questions sont toujours dans le créateur de tests. Corrigez cela, puis cliquez de nouveau sur TERMINÉ.</translation>
     </message>
     <message>
         <source>%1
 
 Your questions are still in the Test Creator. Make sure the folder &quot;%2&quot; exists and can be written to, or try another test name, then press DONE again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Vos questions sont toujours dans le créateur de tests. Vérifiez que le dossier «&#xa0;%2&#xa0;» existe et est accessible en écriture, ou essayez un autre nom de test, puis cliquez de nouveau sur TERMINÉ.</translation>
     </message>
     <message>
         <source>Test not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Test non enregistré</translation>
     </message>
     <message>
         <source>Test saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Test enregistré</translation>
     </message>
     <message>
         <source>The test was saved as “%1”. The test checker found:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test a été enregistré sous «&#xa0;%1&#xa0;». Le vérificateur de tests a relevé&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>The %1 is exactly “EOT”, which marks the end of a test file: the question and every one after it would be lost. Write it another way, for example “Eot” or “E.O.T.”, then store it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans cette question, %1 vaut exactement «&#xa0;EOT&#xa0;», ce qui marque la fin d’un fichier de test&#xa0;: la question et toutes celles qui la suivent seraient perdues. Écrivez ce texte autrement, par exemple «&#xa0;Eot&#xa0;» ou «&#xa0;E.O.T.&#xa0;», puis enregistrez la question de nouveau.</translation>
     </message>
 </context>
 <context>
     <name>quorbel::TestSummaryModel</name>
     <message numerus="yes">
         <source>Over the %n attempts that answered every question.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sur la %n tentative qui a répondu à toutes les questions.</numerusform>
+            <numerusform>Sur les %n tentatives qui ont répondu à toutes les questions.</numerusform>
         </translation>
     </message>
 </context>
