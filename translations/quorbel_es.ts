@@ -374,7 +374,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Answered</source>
-        <translation>Respondidas</translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -382,7 +382,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Score %</source>
-        <translation>Puntuación %</translation>
+        <translation>Punt. %</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -426,7 +426,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Most chosen wrong answer</source>
-        <translation>Respuesta incorrecta más elegida</translation>
+        <translation>Incorrecta más elegida</translation>
     </message>
     <message>
         <source>Times chosen</source>
@@ -824,7 +824,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
-        <translation>No se escriben %1 pregunta(s) sin respuesta (pregunta %2).</translation>
+        <translation>No se escriben las preguntas sin respuesta: %1 (pregunta %2).</translation>
     </message>
     <message>
         <source>Spaces at the start or end of the fluid part or the answer of %1 question(s) are not kept.</source>
@@ -856,7 +856,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
-        <translation>%1 pregunta(s) contienen caracteres que Windows-1252 no admite (aquí el primero de ellos), así que la prueba se guarda como UTF-8 con marca de orden de bytes.</translation>
+        <translation>Hay caracteres que Windows-1252 no admite en %1 pregunta(s) (aquí el primero de ellos), así que la prueba se guarda como UTF-8 con marca de orden de bytes.</translation>
     </message>
     <message>
         <source>No question in the file fits a Quorbel test.</source>
@@ -1020,7 +1020,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>%1 extra answer(s) of the matching question, matched to no item, are dropped.</source>
-        <translation>Se descartan %1 respuesta(s) sobrante(s) de la pregunta de emparejamiento, sin elemento asociado.</translation>
+        <translation>Respuestas sobrantes descartadas en la pregunta de emparejamiento (sin elemento asociado): %1.</translation>
     </message>
     <message>
         <source>No answer of the question is marked correct; the question is skipped.</source>
@@ -1044,7 +1044,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>%1 question(s) without a fluid part, or whose stationary part no other question shares, are written as multiple-choice questions.</source>
-        <translation>%1 pregunta(s) sin parte variable, o cuya parte fija no comparte ninguna otra pregunta, se escriben como preguntas de opción múltiple.</translation>
+        <translation>Las preguntas sin parte variable, o cuya parte fija no comparte ninguna otra pregunta, se escriben como preguntas de opción múltiple: %1.</translation>
     </message>
     <message>
         <source>Question %1 holds “-&gt;”, which GIFT reads as the arrow of a matching pair.</source>
@@ -1144,7 +1144,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
-        <translation>%1 pregunta(s) sin parte variable son entradas sin palabra, que se omiten al volver a leerlas.</translation>
+        <translation>Las preguntas sin parte variable (%1) son entradas sin palabra, que se omiten al volver a leerlas.</translation>
     </message>
     <message>
         <source>A vocabulary file has no wrong choices: the trainer draws its own.</source>
@@ -1555,7 +1555,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Quorbel, by The Quorbel developers</source>
-        <translation>Quorbel, de los desarrolladores de Quorbel</translation>
+        <translation>Quorbel, de sus desarrolladores</translation>
     </message>
     <message>
         <source>Revision:  D040810</source>
@@ -1563,7 +1563,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Welcome to Quorbel! Free software under the GNU General Public License, GPL-3.0-or-later.</source>
-        <translation>¡Bienvenido a Quorbel! Software libre bajo la Licencia Pública General de GNU, GPL-3.0-or-later.</translation>
+        <translation>¡Bienvenido a Quorbel! Software libre bajo la licencia GNU GPL, GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>Website:</source>
@@ -1571,7 +1571,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Thank you in advance for any support you can give.</source>
-        <translation>Gracias de antemano por cualquier apoyo que pueda prestar.</translation>
+        <translation>Gracias de antemano por cualquier apoyo.</translation>
     </message>
 </context>
 <context>
@@ -1597,7 +1597,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <name>quorbel::AttemptsModel</name>
     <message>
         <source>unfinished, %1 of %2 answered</source>
-        <translation>sin terminar, %1 de %2 respondidas</translation>
+        <translation>no, %1 de %2 respondidas</translation>
     </message>
 </context>
 <context>
@@ -1636,7 +1636,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>any student</source>
-        <translation>cualquier estudiante</translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <source>Statistics count:</source>
@@ -1919,7 +1919,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation>Listas de archivos de prueba (*.csv)</translation>
+        <translation>Pruebas (*.csv)</translation>
     </message>
     <message>
         <source>Start Combine</source>
@@ -2085,7 +2085,7 @@ El verificador de pruebas encontró:
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation>Listas de archivos de prueba (*.csv)</translation>
+        <translation>Pruebas (*.csv)</translation>
     </message>
     <message>
         <source>“%1” cannot be taken as a test. %2</source>
@@ -2125,7 +2125,7 @@ El verificador de pruebas encontró:
     </message>
     <message>
         <source>NEXT</source>
-        <translation>SIGUIENTE</translation>
+        <translation>SEGUIR</translation>
     </message>
     <message>
         <source>Results</source>
@@ -2446,7 +2446,7 @@ los
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation>Marque para reutilizar</translation>
+        <translation>Reutilizar</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
