@@ -47,20 +47,20 @@
     </message>
     <message>
         <source>line %1</source>
-        <translation>línea %1</translation>
+        <translation>la línea %1</translation>
     </message>
     <message numerus="yes">
         <source>lines %1 and %n more</source>
         <extracomment>%1 lists the first line numbers, %n how many more lines there are.</extracomment>
         <translation>
-            <numerusform>líneas %1 y %n más</numerusform>
-            <numerusform>líneas %1 y %n más</numerusform>
+            <numerusform>las líneas %1 y %n más</numerusform>
+            <numerusform>las líneas %1 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>lines %1 and %2</source>
         <extracomment>%1 lists line numbers separated by commas, %2 the last of them.</extracomment>
-        <translation>líneas %1 y %2</translation>
+        <translation>las líneas %1 y %2</translation>
     </message>
     <message>
         <source>question number</source>
@@ -241,7 +241,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>It is saved as UTF-16 text (a spreadsheet&apos;s “Unicode text”), which is not read as a test. Save it as CSV instead.</source>
-        <translation>Está guardado como texto UTF-16 (el «texto Unicode» de una hoja de cálculo), que no se lee como prueba. Guárdelo como CSV.</translation>
+        <translation>Está guardado como texto UTF-16 (el “texto Unicode” de una hoja de cálculo), que no se lee como prueba. Guárdelo como CSV.</translation>
     </message>
     <message>
         <source>Its BOT row begins in column %1; a test stands in columns A to D, with BOT in the first cell.</source>
@@ -270,21 +270,21 @@ El verificador de pruebas también encontró:
     <message>
         <source>%1 is exactly “EOT”, which ends the test before its first question%2.</source>
         <extracomment>%1 is &quot;The title&quot; or &quot;A cell of the first row&quot;; %2 is empty or &quot;: the row after it is not read&quot;.</extracomment>
-        <translation>%1 es exactamente «EOT», lo que termina la prueba antes de su primera pregunta%2.</translation>
+        <translation>%1 es exactamente “EOT”, lo que termina la prueba antes de su primera pregunta%2.</translation>
     </message>
     <message>
         <source>The %1 is exactly “EOT”, which ends the test here: this question %2 not read.</source>
         <extracomment>%1 is a part of a question (&quot;stationary part&quot;); %2 is &quot;is&quot; or &quot;and the row after it is&quot;.</extracomment>
-        <translation>La %1 es exactamente «EOT», lo que termina la prueba aquí: esta pregunta %2.</translation>
+        <translation>La %1 es exactamente “EOT”, lo que termina la prueba aquí: esta pregunta %2.</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test before its first question.</source>
-        <translation>El título es exactamente «EOT», lo que terminaría la prueba antes de su primera pregunta.</translation>
+        <translation>El título es exactamente “EOT”, lo que terminaría la prueba antes de su primera pregunta.</translation>
     </message>
     <message>
         <source>The %1 of question %2 is exactly “EOT”, which would end the test there.</source>
         <extracomment>%1 is a part of a question (&quot;fluid part&quot;), %2 its number.</extracomment>
-        <translation>La %1 de la pregunta %2 es exactamente «EOT», lo que terminaría la prueba ahí.</translation>
+        <translation>La %1 de la pregunta %2 es exactamente “EOT”, lo que terminaría la prueba ahí.</translation>
     </message>
 </context>
 <context>
@@ -670,11 +670,11 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>the folder “%1” does not exist</source>
-        <translation>la carpeta «%1» no existe</translation>
+        <translation>la carpeta “%1” no existe</translation>
     </message>
     <message>
         <source>the folder “%1” cannot be written to</source>
-        <translation>no se puede escribir en la carpeta «%1»</translation>
+        <translation>no se puede escribir en la carpeta “%1”</translation>
     </message>
     <message>
         <source>--check needs at least one test file.</source>
@@ -686,23 +686,23 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>--from knows no format “%1”.</source>
-        <translation>--from no conoce el formato «%1».</translation>
+        <translation>--from no conoce el formato “%1”.</translation>
     </message>
     <message>
         <source>--seed takes a whole number, not “%1”.</source>
-        <translation>--seed admite un número entero, no «%1».</translation>
+        <translation>--seed admite un número entero, no “%1”.</translation>
     </message>
     <message>
         <source>--to knows no format “%1”.</source>
-        <translation>--to no conoce el formato «%1».</translation>
+        <translation>--to no conoce el formato “%1”.</translation>
     </message>
     <message>
         <source>the format to write cannot be told from “%1”; name it with --to.</source>
-        <translation>no se puede deducir de «%1» el formato que se escribe; indíquelo con --to.</translation>
+        <translation>no se puede deducir de “%1” el formato que se escribe; indíquelo con --to.</translation>
     </message>
     <message>
         <source>--report reads one folder; “%1” is one too many.</source>
-        <translation>--report lee una sola carpeta; «%1» sobra.</translation>
+        <translation>--report lee una sola carpeta; “%1” sobra.</translation>
     </message>
     <message>
         <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
@@ -726,7 +726,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Quorbel: write multiple-choice tests and take them. Without options it opens its window.</source>
-        <translation>Quorbel: escriba pruebas de opción múltiple y realícelas. Sin opciones, abre su ventana.</translation>
+        <translation>Quorbel: escribir pruebas de opción múltiple y realizarlas. Sin opciones, abre su ventana.</translation>
     </message>
     <message>
         <source>Test files, for --check and --convert.</source>
@@ -738,7 +738,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Try “quorbel --help”.</source>
-        <translation>Pruebe «quorbel --help».</translation>
+        <translation>Pruebe “quorbel --help”.</translation>
     </message>
     <message>
         <source>give one command at a time.</source>
@@ -785,7 +785,7 @@ El verificador de pruebas también encontró:
     <name>Files</name>
     <message>
         <source>“%1” cannot be written: %2.</source>
-        <translation>No se puede escribir «%1»: %2.</translation>
+        <translation>No se puede escribir “%1”: %2.</translation>
     </message>
     <message>
         <source>a folder of that name is in the way</source>
@@ -876,7 +876,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Line %1: the XML refers to an entity “%2” it does not define.</source>
-        <translation>Línea %1: el XML hace referencia a una entidad «%2» que no define.</translation>
+        <translation>Línea %1: el XML hace referencia a una entidad “%2” que no define.</translation>
     </message>
     <message>
         <source>Line %1: the XML is not well-formed: %2.</source>
@@ -896,7 +896,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>“%1” cannot be read as a content package: %2</source>
-        <translation>«%1» no se puede leer como paquete de contenido: %2</translation>
+        <translation>“%1” no se puede leer como paquete de contenido: %2</translation>
     </message>
     <message>
         <source>an entry cannot be opened (%1).</source>
@@ -924,7 +924,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>its entry “%1” points outside the package.</source>
-        <translation>su entrada «%1» apunta fuera del paquete.</translation>
+        <translation>su entrada “%1” apunta fuera del paquete.</translation>
     </message>
     <message>
         <source>it has no imsmanifest.xml.</source>
@@ -936,7 +936,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>the manifest names “%1”, outside the package.</source>
-        <translation>el manifiesto nombra «%1», fuera del paquete.</translation>
+        <translation>el manifiesto nombra “%1”, fuera del paquete.</translation>
     </message>
     <message>
         <source>%1, listed in the manifest, is missing from the package.</source>
@@ -952,15 +952,15 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>“%1” cannot be opened: %2</source>
-        <translation>«%1» no se puede abrir: %2</translation>
+        <translation>“%1” no se puede abrir: %2</translation>
     </message>
     <message>
         <source>“%1” is larger than %2 MB, far beyond any question bank, and is not read.</source>
-        <translation>«%1» supera los %2 MB, mucho más que cualquier banco de preguntas, y no se lee.</translation>
+        <translation>“%1” supera los %2 MB, mucho más que cualquier banco de preguntas, y no se lee.</translation>
     </message>
     <message>
         <source>“%1” is in no format Quorbel knows; name it with --from.</source>
-        <translation>«%1» no está en ningún formato que Quorbel conozca; indíquelo con --from.</translation>
+        <translation>“%1” no está en ningún formato que Quorbel conozca; indíquelo con --from.</translation>
     </message>
     <message>
         <source>The question has no ANSWER line and is skipped.</source>
@@ -972,7 +972,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>The answer “%1” names no option of the question; the question is skipped.</source>
-        <translation>La respuesta «%1» no corresponde a ninguna opción de la pregunta; se omite la pregunta.</translation>
+        <translation>La respuesta “%1” no corresponde a ninguna opción de la pregunta; se omite la pregunta.</translation>
     </message>
     <message>
         <source>A line between the options that is no option is skipped.</source>
@@ -992,7 +992,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>The answers are not closed with “}”; the question is skipped.</source>
-        <translation>Las respuestas no se cierran con «}»; se omite la pregunta.</translation>
+        <translation>Las respuestas no se cierran con “}”; se omite la pregunta.</translation>
     </message>
     <message>
         <source>An image in the question is dropped: Quorbel shows text only.</source>
@@ -1032,7 +1032,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>The question accepts %1 answers; only the first, “%2”, is kept.</source>
-        <translation>La pregunta acepta %1 respuestas; solo se conserva la primera, «%2».</translation>
+        <translation>La pregunta acepta %1 respuestas; solo se conserva la primera, “%2”.</translation>
     </message>
     <message>
         <source>Questions are grouped by stationary part, so they are read back in another order.</source>
@@ -1048,11 +1048,11 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Question %1 holds “-&gt;”, which GIFT reads as the arrow of a matching pair.</source>
-        <translation>La pregunta %1 contiene «-&gt;», que GIFT lee como la flecha de un par de emparejamiento.</translation>
+        <translation>La pregunta %1 contiene “-&gt;”, que GIFT lee como la flecha de un par de emparejamiento.</translation>
     </message>
     <message>
         <source>The column named by “#%1” is not kept.</source>
-        <translation>No se conserva la columna indicada por «#%1».</translation>
+        <translation>No se conserva la columna indicada por “#%1”.</translation>
     </message>
     <message>
         <source>A line without a back side is skipped.</source>
@@ -1088,7 +1088,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
-        <translation>Se omite una pregunta del tipo «%1»: Quorbel admite preguntas de opción múltiple, verdadero/falso, respuesta corta y emparejamiento.</translation>
+        <translation>Se omite una pregunta del tipo “%1”: Quorbel admite preguntas de opción múltiple, verdadero/falso, respuesta corta y emparejamiento.</translation>
     </message>
     <message>
         <source>The hints of the question are dropped.</source>
@@ -1112,7 +1112,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Only KVTML version 2 is read; this file is version “%1”.</source>
-        <translation>Solo se lee la versión 2 de KVTML; este archivo es de la versión «%1».</translation>
+        <translation>Solo se lee la versión 2 de KVTML; este archivo es de la versión “%1”.</translation>
     </message>
     <message>
         <source>The file names fewer than two languages, so its entries have no answer; the entry is skipped.</source>
@@ -1140,7 +1140,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation>KVTML guarda palabras en dos idiomas, no partes fijas: las partes fijas no se escriben y, al volver a leerlas, son «%1 → %2: ».</translation>
+        <translation>KVTML guarda palabras en dos idiomas, no partes fijas: las partes fijas no se escriben y, al volver a leerlas, son “%1 → %2: ”.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
@@ -1252,13 +1252,13 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <message>
         <source>“%1” cannot be taken: it has 1 question, and a test needs at least %2 questions.</source>
         <extracomment>%1 is the test&apos;s path, %2 the least number of questions a test needs.</extracomment>
-        <translation>«%1» no se puede realizar: tiene 1 pregunta y una prueba necesita al menos %2 preguntas.</translation>
+        <translation>“%1” no se puede realizar: tiene 1 pregunta y una prueba necesita al menos %2 preguntas.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” cannot be taken: it has %n questions, and a test needs at least %2 questions.</source>
         <translation>
-            <numerusform>«%1» no se puede realizar: tiene %n pregunta y una prueba necesita al menos %2 preguntas.</numerusform>
-            <numerusform>«%1» no se puede realizar: tiene %n preguntas y una prueba necesita al menos %2 preguntas.</numerusform>
+            <numerusform>“%1” no se puede realizar: tiene %n pregunta y una prueba necesita al menos %2 preguntas.</numerusform>
+            <numerusform>“%1” no se puede realizar: tiene %n preguntas y una prueba necesita al menos %2 preguntas.</numerusform>
         </translation>
     </message>
 </context>
@@ -1417,7 +1417,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <name>Snapshot</name>
     <message>
         <source>“%1” cannot be resumed: %2.</source>
-        <translation>«%1» no se puede reanudar: %2.</translation>
+        <translation>“%1” no se puede reanudar: %2.</translation>
     </message>
     <message>
         <source>a completed test</source>
@@ -1469,7 +1469,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>%1 does not offer its correct answer “%2” among its choices</source>
-        <translation>%1 no ofrece su respuesta correcta «%2» entre sus opciones</translation>
+        <translation>%1 no ofrece su respuesta correcta “%2” entre sus opciones</translation>
     </message>
     <message>
         <source>%1 has an empty choice before a filled one</source>
@@ -1477,15 +1477,15 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>%1 offers the choice “%2” twice</source>
-        <translation>%1 ofrece la opción «%2» dos veces</translation>
+        <translation>%1 ofrece la opción “%2” dos veces</translation>
     </message>
     <message>
         <source>the answer chosen for %1, “%2”, is not among its choices</source>
-        <translation>la respuesta elegida para %1, «%2», no está entre sus opciones</translation>
+        <translation>la respuesta elegida para %1, “%2”, no está entre sus opciones</translation>
     </message>
     <message>
         <source>%1 is marked %2, but the answer chosen “%3” is %4</source>
-        <translation>%1 está marcada como %2, pero la respuesta elegida «%3» %4</translation>
+        <translation>%1 está marcada como %2, pero la respuesta elegida “%3” %4</translation>
     </message>
     <message>
         <source>not its answer</source>
@@ -1497,7 +1497,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>the header score “%1” does not match the records: %2 of %3 correct is %4 %</source>
-        <translation>la puntuación del encabezado «%1» no coincide con los registros: %2 de %3 correctas es %4 %</translation>
+        <translation>la puntuación del encabezado “%1” no coincide con los registros: %2 de %3 correctas es %4 %</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1768,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Answers offered in “%1” (correct: %2)%3</source>
-        <translation>Respuestas ofrecidas en «%1» (correcta: %2)%3</translation>
+        <translation>Respuestas ofrecidas en “%1” (correcta: %2)%3</translation>
     </message>
     <message>
         <source>; flags: %1</source>
@@ -2090,7 +2090,7 @@ El verificador de pruebas encontró:
     <message>
         <source>“%1” cannot be taken as a test. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, a full sentence.</extracomment>
-        <translation>«%1» no se puede realizar como prueba. %2</translation>
+        <translation>“%1” no se puede realizar como prueba. %2</translation>
     </message>
 </context>
 <context>
@@ -2515,12 +2515,12 @@ Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta "%2"
     <message>
         <source>The test was saved as “%1”. The test checker found:
 %2</source>
-        <translation>La prueba se guardó como «%1». El verificador de pruebas encontró:
+        <translation>La prueba se guardó como “%1”. El verificador de pruebas encontró:
 %2</translation>
     </message>
     <message>
         <source>The %1 is exactly “EOT”, which marks the end of a test file: the question and every one after it would be lost. Write it another way, for example “Eot” or “E.O.T.”, then store it again.</source>
-        <translation>La %1 es exactamente «EOT», que marca el final de un archivo de prueba: se perderían la pregunta y todas las siguientes. Escríbala de otra forma, por ejemplo «Eot» o «E.O.T.», y vuelva a guardarla.</translation>
+        <translation>La %1 es exactamente “EOT”, que marca el final de un archivo de prueba: se perderían la pregunta y todas las siguientes. Escríbala de otra forma, por ejemplo “Eot” o “E.O.T.”, y vuelva a guardarla.</translation>
     </message>
 </context>
 <context>
