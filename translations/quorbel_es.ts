@@ -633,7 +633,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation>Con --convert: sortea las opciones incorrectas escritas, de modo que la misma semilla escribe el mismo archivo (predeterminado 1).</translation>
+        <translation>Con --convert: la semilla con la que se sortean las opciones incorrectas escritas, de modo que la misma semilla escribe el mismo archivo (predeterminado 1).</translation>
     </message>
     <message>
         <source>N</source>
@@ -1644,7 +1644,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Which attempts of each student the test and question statistics count; the first is the usual choice.</source>
-        <translation>Qué intentos de cada estudiante cuentan en las estadísticas de la prueba y de las preguntas; lo habitual es el primero.</translation>
+        <translation>Qué intentos de cada estudiante cuentan en las estadísticas de la prueba y de las preguntas; lo habitual es el primer intento.</translation>
     </message>
     <message>
         <source>first attempts</source>
@@ -1708,7 +1708,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Press Load to read the results files below the folders.</source>
-        <translation>Pulse Cargar para leer los archivos de resultados de las carpetas.</translation>
+        <translation>Pulse Cargar para leer los archivos de resultados de las carpetas y sus subcarpetas.</translation>
     </message>
     <message>
         <source>Name a folder to read the results from.</source>
