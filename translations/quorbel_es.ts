@@ -5,227 +5,227 @@
     <name>AttemptRecovery</name>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta</translation>
     </message>
 </context>
 <context>
     <name>Checker</name>
     <message>
         <source>Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto Windows-1252</translation>
     </message>
     <message>
         <source>UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto UTF-8</translation>
     </message>
     <message>
         <source>UTF-8 text with a byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>texto UTF-8 con marca de orden de bytes</translation>
     </message>
     <message>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos y comas</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulaciones</translation>
     </message>
     <message>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>comas</translation>
     </message>
     <message>
         <source>the row after it is</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila siguiente queda</translation>
     </message>
     <message numerus="yes">
         <source>the %n rows after it are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la fila siguiente (%n) queda</numerusform>
+            <numerusform>las %n filas siguientes quedan</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1</translation>
     </message>
     <message numerus="yes">
         <source>lines %1 and %n more</source>
         <extracomment>%1 lists the first line numbers, %n how many more lines there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>las líneas %1 y %n más</numerusform>
+            <numerusform>las líneas %1 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>lines %1 and %2</source>
         <extracomment>%1 lists line numbers separated by commas, %2 the last of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las líneas %1 y %2</translation>
     </message>
     <message>
         <source>question number</source>
-        <translation type="unfinished"></translation>
+        <translation>número de pregunta</translation>
     </message>
     <message>
         <source>stationary part</source>
-        <translation type="unfinished"></translation>
+        <translation>parte fija</translation>
     </message>
     <message>
         <source>fluid part</source>
-        <translation type="unfinished"></translation>
+        <translation>parte variable</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>respuesta</translation>
     </message>
     <message>
         <source>Question %1 and the %2 after it are ignored: a test holds at most %3 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ignoran la pregunta %1 y las %2 siguientes: una prueba admite como máximo %3 preguntas.</translation>
     </message>
     <message>
         <source>The test has 1 question; a test needs at least %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba tiene 1 pregunta; una prueba necesita al menos %1.</translation>
     </message>
     <message numerus="yes">
         <source>The test has %n questions; a test needs at least %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La prueba tiene %n pregunta; una prueba necesita al menos %1.</numerusform>
+            <numerusform>La prueba tiene %n preguntas; una prueba necesita al menos %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Question %1 has no answer: its right choice is empty.</source>
         <extracomment>%1 is the number of the question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 no tiene respuesta: su opción correcta está vacía.</translation>
     </message>
     <message>
         <source>Question %1 has the same answer %2 as question %3.</source>
         <extracomment>%1 and %3 are question numbers, %2 the answer in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 tiene la misma respuesta %2 que la pregunta %3.</translation>
     </message>
     <message>
         <source>Question %1 has the same fluid part %2 as question %3; the results record the answer of the last of them for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 tiene la misma parte variable %2 que la pregunta %3; los resultados registran para ambas la respuesta de la última de ellas.</translation>
     </message>
     <message>
         <source>The test has only 1 different answer; each question offers four choices, so at least 4 different answers are needed or choices stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba solo tiene 1 respuesta distinta; cada pregunta ofrece cuatro opciones, así que se necesitan al menos 4 respuestas distintas o quedarán opciones vacías.</translation>
     </message>
     <message numerus="yes">
         <source>The test has only %n different answers; each question offers four choices, so at least 4 different answers are needed or choices stay empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La prueba solo tiene %n respuesta distinta; cada pregunta ofrece cuatro opciones, así que se necesitan al menos 4 respuestas distintas o quedarán opciones vacías.</numerusform>
+            <numerusform>La prueba solo tiene %n respuestas distintas; cada pregunta ofrece cuatro opciones, así que se necesitan al menos 4 respuestas distintas o quedarán opciones vacías.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, which some programs show garbled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede guardar en Windows-1252, así que la prueba se guarda como UTF-8, que algunos programas muestran con caracteres extraños.</translation>
     </message>
     <message>
         <source>A question stands over more than one line on %1: a row with fewer than four cells takes the missing ones from the next line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pregunta ocupa más de una línea en %1: una fila con menos de cuatro celdas toma las que le faltan de la línea siguiente.</translation>
     </message>
     <message>
         <source>Text after the fourth column is ignored on %1%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ignora el texto posterior a la cuarta columna en %1%2.</translation>
     </message>
     <message>
         <source>Doubled double quotes (&quot;&quot;) were read as one on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comillas dobles duplicadas ("") se leyeron como unas solas en %1.</translation>
     </message>
     <message>
         <source>Empty cells after the fourth column were ignored on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ignoraron las celdas vacías posteriores a la cuarta columna en %1.</translation>
     </message>
     <message>
         <source>Empty rows were skipped on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron las filas vacías en %1.</translation>
     </message>
     <message>
         <source>Blank lines were skipped on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron las líneas en blanco en %1.</translation>
     </message>
     <message>
         <source>, first %1</source>
         <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;; %1 is the first text ignored.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, empezando por %1</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>nota</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>advertencia</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Its first cell is %1; a test begins with exactly BOT, in capitals and without blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su primera celda es %1; una prueba empieza exactamente con BOT, en mayúsculas y sin espacios.</translation>
     </message>
     <message>
         <source>A test titled %1 with 1 question, read as %2; its fields are separated by %3.</source>
         <extracomment>%1 is the title, %2 the encoding (&quot;UTF-8 text&quot;), %3 the separator (&quot;commas&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una prueba titulada %1 con 1 pregunta, leída como %2; sus campos están separados por %3.</translation>
     </message>
     <message numerus="yes">
         <source>A test titled %1 with %n questions, read as %2; its fields are separated by %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Una prueba titulada %1 con %n pregunta, leída como %2; sus campos están separados por %3.</numerusform>
+            <numerusform>Una prueba titulada %1 con %n preguntas, leída como %2; sus campos están separados por %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file has no end record (EOT in the first column); the test runs to the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene registro final (EOT en la primera columna); la prueba llega hasta el final del archivo.</translation>
     </message>
     <message>
         <source>The title</source>
-        <translation type="unfinished"></translation>
+        <translation>El título</translation>
     </message>
     <message>
         <source>A cell of the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>Una celda de la primera fila</translation>
     </message>
     <message>
         <source>: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 sin leer</translation>
     </message>
     <message>
         <source>and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>queda sin leer, y también %1 sin leer</translation>
     </message>
     <message>
         <source>is</source>
         <comment>this question ... not read</comment>
-        <translation type="unfinished"></translation>
+        <translation>queda sin leer</translation>
     </message>
     <message>
         <source>The test ends here, at EOT; %1 not read.</source>
         <extracomment>%1 is &quot;the row after it is&quot; or &quot;the 3 rows after it are&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La prueba termina aquí, en EOT; %1 sin leer.</translation>
     </message>
     <message>
         <source>The title cannot be saved in Windows-1252, so the test is saved as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título no se puede guardar en Windows-1252, así que la prueba se guarda como UTF-8.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>1 more finding; quorbel --check lists them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 observación más; quorbel --check las muestra todas.</translation>
     </message>
     <message numerus="yes">
         <source>%n more findings; quorbel --check lists them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observación más; quorbel --check las muestra todas.</numerusform>
+            <numerusform>%n observaciones más; quorbel --check las muestra todas.</numerusform>
         </translation>
     </message>
     <message>
@@ -234,352 +234,355 @@
 The test checker also found:
 %2</source>
         <extracomment>%1 is why the test was refused, %2 a list of further findings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+El verificador de pruebas también encontró:
+%2</translation>
     </message>
     <message>
         <source>It is saved as UTF-16 text (a spreadsheet&apos;s “Unicode text”), which is not read as a test. Save it as CSV instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está guardado como texto UTF-16 (el “texto Unicode” de una hoja de cálculo), que no se lee como prueba. Guárdelo como CSV.</translation>
     </message>
     <message>
         <source>Its BOT row begins in column %1; a test stands in columns A to D, with BOT in the first cell.</source>
         <extracomment>%1 is a spreadsheet column&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su fila BOT empieza en la columna %1; una prueba ocupa las columnas A a D, con BOT en la primera celda.</translation>
     </message>
     <message>
         <source>It begins with 1 empty row; a test begins with its BOT row on the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza con 1 fila vacía; una prueba empieza con su fila BOT en la primera línea.</translation>
     </message>
     <message numerus="yes">
         <source>It begins with %n empty rows; a test begins with its BOT row on the first line.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Empieza con %n fila vacía; una prueba empieza con su fila BOT en la primera línea.</numerusform>
+            <numerusform>Empieza con %n filas vacías; una prueba empieza con su fila BOT en la primera línea.</numerusform>
         </translation>
     </message>
     <message>
         <source>Its first line %1 is a note for spreadsheet programs; delete that line so that the file begins with its BOT row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su primera línea %1 es una nota para programas de hojas de cálculo; borre esa línea para que el archivo empiece con su fila BOT.</translation>
     </message>
     <message>
         <source>Its BOT row is on line %1, below other rows; a test begins with its BOT row on the first line, so delete the rows above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su fila BOT está en la línea %1, debajo de otras filas; una prueba empieza con su fila BOT en la primera línea, así que borre las filas de encima.</translation>
     </message>
     <message>
         <source>%1 is exactly “EOT”, which ends the test before its first question%2.</source>
         <extracomment>%1 is &quot;The title&quot; or &quot;A cell of the first row&quot;; %2 is empty or &quot;: the row after it is not read&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es exactamente “EOT”, lo que termina la prueba antes de su primera pregunta%2.</translation>
     </message>
     <message>
         <source>The %1 is exactly “EOT”, which ends the test here: this question %2 not read.</source>
         <extracomment>%1 is a part of a question (&quot;stationary part&quot;); %2 is &quot;is&quot; or &quot;and the row after it is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La %1 es exactamente “EOT”, lo que termina la prueba aquí: esta pregunta %2.</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test before its first question.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título es exactamente “EOT”, lo que terminaría la prueba antes de su primera pregunta.</translation>
     </message>
     <message>
         <source>The %1 of question %2 is exactly “EOT”, which would end the test there.</source>
         <extracomment>%1 is a part of a question (&quot;fluid part&quot;), %2 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La %1 de la pregunta %2 es exactamente “EOT”, lo que terminaría la prueba ahí.</translation>
     </message>
 </context>
 <context>
     <name>ClassReport</name>
     <message>
         <source>What the figures mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué significan las cifras</translation>
     </message>
     <message>
         <source>Test statistics (the first attempt of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de la prueba (el primer intento de cada estudiante)</translation>
     </message>
     <message>
         <source>Test statistics (the last attempt of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de la prueba (el último intento de cada estudiante)</translation>
     </message>
     <message>
         <source>Test statistics (the best attempt of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de la prueba (el mejor intento de cada estudiante)</translation>
     </message>
     <message>
         <source>Test statistics (the all attempts of each student)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de la prueba (todos los intentos de cada estudiante)</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las pruebas</translation>
     </message>
     <message>
         <source>Class results: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la clase: %1</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones</translation>
     </message>
     <message>
         <source>Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; highest %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos terminados: %1; media %2 %; mediana %3 %; mínima %4 %; máxima %5 %</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos</translation>
     </message>
     <message>
         <source>Questions, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas, de la más difícil a la más fácil</translation>
     </message>
     <message>
         <source>Most confused answers (correct ← picked instead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas más confundidas (correcta ← elegida en su lugar)</translation>
     </message>
     <message>
         <source>Confusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusión</translation>
     </message>
     <message>
         <source>Answers offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas ofrecidas</translation>
     </message>
     <message>
         <source>Facility: the percentage of attempts that answered the question correctly. Discrimination: the percentage correct in the top third of finished attempts by score minus that in the bottom third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad: el porcentaje de intentos que respondieron correctamente la pregunta. Discriminación: el porcentaje de aciertos en el tercio superior de los intentos terminados por puntuación menos el del tercio inferior.</translation>
     </message>
 </context>
 <context>
     <name>ClassResults</name>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiante</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>Score %</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt. %</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Damaged, disagrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Dañado, incoherente</translation>
     </message>
     <message>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Dañado</translation>
     </message>
     <message>
         <source>Disagrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoherente</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos</translation>
     </message>
     <message>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad %</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discriminación</translation>
     </message>
     <message>
         <source>Most chosen wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecta más elegida</translation>
     </message>
     <message>
         <source>Times chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces elegida</translation>
     </message>
     <message>
         <source>Discrimination index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de discriminación</translation>
     </message>
     <message>
         <source>Discriminative efficiency %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia discriminativa %</translation>
     </message>
     <message>
         <source>Standard deviation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar %</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>The attempts counted that answered the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los intentos contados que respondieron la pregunta.</translation>
     </message>
     <message>
         <source>The percentage of those attempts that answered it correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El porcentaje de esos intentos que la respondieron correctamente.</translation>
     </message>
     <message>
         <source>The upper-lower index: percentage correct in the top third of the attempts by score minus that in the bottom third.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice superior-inferior: porcentaje de aciertos en el tercio superior de los intentos por puntuación menos el del tercio inferior.</translation>
     </message>
     <message>
         <source>100 times the correlation of the question&apos;s mark with the marks of the rest of the test; negative suggests a wrong key.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 veces la correlación de la puntuación de la pregunta con las puntuaciones del resto de la prueba; un valor negativo sugiere una clave errónea.</translation>
     </message>
     <message>
         <source>The discrimination index as a percentage of the highest this question&apos;s facility and the class&apos;s scores allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice de discriminación como porcentaje del máximo que permiten la facilidad de esta pregunta y las puntuaciones de la clase.</translation>
     </message>
     <message>
         <source>The standard deviation of the question&apos;s mark, 0 or 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>La desviación estándar de la puntuación de la pregunta, 0 o 100.</translation>
     </message>
     <message>
         <source>Likely wrong key (negative discrimination index), too easy (facility over 90 %), too hard (under 20 %), a wrong answer offered five times or more and never picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave probablemente errónea (índice de discriminación negativo), demasiado fácil (facilidad superior al 90 %), demasiado difícil (inferior al 20 %), una respuesta incorrecta ofrecida cinco veces o más y nunca elegida.</translation>
     </message>
     <message>
         <source>Answer offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta ofrecida</translation>
     </message>
     <message>
         <source>Times offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces ofrecida</translation>
     </message>
     <message>
         <source>Times picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces elegida</translation>
     </message>
     <message>
         <source>Picked when offered %</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegida al ofrecerse %</translation>
     </message>
     <message>
         <source>Mean score of those who picked it %</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación media de quienes la eligieron %</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Media %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana %</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar</translation>
     </message>
     <message>
         <source>Skewness</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Curtosis</translation>
     </message>
     <message>
         <source>Cronbach&apos;s alpha (KR-20)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa de Cronbach (KR-20)</translation>
     </message>
     <message>
         <source>Error ratio %</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de error %</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error estándar</translation>
     </message>
     <message>
         <source>The sample standard deviation of the scores (divided by n - 1), in percentage points.</source>
-        <translation type="unfinished"></translation>
+        <translation>La desviación estándar muestral de las puntuaciones (dividida entre n - 1), en puntos porcentuales.</translation>
     </message>
     <message>
         <source>Sample skewness: negative when the scores bunch at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría muestral: negativa cuando las puntuaciones se agrupan en la parte alta.</translation>
     </message>
     <message>
         <source>Sample excess kurtosis: positive when the scores are more peaked than a normal curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceso de curtosis muestral: positivo cuando las puntuaciones están más concentradas que en una curva normal.</translation>
     </message>
     <message>
         <source>How consistently the questions measure the same thing, 0 to 1, over the attempts that answered every question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué coherencia miden las preguntas lo mismo, de 0 a 1, sobre los intentos que respondieron todas las preguntas.</translation>
     </message>
     <message>
         <source>100 times the square root of 1 - alpha: the share of the spread that is noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 veces la raíz cuadrada de 1 - alfa: la parte de la dispersión que es ruido.</translation>
     </message>
     <message>
         <source>The error ratio times the standard deviation: how far a score may be from the student&apos;s true one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La razón de error por la desviación estándar: cuánto puede alejarse una puntuación de la verdadera del estudiante.</translation>
     </message>
     <message>
         <source>likely wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave probablemente errónea</translation>
     </message>
     <message>
         <source>too easy</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado fácil</translation>
     </message>
     <message>
         <source>too hard</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado difícil</translation>
     </message>
     <message>
         <source>never picked: %1</source>
         <extracomment>%1 lists the wrong answers no one picked, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nunca elegidas: %1</translation>
     </message>
     <message>
         <source>%1 ← %2, 1 time</source>
         <extracomment>%1 is the correct answer, %2 the answer picked instead of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ← %2, 1 vez</translation>
     </message>
     <message numerus="yes">
         <source>%1 ← %2, %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ← %2, %n vez</numerusform>
+            <numerusform>%1 ← %2, %n veces</numerusform>
         </translation>
     </message>
 </context>
@@ -587,659 +590,661 @@ The test checker also found:
     <name>Combine</name>
     <message>
         <source>The combined test is not written: at %1 MiB it would be larger than the %2 MiB a test may have, and could not be loaded. Combine fewer or smaller tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba combinada no se escribe: con %1 MiB superaría los %2 MiB que puede tener una prueba y no se podría cargar. Combine menos pruebas o pruebas más pequeñas.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>With --report: only the attempts at the test of this title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --report: solo los intentos de la prueba con este título.</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TÍTULO</translation>
     </message>
     <message>
         <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --report: csv (predeterminado), html, json (para scripts; su esquema está en el README) o pdf (necesita -o).</translation>
     </message>
     <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --report: qué intentos de cada estudiante cuentan en las estadísticas de la prueba y de las preguntas: first (predeterminado), last, best o all.</translation>
     </message>
     <message>
         <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --report: escribe el informe en ARCHIVO en lugar de la salida estándar. Con --convert: el archivo (o la carpeta) que se escribe. ARCHIVO puede ser un dispositivo o una tubería, o - para la salida estándar.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>With --convert: the format of the files read (quorbel, aiken, gift, moodle, cards, kvtml, qti) instead of telling it by name and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --convert: el formato de los archivos leídos (quorbel, aiken, gift, moodle, cards, kvtml, qti) en lugar de deducirlo del nombre y el contenido.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO</translation>
     </message>
     <message>
         <source>With --convert: the format to write instead of telling it by the output&apos;s extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --convert: el formato que se escribe en lugar de deducirlo de la extensión de la salida.</translation>
     </message>
     <message>
         <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --convert: la semilla con la que se sortean las opciones incorrectas escritas, de modo que la misma semilla escribe el mismo archivo (predeterminado 1).</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>With --convert to moodle or gift: one matching question per stationary part instead of multiple choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --convert a moodle o gift: una pregunta de emparejamiento por parte fija en lugar de opción múltiple.</translation>
     </message>
     <message>
         <source>the standard output cannot be written: %1.</source>
         <extracomment>%1 is the operating system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar: %1.</translation>
     </message>
     <message>
         <source>there is no folder of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna carpeta con ese nombre</translation>
     </message>
     <message>
         <source>the folder cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta</translation>
     </message>
     <message>
         <source>a folder of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una carpeta con ese nombre que lo impide</translation>
     </message>
     <message>
         <source>something other than a file, a device or a pipe is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>hay algo que no es un archivo, un dispositivo ni una tubería que lo impide</translation>
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en él</translation>
     </message>
     <message>
         <source>the folder “%1” does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta “%1” no existe</translation>
     </message>
     <message>
         <source>the folder “%1” cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta “%1”</translation>
     </message>
     <message>
         <source>--check needs at least one test file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check necesita al menos un archivo de prueba.</translation>
     </message>
     <message>
         <source>--convert needs files to read and -o OUT to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--convert necesita archivos que leer y -o ARCHIVO para escribir.</translation>
     </message>
     <message>
         <source>--from knows no format “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from no conoce el formato “%1”.</translation>
     </message>
     <message>
         <source>--seed takes a whole number, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed admite un número entero, no “%1”.</translation>
     </message>
     <message>
         <source>--to knows no format “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to no conoce el formato “%1”.</translation>
     </message>
     <message>
         <source>the format to write cannot be told from “%1”; name it with --to.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede deducir de “%1” el formato que se escribe; indíquelo con --to.</translation>
     </message>
     <message>
         <source>--report reads one folder; “%1” is one too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>--report lee una sola carpeta; “%1” sobra.</translation>
     </message>
     <message>
         <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba los archivos de prueba indicados y muestra, en una línea por archivo, lo que un docente debe saber de ellos. Código de salida 1 cuando un archivo no es una prueba o tiene errores.</translation>
     </message>
     <message>
         <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee todos los archivos de resultados de CARPETA y sus subcarpetas y escribe las tablas de intentos y de preguntas sin abrir ninguna ventana. Código de salida 1 cuando no se pudo leer o escribir nada.</translation>
     </message>
     <message>
         <source>FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>CARPETA</translation>
     </message>
     <message>
         <source>Read the files given, in any format Quorbel knows (Moodle XML, GIFT, Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), and write their questions to -o OUT, printing what was dropped or changed. Exit status 1 when nothing could be converted or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee los archivos indicados, en cualquier formato que Quorbel conozca (Moodle XML, GIFT, Aiken, paquetes QTI 2.1, KVTML, texto de Anki o Quizlet, pruebas de Quorbel), y escribe sus preguntas en -o ARCHIVO, indicando lo que se descartó o cambió. Código de salida 1 cuando no se pudo convertir o escribir nada.</translation>
     </message>
     <message>
         <source>the text could not be handed on</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo transmitir el texto</translation>
     </message>
     <message>
         <source>Quorbel: write multiple-choice tests and take them. Without options it opens its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel: escribir pruebas de opción múltiple y realizarlas. Sin opciones, abre su ventana.</translation>
     </message>
     <message>
         <source>Test files, for --check and --convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de prueba, para --check y --convert.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO...]</translation>
     </message>
     <message>
         <source>Try “quorbel --help”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe “quorbel --help”.</translation>
     </message>
     <message>
         <source>give one command at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>indique un solo comando cada vez.</translation>
     </message>
     <message>
         <source>--%1 goes with --%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 va con --%2.</translation>
     </message>
     <message>
         <source>files are read only with a command such as --check.</source>
-        <translation type="unfinished"></translation>
+        <translation>los archivos solo se leen con un comando como --check.</translation>
     </message>
     <message>
         <source>Show the program in this language (de, fr, es; en for English) instead of the desktop&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el programa en este idioma (de, fr, es; en para inglés) en lugar del idioma del escritorio.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>Stands for a language code such as de.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO</translation>
     </message>
 </context>
 <context>
     <name>Environment</name>
     <message>
         <source>the file is too large for a test</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande para una prueba</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>hay un archivo con ese nombre que lo impide</translation>
     </message>
     <message>
         <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta</translation>
     </message>
     <message>
         <source>The folder %1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>“%1” cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir “%1”: %2.</translation>
     </message>
     <message>
         <source>a folder of that name is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una carpeta con ese nombre que lo impide</translation>
     </message>
     <message>
         <source>something other than an ordinary file (a device or a pipe) is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>hay algo que no es un archivo normal (un dispositivo o una tubería) que lo impide</translation>
     </message>
     <message>
         <source>the text could not be prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo preparar el texto</translation>
     </message>
 </context>
 <context>
     <name>Formats</name>
     <message>
         <source>Quorbel test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de Quorbel</translation>
     </message>
     <message>
         <source>Anki or Quizlet text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de Anki o Quizlet</translation>
     </message>
     <message>
         <source>IMS QTI 2.1 content package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de contenido IMS QTI 2.1</translation>
     </message>
     <message>
         <source>The file is larger than %1 MB, far beyond any question bank, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo supera los %1 MB, mucho más que cualquier banco de preguntas, y no se lee.</translation>
     </message>
     <message>
         <source>This format is not read from bytes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este formato no se lee solo a partir de bytes.</translation>
     </message>
     <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escriben las preguntas sin respuesta: %1 (pregunta %2).</translation>
     </message>
     <message>
         <source>Spaces at the start or end of the fluid part or the answer of %1 question(s) are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conservan los espacios al principio o al final de la parte variable o de la respuesta de %1 pregunta(s).</translation>
     </message>
     <message>
         <source>Line ends inside the texts of %1 question(s) are written as plain line feeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los saltos de línea dentro de los textos de %1 pregunta(s) se escriben como saltos de línea simples.</translation>
     </message>
     <message>
         <source>Tabs inside the texts of %1 question(s) are written as spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tabulaciones dentro de los textos de %1 pregunta(s) se escriben como espacios.</translation>
     </message>
     <message>
         <source>There are no questions to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay preguntas que escribir.</translation>
     </message>
     <message>
         <source>A content package is written by writeQtiFiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paquete de contenido se escribe con writeQtiFiles.</translation>
     </message>
     <message>
         <source>A question without an answer is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una pregunta sin respuesta.</translation>
     </message>
     <message>
         <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conservan las opciones incorrectas propias de %1 pregunta(s) de opción múltiple: Quorbel sortea las opciones incorrectas entre las demás respuestas de la prueba.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay caracteres que Windows-1252 no admite en %1 pregunta(s) (aquí el primero de ellos), así que la prueba se guarda como UTF-8 con marca de orden de bytes.</translation>
     </message>
     <message>
         <source>No question in the file fits a Quorbel test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna pregunta del archivo cabe en una prueba de Quorbel.</translation>
     </message>
     <message>
         <source>%1 further findings are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestran otras %1 observaciones.</translation>
     </message>
     <message>
         <source>Line %1: the XML is nested more than %2 levels deep, far beyond any question file, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el XML está anidado a más de %2 niveles de profundidad, mucho más que cualquier archivo de preguntas, y no se lee.</translation>
     </message>
     <message>
         <source>Line %1: the XML declares entities of its own, which no question file needs and which can make a small file expand without end; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el XML declara entidades propias, que ningún archivo de preguntas necesita y que pueden hacer crecer sin fin un archivo pequeño; no se lee.</translation>
     </message>
     <message>
         <source>Line %1: the XML refers to an entity “%2” it does not define.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el XML hace referencia a una entidad “%2” que no define.</translation>
     </message>
     <message>
         <source>Line %1: the XML is not well-formed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el XML no está bien formado: %2.</translation>
     </message>
     <message>
         <source>Each question is written with four choices drawn now (seed %1); Quorbel would draw new wrong choices at every attempt, the file keeps these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada pregunta se escribe con cuatro opciones sorteadas ahora (semilla %1); Quorbel sortearía nuevas opciones incorrectas en cada intento, el archivo conserva estas.</translation>
     </message>
     <message>
         <source>The test has only %1 different answer(s), so its questions offer fewer than four choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba solo tiene %1 respuesta(s) distinta(s), así que sus preguntas ofrecen menos de cuatro opciones.</translation>
     </message>
     <message>
         <source>The stationary part of each question is written in front of its fluid part, as one question text; read back, it is all fluid part.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte fija de cada pregunta se escribe delante de su parte variable, como un solo texto de pregunta; al volver a leerlo, todo es parte variable.</translation>
     </message>
     <message>
         <source>“%1” cannot be read as a content package: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” no se puede leer como paquete de contenido: %2</translation>
     </message>
     <message>
         <source>an entry cannot be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir una entrada (%1).</translation>
     </message>
     <message>
         <source>an entry is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada está dañada.</translation>
     </message>
     <message>
         <source>its contents expand past %1 MB, far beyond any question bank (a zip bomb?), and are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>su contenido se expande a más de %1 MB, mucho más que cualquier banco de preguntas (¿una bomba zip?), y no se lee.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, far beyond any question bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>supera los %1 MB, mucho más que cualquier banco de preguntas.</translation>
     </message>
     <message>
         <source>it is no zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo zip.</translation>
     </message>
     <message>
         <source>it holds %1 files, far beyond any question bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 archivos, mucho más que cualquier banco de preguntas.</translation>
     </message>
     <message>
         <source>its entry “%1” points outside the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>su entrada “%1” apunta fuera del paquete.</translation>
     </message>
     <message>
         <source>it has no imsmanifest.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene imsmanifest.xml.</translation>
     </message>
     <message>
         <source>its manifest lists %1 items, far beyond any question bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>su manifiesto enumera %1 elementos, mucho más que cualquier banco de preguntas.</translation>
     </message>
     <message>
         <source>the manifest names “%1”, outside the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>el manifiesto nombra “%1”, fuera del paquete.</translation>
     </message>
     <message>
         <source>%1, listed in the manifest, is missing from the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que figura en el manifiesto, falta en el paquete.</translation>
     </message>
     <message>
         <source> The item is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se omite el elemento.</translation>
     </message>
     <message>
         <source>the zip cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el zip</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” no se puede abrir: %2</translation>
     </message>
     <message>
         <source>“%1” is larger than %2 MB, far beyond any question bank, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” supera los %2 MB, mucho más que cualquier banco de preguntas, y no se lee.</translation>
     </message>
     <message>
         <source>“%1” is in no format Quorbel knows; name it with --from.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” no está en ningún formato que Quorbel conozca; indíquelo con --from.</translation>
     </message>
     <message>
         <source>The question has no ANSWER line and is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta no tiene línea ANSWER y se omite.</translation>
     </message>
     <message>
         <source>An ANSWER line without a question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una línea ANSWER sin pregunta.</translation>
     </message>
     <message>
         <source>The answer “%1” names no option of the question; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta “%1” no corresponde a ninguna opción de la pregunta; se omite la pregunta.</translation>
     </message>
     <message>
         <source>A line between the options that is no option is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una línea entre las opciones que no es una opción.</translation>
     </message>
     <message>
         <source>Aiken holds every question and choice on one line: their line breaks are written as spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken guarda cada pregunta y cada opción en una sola línea: sus saltos de línea se escriben como espacios.</translation>
     </message>
     <message>
         <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conserva la línea de categoría: una prueba de Quorbel no tiene categorías.</translation>
     </message>
     <message>
         <source>A text without answers (a description) is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite un texto sin respuestas (una descripción).</translation>
     </message>
     <message>
         <source>The answers are not closed with “}”; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas no se cierran con “}”; se omite la pregunta.</translation>
     </message>
     <message>
         <source>An image in the question is dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarta una imagen de la pregunta: Quorbel solo muestra texto.</translation>
     </message>
     <message>
         <source>The formatting of the question (bold, italics, links, ...) is dropped: Quorbel shows plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarta el formato de la pregunta (negrita, cursiva, enlaces, ...): Quorbel muestra texto sin formato.</translation>
     </message>
     <message>
         <source>An essay question is skipped: it has no answer to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una pregunta de ensayo: no tiene ninguna respuesta que elegir.</translation>
     </message>
     <message>
         <source>A numerical question is skipped: its answer is a range, not one text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una pregunta numérica: su respuesta es un intervalo, no un texto.</translation>
     </message>
     <message>
         <source>The feedback of the question is dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarta la retroalimentación de la pregunta.</translation>
     </message>
     <message>
         <source>The answers are in no form Quorbel reads; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas no tienen ninguna forma que Quorbel lea; se omite la pregunta.</translation>
     </message>
     <message>
         <source>%1 extra answer(s) of the matching question, matched to no item, are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas sobrantes descartadas en la pregunta de emparejamiento (sin elemento asociado): %1.</translation>
     </message>
     <message>
         <source>No answer of the question is marked correct; the question is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna respuesta de la pregunta está marcada como correcta; se omite la pregunta.</translation>
     </message>
     <message>
         <source>The weights of the answers are dropped: a Quorbel answer is right or wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartan los pesos de las respuestas: en Quorbel una respuesta es correcta o incorrecta.</translation>
     </message>
     <message>
         <source>The question accepts %1 answers; only the first, “%2”, is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta acepta %1 respuestas; solo se conserva la primera, “%2”.</translation>
     </message>
     <message>
         <source>Questions are grouped by stationary part, so they are read back in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las preguntas se agrupan por parte fija, así que al volver a leerlas quedan en otro orden.</translation>
     </message>
     <message>
         <source>The stationary part of %1 matching question(s) is read back without spaces at its start and with one space at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte fija de %1 pregunta(s) de emparejamiento se vuelve a leer sin espacios al principio y con un espacio al final.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part, or whose stationary part no other question shares, are written as multiple-choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las preguntas sin parte variable, o cuya parte fija no comparte ninguna otra pregunta, se escriben como preguntas de opción múltiple: %1.</translation>
     </message>
     <message>
         <source>Question %1 holds “-&gt;”, which GIFT reads as the arrow of a matching pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta %1 contiene “-&gt;”, que GIFT lee como la flecha de un par de emparejamiento.</translation>
     </message>
     <message>
         <source>The column named by “#%1” is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conserva la columna indicada por “#%1”.</translation>
     </message>
     <message>
         <source>A line without a back side is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una línea sin reverso.</translation>
     </message>
     <message>
         <source>An image on the card is dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarta una imagen de la tarjeta: Quorbel solo muestra texto.</translation>
     </message>
     <message>
         <source>The formatting of the card (bold, italics, links, ...) is dropped: Quorbel shows plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarta el formato de la tarjeta (negrita, cursiva, enlaces, ...): Quorbel muestra texto sin formato.</translation>
     </message>
     <message>
         <source>Columns after the second (tags, further fields) are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conservan las columnas posteriores a la segunda (etiquetas, otros campos).</translation>
     </message>
     <message>
         <source>A card has a front and a back: the stationary part is written in front of the fluid part, and read back, it is all fluid part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tarjeta tiene anverso y reverso: la parte fija se escribe delante de la parte variable y, al volver a leerla, todo es parte variable.</translation>
     </message>
     <message>
         <source>Cards have no wrong choices: a program that quizzes from them makes its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tarjetas no tienen opciones incorrectas: el programa que pregunta con ellas crea las suyas.</translation>
     </message>
     <message>
         <source>Line %1: one element holds more than %2 others, far beyond any question, and the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: un elemento contiene más de %2 elementos, mucho más que cualquier pregunta, y no se lee el archivo.</translation>
     </message>
     <message>
         <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conserva la categoría: una prueba de Quorbel no tiene categorías.</translation>
     </message>
     <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una pregunta del tipo “%1”: Quorbel admite preguntas de opción múltiple, verdadero/falso, respuesta corta y emparejamiento.</translation>
     </message>
     <message>
         <source>The hints of the question are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartan las pistas de la pregunta.</translation>
     </message>
     <message>
         <source>Control characters, which XML cannot hold, are left out of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los caracteres de control, que XML no admite, se dejan fuera del archivo.</translation>
     </message>
     <message>
         <source>The XML is no Moodle quiz: it begins with &lt;%1&gt;, not &lt;quiz&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El XML no es un cuestionario de Moodle: empieza con &lt;%1&gt;, no con &lt;quiz&gt;.</translation>
     </message>
     <message>
         <source>The file holds no Moodle quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún cuestionario de Moodle.</translation>
     </message>
     <message>
         <source>The XML is no KVTML file: it begins with &lt;%1&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El XML no es un archivo KVTML: empieza con &lt;%1&gt;.</translation>
     </message>
     <message>
         <source>Only KVTML version 2 is read; this file is version “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se lee la versión 2 de KVTML; este archivo es de la versión “%1”.</translation>
     </message>
     <message>
         <source>The file names fewer than two languages, so its entries have no answer; the entry is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo nombra menos de dos idiomas, así que sus entradas no tienen respuesta; se omite la entrada.</translation>
     </message>
     <message>
         <source>An entry without a %1 text is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite una entrada sin texto en %1.</translation>
     </message>
     <message>
         <source>The file holds no KVTML vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún vocabulario KVTML.</translation>
     </message>
     <message>
         <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartan las imágenes y los sonidos de las entradas: Quorbel solo muestra texto.</translation>
     </message>
     <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se conservan los dos primeros idiomas; los demás se descartan.</translation>
     </message>
     <message>
         <source>Comments, word types, conjugations, comparisons and multiple-choice lists of the entries are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartan los comentarios, tipos de palabra, conjugaciones, comparaciones y listas de opción múltiple de las entradas.</translation>
     </message>
     <message>
         <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation type="unfinished"></translation>
+        <translation>KVTML guarda palabras en dos idiomas, no partes fijas: las partes fijas no se escriben y, al volver a leerlas, son “%1 → %2: ”.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las preguntas sin parte variable (%1) son entradas sin palabra, que se omiten al volver a leerlas.</translation>
     </message>
     <message>
         <source>A vocabulary file has no wrong choices: the trainer draws its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de vocabulario no tiene opciones incorrectas: el programa de práctica sortea las suyas.</translation>
     </message>
     <message>
         <source>%1 is no QTI item: it begins with &lt;%2&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un elemento QTI: empieza con &lt;%2&gt;.</translation>
     </message>
     <message>
         <source>no item</source>
-        <translation type="unfinished"></translation>
+        <translation>sin elemento</translation>
     </message>
     <message>
         <source>%1: the weights of the answers are dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se descartan los pesos de las respuestas.</translation>
     </message>
     <message>
         <source>%1 has no item body.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene cuerpo de elemento.</translation>
     </message>
     <message>
         <source>%1: the feedback is dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se descarta la retroalimentación.</translation>
     </message>
     <message>
         <source>%1: only the first interaction is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo se conserva la primera interacción.</translation>
     </message>
     <message>
         <source>%1 holds no interaction Quorbel reads; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna interacción que Quorbel lea; se omite.</translation>
     </message>
     <message>
         <source>%1: no choice is marked correct; the item is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ninguna opción está marcada como correcta; se omite el elemento.</translation>
     </message>
     <message>
         <source>%1: the item has %2 correct choices; only the first is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el elemento tiene %2 opciones correctas; solo se conserva la primera.</translation>
     </message>
     <message>
         <source>%1: the item has no correct answer; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el elemento no tiene respuesta correcta; se omite.</translation>
     </message>
     <message>
         <source>%1: a %2 is skipped: Quorbel takes choice and text-entry interactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se omite una interacción %2: Quorbel admite interacciones de elección y de entrada de texto.</translation>
     </message>
     <message>
         <source>%1: an image is dropped: Quorbel shows text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se descarta una imagen: Quorbel solo muestra texto.</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Léame</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Take Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer prueba</translation>
     </message>
     <message>
         <source>Quorbel cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel no puede iniciarse</translation>
     </message>
     <message>
         <source>%1
 
 Quorbel keeps its tests and results there and cannot run without it.</source>
         <extracomment>%1 is the operating system&apos;s reason why the data folder cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpeta.</translation>
     </message>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar prueba</translation>
     </message>
     <message>
         <source>A test was interrupted: resume it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se interrumpió una prueba: ¿reanudarla?</translation>
     </message>
     <message>
         <source>Your answers cannot be kept safe in case the program stops: %1 Your test goes on, and its results are saved as usual.</source>
         <extracomment>%1 is the operating system&apos;s reason, a full sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sus respuestas no se pueden proteger por si el programa se detiene: %1 Su prueba continúa y sus resultados se guardan como siempre.</translation>
     </message>
 </context>
 <context>
@@ -1247,13 +1252,13 @@ Quorbel keeps its tests and results there and cannot run without it.</source>
     <message>
         <source>“%1” cannot be taken: it has 1 question, and a test needs at least %2 questions.</source>
         <extracomment>%1 is the test&apos;s path, %2 the least number of questions a test needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” no se puede realizar: tiene 1 pregunta y una prueba necesita al menos %2 preguntas.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” cannot be taken: it has %n questions, and a test needs at least %2 questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” no se puede realizar: tiene %n pregunta y una prueba necesita al menos %2 preguntas.</numerusform>
+            <numerusform>“%1” no se puede realizar: tiene %n preguntas y una prueba necesita al menos %2 preguntas.</numerusform>
         </translation>
     </message>
 </context>
@@ -1261,702 +1266,708 @@ Quorbel keeps its tests and results there and cannot run without it.</source>
     <name>Results</name>
     <message>
         <source>the file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir el archivo %1: %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>the file %1 stayed locked by another computer or program for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo %1 siguió bloqueado por otro equipo o programa durante %2 segundos</translation>
     </message>
     <message>
         <source>its lock file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear su archivo de bloqueo</translation>
     </message>
     <message>
         <source>Your results were saved in %1, because %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus resultados se guardaron en %1 porque %2.</translation>
     </message>
     <message>
         <source>Your results could not be saved: %1; and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar sus resultados: %1; y %2.</translation>
     </message>
     <message>
         <source>Your results could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar sus resultados: %1.</translation>
     </message>
     <message>
         <source>its header begins with %1, which is neither BOR nor a question count</source>
-        <translation type="unfinished"></translation>
+        <translation>su encabezado empieza con %1, que no es BOR ni un número de preguntas</translation>
     </message>
     <message>
         <source>its header has %1 of its 5 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>su encabezado tiene %1 de sus 5 campos</translation>
     </message>
     <message>
         <source>line %1: the header has %2 fields instead of 5 and no date in it; the name and title may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el encabezado tiene %2 campos en lugar de 5 y ninguna fecha; el nombre y el título pueden estar recortados</translation>
     </message>
     <message>
         <source>line %1: the header has %2 fields instead of 5, as older files have when a name or title holds a comma; they were joined back</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el encabezado tiene %2 campos en lugar de 5, como en archivos antiguos cuando un nombre o título contiene una coma; se volvieron a unir</translation>
     </message>
     <message>
         <source>line %1: a question record has %2 of its 10 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: un registro de pregunta tiene %2 de sus 10 campos</translation>
     </message>
     <message>
         <source>line %1: the question number %2 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el número de pregunta %2 no es un número</translation>
     </message>
     <message>
         <source>line %1: the result %2 is neither Correct nor Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el resultado %2 no es ni Correct ni Wrong</translation>
     </message>
     <message>
         <source>line %1: the record has %2 fields instead of 10, as older files have when a text holds a comma; they were joined back where the answers fit</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el registro tiene %2 campos en lugar de 10, como en archivos antiguos cuando un texto contiene una coma; se volvieron a unir donde encajaban las respuestas</translation>
     </message>
     <message>
         <source>line %1: the record has %2 fields instead of 10 and the texts could not be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el registro tiene %2 campos en lugar de 10 y no se pudieron separar los textos</translation>
     </message>
     <message>
         <source>question %1 of a finished test has no result</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 de una prueba terminada no tiene resultado</translation>
     </message>
     <message>
         <source>question %1 has an answer chosen but no result</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 tiene una respuesta elegida pero ningún resultado</translation>
     </message>
     <message>
         <source>question %1 is marked Correct, but the answer chosen %2 is not the correct answer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 está marcada como Correct, pero la respuesta elegida %2 no es la respuesta correcta %3</translation>
     </message>
     <message>
         <source>question %1 is marked Wrong, but the answer chosen is the correct answer %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 está marcada como Wrong, pero la respuesta elegida es la respuesta correcta %2</translation>
     </message>
     <message>
         <source>the header score %1 is not a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>la puntuación del encabezado %1 no es un porcentaje</translation>
     </message>
     <message>
         <source>the header score %1 % does not match the records: %2 of %3 correct is %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>la puntuación del encabezado %1 % no coincide con los registros: %2 de %3 correctas es %4 %</translation>
     </message>
     <message>
         <source>the header counts %1 questions, but the block has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el encabezado cuenta %1 preguntas, pero el bloque tiene %2</translation>
     </message>
     <message>
         <source>lines from %1 on belong to no results block and were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>las líneas desde la %1 no pertenecen a ningún bloque de resultados y se omitieron</translation>
     </message>
     <message>
         <source>the block is cut short: it has no EOR record</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque está incompleto: no tiene registro EOR</translation>
     </message>
     <message>
         <source>the results block at line %1 was skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>se omitió el bloque de resultados de la línea %1: %2</translation>
     </message>
     <message>
         <source>the results block at line %1 was skipped: it has no question records</source>
-        <translation type="unfinished"></translation>
+        <translation>se omitió el bloque de resultados de la línea %1: no tiene registros de preguntas</translation>
     </message>
     <message>
         <source>%1 is not a results file: no record is followed by the column titles &quot;Question #,Result,...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de resultados: ningún registro va seguido de los títulos de columna "Question #,Result,..."</translation>
     </message>
     <message>
         <source>%1 cannot be read: it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer: no es un archivo normal</translation>
     </message>
     <message>
         <source>%1 was not read: at %2 MB it is far larger than any results file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó: con %2 MB es mucho mayor que cualquier archivo de resultados</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: %2</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer: %2</translation>
     </message>
     <message>
         <source>%1 was not read: it grew beyond any results file while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó: creció más allá de cualquier archivo de resultados mientras se leía</translation>
     </message>
     <message>
         <source>%1 is not a results file: it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de resultados: está vacío</translation>
     </message>
 </context>
 <context>
     <name>Snapshot</name>
     <message>
         <source>“%1” cannot be resumed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” no se puede reanudar: %2.</translation>
     </message>
     <message>
         <source>a completed test</source>
-        <translation type="unfinished"></translation>
+        <translation>una prueba terminada</translation>
     </message>
     <message>
         <source>saved before any test</source>
-        <translation type="unfinished"></translation>
+        <translation>guardada antes de cualquier prueba</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>it no longer holds the saved test listed at line %1; it has changed since the list was made</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no contiene la prueba guardada que figuraba en la línea %1; ha cambiado desde que se hizo la lista</translation>
     </message>
     <message>
         <source>the block at line %1 holds the results of a completed test, not a saved one</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque de la línea %1 contiene los resultados de una prueba terminada, no de una guardada</translation>
     </message>
     <message>
         <source>the block at line %1 was saved before any test was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque de la línea %1 se guardó antes de cargar ninguna prueba</translation>
     </message>
     <message>
         <source>it holds %1 questions, more than a test can have</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 preguntas, más de las que puede tener una prueba</translation>
     </message>
     <message>
         <source>the header counts %1 questions, but the block has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el encabezado cuenta %1 preguntas, pero el bloque tiene %2</translation>
     </message>
     <message>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1</translation>
     </message>
     <message>
         <source>the record of %1 is numbered %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro de %1 tiene el número %2</translation>
     </message>
     <message>
         <source>%1 is marked although an earlier question is not, and questions are marked in order</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está marcada aunque una pregunta anterior no lo está, y las preguntas se marcan en orden</translation>
     </message>
     <message>
         <source>%1 has an answer chosen but no result</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene una respuesta elegida pero ningún resultado</translation>
     </message>
     <message>
         <source>%1 does not offer its correct answer “%2” among its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ofrece su respuesta correcta “%2” entre sus opciones</translation>
     </message>
     <message>
         <source>%1 has an empty choice before a filled one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene una opción vacía antes de una llena</translation>
     </message>
     <message>
         <source>%1 offers the choice “%2” twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ofrece la opción “%2” dos veces</translation>
     </message>
     <message>
         <source>the answer chosen for %1, “%2”, is not among its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta elegida para %1, “%2”, no está entre sus opciones</translation>
     </message>
     <message>
         <source>%1 is marked %2, but the answer chosen “%3” is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está marcada como %2, pero la respuesta elegida “%3” %4</translation>
     </message>
     <message>
         <source>not its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no es su respuesta</translation>
     </message>
     <message>
         <source>its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>es su respuesta</translation>
     </message>
     <message>
         <source>the header score “%1” does not match the records: %2 of %3 correct is %4 %</source>
-        <translation type="unfinished"></translation>
+        <translation>la puntuación del encabezado “%1” no coincide con los registros: %2 de %3 correctas es %4 %</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
         <source>%1 is not read: at more than %2 MiB it is far larger than any test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se lee: con más de %2 MiB es mucho mayor que cualquier prueba.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: no existe ese archivo.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: %2.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer: %2.</translation>
     </message>
     <message>
         <source>%1 is not a test file: it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de prueba: está vacío.</translation>
     </message>
     <message>
         <source>%1 is not a test file: its first record does not begin with BOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de prueba: su primer registro no empieza con BOT.</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: </translation>
     </message>
     <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>quorbel::AboutBox</name>
     <message>
         <source>About the Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del autor</translation>
     </message>
     <message>
         <source>Quorbel, by The Quorbel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel, de sus desarrolladores</translation>
     </message>
     <message>
         <source>Revision:  D040810</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión:  D040810</translation>
     </message>
     <message>
         <source>Welcome to Quorbel! Free software under the GNU General Public License, GPL-3.0-or-later.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido a Quorbel! Software libre bajo la licencia GNU GPL, GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web:</translation>
     </message>
     <message>
         <source>Thank you in advance for any support you can give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias de antemano por cualquier apoyo.</translation>
     </message>
 </context>
 <context>
     <name>quorbel::AnswerPanel</name>
     <message>
         <source>Answer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta %1: %2</translation>
     </message>
     <message>
         <source>Your answer, right</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta, correcta</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Your answer, wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta, incorrecta</translation>
     </message>
 </context>
 <context>
     <name>quorbel::AttemptsModel</name>
     <message>
         <source>unfinished, %1 of %2 answered</source>
-        <translation type="unfinished"></translation>
+        <translation>no, %1 de %2 respondidas</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ClassResultsWindow</name>
     <message>
         <source>Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la clase</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas:</translation>
     </message>
     <message>
         <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leen todos los archivos de resultados de estas carpetas y sus subcarpetas; separe las carpetas con punto y coma.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>any student</source>
-        <translation type="unfinished"></translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <source>Statistics count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de:</translation>
     </message>
     <message>
         <source>Which attempts of each student the test and question statistics count; the first is the usual choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué intentos de cada estudiante cuentan en las estadísticas de la prueba y de las preguntas; lo habitual es el primer intento.</translation>
     </message>
     <message>
         <source>first attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>primeros intentos</translation>
     </message>
     <message>
         <source>last attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>últimos intentos</translation>
     </message>
     <message>
         <source>best attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>mejores intentos</translation>
     </message>
     <message>
         <source>all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los intentos</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
         <source>&amp;Attempts as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intentos como CSV...</translation>
     </message>
     <message>
         <source>&amp;Questions as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas como CSV...</translation>
     </message>
     <message>
         <source>&amp;HTML report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe &amp;HTML...</translation>
     </message>
     <message>
         <source>&amp;PDF report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intentos</translation>
     </message>
     <message>
         <source>Choose a question to see the answers it offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una pregunta para ver las respuestas que ofreció.</translation>
     </message>
     <message>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas</translation>
     </message>
     <message>
         <source>Test s&amp;ummary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumen de la prueba</translation>
     </message>
     <message>
         <source>Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiante:</translation>
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;untuaciones</translation>
     </message>
     <message>
         <source>Press Load to read the results files below the folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Cargar para leer los archivos de resultados de las carpetas y sus subcarpetas.</translation>
     </message>
     <message>
         <source>Name a folder to read the results from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique una carpeta de la que leer los resultados.</translation>
     </message>
     <message>
         <source>Looking for results files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando archivos de resultados...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Reading results file %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el archivo de resultados %1 de %2...</translation>
     </message>
     <message numerus="yes">
         <source>%n attempts read from %1 results files</source>
         <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n intento leído de %1 archivos de resultados</numerusform>
+            <numerusform>%n intentos leídos de %1 archivos de resultados</numerusform>
         </translation>
     </message>
     <message>
         <source> before loading was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation> antes de que se cancelara la carga</translation>
     </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n con aviso (vea la columna Aviso)</numerusform>
+            <numerusform>; %n con aviso (vea la columna Aviso)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n skipped (point here for the reasons)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n omitido (señale aquí para ver los motivos)</numerusform>
+            <numerusform>; %n omitidos (señale aquí para ver los motivos)</numerusform>
         </translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las pruebas</translation>
     </message>
     <message>
         <source>(no title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin título)</translation>
     </message>
     <message>
         <source>Most confused answers (correct ← picked instead):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas más confundidas (correcta ← elegida en su lugar):
+</translation>
     </message>
     <message>
         <source>Answers offered in “%1” (correct: %2)%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas ofrecidas en “%1” (correcta: %2)%3</translation>
     </message>
     <message>
         <source>; flags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; avisos: %1</translation>
     </message>
     <message>
         <source>%1: %2 finished attempts; mean %3, median %4, lowest %5, highest %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 intentos terminados; media %3, mediana %4, mínima %5, máxima %6</translation>
     </message>
     <message>
         <source>Scores of finished attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones de los intentos terminados</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos</translation>
     </message>
     <message>
         <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación % (cada barra abarca 10; la última incluye 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
-        <translation type="unfinished"></translation>
+        <translation>(elija un estudiante)</translation>
     </message>
     <message>
         <source>One student&apos;s scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones de un estudiante a lo largo del tiempo</translation>
     </message>
     <message>
         <source>%1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a lo largo del tiempo</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Score %</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %</translation>
     </message>
     <message>
         <source>Answers: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas: %1, %2</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 of %5 correct, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 de %5 correctas, %6</translation>
     </message>
     <message>
         <source>score %1 % (finished)</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación %1 % (terminado)</translation>
     </message>
     <message>
         <source>Flagged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Con aviso: %1</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Chosen answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta elegida</translation>
     </message>
     <message>
         <source>Right or wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcta o incorrecta</translation>
     </message>
     <message>
         <source>Not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin responder</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcta</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecta</translation>
     </message>
     <message>
         <source>Folder of results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de archivos de resultados</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The attempts were saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los intentos se guardaron en %1.</translation>
     </message>
     <message>
         <source>The questions were saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las preguntas se guardaron en %1.</translation>
     </message>
     <message>
         <source>Web pages (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas web (*.html)</translation>
     </message>
     <message>
         <source>The report was saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se guardó en %1.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar pruebas</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva prueba</translation>
     </message>
     <message>
         <source>( saved in &quot;%1&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( se guarda en la carpeta "%1" )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( caracteres no permitidos:   \/:*?"&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de preguntas :</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar seleccionadas</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas (*.csv)</translation>
     </message>
     <message>
         <source>Start Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>These listed tests added no questions:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas pruebas de la lista no añadieron ninguna pregunta:
+%1</translation>
     </message>
     <message>
         <source>%1
 
 Your list of tests is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Su lista de pruebas se conserva.</translation>
     </message>
     <message>
         <source>%1
 
 Your list of tests is kept. Make sure the folder &quot;%2&quot; exists and can be written to, or try another test name, then press Start Combine again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Su lista de pruebas se conserva. Asegúrese de que la carpeta "%2" existe y se puede escribir en ella, o elija otro nombre de prueba, y pulse de nuevo Combinar.</translation>
     </message>
     <message>
         <source>Combined test not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba combinada no guardada</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>Another?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Otra?</translation>
     </message>
     <message numerus="yes">
         <source>The combined test was saved as &quot;%1&quot; with %n questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La prueba combinada se guardó como "%1" con %n pregunta.</numerusform>
+            <numerusform>La prueba combinada se guardó como "%1" con %n preguntas.</numerusform>
         </translation>
     </message>
     <message>
@@ -1964,56 +1975,59 @@ Your list of tests is kept. Make sure the folder &quot;%2&quot; exists and can b
 
 The test checker found:
 • </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+El verificador de pruebas encontró:
+• </translation>
     </message>
     <message>
         <source>Combined test saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba combinada guardada</translation>
     </message>
     <message>
         <source>Some tests left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas pruebas quedaron fuera</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ExportTestWindow</name>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar prueba</translation>
     </message>
     <message>
         <source>No test picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna prueba elegida.</translation>
     </message>
     <message>
         <source>Pick &amp;Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir &amp;prueba...</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Matching questions, one per stationary part (Moodle XML, GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas de &amp;emparejamiento, una por parte fija (Moodle XML, GIFT)</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Tests (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2 (%3): %n question(s) written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 → %2 (%3): %n pregunta escrita.</numerusform>
+            <numerusform>%1 → %2 (%3): %n preguntas escritas.</numerusform>
         </translation>
     </message>
 </context>
@@ -2021,37 +2035,37 @@ The test checker found:
     <name>quorbel::ImportTestsWindow</name>
     <message>
         <source>Import Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pruebas</translation>
     </message>
     <message>
         <source>Pick files from Moodle (XML, GIFT, Aiken), a QTI 2.1 package, KWordQuiz or Parley (KVTML), or Anki and Quizlet text. Each becomes a test in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija archivos de Moodle (XML, GIFT, Aiken), un paquete QTI 2.1, KWordQuiz o Parley (KVTML), o texto de Anki y Quizlet. Cada uno se convierte en una prueba en %1.</translation>
     </message>
     <message>
         <source>&amp;Pick Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir archivos...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>%1: not imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no importado. %2</translation>
     </message>
     <message>
         <source>%1: no question fits a Quorbel test; nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ninguna pregunta cabe en una prueba de Quorbel; no se escribió nada.</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2: %n question(s) kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 → %2: %n pregunta conservada.</numerusform>
+            <numerusform>%1 → %2: %n preguntas conservadas.</numerusform>
         </translation>
     </message>
 </context>
@@ -2059,456 +2073,463 @@ The test checker found:
     <name>quorbel::LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de prueba</translation>
     </message>
     <message>
         <source>IMPORTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANTE</translation>
     </message>
     <message>
         <source>Any test currently in progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderá cualquier prueba en curso.</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas (*.csv)</translation>
     </message>
     <message>
         <source>“%1” cannot be taken as a test. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, a full sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” no se puede realizar como prueba. %2</translation>
     </message>
 </context>
 <context>
     <name>quorbel::QuorbelWindow</name>
     <message>
         <source>Take Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer prueba</translation>
     </message>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar prueba</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>EMPEZAR</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEGIR</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUIR</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>En orden</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Al azar</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota - mínimo 6 preguntas, máximo 300 preguntas (puede variar).</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1.  Escriba el nombre del estudiante.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2.  Cargue la prueba.  (Archivo--&gt;Hacer prueba--&gt;Elija unidad, carpeta y prueba)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3.  Elija 'En orden' o 'Al azar'.</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para ocultar los controles.</translation>
     </message>
     <message>
         <source>Answer %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la respuesta %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Retake
 &amp;Wrong
 Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir
+los
+&amp;errores</translation>
     </message>
     <message>
         <source>Retake Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir respuestas incorrectas</translation>
     </message>
     <message>
         <source>Decrease Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la pausa</translation>
     </message>
     <message>
         <source>Increase Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la pausa</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Léame</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <source>Correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas</translation>
     </message>
     <message>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del estudiante</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la prueba</translation>
     </message>
     <message>
         <source>Question, first part</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta, primera parte</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Larger question, first part</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta más grande, primera parte</translation>
     </message>
     <message>
         <source>Smaller question, first part</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta más pequeña, primera parte</translation>
     </message>
     <message>
         <source>Larger question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta más grande</translation>
     </message>
     <message>
         <source>Smaller question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta más pequeña</translation>
     </message>
     <message>
         <source>Larger answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas más grandes</translation>
     </message>
     <message>
         <source>Smaller answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas más pequeñas</translation>
     </message>
     <message>
         <source>Answers to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas a la izquierda</translation>
     </message>
     <message>
         <source>Answers centred</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas centradas</translation>
     </message>
     <message>
         <source>Answers to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas a la derecha</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta anterior</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta siguiente</translation>
     </message>
     <message>
         <source>Time delay in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa en segundos</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hacer prueba</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear prueba</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;binar pruebas</translation>
     </message>
     <message>
         <source>&amp;Save Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar prueba</translation>
     </message>
     <message>
         <source>Res&amp;ume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar prueba</translation>
     </message>
     <message>
         <source>Retake &amp;Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir respuestas &amp;incorrectas</translation>
     </message>
     <message>
         <source>Class &amp;Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la c&amp;lase...</translation>
     </message>
     <message>
         <source>&amp;Import Tests...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar pruebas...</translation>
     </message>
     <message>
         <source>E&amp;xport Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar prueba...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;nimizar</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
     <message>
         <source>Quorbel - Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel - Léame</translation>
     </message>
     <message>
         <source>The read-me page %1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página Léame %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>quorbel::ResumeTest</name>
     <message>
         <source>Resume Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar prueba</translation>
     </message>
     <message>
         <source>Saved tests, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas guardadas, las más recientes primero</translation>
     </message>
     <message>
         <source>Any test currently in progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderá cualquier prueba en curso.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Saved tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas guardadas</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Looking for saved tests...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando pruebas guardadas...</translation>
     </message>
     <message>
         <source>The search was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la búsqueda</translation>
     </message>
     <message>
         <source>No saved tests were found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron pruebas guardadas</translation>
     </message>
 </context>
 <context>
     <name>quorbel::TestCreator</name>
     <message>
         <source>Test Creator for Quorbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Creador de pruebas de Quorbel</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 6 preguntas, máximo 300 preguntas (puede variar).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comillas dobles (") se sustituirán por simples (').</translation>
     </message>
     <message>
         <source>( saved in &quot;%1&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( se guarda en la carpeta "%1"  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba - caracteres no permitidos:   \/:*?"&lt;&gt;| </translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>b.)  Parte fija de la pregunta</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(La capital de: )</translation>
     </message>
     <message>
         <source>c.)  Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>c.)  Parte variable de la pregunta</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Francia)</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Reutilizar</translation>
     </message>
     <message>
         <source>d.)  Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>d.)  Respuesta</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(París)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Léame</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;binar pruebas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Question not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta no guardada</translation>
     </message>
     <message>
         <source>%1
 
 Your questions are still in the Test Creator. Change that, then press DONE again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Sus preguntas siguen en el Creador de pruebas. Corrija eso y pulse LISTO de nuevo.</translation>
     </message>
     <message>
         <source>%1
 
 Your questions are still in the Test Creator. Make sure the folder &quot;%2&quot; exists and can be written to, or try another test name, then press DONE again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta "%2" existe y se puede escribir en ella, o elija otro nombre de prueba, y pulse LISTO de nuevo.</translation>
     </message>
     <message>
         <source>Test not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba no guardada</translation>
     </message>
     <message>
         <source>Test saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba guardada</translation>
     </message>
     <message>
         <source>The test was saved as “%1”. The test checker found:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba se guardó como “%1”. El verificador de pruebas encontró:
+%2</translation>
     </message>
     <message>
         <source>The %1 is exactly “EOT”, which marks the end of a test file: the question and every one after it would be lost. Write it another way, for example “Eot” or “E.O.T.”, then store it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La %1 es exactamente “EOT”, que marca el final de un archivo de prueba: se perderían la pregunta y todas las siguientes. Escríbala de otra forma, por ejemplo “Eot” o “E.O.T.”, y vuelva a guardarla.</translation>
     </message>
 </context>
 <context>
     <name>quorbel::TestSummaryModel</name>
     <message numerus="yes">
         <source>Over the %n attempts that answered every question.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sobre el %n intento que respondió todas las preguntas.</numerusform>
+            <numerusform>Sobre los %n intentos que respondieron todas las preguntas.</numerusform>
         </translation>
     </message>
 </context>
