@@ -10,6 +10,9 @@
 #include <QFileInfo>
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 
 namespace quorbel {
@@ -88,6 +91,8 @@ QString attemptsCsvRows(const QVector<Attempt> &attempts, qsizetype from, qsizet
     return csv;
 }
 
+QString optionsCsvRows(const QVector<ItemStats> &items, qsizetype from, qsizetype to);
+
 bool isAscii(QStringView text)
 {
     for (const QChar c : text)
@@ -112,7 +117,14 @@ Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attemp
         for (qsizetype from = 0; from == 0 || from < attempts.size(); from += rowsAtOnce)
             if (!put(attemptsCsvRows(attempts, from, std::min(from + rowsAtOnce, attempts.size()))))
                 return false;
-        return put(QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") + optionsCsv(items));
+        if (!put(QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n")))
+            return false;
+        // Every answer offered is a row of its own: far more rows than questions.
+        constexpr qsizetype itemsAtOnce = 100;
+        for (qsizetype from = 0; from == 0 || from < items.size(); from += itemsAtOnce)
+            if (!put(optionsCsvRows(items, from, std::min(from + itemsAtOnce, items.size()))))
+                return false;
+        return true;
     });
     if (ascii)
         return saved;
@@ -142,14 +154,21 @@ QString questionsCsv(const QVector<ItemStats> &items)
     return csv;
 }
 
-QString optionsCsv(const QVector<ItemStats> &items)
+namespace {
+
+// The rows of the options of items from .. to, after the column titles when from is 0.
+QString optionsCsvRows(const QVector<ItemStats> &items, qsizetype from, qsizetype to)
 {
-    QStringList titles = {QuestionsModel::columnTitle(QuestionsModel::Test),
-                          QuestionsModel::columnTitle(QuestionsModel::Question)};
-    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-        titles.append(OptionsModel::columnTitle(c));
-    QString csv = csvRow(titles);
-    for (const ItemStats &s : items) {
+    QString csv;
+    if (from == 0) {
+        QStringList titles = {QuestionsModel::columnTitle(QuestionsModel::Test),
+                              QuestionsModel::columnTitle(QuestionsModel::Question)};
+        for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+            titles.append(OptionsModel::columnTitle(c));
+        csv = csvRow(titles);
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        const ItemStats &s = items.at(i);
         for (const OptionStats &o : s.options) {
             QStringList row = {s.title, s.stationary + s.fluid};
             for (int c = 0; c < OptionsModel::ColumnCount; ++c)
@@ -158,6 +177,13 @@ QString optionsCsv(const QVector<ItemStats> &items)
         }
     }
     return csv;
+}
+
+} // namespace
+
+QString optionsCsv(const QVector<ItemStats> &items)
+{
+    return optionsCsvRows(items, 0, items.size());
 }
 
 namespace {
@@ -494,8 +520,11 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
     return saveTextFile(path, page);
 }
 
-int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-              QTextStream &out, QTextStream &err, const QString &choiceText, const PdfReportWriter &pdfWriter)
+namespace {
+
+int writeReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
+                QTextStream &out, QTextStream &err, const QString &choiceText,
+                const PdfReportWriter &pdfWriter)
 {
     const QString kind = format.isEmpty() ? QStringLiteral("csv") : format.toLower();
     const QStringList kinds = {QStringLiteral("csv"), QStringLiteral("html"), QStringLiteral("json"),
@@ -586,6 +615,20 @@ int runReport(const QString &folder, const QString &test, const QString &format,
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
+              QTextStream &out, QTextStream &err, const QString &choiceText, const PdfReportWriter &pdfWriter)
+{
+    const int status = writeReport(folder, test, format, outFile, out, err, choiceText, pdfWriter);
+#ifdef __GLIBC__
+    // The class is gone by now; what it held goes back to the system rather than
+    // stay with the process while the report is handed on (to a pipe, say).
+    malloc_trim(0);
+#endif
+    return status;
 }
 
 } // namespace quorbel

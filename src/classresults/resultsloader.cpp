@@ -14,10 +14,12 @@
 #include <deque>
 #include <future>
 #include <memory>
-#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace quorbel {
@@ -215,37 +217,23 @@ public:
             attempt.title = m_pool.intern(attempt.title);
             attempt.scoreText = m_pool.intern(attempt.scoreText);
             attempt.countText = m_pool.intern(attempt.countText);
-            if (m_chunks.empty() || m_chunks.back().size() >= chunkSize) {
-                m_chunks.emplace_back();
-                m_chunks.back().reserve(chunkSize);
-            }
-            m_chunks.back().append(std::move(attempt));
+            m_collection.attempts.append(std::move(attempt));
         }
         m_collection.problems.append(std::move(contents.problems));
         contents = ResultsFileContents();
         ++m_collection.filesRead;
     }
 
-    // Puts the attempts taken into the collection, in one list of their exact number:
-    // a list grown an attempt at a time would hold up to twice the room at its peak.
+    // Gives back to the system what the reading threads used and freed, which the
+    // allocator would otherwise keep for them.
     void finish()
     {
-        qsizetype count = 0;
-        for (const QVector<Attempt> &chunk : m_chunks)
-            count += chunk.size();
-        m_collection.attempts.reserve(count);
-        for (QVector<Attempt> &chunk : m_chunks) {
-            for (Attempt &attempt : chunk)
-                m_collection.attempts.append(std::move(attempt));
-            chunk = QVector<Attempt>();
-        }
-        m_chunks.clear();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 
 private:
-    static constexpr qsizetype chunkSize = 1024;
-
-    std::vector<QVector<Attempt>> m_chunks;
     ResultsCollection &m_collection;
     std::shared_ptr<RecordTables> m_tables;
     TextPool m_pool;

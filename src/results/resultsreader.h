@@ -45,6 +45,14 @@ struct Attempt
     QString flagText() const;
 };
 
+} // namespace quorbel
+
+// Every member moves as its bytes (Qt's containers and strings, a shared pointer), so a
+// list of a school's attempts grows in place instead of holding two copies while it grows.
+Q_DECLARE_TYPEINFO(quorbel::Attempt, Q_RELOCATABLE_TYPE);
+
+namespace quorbel {
+
 // A block, or a whole file, that could not be read, and why.
 struct ReadProblem
 {
