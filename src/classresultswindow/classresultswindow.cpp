@@ -591,6 +591,7 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     if (!records) {
         QLabel *problem = plainLabel(records.error().message, m_answers, QStringLiteral("AnswersProblem"));
         problem->setWordWrap(true);
+        problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         layout->addWidget(problem, 1);
         m_answers->show();
         return m_answers;
