@@ -14,12 +14,18 @@
 //                                      shows the main window, picks FILE through the chooser,
 //                                      prints the peak memory of the process: peak_kib=N
 //   quorbel_bench --bare-window-peak   the same figure for a bare window of the same size
+//   quorbel_bench --make-class DIR BLOCKS QUESTIONS
+//                                      writes a class's results folder into DIR: one results
+//                                      file per student and test, BLOCKS blocks in all
+//   quorbel_bench --class-views DIR    loads DIR, builds every view and statistic of the Class
+//                                      Results window, prints cpu_ms=<processor time of that>
 //   quorbel_bench --peak-combine PATH TARGET...
 //                                      (internal) combines the tests at PATH... into TARGET as
 //                                      the Combine Tests window does, prints the peak memory added
 #include "app/program.h"
 #include "base/textcodec.h"
 #include "chooser/loadtestfile.h"
+#include "classresults/classexport.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
@@ -48,6 +54,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <numeric>
 
 using namespace quorbel;
 
@@ -64,6 +71,11 @@ QTextStream out(stdout);
 
 // The size the main window takes on a screen of 96 dots per inch, for the bare window to compare with.
 const QSize kMainWindowSize(773, 543);
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
 
 void row(const QString &what, const QString &figure, const QString &note = QString())
 {
@@ -718,8 +730,157 @@ void moodleImport()
         QStringLiteral("goal: under 100 ms"));
 }
 
+namespace {
+
+// A class's results as a school's share holds them: a folder per test, one results
+// file per student and test holding that student's attempts (a retake appends to it),
+// answers drawn from the test's own answers, some wrong, a few unfinished snapshots.
+int makeClass(const QString &root, int blocks, int questions)
+{
+    if (blocks <= 0 || questions <= 0 || questions > 400) {
+        err() << "quorbel_bench: --make-class needs a positive block count and 1 to 400 questions\n";
+        return 2;
+    }
+    const int students = std::clamp(blocks / 50, 20, 600);
+    const int attemptsPerFile = 3; // at most; 2 on average
+    QRandomGenerator random(20241213);
+    const QStringList places = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East"),
+                                QStringLiteral("West"),  QStringLiteral("Upper"), QStringLiteral("Lower")};
+    int written = 0;
+    // Further tests follow until every block is written.
+    int t = 0;
+    for (; written < blocks; ++t) {
+        const QString title = QStringLiteral("Geography %1, Unit %2").arg(t / 4 + 1).arg(t % 4 + 1);
+        const QString folder = QDir(root).filePath(QStringLiteral("Unit %1/Results").arg(t + 1));
+        if (!QDir().mkpath(folder))
+            qFatal("%s cannot be made", qPrintable(folder));
+        QStringList fluids;
+        QStringList answers;
+        for (int q = 0; q < questions; ++q) {
+            fluids.append(
+                QStringLiteral("%1 %2 Province %3").arg(places.at(q % places.size())).arg(t).arg(q));
+            answers.append(QStringLiteral("Town of %1%2").arg(QChar(u'A' + q % 26)).arg(q * 7 + t));
+        }
+        for (int s = 0; s < students && written < blocks; ++s) {
+            const int ability = 35 + static_cast<int>(random.bounded(60));
+            const int tries =
+                std::min(1 + static_cast<int>(random.bounded(attemptsPerFile)), blocks - written);
+            QByteArray bytes;
+            QString fileName;
+            for (int a = 0; a < tries; ++a) {
+                ResultsBlock block;
+                block.cleanedName = QStringLiteral("Student %1").arg(s + 1, 3, 10, QLatin1Char('0'));
+                block.title = title;
+                block.stamp = makeStamp(dateTimeText(
+                    QDateTime(QDate(2024, 1 + t % 12, 1 + (s + a * 3) % 28), QTime(8 + a, s % 60, t % 60))));
+                // One attempt in thirty is a snapshot saved before the end.
+                block.finished = random.bounded(30) != 0;
+                const int reached = block.finished ? questions : static_cast<int>(random.bounded(questions));
+                // Each attempt draws the questions in its own order.
+                QVector<int> order(questions);
+                std::iota(order.begin(), order.end(), 0);
+                std::shuffle(order.begin(), order.end(), random);
+                int right = 0;
+                for (int p = 0; p < questions; ++p) {
+                    const int q = order.at(p);
+                    ResultsRecord r;
+                    r.number = QString::number(p + 1);
+                    r.stationary = QStringLiteral("The chief town of : ");
+                    r.fluid = fluids.at(q);
+                    r.correctAnswer = answers.at(q);
+                    // The right answer among three others of the same test, in a drawn place.
+                    QVector<int> picks{q};
+                    while (picks.size() < std::min(4, questions)) {
+                        const int other = static_cast<int>(random.bounded(questions));
+                        if (!picks.contains(other))
+                            picks.append(other);
+                    }
+                    std::shuffle(picks.begin(), picks.end(), random);
+                    for (int c = 0; c < picks.size(); ++c)
+                        r.choices[static_cast<size_t>(c)] = answers.at(picks.at(c));
+                    if (p < reached) {
+                        const bool ok = static_cast<int>(random.bounded(100)) < ability + a * 5;
+                        right += ok ? 1 : 0;
+                        r.verdict = ok ? Verdict::Right : Verdict::Wrong;
+                        int wrong = 0;
+                        while (picks.size() > 1 && picks.at(wrong) == q)
+                            wrong = static_cast<int>(random.bounded(picks.size()));
+                        r.chosen = ok ? r.correctAnswer : answers.at(picks.at(wrong));
+                    }
+                    block.records.append(r);
+                }
+                block.countText = block.finished ? QString() : QString::number(questions);
+                block.scoreText = reached > 0 ? scoreText(percentScore(right, reached)) : QStringLiteral("0");
+                if (a == 0)
+                    fileName = resultsFileName(block);
+                bytes += encodeText(formatResultsBlock(block));
+                ++written;
+            }
+            QFile file(QDir(folder).filePath(fileName));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qFatal("%s cannot be written", qPrintable(file.fileName()));
+        }
+    }
+    out << "wrote " << written << " blocks of " << questions << " questions, " << t << " tests, " << students
+        << " students" << Qt::endl;
+    return 0;
+}
+
+// Everything the Class Results window shows and reports, built from one load.
+int classViews(const QString &root)
+{
+    timespec before{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    const ResultsCollection collection = loadResults({root});
+    AttemptsModel attempts;
+    attempts.setAttempts(collection.attempts);
+    AttemptsFilter filter;
+    filter.setSourceModel(&attempts);
+    filter.sort(AttemptsModel::Score, Qt::DescendingOrder);
+    filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
+    const QStringList titles = testTitles(collection.attempts);
+    const QStringList names = studentNames(collection.attempts);
+    const QVector<TestAnalysis> analyses = analyseTests(collection.attempts);
+    QuestionsModel questionsModel;
+    questionsModel.setItems(allItems(analyses));
+    TestSummaryModel summaryModel;
+    QVector<TestStatistics> testFigures;
+    for (const TestAnalysis &t : analyses)
+        testFigures.append(t.test);
+    summaryModel.setTests(testFigures);
+    OptionsModel optionsModel;
+    optionsModel.setOptions(questionsModel.items().value(0).options);
+    const ScoreSummary summary = scoreSummary(collection.attempts);
+    const QVector<QuestionStats> stats = questionStats(collection.attempts, titles.value(0));
+    const QVector<HistoryPoint> history = studentHistory(collection.attempts, names.value(0));
+    HtmlReportOptions html;
+    const QString page = htmlReport(collection.attempts, titles.value(0), html);
+    const QString csv = attemptsCsv(collection.attempts) + questionsCsv(questionsModel.items()) +
+                        optionsCsv(questionsModel.items());
+    timespec after{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const double cpuMs = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    out << "cpu_ms=" << QString::number(cpuMs, 'f', 0) << Qt::endl;
+    out << "attempts=" << collection.attempts.size() << " problems=" << collection.problems.size()
+        << " tests=" << titles.size() << " students=" << names.size()
+        << " items=" << questionsModel.rowCount() << " mean=" << summary.mean << " history=" << history.size()
+        << " stats=" << stats.size() << " page=" << page.size() << " csv=" << csv.size() << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc == 5 && QByteArray(argv[1]) == "--make-class") {
+        QCoreApplication app(argc, argv);
+        return makeClass(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                         QByteArray(argv[4]).toInt());
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--class-views") {
+        QCoreApplication app(argc, argv);
+        return classViews(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc == 2 && QByteArray(argv[1]) == "--moodle-import") {
         QCoreApplication app(argc, argv);
         out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;

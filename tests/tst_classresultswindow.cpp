@@ -75,6 +75,8 @@ private Q_SLOTS:
     void commandLineWritesPdfReport_data();
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
+    void answersOfAChangedFileAreNotShown_data();
+    void answersOfAChangedFileAreNotShown();
     void exportsReadBack();
     void cancelStopsLoading_data();
     void cancelStopsLoading();
@@ -294,6 +296,45 @@ void TestClassResultsWindow::doubleClickShowsAnswers()
     auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
     QVERIFY2(heading && heading->text().endsWith(QStringLiteral("3 of 6 correct, score 50 % (finished)")),
              qPrintable(heading ? heading->text() : QString()));
+}
+
+void TestClassResultsWindow::answersOfAChangedFileAreNotShown_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("file removed") << true;
+    QTest::newRow("file edited") << false;
+}
+
+void TestClassResultsWindow::answersOfAChangedFileAreNotShown()
+{
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString source = classFolder + QStringLiteral("/Results");
+    const QString dana =
+        QStringLiteral("Times Tables, Part 1_Dana_33.33 percent_3-4-2024_1 31 00_PM_Results.csv");
+    QVERIFY(QFile::copy(QDir(source).filePath(dana), dir.filePath(dana)));
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QCOMPARE(attempts->model()->rowCount(), 1);
+    QFile file(dir.filePath(dana));
+    if (removed) {
+        QVERIFY(file.remove());
+    } else {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll().replace(",20 x 10,", ",20 x 11,");
+        QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+    }
+    QDialog *dialog = window.showAttemptAnswers(attempts->model()->index(0, AttemptsModel::Student));
+    QVERIFY(dialog);
+    QVERIFY(!dialog->findChild<QTableWidget *>(QStringLiteral("AnswersView")));
+    auto *problem = dialog->findChild<QLabel *>(QStringLiteral("AnswersProblem"));
+    QVERIFY(problem);
+    QVERIFY2(problem->text().contains(removed ? QStringLiteral("is no longer there")
+                                              : QStringLiteral("has changed since the results were loaded")),
+             qPrintable(problem->text()));
+    QVERIFY(problem->text().contains(QDir::toNativeSeparators(dir.filePath(dana))));
 }
 
 void TestClassResultsWindow::exportsReadBack()

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 
 namespace quorbel {
@@ -63,15 +66,22 @@ QString number(double value)
 
 } // namespace
 
-QString attemptsCsv(const QVector<Attempt> &attempts)
+namespace {
+
+// The rows of attempts from .. to, after the column titles when from is 0.
+QString attemptsCsvRows(const QVector<Attempt> &attempts, qsizetype from, qsizetype to)
 {
-    QStringList titles;
-    for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-        titles.append(AttemptsModel::columnTitle(c));
-    titles.append(QStringLiteral("Problems"));
-    titles.append(QStringLiteral("File"));
-    QString csv = csvRow(titles);
-    for (const Attempt &a : attempts) {
+    QString csv;
+    if (from == 0) {
+        QStringList titles;
+        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
+            titles.append(AttemptsModel::columnTitle(c));
+        titles.append(QStringLiteral("Problems"));
+        titles.append(QStringLiteral("File"));
+        csv = csvRow(titles);
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        const Attempt &a = attempts.at(i);
         QStringList row;
         for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
             row.append(c == AttemptsModel::DateTime ? csvDate(a) : AttemptsModel::cellText(a, c));
@@ -80,6 +90,54 @@ QString attemptsCsv(const QVector<Attempt> &attempts)
         csv += csvRow(row);
     }
     return csv;
+}
+
+QString optionsCsvRows(const QVector<ItemStats> &items, qsizetype from, qsizetype to);
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// The csv report as saveTextFile would save it. A report of only ASCII text is written
+// a piece at a time, so a large class's report never stands whole in memory; any other
+// is encoded whole, as the encoding of every byte depends on the whole text.
+Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
+                             const QVector<ItemStats> &items)
+{
+    bool ascii = true;
+    const Expected<void> saved = saveInPieces(path, [&](const PieceWriter &write) {
+        const auto put = [&](const QString &piece) {
+            ascii = isAscii(piece);
+            return ascii && write(piece.toLatin1());
+        };
+        constexpr qsizetype rowsAtOnce = 2000;
+        for (qsizetype from = 0; from == 0 || from < attempts.size(); from += rowsAtOnce)
+            if (!put(attemptsCsvRows(attempts, from, std::min(from + rowsAtOnce, attempts.size()))))
+                return false;
+        if (!put(QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n")))
+            return false;
+        // Every answer offered is a row of its own: far more rows than questions.
+        constexpr qsizetype itemsAtOnce = 100;
+        for (qsizetype from = 0; from == 0 || from < items.size(); from += itemsAtOnce)
+            if (!put(optionsCsvRows(items, from, std::min(from + itemsAtOnce, items.size()))))
+                return false;
+        return true;
+    });
+    if (ascii)
+        return saved;
+    return saveTextFile(path, attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) +
+                                  QStringLiteral("\r\n") + optionsCsv(items));
+}
+
+} // namespace
+
+QString attemptsCsv(const QVector<Attempt> &attempts)
+{
+    return attemptsCsvRows(attempts, 0, attempts.size());
 }
 
 QString questionsCsv(const QVector<ItemStats> &items)
@@ -97,14 +155,21 @@ QString questionsCsv(const QVector<ItemStats> &items)
     return csv;
 }
 
-QString optionsCsv(const QVector<ItemStats> &items)
+namespace {
+
+// The rows of the options of items from .. to, after the column titles when from is 0.
+QString optionsCsvRows(const QVector<ItemStats> &items, qsizetype from, qsizetype to)
 {
-    QStringList titles = {QuestionsModel::columnTitle(QuestionsModel::Test),
-                          QuestionsModel::columnTitle(QuestionsModel::Question)};
-    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-        titles.append(OptionsModel::columnTitle(c));
-    QString csv = csvRow(titles);
-    for (const ItemStats &s : items) {
+    QString csv;
+    if (from == 0) {
+        QStringList titles = {QuestionsModel::columnTitle(QuestionsModel::Test),
+                              QuestionsModel::columnTitle(QuestionsModel::Question)};
+        for (int c = 0; c < OptionsModel::ColumnCount; ++c)
+            titles.append(OptionsModel::columnTitle(c));
+        csv = csvRow(titles);
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        const ItemStats &s = items.at(i);
         for (const OptionStats &o : s.options) {
             QStringList row = {s.title, s.stationary + s.fluid};
             for (int c = 0; c < OptionsModel::ColumnCount; ++c)
@@ -113,6 +178,13 @@ QString optionsCsv(const QVector<ItemStats> &items)
         }
     }
     return csv;
+}
+
+} // namespace
+
+QString optionsCsv(const QVector<ItemStats> &items)
+{
+    return optionsCsvRows(items, 0, items.size());
 }
 
 namespace {
@@ -505,8 +577,11 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
     return saveTextFile(path, page);
 }
 
-int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-              QTextStream &out, QTextStream &err, const QString &choiceText, const PdfReportWriter &pdfWriter)
+namespace {
+
+int writeReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
+                QTextStream &out, QTextStream &err, const QString &choiceText,
+                const PdfReportWriter &pdfWriter)
 {
     const QString kind = format.isEmpty() ? QStringLiteral("csv") : format.toLower();
     const QStringList kinds = {QStringLiteral("csv"), QStringLiteral("html"), QStringLiteral("json"),
@@ -535,18 +610,17 @@ int runReport(const QString &folder, const QString &test, const QString &format,
         return 2;
     }
 
-    const ResultsCollection collection = loadResults({folder});
+    ResultsCollection collection = loadResults({folder});
     for (const ReadProblem &p : collection.problems) {
         err << QDir::toNativeSeparators(p.file);
         if (p.line > 0)
             err << ", line " << p.line;
         err << ": " << p.reason << "\n";
     }
-    QVector<Attempt> chosen;
-    for (const Attempt &a : collection.attempts) {
-        if (test.isEmpty() || a.title == test)
-            chosen.append(a);
-    }
+    // Taken over rather than copied: a school's years of attempts are the most of the memory.
+    QVector<Attempt> chosen = std::move(collection.attempts);
+    if (!test.isEmpty())
+        chosen.removeIf([&test](const Attempt &a) { return a.title != test; });
     if (chosen.isEmpty()) {
         if (collection.filesRead == 0)
             err << "No results files were found below \u201C" << QDir::toNativeSeparators(folder)
@@ -573,6 +647,14 @@ int runReport(const QString &folder, const QString &test, const QString &format,
             text = jsonReport(chosen, collection.problems, test, *choice);
         } else {
             const QVector<ItemStats> items = allItems(analyseTests(chosen, QString(), *choice));
+            if (!outFile.isEmpty()) {
+                written = saveCsvReport(outFile, chosen, items);
+                if (!written) {
+                    err << written.error().message << "\n";
+                    return 1;
+                }
+                return 0;
+            }
             text = attemptsCsv(chosen) + QStringLiteral("\r\n") + questionsCsv(items) +
                    QStringLiteral("\r\n") + optionsCsv(items);
         }
@@ -590,6 +672,20 @@ int runReport(const QString &folder, const QString &test, const QString &format,
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
+              QTextStream &out, QTextStream &err, const QString &choiceText, const PdfReportWriter &pdfWriter)
+{
+    const int status = writeReport(folder, test, format, outFile, out, err, choiceText, pdfWriter);
+#ifdef __GLIBC__
+    // The class is gone by now; what it held goes back to the system rather than
+    // stay with the process while the report is handed on (to a pipe, say).
+    malloc_trim(0);
+#endif
+    return status;
 }
 
 } // namespace quorbel

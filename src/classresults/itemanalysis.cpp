@@ -33,9 +33,9 @@ QString asShown(const QString &text)
     return showsDifferently(text) ? shownText(text) : text;
 }
 
-bool hasContent(const ResultsRecord &q)
+bool hasContent(const RecordRef &q)
 {
-    return !(q.stationary.isEmpty() && q.fluid.isEmpty() && q.correctAnswer.isEmpty());
+    return !(q.stationary->isEmpty() && q.fluid->isEmpty() && q.correctAnswer->isEmpty());
 }
 
 bool titleMatches(const Attempt &attempt, const QString &title)
@@ -114,7 +114,7 @@ QVector<bool> sharedFluids(const Attempt &a)
 {
     QVarLengthArray<std::pair<size_t, int>, 64> hashes;
     for (int k = 0; k < a.questions.size(); ++k)
-        hashes.append({fastTextHash(a.questions.at(k).fluid, 0), k});
+        hashes.append({fastTextHash(*a.questions.ref(k).fluid, 0), k});
     std::sort(hashes.begin(), hashes.end());
     QVector<bool> shared;
     for (qsizetype start = 0; start < hashes.size();) {
@@ -125,7 +125,7 @@ QVector<bool> sharedFluids(const Attempt &a)
             for (qsizetype y = start; y < end; ++y) {
                 const int kx = hashes[x].second;
                 const int ky = hashes[y].second;
-                if (x != y && a.questions.at(kx).fluid == a.questions.at(ky).fluid) {
+                if (x != y && *a.questions.ref(kx).fluid == *a.questions.ref(ky).fluid) {
                     if (shared.isEmpty())
                         shared.resize(a.questions.size(), false);
                     shared[kx] = true;
@@ -140,27 +140,27 @@ QVector<bool> sharedFluids(const Attempt &a)
 // The question's own answer when the record alone tells it; empty otherwise. A
 // finished block records, for questions sharing a fluid part, the answer of the last
 // of them: there a right mark tells the own answer by the choice, a wrong one does not.
-QString certainAnswer(const ResultsRecord &q, bool shared)
+QString certainAnswer(const RecordRef &q, bool shared)
 {
     if (!shared)
-        return asShown(q.correctAnswer);
+        return asShown(*q.correctAnswer);
     if (q.isRight())
-        return asShown(q.chosen);
+        return asShown(*q.chosen);
     return QString();
 }
 
 // A wrong mark in a finished block whose fluid part is shared: the own answer is one
 // of its other choices, the one the rest of the class shows for this question most
 // often (from unfinished blocks and right answers), or the recorded one when none does.
-QString likelyAnswer(const ResultsRecord &q, const QHash<TextPair, QHash<FastKey<QString>, int>> &evidence)
+QString likelyAnswer(const RecordRef &q, const QHash<TextPair, QHash<FastKey<QString>, int>> &evidence)
 {
-    const QString chosen = asShown(q.chosen);
-    const auto found = evidence.constFind(TextPair{asShown(q.stationary), asShown(q.fluid)});
+    const QString chosen = asShown(*q.chosen);
+    const auto found = evidence.constFind(TextPair{asShown(*q.stationary), asShown(*q.fluid)});
     QString best;
     int bestCount = 0;
     if (found != evidence.constEnd()) {
-        for (const QString &choice : q.choices) {
-            const QString shown = asShown(choice);
+        for (const QString *choice : q.choices) {
+            const QString shown = asShown(*choice);
             if (shown.isEmpty() || shown == chosen)
                 continue;
             const int count = found->value({shown}, 0);
@@ -170,7 +170,7 @@ QString likelyAnswer(const ResultsRecord &q, const QHash<TextPair, QHash<FastKey
             }
         }
     }
-    return bestCount > 0 ? best : asShown(q.correctAnswer);
+    return bestCount > 0 ? best : asShown(*q.correctAnswer);
 }
 
 struct Moments
@@ -261,7 +261,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     for (const int i : chosen) {
         const Attempt &a = attempts.at(i);
         for (qsizetype k = 0; k < a.questions.size() && sharedOf.contains(i); ++k) {
-            const ResultsRecord &q = a.questions.at(k);
+            const RecordRef q = a.questions.ref(k);
             if (q.marked() && hasContent(q) && !q.isRight() && isShared(i, k))
                 anyOpen = true;
         }
@@ -271,12 +271,12 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         for (const int i : ofTitle) {
             const Attempt &a = attempts.at(i);
             for (qsizetype k = 0; k < a.questions.size(); ++k) {
-                const ResultsRecord &q = a.questions.at(k);
+                const RecordRef q = a.questions.ref(k);
                 if (!hasContent(q))
                     continue;
                 const QString own = certainAnswer(q, isShared(i, k));
                 if (!own.isEmpty())
-                    ++evidence[TextPair{asShown(q.stationary), asShown(q.fluid)}][{own}];
+                    ++evidence[TextPair{asShown(*q.stationary), asShown(*q.fluid)}][{own}];
             }
         }
     }
@@ -296,7 +296,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         scores.append(score);
         totals.append(a.correctCount());
         for (qsizetype k = 0; k < a.questions.size(); ++k) {
-            const ResultsRecord &q = a.questions.at(k);
+            const RecordRef q = a.questions.ref(k);
             if (!q.marked() || !hasContent(q))
                 continue;
             QString own = certainAnswer(q, !shared.isEmpty() && shared.at(k));
@@ -304,7 +304,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
                 own = likelyAnswer(q, evidence);
             // Only finished blocks are counted, and they keep every text as shown but the
             // correct answer, which is the test's own; so only that one needs showing.
-            ItemKey key{q.stationary, q.fluid, own};
+            ItemKey key{*q.stationary, *q.fluid, own};
             auto found = itemIndex.constFind(key);
             int index;
             if (found == itemIndex.constEnd()) {
@@ -318,14 +318,14 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             const bool right = q.isRight();
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
-            const QString &chosenText = q.chosen;
+            const QString &chosenText = *q.chosen;
             for (size_t c = 0; c < q.choices.size(); ++c) {
-                const QString &choice = q.choices[c];
+                const QString &choice = *q.choices[c];
                 if (choice.isEmpty())
                     continue;
                 bool repeated = false;
                 for (size_t e = 0; e < c; ++e)
-                    repeated = repeated || q.choices[e] == choice;
+                    repeated = repeated || *q.choices[e] == choice;
                 if (repeated)
                     continue;
                 const QString &shownChoice = choice;
@@ -552,8 +552,8 @@ QString attemptChoiceText(AttemptChoice choice)
 
 bool holdsQuestions(const Attempt &attempt)
 {
-    for (const ResultsRecord &q : attempt.questions)
-        if (hasContent(q))
+    for (qsizetype k = 0; k < attempt.questions.size(); ++k)
+        if (hasContent(attempt.questions.ref(k)))
             return true;
     return false;
 }

@@ -8,11 +8,18 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace quorbel {
@@ -135,33 +142,202 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
     return files;
 }
 
-ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool *cancel,
-                              const std::function<void(int, int)> &progress)
+namespace {
+
+// A run of files as one worker read them, one after another, with the texts of their
+// records in tables of their own: files next to each other hold the same test, so the
+// tables soon know every text, and the load takes them in once per run, not per file.
+struct FileRead
 {
-    ResultsCollection collection;
-    const QStringList files = findResultsFiles(folders, cancel, &collection.problems);
-    const int total = static_cast<int>(files.size());
+    QVector<ResultsFileContents> files;
+    std::unique_ptr<RecordTexts> texts;
+};
+
+FileRead readFiles(const QStringList &paths, const std::atomic_bool *cancel)
+{
+    FileRead read;
+    read.texts = std::make_unique<RecordTexts>();
     TextPool pool;
-    for (int i = 0; i < total; ++i) {
+    for (const QString &path : paths) {
         if (cancelled(cancel))
             break;
-        ResultsFileContents contents = readResultsFile(files.at(i), &pool);
-        ++collection.filesRead;
+        read.files.append(readResultsFile(path, &pool, read.texts.get()));
+    }
+    return read;
+}
+
+// Takes a file's attempts into the load: their texts into the load's pool and their
+// records' numbers into the load's tables, so that a class keeps each text once.
+class Gatherer
+{
+public:
+    explicit Gatherer(ResultsCollection &collection)
+        : m_collection(collection), m_tables(std::make_shared<RecordTables>())
+    {
+    }
+
+    // Maps the run's numbers into the load's tables; takeFile then takes each file.
+    void take(FileRead &read)
+    {
+        QVector<quint32> &textMap = m_textMap;
+        QVector<quint32> &itemMap = m_itemMap;
+        textMap.clear();
+        itemMap.clear();
+        qsizetype longest = 0;
+        for (const ResultsFileContents &contents : std::as_const(read.files))
+            for (const Attempt &attempt : contents.attempts)
+                longest = std::max(longest, attempt.questions.size());
+        if (read.texts) {
+            const RecordTexts &texts = *read.texts;
+            textMap.reserve(texts.textCount());
+            for (quint32 id = 0; id < texts.textCount(); ++id)
+                textMap.append(m_tables->textId(texts.text(id)));
+            itemMap.reserve(texts.itemCount());
+            for (quint32 id = 0; id < texts.itemCount(); ++id) {
+                const RecordTables::Item &item = texts.item(id);
+                itemMap.append(m_tables->itemId(
+                    {textMap.at(item.stationary), textMap.at(item.fluid), textMap.at(item.answer)}));
+            }
+            m_tables->reserveNumbers(longest);
+        }
+    }
+
+    // The attempts of file number index of the run, once take() has mapped the run's numbers.
+    void takeFile(FileRead &read, qsizetype index)
+    {
+        ResultsFileContents &contents = read.files[index];
         for (Attempt &attempt : contents.attempts) {
-            if (holdsQuestions(attempt))
-                collection.attempts.append(std::move(attempt));
-            else
-                collection.problems.append(
+            attempt.questions.moveTo(m_tables, m_textMap, m_itemMap);
+            if (!holdsQuestions(attempt)) {
+                m_collection.problems.append(
                     {attempt.file, attempt.line,
                      QCoreApplication::translate("ClassResults",
                                                  "the block holds no question: it was saved before "
                                                  "any test was loaded")});
+                continue;
+            }
+            attempt.file = m_pool.intern(attempt.file);
+            attempt.name = m_pool.intern(attempt.name);
+            attempt.title = m_pool.intern(attempt.title);
+            attempt.scoreText = m_pool.intern(attempt.scoreText);
+            attempt.countText = m_pool.intern(attempt.countText);
+            m_collection.attempts.append(std::move(attempt));
         }
-        collection.problems.append(std::move(contents.problems));
-        if (progress)
-            progress(i + 1, total);
+        m_collection.problems.append(std::move(contents.problems));
+        contents = ResultsFileContents();
+        ++m_collection.filesRead;
     }
+
+    // Gives back to the system what the reading threads used and freed, which the
+    // allocator would otherwise keep for them.
+    void finish()
+    {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+
+private:
+    ResultsCollection &m_collection;
+    std::shared_ptr<RecordTables> m_tables;
+    TextPool m_pool;
+    QVector<quint32> m_textMap;
+    QVector<quint32> m_itemMap;
+};
+
+} // namespace
+
+int resultsReadingThreads()
+{
+    // A school's share answers each file after a round trip over the network, so
+    // more files are asked for at once than there are processors.
+    return std::clamp(QThread::idealThreadCount() * 2, 4, 16);
+}
+
+ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool *cancel,
+                              const std::function<void(int, int)> &progress, int threads)
+{
+    ResultsCollection collection;
+    const QStringList files = findResultsFiles(folders, cancel, &collection.problems);
+    const int total = static_cast<int>(files.size());
+    Gatherer gatherer(collection);
+    // Runs of files short enough that every thread gets several, long enough that
+    // the tables of a run are worth their building.
+    const int run = std::clamp(total / (std::max(threads, 1) * 4), 1, 32);
+    const auto takeRun = [&](FileRead &read, int first) {
+        gatherer.take(read);
+        for (qsizetype k = 0; k < read.files.size(); ++k) {
+            if (cancelled(cancel))
+                return false;
+            gatherer.takeFile(read, k);
+            if (progress)
+                progress(first + static_cast<int>(k) + 1, total);
+        }
+        return read.files.size() == qMin(run, total - first);
+    };
+    if (threads <= 1) {
+        for (int first = 0; first < total; first += run) {
+            FileRead read = readFiles(files.mid(first, run), cancel);
+            if (!takeRun(read, first))
+                break;
+        }
+        gatherer.finish();
+        return collection;
+    }
+
+    // Runs are read on the pool a few ahead of the one taken in, and taken in in
+    // order, so the result is the same as reading one by one; a cancel stops the
+    // reading at the next file, and what was read but not taken in is dropped.
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    std::deque<std::future<FileRead>> pending;
+    const int ahead = 2 * threads;
+    int asked = 0;
+    for (int first = 0; first < total; first += run) {
+        if (cancelled(cancel))
+            break;
+        while (asked < total && (asked - first) / run < ahead) {
+            auto task = std::make_shared<std::packaged_task<FileRead()>>(
+                [paths = files.mid(asked, run), cancel]() { return readFiles(paths, cancel); });
+            pending.push_back(task->get_future());
+            pool.start([task]() { (*task)(); });
+            asked += run;
+        }
+        FileRead read = pending.front().get();
+        pending.pop_front();
+        if (!takeRun(read, first))
+            break;
+    }
+    pool.waitForDone();
+    gatherer.finish();
     return collection;
+}
+
+Expected<QVector<ResultsRecord>> rereadRecords(const Attempt &attempt)
+{
+    const QString shown = QDir::toNativeSeparators(attempt.file);
+    if (!QFileInfo::exists(attempt.file))
+        return makeError(Error::Code::CannotOpen,
+                         QCoreApplication::translate(
+                             "ClassResults", "The answers cannot be shown: the file %1 is no longer there. "
+                                             "Load the results again.")
+                             .arg(shown));
+    const ResultsFileContents contents = readResultsFile(attempt.file);
+    const auto found = std::find_if(contents.attempts.cbegin(), contents.attempts.cend(),
+                                    [&attempt](const Attempt &a) { return a.line == attempt.line; });
+    bool same = found != contents.attempts.cend() && found->finished == attempt.finished &&
+                found->name == attempt.name && found->stamp == attempt.stamp &&
+                found->title == attempt.title && found->scoreText == attempt.scoreText &&
+                found->countText == attempt.countText && found->questions.size() == attempt.questions.size();
+    for (qsizetype k = 0; same && k < attempt.questions.size(); ++k)
+        same = found->questions.at(k) == attempt.questions.at(k);
+    if (!same)
+        return makeError(Error::Code::Refused,
+                         QCoreApplication::translate(
+                             "ClassResults", "The answers cannot be shown: the file %1 has changed since "
+                                             "the results were loaded. Load the results again.")
+                             .arg(shown));
+    return found->questions.toVector();
 }
 
 ResultsLoader::ResultsLoader(QObject *parent) : QObject(parent)

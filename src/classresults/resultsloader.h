@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/expected.h"
 #include "classresults/classstats.h"
 
 #include <QObject>
@@ -21,10 +22,22 @@ namespace quorbel {
 QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool *cancel = nullptr,
                              QVector<ReadProblem> *problems = nullptr);
 
-// Reads every results file below the folders. progress(done, total) is called
-// after each file; the work stops at the next file once cancel is set.
+// How many files loadResults reads at once unless told.
+int resultsReadingThreads();
+
+// Reads every results file below the folders, threads files at a time (one by one
+// when threads is 1), with the same result in the same order however many. Records
+// are kept packed (see AttemptRecords). progress(done, total) is called after each
+// file, in order; the work stops at the next file once cancel is set.
 ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool *cancel = nullptr,
-                              const std::function<void(int done, int total)> &progress = {});
+                              const std::function<void(int done, int total)> &progress = {},
+                              int threads = resultsReadingThreads());
+
+// The records of an attempt read again from its file, for a teacher who opens it:
+// the block at its line, which must still be the block that was loaded (the same
+// header and records). CannotOpen when the file is gone, Refused when it changed
+// meanwhile; the message says so plainly, naming the file.
+Expected<QVector<ResultsRecord>> rereadRecords(const Attempt &attempt);
 
 // Loads results on a thread of its own, so a window stays responsive and can cancel.
 class ResultsLoader : public QObject

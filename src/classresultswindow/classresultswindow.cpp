@@ -625,7 +625,18 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
         flag->setWordWrap(true);
         layout->addWidget(flag);
     }
-    auto *table = new QTableWidget(static_cast<int>(a.questions.size()), 5, m_answers);
+    // The answers come from the file itself, read again now: the load keeps only what
+    // the views need. A file changed meanwhile could show another attempt's answers.
+    const Expected<QVector<ResultsRecord>> records = rereadRecords(a);
+    if (!records) {
+        QLabel *problem = plainLabel(records.error().message, m_answers, QStringLiteral("AnswersProblem"));
+        problem->setWordWrap(true);
+        problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(problem, 1);
+        m_answers->show();
+        return m_answers;
+    }
+    auto *table = new QTableWidget(static_cast<int>(records->size()), 5, m_answers);
     table->setObjectName(QStringLiteral("AnswersView"));
     // Questions and answers read in their own direction, whatever the interface's.
     table->setItemDelegate(new ReadingDirectionDelegate(table));
@@ -634,8 +645,8 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int r = 0; r < a.questions.size(); ++r) {
-        const ResultsRecord &q = a.questions.at(r);
+    for (int r = 0; r < records->size(); ++r) {
+        const ResultsRecord &q = records->at(r);
         const QString verdict = !q.marked() ? tr("Not answered") : q.isRight() ? tr("Right") : tr("Wrong");
         const QStringList cells = {q.number, q.stationary + q.fluid, q.correctAnswer, q.chosen, verdict};
         for (int c = 0; c < cells.size(); ++c)

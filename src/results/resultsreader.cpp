@@ -363,8 +363,57 @@ private:
     QVarLengthArray<QString, 16> m_runs;
 };
 
+// What checkAttempt needs of a record, as views that stay valid while the block is read.
+struct CheckRecord
+{
+    QStringView number;
+    QStringView fluid;
+    QStringView correctAnswer;
+    QStringView chosen;
+    Verdict verdict = Verdict::Unmarked;
+};
+
+// Whether digits write n as the writer writes it, without leading zeros.
+bool isNumberOf(QStringView digits, qsizetype n)
+{
+    if (digits.isEmpty() || digits.size() > 9 || digits.front() == u'0')
+        return false;
+    qsizetype value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value == n;
+}
+
+// Turns the numbered records read so far back into whole ones, when a later record
+// of the block cannot be numbered.
+void unnumber(Attempt &attempt, const RecordTexts &texts, QVector<CheckRecord> &checks)
+{
+    const AttemptRecords numbered = attempt.questions;
+    attempt.questions.clear();
+    for (qsizetype k = 0; k < numbered.size(); ++k) {
+        quint32 itemId = 0;
+        std::array<quint32, 4> choices{};
+        int slot = 4;
+        numbered.numbersAt(k, itemId, choices, slot);
+        const RecordTables::Item &item = texts.item(itemId);
+        ResultsRecord r;
+        r.number = QString::number(k + 1);
+        r.verdict = numbered.verdict(k);
+        r.stationary = texts.text(item.stationary).toString();
+        r.fluid = texts.text(item.fluid).toString();
+        r.correctAnswer = texts.text(item.answer).toString();
+        for (size_t c = 0; c < 4; ++c)
+            r.choices[c] = texts.text(choices[c]).toString();
+        if (slot < 4)
+            r.chosen = r.choices[static_cast<size_t>(slot)];
+        attempt.questions.append(r);
+    }
+    Q_UNUSED(checks) // their views point into texts, which outlive the block
+}
+
 // Reads one question record; the reason the block cannot be used when it cannot.
-QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
+QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, RecordTexts *texts_,
+                     QVector<CheckRecord> &checks)
 {
     const auto &f = record.fields;
     if (f.size() < 10)
@@ -381,20 +430,19 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
             .arg(record.line)
             .arg(quotedText(result.toString()));
 
-    ResultsRecord question;
-    question.number = pool.intern(f.at(0));
-    question.verdict = result.isEmpty()                     ? Verdict::Unmarked
-                       : result == QLatin1String("Correct") ? Verdict::Right
-                                                            : Verdict::Wrong;
-    std::array<QString, 8> texts;
+    const Verdict verdict = result.isEmpty()                     ? Verdict::Unmarked
+                            : result == QLatin1String("Correct") ? Verdict::Right
+                                                                 : Verdict::Wrong;
+    std::array<QString, 8> joinedTexts;
+    std::array<QStringView, 8> texts;
     if (f.size() == 10) {
-        for (int i = 0; i < 8; ++i)
-            texts[static_cast<size_t>(i)] = pool.intern(f.at(i + 2));
+        for (size_t i = 0; i < 8; ++i)
+            texts[i] = f.at(static_cast<qsizetype>(i) + 2);
     } else {
         bool fitted = false;
-        texts = PieceJoiner(f.data() + 2, static_cast<int>(f.size() - 2), result).texts(fitted);
-        for (QString &text : texts)
-            text = pool.intern(text);
+        joinedTexts = PieceJoiner(f.data() + 2, static_cast<int>(f.size() - 2), result).texts(fitted);
+        for (size_t i = 0; i < 8; ++i)
+            texts[i] = joinedTexts[i];
         attempt.damage.append(
             fitted ? QCoreApplication::translate(
                          "Results", "line %1: the record has %2 fields instead of 10, as older files have "
@@ -407,23 +455,52 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool)
                          .arg(record.line)
                          .arg(f.size()));
     }
-    question.stationary = texts[0];
-    question.fluid = texts[1];
-    question.correctAnswer = texts[2];
-    question.chosen = texts[3];
-    for (int i = 0; i < 4; ++i)
-        question.choices[static_cast<size_t>(i)] = texts[static_cast<size_t>(4 + i)];
+
+    if (texts_) {
+        // Numbered when the record reads back the same from its numbers: its number is
+        // its place and the answer chosen, if any, is one of its choices.
+        int slot = texts[3].isEmpty() ? 4 : -1;
+        for (int c = 0; c < 4 && slot < 0; ++c)
+            if (texts[static_cast<size_t>(4 + c)] == texts[3])
+                slot = c;
+        if (slot >= 0 && isNumberOf(f.at(0), attempt.questions.size() + 1) &&
+            (attempt.questions.isEmpty() || attempt.questions.isNumbered())) {
+            const RecordTables::Item item{texts_->textId(texts[0]), texts_->textId(texts[1]),
+                                          texts_->textId(texts[2])};
+            const std::array<quint32, 4> choices{texts_->textId(texts[4]), texts_->textId(texts[5]),
+                                                 texts_->textId(texts[6]), texts_->textId(texts[7])};
+            attempt.questions.appendNumbered(texts_->itemId(item), choices, verdict, slot);
+            checks.append({f.at(0), texts_->text(item.fluid), texts_->text(item.answer),
+                           slot < 4 ? texts_->text(choices[static_cast<size_t>(slot)]) : QStringView(),
+                           verdict});
+            return QString();
+        }
+        if (attempt.questions.isNumbered())
+            unnumber(attempt, *texts_, checks);
+    }
+
+    ResultsRecord question;
+    question.number = pool.intern(f.at(0));
+    question.verdict = verdict;
+    question.stationary = pool.intern(texts[0]);
+    question.fluid = pool.intern(texts[1]);
+    question.correctAnswer = pool.intern(texts[2]);
+    question.chosen = pool.intern(texts[3]);
+    for (size_t i = 0; i < 4; ++i)
+        question.choices[i] = pool.intern(texts[4 + i]);
     attempt.questions.append(question);
+    // The pool holds the characters of these texts as long as the reading lasts.
+    checks.append({f.at(0), question.fluid, question.correctAnswer, question.chosen, verdict});
     return QString();
 }
 
 // Compares the block with itself: results against answers, the score against results.
-void checkAttempt(Attempt &attempt)
+void checkAttempt(Attempt &attempt, const QVector<CheckRecord> &records)
 {
     // Answers are compared as the student saw them: a finished block keeps shown
     // texts, an unfinished one the test's own, which may differ in line ends and
     // no-break spaces.
-    const auto showsDifferently = [](const QString &text) {
+    const auto showsDifferently = [](QStringView text) {
         for (const QChar c : text) {
             const char16_t u = c.unicode();
             if (u == u'\r' || u == 0x00A0 || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
@@ -431,27 +508,28 @@ void checkAttempt(Attempt &attempt)
         }
         return false;
     };
-    const auto sameAnswer = [&showsDifferently](const QString &a, const QString &b) {
+    const auto sameAnswer = [&showsDifferently](QStringView a, QStringView b) {
         if (a == b)
             return true;
-        return (showsDifferently(a) || showsDifferently(b)) && shownText(a) == shownText(b);
+        return (showsDifferently(a) || showsDifferently(b)) &&
+               shownText(a.toString()) == shownText(b.toString());
     };
     // When questions share a fluid part, a finished block records the answer of the
     // last of them in the test for every one, so its own mark can disagree with that
     // answer. Such a record is sound when another record of the block has the same
     // fluid part and the same recorded answer.
-    const auto sharesRecordedAnswer = [&attempt](const ResultsRecord &q) {
+    const auto sharesRecordedAnswer = [&attempt, &records](const CheckRecord &q) {
         if (!attempt.finished)
             return false;
         int same = 0;
-        for (const ResultsRecord &other : std::as_const(attempt.questions))
+        for (const CheckRecord &other : records)
             same += other.fluid == q.fluid && other.correctAnswer == q.correctAnswer ? 1 : 0;
         return same > 1;
     };
     int marked = 0;
     int right = 0;
-    for (const ResultsRecord &q : attempt.questions) {
-        if (!q.marked()) {
+    for (const CheckRecord &q : records) {
+        if (q.verdict == Verdict::Unmarked) {
             if (attempt.finished)
                 attempt.disagreements.append(
                     QCoreApplication::translate("Results", "question %1 of a finished test has no result")
@@ -464,19 +542,20 @@ void checkAttempt(Attempt &attempt)
         }
         ++marked;
         const bool same = sameAnswer(q.chosen, q.correctAnswer);
-        if (q.isRight()) {
+        if (q.verdict == Verdict::Right) {
             ++right;
             if (!same && !sharesRecordedAnswer(q))
                 attempt.disagreements.append(
                     QCoreApplication::translate(
                         "Results", "question %1 is marked Correct, but the answer chosen %2 is not the "
                                    "correct answer %3")
-                        .arg(q.number, quotedText(q.chosen), quotedText(q.correctAnswer)));
+                        .arg(q.number, quotedText(q.chosen.toString()),
+                             quotedText(q.correctAnswer.toString())));
         } else if (same && !sharesRecordedAnswer(q)) {
             attempt.disagreements.append(
                 QCoreApplication::translate(
                     "Results", "question %1 is marked Wrong, but the answer chosen is the correct answer %2")
-                    .arg(q.number, quotedText(q.correctAnswer)));
+                    .arg(q.number, quotedText(q.correctAnswer.toString())));
         }
     }
 
@@ -511,16 +590,16 @@ void checkAttempt(Attempt &attempt)
 int Attempt::answeredCount() const
 {
     int count = 0;
-    for (const ResultsRecord &q : questions)
-        count += q.marked() ? 1 : 0;
+    for (qsizetype k = 0; k < questions.size(); ++k)
+        count += questions.verdict(k) != Verdict::Unmarked ? 1 : 0;
     return count;
 }
 
 int Attempt::correctCount() const
 {
     int count = 0;
-    for (const ResultsRecord &q : questions)
-        count += q.isRight() ? 1 : 0;
+    for (qsizetype k = 0; k < questions.size(); ++k)
+        count += questions.verdict(k) == Verdict::Right ? 1 : 0;
     return count;
 }
 
@@ -575,7 +654,8 @@ QString TextPool::intern(QStringView text)
     return copy;
 }
 
-ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *sharedPool)
+ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *sharedPool,
+                                    RecordTexts *numberInto)
 {
     TextPool ownPool;
     TextPool &pool = sharedPool ? *sharedPool : ownPool;
@@ -606,6 +686,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
         return record && after && !isColumnTitles(*record) && isColumnTitles(*after);
     };
 
+    QVector<CheckRecord> checks;
     int blocksSeen = 0;
     int strayFrom = 0; // first line of a run of records that belong to no block
     const auto endStray = [&]() {
@@ -629,6 +710,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
         take(); // the column titles
 
         Attempt attempt;
+        checks.clear();
         attempt.file = fileName;
         attempt.line = header.line;
         QString reason = readHeader(header, attempt, pool);
@@ -645,7 +727,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
             }
             const RawRecord current = take();
             if (reason.isEmpty())
-                reason = readQuestion(current, attempt, pool);
+                reason = readQuestion(current, attempt, pool, numberInto, checks);
         }
         if (!ended && reason.isEmpty())
             reason = QCoreApplication::translate("Results", "the block is cut short: it has no EOR record");
@@ -663,7 +745,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
                                       .arg(attempt.line));
             continue;
         }
-        checkAttempt(attempt);
+        checkAttempt(attempt, checks);
         contents.attempts.append(std::move(attempt));
     }
     endStray();
@@ -678,7 +760,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
     return contents;
 }
 
-ResultsFileContents readResultsFile(const QString &path, TextPool *pool)
+ResultsFileContents readResultsFile(const QString &path, TextPool *pool, RecordTexts *numberInto)
 {
     ResultsFileContents contents;
     const auto fail = [&contents, &path](const QString &reason) {
@@ -711,7 +793,7 @@ ResultsFileContents readResultsFile(const QString &path, TextPool *pool)
     if (bytes.isEmpty())
         return fail(
             QCoreApplication::translate("Results", "%1 is not a results file: it is empty").arg(shown));
-    return readResultsText(decodeResultsBytes(bytes), path, pool);
+    return readResultsText(decodeResultsBytes(bytes), path, pool, numberInto);
 }
 
 } // namespace quorbel

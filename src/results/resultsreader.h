@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/attemptrecords.h"
 #include "results/resultsrecord.h"
 #include "results/texthash.h"
 
@@ -11,6 +12,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 namespace quorbel {
 
@@ -27,7 +29,7 @@ struct Attempt
     QString stamp;
     QDateTime when; // read from the stamp; invalid when the stamp is not in the usual form
     QString title;
-    QVector<ResultsRecord> questions;
+    AttemptRecords questions;
 
     // Problems met while reading that the reader worked round (an older file whose
     // commas split fields). The texts may then be cut in the wrong places.
@@ -42,6 +44,14 @@ struct Attempt
     // Every reason for the flag, one per line; empty when the block is sound.
     QString flagText() const;
 };
+
+} // namespace quorbel
+
+// Every member moves as its bytes (Qt's containers and strings, a shared pointer), so a
+// list of a school's attempts grows in place instead of holding two copies while it grows.
+Q_DECLARE_TYPEINFO(quorbel::Attempt, Q_RELOCATABLE_TYPE);
+
+namespace quorbel {
 
 // A block, or a whole file, that could not be read, and why.
 struct ReadProblem
@@ -75,11 +85,15 @@ inline constexpr qint64 maxResultsFileBytes = 64 * 1024 * 1024;
 
 // Reads every block of decoded results text. Blocks that cannot be read are
 // skipped with a reason and the others still load. Runs in time linear in the text.
-ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *pool = nullptr);
+// With numberInto, records are kept as numbers of those texts where they can be
+// (AttemptRecords::isNumbered), for a load to take in; the texts keep the text.
+ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *pool = nullptr,
+                                    RecordTexts *numberInto = nullptr);
 
 // Reads a results file with the decoding of test files (Windows-1252, or UTF-8
 // with a byte-order mark or when valid). Never throws; problems come back as reasons.
-ResultsFileContents readResultsFile(const QString &path, TextPool *pool = nullptr);
+ResultsFileContents readResultsFile(const QString &path, TextPool *pool = nullptr,
+                                    RecordTexts *numberInto = nullptr);
 
 // Reads "10-26-2007_10 15 20_PM" back into a date and time; invalid when it cannot.
 QDateTime stampDateTime(const QString &stamp);

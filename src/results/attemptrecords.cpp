@@ -1,0 +1,281 @@
+#include "results/attemptrecords.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace quorbel {
+
+namespace {
+
+const QString &emptyText()
+{
+    static const QString empty;
+    return empty;
+}
+
+} // namespace
+
+RecordTables::RecordTables() : m_texts{QString()} {}
+
+quint32 RecordTables::textId(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const auto found = m_textIds.constFind({text});
+    if (found != m_textIds.constEnd())
+        return *found;
+    const auto id = static_cast<quint32>(m_texts.size());
+    m_texts.append(text.toString());
+    // A QString's characters stay where they are when the list of texts grows.
+    m_textIds.insert({QStringView(m_texts.back())}, id);
+    return id;
+}
+
+quint32 RecordTables::itemId(const Item &item)
+{
+    const auto found = m_itemIds.constFind(item);
+    if (found != m_itemIds.constEnd())
+        return *found;
+    const auto id = static_cast<quint32>(m_items.size());
+    m_items.append(item);
+    m_itemIds.insert(item, id);
+    return id;
+}
+
+void RecordTables::reserveNumbers(qsizetype count)
+{
+    while (m_numbers.size() < count)
+        m_numbers.append(QString::number(m_numbers.size() + 1));
+}
+
+RecordTexts::RecordTexts() : m_texts{QStringView()} {}
+
+quint32 RecordTexts::textId(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const auto found = m_textIds.constFind({text});
+    if (found != m_textIds.constEnd())
+        return *found;
+    m_copies.push_back(text.toString());
+    text = m_copies.back();
+    const auto id = static_cast<quint32>(m_texts.size());
+    m_texts.append(text);
+    m_textIds.insert({text}, id);
+    return id;
+}
+
+quint32 RecordTexts::itemId(const RecordTables::Item &item)
+{
+    const auto found = m_itemIds.constFind(item);
+    if (found != m_itemIds.constEnd())
+        return *found;
+    const auto id = static_cast<quint32>(m_items.size());
+    m_items.append(item);
+    m_itemIds.insert(item, id);
+    return id;
+}
+
+size_t qHash(const RecordTextKey &key, size_t seed)
+{
+    const char16_t *chars = key.text.utf16();
+    const qsizetype size = key.text.size();
+    quint64 h = seed ^ (static_cast<quint64>(size) * 0x9E3779B97F4A7C15ULL);
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        memcpy(&word, chars + i, sizeof word);
+        h = (h ^ word) * 0x100000001B3ULL;
+        h ^= h >> 32;
+    }
+    for (; i < size; ++i)
+        h = (h ^ chars[i]) * 0x100000001B3ULL;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+size_t qHash(const RecordTables::Item &item, size_t seed)
+{
+    size_t h = seed ^ item.fluid;
+    h = h * 1099511628211ULL + item.answer;
+    h = h * 1099511628211ULL + item.stationary;
+    return h ^ (h >> 29);
+}
+
+ResultsRecord RecordRef::toRecord() const
+{
+    ResultsRecord r;
+    r.number = *number;
+    r.verdict = verdict;
+    r.stationary = *stationary;
+    r.fluid = *fluid;
+    r.correctAnswer = *correctAnswer;
+    r.chosen = *chosen;
+    for (size_t c = 0; c < 4; ++c)
+        r.choices[c] = *choices[c];
+    return r;
+}
+
+quint32 AttemptRecords::packedNumber(qsizetype at) const
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(m_packed.constData()) + at;
+    return m_width == 2 ? qFromLittleEndian<quint16>(bytes) : qFromLittleEndian<quint32>(bytes);
+}
+
+Verdict AttemptRecords::verdict(qsizetype k) const
+{
+    if (m_form == Form::Whole)
+        return m_full.at(k).verdict;
+    return static_cast<Verdict>(static_cast<uchar>(m_packed.at(k * recordBytes())) & 3);
+}
+
+RecordRef AttemptRecords::ref(qsizetype k) const
+{
+    RecordRef r;
+    if (m_form != Form::Packed) {
+        const ResultsRecord &q = m_full.at(k);
+        r.number = &q.number;
+        r.verdict = q.verdict;
+        r.stationary = &q.stationary;
+        r.fluid = &q.fluid;
+        r.correctAnswer = &q.correctAnswer;
+        r.chosen = &q.chosen;
+        for (size_t c = 0; c < 4; ++c)
+            r.choices[c] = &q.choices[c];
+        return r;
+    }
+    const qsizetype at = k * recordBytes();
+    const auto flags = static_cast<uchar>(m_packed.at(at));
+    const RecordTables::Item &item = m_tables->item(packedNumber(at + 1));
+    r.number = &m_tables->number(k);
+    r.verdict = static_cast<Verdict>(flags & 3);
+    r.stationary = &m_tables->text(item.stationary);
+    r.fluid = &m_tables->text(item.fluid);
+    r.correctAnswer = &m_tables->text(item.answer);
+    for (qsizetype c = 0; c < 4; ++c)
+        r.choices[static_cast<size_t>(c)] = &m_tables->text(packedNumber(at + 1 + (c + 1) * m_width));
+    const int slot = (flags >> 2) & 7;
+    r.chosen = slot < 4 ? r.choices[static_cast<size_t>(slot)] : &emptyText();
+    return r;
+}
+
+QVector<ResultsRecord> AttemptRecords::toVector() const
+{
+    if (m_form != Form::Packed)
+        return m_full;
+    QVector<ResultsRecord> records;
+    records.reserve(m_count);
+    for (qsizetype k = 0; k < m_count; ++k)
+        records.append(at(k));
+    return records;
+}
+
+void AttemptRecords::append(const ResultsRecord &record)
+{
+    if (m_form == Form::Packed)
+        m_full = toVector();
+    else if (m_form == Form::Numbered)
+        m_full.clear(); // the reader unpacks numbered records itself before
+    m_tables.reset();
+    m_packed = QByteArray();
+    m_form = Form::Whole;
+    m_full.append(record);
+    m_count = m_full.size();
+}
+
+void AttemptRecords::clear()
+{
+    *this = AttemptRecords();
+}
+
+void AttemptRecords::widen()
+{
+    QByteArray wide;
+    wide.reserve(m_count * 21);
+    for (qsizetype k = 0; k < m_count; ++k) {
+        const qsizetype at = k * recordBytes();
+        wide.append(m_packed.at(at));
+        for (qsizetype n = 0; n < 5; ++n) {
+            uchar bytes[4];
+            qToLittleEndian<quint32>(packedNumber(at + 1 + n * m_width), bytes);
+            wide.append(reinterpret_cast<const char *>(bytes), 4);
+        }
+    }
+    m_packed = wide;
+    m_width = 4;
+}
+
+bool AttemptRecords::appendNumbered(quint32 item, const std::array<quint32, 4> &choices, Verdict verdict,
+                                    int chosenSlot)
+{
+    if ((m_count > 0 && m_form != Form::Numbered) || chosenSlot < 0 || chosenSlot > 4)
+        return false;
+    if (m_count == 0) {
+        m_form = Form::Numbered;
+        m_tables.reset();
+        m_full.clear();
+        m_packed.clear();
+        m_width = 2;
+    }
+    quint32 largest = item;
+    for (const quint32 c : choices)
+        largest = std::max(largest, c);
+    if (largest > 0xFFFF && m_width == 2)
+        widen();
+    // One append per record: appending a byte or two at a time costs more than the rest.
+    char bytes[21];
+    bytes[0] = static_cast<char>(static_cast<int>(verdict) | chosenSlot << 2);
+    const std::array<quint32, 5> numbers{item, choices[0], choices[1], choices[2], choices[3]};
+    for (size_t n = 0; n < numbers.size(); ++n) {
+        if (m_width == 2)
+            qToLittleEndian<quint16>(static_cast<quint16>(numbers[n]), bytes + 1 + 2 * n);
+        else
+            qToLittleEndian<quint32>(numbers[n], bytes + 1 + 4 * n);
+    }
+    if (m_packed.capacity() < m_packed.size() + recordBytes())
+        m_packed.reserve(std::max<qsizetype>(8 * recordBytes(), 2 * m_packed.size()));
+    m_packed.append(bytes, recordBytes());
+    ++m_count;
+    return true;
+}
+
+void AttemptRecords::numbersAt(qsizetype k, quint32 &item, std::array<quint32, 4> &choices,
+                               int &chosenSlot) const
+{
+    const qsizetype at = k * recordBytes();
+    item = packedNumber(at + 1);
+    for (qsizetype c = 0; c < 4; ++c)
+        choices[static_cast<size_t>(c)] = packedNumber(at + 1 + (c + 1) * m_width);
+    chosenSlot = (static_cast<uchar>(m_packed.at(at)) >> 2) & 7;
+}
+
+void AttemptRecords::moveTo(const std::shared_ptr<const RecordTables> &target,
+                            const QVector<quint32> &textMap, const QVector<quint32> &itemMap)
+{
+    if (m_form != Form::Numbered)
+        return;
+    const QByteArray old = m_packed;
+    const int oldWidth = m_width;
+    const qsizetype count = m_count;
+    const auto oldNumber = [&old, oldWidth](qsizetype at) {
+        const auto *bytes = reinterpret_cast<const uchar *>(old.constData()) + at;
+        return oldWidth == 2 ? quint32(qFromLittleEndian<quint16>(bytes)) : qFromLittleEndian<quint32>(bytes);
+    };
+    m_count = 0;
+    m_packed = QByteArray();
+    m_packed.reserve(count * 11);
+    const qsizetype oldBytes = 1 + 5 * oldWidth;
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype at = k * oldBytes;
+        const auto flags = static_cast<uchar>(old.at(at));
+        std::array<quint32, 4> choices{};
+        for (qsizetype c = 0; c < 4; ++c)
+            choices[static_cast<size_t>(c)] = textMap.at(oldNumber(at + 1 + (c + 1) * oldWidth));
+        appendNumbered(itemMap.at(oldNumber(at + 1)), choices, static_cast<Verdict>(flags & 3),
+                       (flags >> 2) & 7);
+    }
+    m_tables = target;
+    m_form = Form::Packed;
+}
+
+} // namespace quorbel
