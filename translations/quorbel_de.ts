@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Doubled double quotes (&quot;&quot;) were read as one on %1.</source>
-        <translation>Verdoppelte Anführungszeichen ("") wurden als eines gelesen (%1).</translation>
+        <translation>Verdoppelte Anführungszeichen (&quot;&quot;) wurden als eines gelesen (%1).</translation>
     </message>
     <message>
         <source>Empty cells after the fourth column were ignored on %1.</source>
@@ -584,6 +584,26 @@ Die Testprüfung fand außerdem:
             <numerusform>%1 ← %2, %n-mal</numerusform>
             <numerusform>%1 ← %2, %n-mal</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the folder cannot be read (no permission)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file&apos;s name is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block holds no question: it was saved before any test was loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the file %1 is no longer there. Load the results again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1406,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>%1 is not a results file: no record is followed by the column titles &quot;Question #,Result,...&quot;</source>
-        <translation>%1 ist keine Ergebnisdatei: Auf keinen Satz folgen die Spaltentitel "Question #,Result,..."</translation>
+        <translation>%1 ist keine Ergebnisdatei: Auf keinen Satz folgen die Spaltentitel &quot;Question #,Result,...&quot;</translation>
     </message>
     <message>
         <source>%1 cannot be read: it is not an ordinary file</source>
@@ -1499,6 +1519,16 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
         <source>the header score “%1” does not match the records: %2 of %3 correct is %4 %</source>
         <translation>die Punktzahl „%1“ im Kopfsatz passt nicht zu den Sätzen: %2 von %3 richtig sind %4 %</translation>
     </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <extracomment>How far a saved attempt got, in the list of attempts to resume: &quot;2 of 6 answered&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 %</source>
+        <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestFile</name>
@@ -1572,6 +1602,10 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <message>
         <source>Thank you in advance for any support you can give.</source>
         <translation>Vielen Dank im Voraus für jede Unterstützung.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1924,62 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the results files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished">Test</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Shows only the attempts of names holding this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class results views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or a double-click shows the answers of an attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation type="unfinished">Fragen</translation>
+    </message>
+    <message>
+        <source>Answers offered</source>
+        <translation type="unfinished">Angebotene Antworten</translation>
+    </message>
+    <message>
+        <source>Test summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished">Schüler</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -1907,7 +1997,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation>( nicht erlaubte Zeichen:   \/:*?"&lt;&gt;|   )</translation>
+        <translation>( nicht erlaubte Zeichen:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>Total Questions :</source>
@@ -1988,6 +2078,26 @@ Die Testprüfung fand:
         <source>Some tests left out</source>
         <translation>Einige Tests ausgelassen</translation>
     </message>
+    <message>
+        <source>New test name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ExportTestWindow</name>
@@ -2030,6 +2140,37 @@ Die Testprüfung fand:
             <numerusform>%1 → %2 (%3): %n Fragen geschrieben.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::FileBrowser</name>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or a double-click opens a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ImportTestsWindow</name>
@@ -2067,6 +2208,10 @@ Die Testprüfung fand:
             <numerusform>%1 → %2: %n Frage übernommen.</numerusform>
             <numerusform>%1 → %2: %n Fragen übernommen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2165,7 +2310,7 @@ Die Testprüfung fand:
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation>Schritt 3.  'Geordnet' oder 'Zufällig' wählen.</translation>
+        <translation>Schritt 3.  &apos;Geordnet&apos; oder &apos;Zufällig&apos; wählen.</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
@@ -2335,6 +2480,66 @@ wiederholen</translation>
         <source>Mi&amp;nimize</source>
         <translation>&amp;Minimieren</translation>
     </message>
+    <message>
+        <source>Order of the questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the buttons that change the size and place of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds before the next question comes by itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or next question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 correct, score %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the test. Previous question and Next question show your answers again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not answered; the answer is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer, %1, was right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer, %1, was wrong; the answer is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -2345,6 +2550,10 @@ wiederholen</translation>
     <message>
         <source>The read-me page %1 could not be opened: %2.</source>
         <translation>Die Liesmich-Seite %1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation type="unfinished">Liesmich</translation>
     </message>
 </context>
 <context>
@@ -2418,7 +2627,7 @@ wiederholen</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation>Doppelte Anführungszeichen (") werden durch einfache (') ersetzt.</translation>
+        <translation>Doppelte Anführungszeichen (&quot;) werden durch einfache (&apos;) ersetzt.</translation>
     </message>
     <message>
         <source>( saved in &quot;%1&quot; folder  )</source>
@@ -2426,7 +2635,7 @@ wiederholen</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation>Testname - nicht erlaubte Zeichen:   \/:*?"&lt;&gt;| </translation>
+        <translation>Testname - nicht erlaubte Zeichen:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
@@ -2521,6 +2730,70 @@ Ihre Fragen sind noch in der Testerstellung. Prüfen Sie, ob der Ordner „%2“
     <message>
         <source>The %1 is exactly “EOT”, which marks the end of a test file: the question and every one after it would be lost. Write it another way, for example “Eot” or “E.O.T.”, then store it again.</source>
         <translation>Das Feld „%1“ ist genau „EOT“, was das Ende einer Testdatei markiert: Die Frage und jede danach gingen verloren. Schreiben Sie den Inhalt anders, zum Beispiel „Eot“ oder „E.O.T.“, und speichern Sie die Frage dann erneut.</translation>
+    </message>
+    <message>
+        <source>Test name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation type="unfinished">Fragenummer</translation>
+    </message>
+    <message>
+        <source>Stationary part of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: The Capital of :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluid part of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: Alabama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: Montgomery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the stationary part for the next question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: stationary parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: fluid parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stores this question and starts the next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the test</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Doubled double quotes (&quot;&quot;) were read as one on %1.</source>
-        <translation>Las comillas dobles duplicadas ("") se leyeron como unas solas en %1.</translation>
+        <translation>Las comillas dobles duplicadas (&quot;&quot;) se leyeron como unas solas en %1.</translation>
     </message>
     <message>
         <source>Empty cells after the fourth column were ignored on %1.</source>
@@ -584,6 +584,26 @@ El verificador de pruebas también encontró:
             <numerusform>%1 ← %2, %n vez</numerusform>
             <numerusform>%1 ← %2, %n veces</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the folder cannot be read (no permission)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file&apos;s name is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block holds no question: it was saved before any test was loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the file %1 is no longer there. Load the results again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1406,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>%1 is not a results file: no record is followed by the column titles &quot;Question #,Result,...&quot;</source>
-        <translation>%1 no es un archivo de resultados: ningún registro va seguido de los títulos de columna "Question #,Result,..."</translation>
+        <translation>%1 no es un archivo de resultados: ningún registro va seguido de los títulos de columna &quot;Question #,Result,...&quot;</translation>
     </message>
     <message>
         <source>%1 cannot be read: it is not an ordinary file</source>
@@ -1499,6 +1519,16 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
         <source>the header score “%1” does not match the records: %2 of %3 correct is %4 %</source>
         <translation>la puntuación del encabezado “%1” no coincide con los registros: %2 de %3 correctas es %4 %</translation>
     </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <extracomment>How far a saved attempt got, in the list of attempts to resume: &quot;2 of 6 answered&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 %</source>
+        <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestFile</name>
@@ -1572,6 +1602,10 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <message>
         <source>Thank you in advance for any support you can give.</source>
         <translation>Gracias de antemano por cualquier apoyo.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1924,62 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the results files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished">Prueba</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <source>Shows only the attempts of names holding this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class results views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or a double-click shows the answers of an attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation type="unfinished">Preguntas</translation>
+    </message>
+    <message>
+        <source>Answers offered</source>
+        <translation type="unfinished">Respuestas ofrecidas</translation>
+    </message>
+    <message>
+        <source>Test summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished">Estudiante</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -1903,11 +1993,11 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>( saved in &quot;%1&quot; folder )</source>
-        <translation>( se guarda en la carpeta "%1" )</translation>
+        <translation>( se guarda en la carpeta &quot;%1&quot; )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation>( caracteres no permitidos:   \/:*?"&lt;&gt;|   )</translation>
+        <translation>( caracteres no permitidos:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>Total Questions :</source>
@@ -1949,7 +2039,7 @@ Su lista de pruebas se conserva.</translation>
 Your list of tests is kept. Make sure the folder &quot;%2&quot; exists and can be written to, or try another test name, then press Start Combine again.</source>
         <translation>%1
 
-Su lista de pruebas se conserva. Asegúrese de que la carpeta "%2" existe y se puede escribir en ella, o elija otro nombre de prueba, y pulse de nuevo Combinar.</translation>
+Su lista de pruebas se conserva. Asegúrese de que la carpeta &quot;%2&quot; existe y se puede escribir en ella, o elija otro nombre de prueba, y pulse de nuevo Combinar.</translation>
     </message>
     <message>
         <source>Combined test not saved</source>
@@ -1966,8 +2056,8 @@ Su lista de pruebas se conserva. Asegúrese de que la carpeta "%2" existe y se p
     <message numerus="yes">
         <source>The combined test was saved as &quot;%1&quot; with %n questions.</source>
         <translation>
-            <numerusform>La prueba combinada se guardó como "%1" con %n pregunta.</numerusform>
-            <numerusform>La prueba combinada se guardó como "%1" con %n preguntas.</numerusform>
+            <numerusform>La prueba combinada se guardó como &quot;%1&quot; con %n pregunta.</numerusform>
+            <numerusform>La prueba combinada se guardó como &quot;%1&quot; con %n preguntas.</numerusform>
         </translation>
     </message>
     <message>
@@ -1987,6 +2077,26 @@ El verificador de pruebas encontró:
     <message>
         <source>Some tests left out</source>
         <translation>Algunas pruebas quedaron fuera</translation>
+    </message>
+    <message>
+        <source>New test name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2140,37 @@ El verificador de pruebas encontró:
             <numerusform>%1 → %2 (%3): %n preguntas escritas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::FileBrowser</name>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or a double-click opens a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ImportTestsWindow</name>
@@ -2067,6 +2208,10 @@ El verificador de pruebas encontró:
             <numerusform>%1 → %2: %n pregunta conservada.</numerusform>
             <numerusform>%1 → %2: %n preguntas conservadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2165,7 +2310,7 @@ El verificador de pruebas encontró:
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation>Paso 3.  Elija 'En orden' o 'Al azar'.</translation>
+        <translation>Paso 3.  Elija &apos;En orden&apos; o &apos;Al azar&apos;.</translation>
     </message>
     <message>
         <source>Check to hide form controls.</source>
@@ -2335,6 +2480,66 @@ los
         <source>Mi&amp;nimize</source>
         <translation>Mi&amp;nimizar</translation>
     </message>
+    <message>
+        <source>Order of the questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the buttons that change the size and place of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds before the next question comes by itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or next question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 correct, score %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the test. Previous question and Next question show your answers again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not answered; the answer is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer, %1, was right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer, %1, was wrong; the answer is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -2345,6 +2550,10 @@ los
     <message>
         <source>The read-me page %1 could not be opened: %2.</source>
         <translation>No se pudo abrir la página Léame %1: %2.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation type="unfinished">Léame</translation>
     </message>
 </context>
 <context>
@@ -2418,15 +2627,15 @@ los
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation>Las comillas dobles (") se sustituirán por simples (').</translation>
+        <translation>Las comillas dobles (&quot;) se sustituirán por simples (&apos;).</translation>
     </message>
     <message>
         <source>( saved in &quot;%1&quot; folder  )</source>
-        <translation>( se guarda en la carpeta "%1"  )</translation>
+        <translation>( se guarda en la carpeta &quot;%1&quot;  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation>Nombre de la prueba - caracteres no permitidos:   \/:*?"&lt;&gt;| </translation>
+        <translation>Nombre de la prueba - caracteres no permitidos:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>b.)  Stationary Part of Question</source>
@@ -2502,7 +2711,7 @@ Sus preguntas siguen en el Creador de pruebas. Corrija eso y pulse LISTO de nuev
 Your questions are still in the Test Creator. Make sure the folder &quot;%2&quot; exists and can be written to, or try another test name, then press DONE again.</source>
         <translation>%1
 
-Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta "%2" existe y se puede escribir en ella, o elija otro nombre de prueba, y pulse LISTO de nuevo.</translation>
+Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta &quot;%2&quot; existe y se puede escribir en ella, o elija otro nombre de prueba, y pulse LISTO de nuevo.</translation>
     </message>
     <message>
         <source>Test not saved</source>
@@ -2521,6 +2730,70 @@ Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta "%2"
     <message>
         <source>The %1 is exactly “EOT”, which marks the end of a test file: the question and every one after it would be lost. Write it another way, for example “Eot” or “E.O.T.”, then store it again.</source>
         <translation>La %1 es exactamente “EOT”, que marca el final de un archivo de prueba: se perderían la pregunta y todas las siguientes. Escríbala de otra forma, por ejemplo “Eot” o “E.O.T.”, y vuelva a guardarla.</translation>
+    </message>
+    <message>
+        <source>Test name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation type="unfinished">Número de pregunta</translation>
+    </message>
+    <message>
+        <source>Stationary part of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: The Capital of :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluid part of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: Alabama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: Montgomery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the stationary part for the next question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: stationary parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: fluid parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stores this question and starts the next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the test</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

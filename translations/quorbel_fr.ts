@@ -585,6 +585,26 @@ Le vérificateur de tests a aussi relevé&#xa0;:
             <numerusform>%1 ← %2, %n fois</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the folder cannot be read (no permission)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file&apos;s name is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block holds no question: it was saved before any test was loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the file %1 is no longer there. Load the results again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Combine</name>
@@ -1499,6 +1519,16 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
         <source>the header score “%1” does not match the records: %2 of %3 correct is %4 %</source>
         <translation>le score «&#xa0;%1&#xa0;» de l’en-tête ne correspond pas aux enregistrements&#xa0;: %2 justes sur %3 font %4&#xa0;%</translation>
     </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <extracomment>How far a saved attempt got, in the list of attempts to resume: &quot;2 of 6 answered&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 %</source>
+        <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestFile</name>
@@ -1572,6 +1602,10 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     <message>
         <source>Thank you in advance for any support you can give.</source>
         <translation>Merci d’avance pour tout votre soutien.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1924,62 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the results files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished">Test</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <source>Shows only the attempts of names holding this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class results views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or a double-click shows the answers of an attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation type="unfinished">Questions</translation>
+    </message>
+    <message>
+        <source>Answers offered</source>
+        <translation type="unfinished">Réponses proposées</translation>
+    </message>
+    <message>
+        <source>Test summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished">Élève</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -1988,6 +2078,26 @@ Le vérificateur de tests a relevé&#xa0;:
         <source>Some tests left out</source>
         <translation>Des tests ont été laissés de côté</translation>
     </message>
+    <message>
+        <source>New test name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ExportTestWindow</name>
@@ -2030,6 +2140,37 @@ Le vérificateur de tests a relevé&#xa0;:
             <numerusform>%1 → %2 (%3)&#xa0;: %n questions écrites.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::FileBrowser</name>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or a double-click opens a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ImportTestsWindow</name>
@@ -2067,6 +2208,10 @@ Le vérificateur de tests a relevé&#xa0;:
             <numerusform>%1 → %2&#xa0;: %n question conservée.</numerusform>
             <numerusform>%1 → %2&#xa0;: %n questions conservées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2480,66 @@ réponses</translation>
         <source>Mi&amp;nimize</source>
         <translation>Réd&amp;uire</translation>
     </message>
+    <message>
+        <source>Order of the questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the buttons that change the size and place of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds before the next question comes by itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or next question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 correct, score %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the test. Previous question and Next question show your answers again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not answered; the answer is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer, %1, was right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer, %1, was wrong; the answer is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -2345,6 +2550,10 @@ réponses</translation>
     <message>
         <source>The read-me page %1 could not be opened: %2.</source>
         <translation>La page Lisez-moi %1 n’a pas pu être ouverte&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation type="unfinished">Lisez-moi</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2730,70 @@ Vos questions sont toujours dans le créateur de tests. Vérifiez que le dossier
     <message>
         <source>The %1 is exactly “EOT”, which marks the end of a test file: the question and every one after it would be lost. Write it another way, for example “Eot” or “E.O.T.”, then store it again.</source>
         <translation>Dans cette question, %1 vaut exactement «&#xa0;EOT&#xa0;», ce qui marque la fin d’un fichier de test&#xa0;: la question et toutes celles qui la suivent seraient perdues. Écrivez ce texte autrement, par exemple «&#xa0;Eot&#xa0;» ou «&#xa0;E.O.T.&#xa0;», puis enregistrez la question de nouveau.</translation>
+    </message>
+    <message>
+        <source>Test name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation type="unfinished">Numéro de question</translation>
+    </message>
+    <message>
+        <source>Stationary part of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: The Capital of :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluid part of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: Alabama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: Montgomery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the stationary part for the next question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: stationary parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: fluid parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored questions: answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stores this question and starts the next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the test</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

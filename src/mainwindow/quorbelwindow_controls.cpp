@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
+
 #include <QToolButton>
+#include <algorithm>
 
 // The controls of the main window and their object names, in one place: each
 // control is made with the name that tests and the read-me page know it by.
@@ -63,6 +65,14 @@ void QuorbelWindow::buildControls()
                                windowFont, right);
     m_nameCaption = makeLabel(w, QStringLiteral("Label2"), tr("Name"), twipsRect(6720, 240, 735, 375),
                               comicFont(12), right);
+    // A translated caption may be wider than "Name"; it grows to the left, into the gap
+    // before the order box, rather than lose its first letter.
+    if (const int wider = m_nameCaption->fontMetrics().horizontalAdvance(m_nameCaption->text()) -
+                          m_nameCaption->contentsRect().width();
+        wider > 0) {
+        const int gap = m_nameCaption->x() - twipsRect(5040, -120, 1575, 855).right() - 1;
+        m_nameCaption->setGeometry(m_nameCaption->geometry().adjusted(-std::min(wider, gap), 0, 0, 0));
+    }
     m_nameBox = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12),
                              Qt::AlignCenter);
     setBackground(m_nameBox, colors::green());

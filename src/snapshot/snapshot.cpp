@@ -24,10 +24,14 @@ QString shownPath(const QString &path)
 QString progressText(const Attempt &attempt)
 {
     const int answered = attempt.answeredCount();
-    QString text = QStringLiteral("%1 of %2 answered").arg(answered).arg(attempt.questions.size());
+    //: How far a saved attempt got, in the list of attempts to resume: "2 of 6 answered".
+    QString text = QCoreApplication::translate("Snapshot", "%1 of %2 answered")
+                       .arg(answered)
+                       .arg(attempt.questions.size());
     // Before the first answer the score is whatever stood last, maybe from another test.
     if (answered > 0 && !attempt.scoreText.isEmpty())
-        text += QStringLiteral(", %1 %").arg(attempt.scoreText);
+        //: The score that follows how far an attempt got: "2 of 6 answered, 50 %".
+        text += QCoreApplication::translate("Snapshot", ", %1 %").arg(attempt.scoreText);
     return text;
 }
 
