@@ -587,23 +587,23 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>the folder cannot be read (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht gelesen werden (keine Berechtigung)</translation>
     </message>
     <message>
         <source>the file&apos;s name is not valid UTF-8, so it cannot be opened; rename it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname ist kein gültiges UTF-8, daher kann die Datei nicht geöffnet werden; benennen Sie sie um</translation>
     </message>
     <message>
         <source>the block holds no question: it was saved before any test was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>der Block enthält keine Frage: Er wurde gespeichert, bevor ein Test geladen war</translation>
     </message>
     <message>
         <source>The answers cannot be shown: the file %1 is no longer there. Load the results again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten können nicht angezeigt werden: Die Datei %1 ist nicht mehr vorhanden. Laden Sie die Ergebnisse erneut.</translation>
     </message>
     <message>
         <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten können nicht angezeigt werden: Die Datei %1 hat sich geändert, seit die Ergebnisse geladen wurden. Laden Sie die Ergebnisse erneut.</translation>
     </message>
 </context>
 <context>
@@ -1522,12 +1522,12 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <message>
         <source>%1 of %2 answered</source>
         <extracomment>How far a saved attempt got, in the list of attempts to resume: &quot;2 of 6 answered&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 beantwortet</translation>
     </message>
     <message>
         <source>, %1 %</source>
         <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1 %</translation>
     </message>
 </context>
 <context>
@@ -1605,7 +1605,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
 </context>
 <context>
@@ -1926,59 +1926,59 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Reading the results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Ergebnisdateien</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Shows only the attempts of names holding this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur die Versuche von Namen, die diesen Text enthalten</translation>
     </message>
     <message>
         <source>Clear the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name löschen</translation>
     </message>
     <message>
         <source>Statistics count</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik zählt</translation>
     </message>
     <message>
         <source>Class results views</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten der Klassenergebnisse</translation>
     </message>
     <message>
         <source>Enter or a double-click shows the answers of an attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste oder Doppelklick zeigt die Antworten eines Versuchs</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Fragen</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Answers offered</source>
-        <translation type="unfinished">Angebotene Antworten</translation>
+        <translation>Angebotene Antworten</translation>
     </message>
     <message>
         <source>Test summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Testübersicht</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished">Schüler</translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
 </context>
 <context>
@@ -2080,23 +2080,23 @@ Die Testprüfung fand:
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Tests</translation>
     </message>
     <message>
         <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erlaubte Zeichen: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen insgesamt</translation>
     </message>
     <message>
         <source>Tests added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Tests</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen</translation>
     </message>
 </context>
 <context>
@@ -2142,34 +2142,34 @@ Die Testprüfung fand:
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Export report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportbericht</translation>
     </message>
     <message>
         <source>The test to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu exportierende Test</translation>
     </message>
 </context>
 <context>
     <name>quorbel::FileBrowser</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Enter or a double-click opens a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste oder Doppelklick öffnet einen Ordner</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdateien</translation>
     </message>
 </context>
 <context>
@@ -2211,7 +2211,7 @@ Die Testprüfung fand:
     </message>
     <message>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Importbericht</translation>
     </message>
 </context>
 <context>
@@ -2482,63 +2482,63 @@ wiederholen</translation>
     </message>
     <message>
         <source>Order of the questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Fragen</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm</translation>
     </message>
     <message>
         <source>Hides the buttons that change the size and place of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Schaltflächen aus, die Größe und Position des Textes ändern</translation>
     </message>
     <message>
         <source>Seconds before the next question comes by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden, bis die nächste Frage von selbst erscheint</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Start oder nächste Frage</translation>
     </message>
     <message>
         <source>Mark the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort prüfen</translation>
     </message>
     <message>
         <source>Correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch, die richtige Antwort ist %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 richtig, Punktzahl %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende des Tests. „Vorherige Frage“ und „Nächste Frage“ zeigen Ihre Antworten noch einmal.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 von %2: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beantwortet; die richtige Antwort ist %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort, %1, war richtig.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort, %1, war falsch; die richtige Antwort ist %2.</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2553,7 @@ wiederholen</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished">Liesmich</translation>
+        <translation>Liesmich</translation>
     </message>
 </context>
 <context>
@@ -2733,67 +2733,67 @@ Ihre Fragen sind noch in der Testerstellung. Prüfen Sie, ob der Ordner „%2“
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Testname</translation>
     </message>
     <message>
         <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erlaubte Zeichen: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished">Fragenummer</translation>
+        <translation>Fragenummer</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Teil der Frage</translation>
     </message>
     <message>
         <source>For example: The Capital of :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: Hauptstadt von :</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselnder Teil der Frage</translation>
     </message>
     <message>
         <source>For example: Alabama</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: Bayern</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>For example: Montgomery</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: München</translation>
     </message>
     <message>
         <source>Keeps the stationary part for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält den festen Teil für die nächste Frage</translation>
     </message>
     <message>
         <source>Stored questions: numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Fragen: Nummern</translation>
     </message>
     <message>
         <source>Stored questions: stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Fragen: feste Teile</translation>
     </message>
     <message>
         <source>Stored questions: fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Fragen: wechselnde Teile</translation>
     </message>
     <message>
         <source>Stored questions: answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Fragen: Antworten</translation>
     </message>
     <message>
         <source>Stores this question and starts the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert diese Frage und beginnt die nächste</translation>
     </message>
     <message>
         <source>Saves the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert den Test</translation>
     </message>
 </context>
 <context>
