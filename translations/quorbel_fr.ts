@@ -587,23 +587,23 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>the folder cannot be read (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être lu (autorisation refusée)</translation>
     </message>
     <message>
         <source>the file&apos;s name is not valid UTF-8, so it cannot be opened; rename it</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du fichier n’est pas de l’UTF-8 valide, il ne peut donc pas être ouvert&#xa0;; renommez-le</translation>
     </message>
     <message>
         <source>the block holds no question: it was saved before any test was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc ne contient aucune question&#xa0;: il a été enregistré avant le chargement d’un test</translation>
     </message>
     <message>
         <source>The answers cannot be shown: the file %1 is no longer there. Load the results again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses ne peuvent pas être affichées&#xa0;: le fichier %1 n’existe plus. Chargez de nouveau les résultats.</translation>
     </message>
     <message>
         <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses ne peuvent pas être affichées&#xa0;: le fichier %1 a changé depuis le chargement des résultats. Chargez de nouveau les résultats.</translation>
     </message>
 </context>
 <context>
@@ -1522,12 +1522,12 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     <message>
         <source>%1 of %2 answered</source>
         <extracomment>How far a saved attempt got, in the list of attempts to resume: &quot;2 of 6 answered&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 traitées</translation>
     </message>
     <message>
         <source>, %1 %</source>
         <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1605,7 +1605,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
 </context>
 <context>
@@ -1926,59 +1926,59 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Reading the results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des fichiers de résultats</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Shows only the attempts of names holding this text</source>
-        <translation type="unfinished"></translation>
+        <translation>N’affiche que les tentatives dont le nom contient ce texte</translation>
     </message>
     <message>
         <source>Clear the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le nom</translation>
     </message>
     <message>
         <source>Statistics count</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques sur</translation>
     </message>
     <message>
         <source>Class results views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues des résultats de la classe</translation>
     </message>
     <message>
         <source>Enter or a double-click shows the answers of an attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou un double-clic affiche les réponses d’une tentative</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Answers offered</source>
-        <translation type="unfinished">Réponses proposées</translation>
+        <translation>Réponses proposées</translation>
     </message>
     <message>
         <source>Test summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du test</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished">Élève</translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
 </context>
 <context>
@@ -2080,23 +2080,23 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau test</translation>
     </message>
     <message>
         <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères interdits&#xa0;: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de questions</translation>
     </message>
     <message>
         <source>Tests added</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests ajoutés</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
 </context>
 <context>
@@ -2142,34 +2142,34 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Export report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d’exportation</translation>
     </message>
     <message>
         <source>The test to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test à exporter</translation>
     </message>
 </context>
 <context>
     <name>quorbel::FileBrowser</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Enter or a double-click opens a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou un double-clic ouvre un dossier</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de test</translation>
     </message>
 </context>
 <context>
@@ -2211,7 +2211,7 @@ Le vérificateur de tests a relevé&#xa0;:
     </message>
     <message>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d’importation</translation>
     </message>
 </context>
 <context>
@@ -2482,63 +2482,63 @@ réponses</translation>
     </message>
     <message>
         <source>Order of the questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des questions</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte le programme</translation>
     </message>
     <message>
         <source>Hides the buttons that change the size and place of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les boutons qui changent la taille et la position du texte</translation>
     </message>
     <message>
         <source>Seconds before the next question comes by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes avant le passage automatique à la question suivante</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer ou question suivante</translation>
     </message>
     <message>
         <source>Mark the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider la réponse</translation>
     </message>
     <message>
         <source>Correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse juste.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse fausse, la bonne réponse est %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 justes sur %2, score %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du test. Question précédente et Question suivante permettent de revoir vos réponses.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans réponse&#xa0;; la bonne réponse est %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse, %1, était juste.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse, %1, était fausse&#xa0;; la bonne réponse est %2.</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2553,7 @@ réponses</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished">Lisez-moi</translation>
+        <translation>Lisez-moi</translation>
     </message>
 </context>
 <context>
@@ -2733,67 +2733,67 @@ Vos questions sont toujours dans le créateur de tests. Vérifiez que le dossier
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères interdits&#xa0;: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished">Numéro de question</translation>
+        <translation>Numéro de question</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fixe de la question</translation>
     </message>
     <message>
         <source>For example: The Capital of :</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple&#xa0;: La capitale de&#xa0;:</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie variable de la question</translation>
     </message>
     <message>
         <source>For example: Alabama</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple&#xa0;: l’Italie</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>For example: Montgomery</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple&#xa0;: Rome</translation>
     </message>
     <message>
         <source>Keeps the stationary part for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde la partie fixe pour la question suivante</translation>
     </message>
     <message>
         <source>Stored questions: numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions enregistrées&#xa0;: numéros</translation>
     </message>
     <message>
         <source>Stored questions: stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions enregistrées&#xa0;: parties fixes</translation>
     </message>
     <message>
         <source>Stored questions: fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions enregistrées&#xa0;: parties variables</translation>
     </message>
     <message>
         <source>Stored questions: answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions enregistrées&#xa0;: réponses</translation>
     </message>
     <message>
         <source>Stores this question and starts the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre cette question et passe à la suivante</translation>
     </message>
     <message>
         <source>Saves the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le test</translation>
     </message>
 </context>
 <context>
