@@ -587,23 +587,23 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>the folder cannot be read (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la carpeta (sin permiso)</translation>
     </message>
     <message>
         <source>the file&apos;s name is not valid UTF-8, so it cannot be opened; rename it</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del archivo no es UTF-8 válido, así que no se puede abrir; cámbielo de nombre</translation>
     </message>
     <message>
         <source>the block holds no question: it was saved before any test was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque no contiene ninguna pregunta: se guardó antes de cargar ninguna prueba</translation>
     </message>
     <message>
         <source>The answers cannot be shown: the file %1 is no longer there. Load the results again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas no se pueden mostrar: el archivo %1 ya no existe. Vuelva a cargar los resultados.</translation>
     </message>
     <message>
         <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas no se pueden mostrar: el archivo %1 ha cambiado desde que se cargaron los resultados. Vuelva a cargar los resultados.</translation>
     </message>
 </context>
 <context>
@@ -1522,12 +1522,12 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <message>
         <source>%1 of %2 answered</source>
         <extracomment>How far a saved attempt got, in the list of attempts to resume: &quot;2 of 6 answered&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 respondidas</translation>
     </message>
     <message>
         <source>, %1 %</source>
         <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1 %</translation>
     </message>
 </context>
 <context>
@@ -1605,7 +1605,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
 </context>
 <context>
@@ -1926,59 +1926,59 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Reading the results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de los archivos de resultados</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Prueba</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Shows only the attempts of names holding this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra solo los intentos de los nombres que contienen este texto</translation>
     </message>
     <message>
         <source>Clear the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el nombre</translation>
     </message>
     <message>
         <source>Statistics count</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de</translation>
     </message>
     <message>
         <source>Class results views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de los resultados de la clase</translation>
     </message>
     <message>
         <source>Enter or a double-click shows the answers of an attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o un doble clic muestra las respuestas de un intento</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Preguntas</translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Answers offered</source>
-        <translation type="unfinished">Respuestas ofrecidas</translation>
+        <translation>Respuestas ofrecidas</translation>
     </message>
     <message>
         <source>Test summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la prueba</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished">Estudiante</translation>
+        <translation>Estudiante</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
 </context>
 <context>
@@ -2080,23 +2080,23 @@ El verificador de pruebas encontró:
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva prueba</translation>
     </message>
     <message>
         <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres no permitidos: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de preguntas</translation>
     </message>
     <message>
         <source>Tests added</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas añadidas</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
 </context>
 <context>
@@ -2142,34 +2142,34 @@ El verificador de pruebas encontró:
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Export report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de exportación</translation>
     </message>
     <message>
         <source>The test to export</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba que se exporta</translation>
     </message>
 </context>
 <context>
     <name>quorbel::FileBrowser</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Enter or a double-click opens a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o un doble clic abre una carpeta</translation>
     </message>
     <message>
         <source>Test files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de prueba</translation>
     </message>
 </context>
 <context>
@@ -2211,7 +2211,7 @@ El verificador de pruebas encontró:
     </message>
     <message>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de importación</translation>
     </message>
 </context>
 <context>
@@ -2482,63 +2482,63 @@ los
     </message>
     <message>
         <source>Order of the questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de las preguntas</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el programa</translation>
     </message>
     <message>
         <source>Hides the buttons that change the size and place of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta los botones que cambian el tamaño y la posición del texto</translation>
     </message>
     <message>
         <source>Seconds before the next question comes by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos antes de que la siguiente pregunta aparezca sola</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar o siguiente pregunta</translation>
     </message>
     <message>
         <source>Mark the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar la respuesta</translation>
     </message>
     <message>
         <source>Correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto, la respuesta es %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correctas, puntuación %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la prueba. Los botones Pregunta anterior y Pregunta siguiente vuelven a mostrar sus respuestas.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin responder; la respuesta es %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta, %1, fue correcta.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta, %1, fue incorrecta; la respuesta es %2.</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2553,7 @@ los
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished">Léame</translation>
+        <translation>Léame</translation>
     </message>
 </context>
 <context>
@@ -2733,67 +2733,67 @@ Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta &quo
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba</translation>
     </message>
     <message>
         <source>Characters not allowed: \ / : * ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres no permitidos: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished">Número de pregunta</translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte fija de la pregunta</translation>
     </message>
     <message>
         <source>For example: The Capital of :</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: La capital de:</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte variable de la pregunta</translation>
     </message>
     <message>
         <source>For example: Alabama</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: Francia</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>For example: Montgomery</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: París</translation>
     </message>
     <message>
         <source>Keeps the stationary part for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la parte fija para la siguiente pregunta</translation>
     </message>
     <message>
         <source>Stored questions: numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas guardadas: números</translation>
     </message>
     <message>
         <source>Stored questions: stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas guardadas: partes fijas</translation>
     </message>
     <message>
         <source>Stored questions: fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas guardadas: partes variables</translation>
     </message>
     <message>
         <source>Stored questions: answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas guardadas: respuestas</translation>
     </message>
     <message>
         <source>Stores this question and starts the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda esta pregunta y empieza la siguiente</translation>
     </message>
     <message>
         <source>Saves the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la prueba</translation>
     </message>
 </context>
 <context>
