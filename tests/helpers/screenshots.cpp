@@ -5,6 +5,7 @@
 // a real user's tests.
 
 #include "about/aboutbox.h"
+#include "app/language.h"
 #include "app/program.h"
 #include "authoring/combinetests.h"
 #include "authoring/testcreator.h"
@@ -129,8 +130,12 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2)
-        fail(QStringLiteral("usage: quorbel_screenshots OUTPUT-FOLDER (run it through scripts/screenshots)"));
+    if (argc != 2 && argc != 3)
+        fail(QStringLiteral(
+            "usage: quorbel_screenshots OUTPUT-FOLDER [LANGUAGE] (run it through scripts/screenshots)"));
+    // The windows in another language, to see that its texts fit.
+    if (argc == 3 && installTranslations(app, QString::fromLocal8Bit(argv[2])).isEmpty())
+        fail(QStringLiteral("no translation for %1").arg(QString::fromLocal8Bit(argv[2])));
     g_outFolder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(g_outFolder))
         fail(QStringLiteral("cannot create ") + g_outFolder);
