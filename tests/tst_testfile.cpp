@@ -1046,6 +1046,9 @@ void TestFileTest::textsAcrossBlocks_data()
     QTest::addColumn<QStringList>("alphabet");
     QTest::addColumn<bool>("windows1252");
     QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false;
+    // Pairs of quotes at every place in sixteen bytes, and on both sides of their edges.
+    QTest::addRow("ASCII, quotes in runs") << QStringList{"\"", "\"", "\"", "a", "\"", "b", "c"} << false;
+    QTest::addRow("Windows-1252, quotes in runs") << QStringList{"\"", "\"", "\u00E9", "\"", "z"} << true;
     QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true;
     QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false;
     QTest::addRow("UTF-8 beyond the first plane")
