@@ -979,8 +979,10 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
         if (contents.questionCount >= kept && !reader.nextIsEnd()) {
             reader.skip();
         } else {
+            // Told from the bytes: the texts of a question need no look for "EOT".
+            const bool end = reader.nextIsEnd();
             record = reader.next();
-            if (isEndRecord(record))
+            if (end)
                 break;
             contents.questions.append(
                 {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])});
