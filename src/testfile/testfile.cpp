@@ -512,14 +512,28 @@ QString RecordReader::decodeField(std::size_t column, const Span &span)
                std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0;
     };
     const Span previous = std::exchange(shared.previous, span);
-    if (sameBytes(shared.bytes))
-        return shared.text;
+    if (sameBytes(shared.bytes)) {
+        ++shared.handedOut;
+        QString::DataPointer &d = shared.text.data_ptr();
+        return QString(QString::DataPointer(d.d_ptr(), d.data(), d.size));
+    }
     QString text = arenaText(span);
     if (sameBytes(previous)) {
+        stopSharing(shared);
         shared.text = text;
+        shared.text.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kSharedBias);
         shared.bytes = span;
     }
     return text;
+}
+
+void RecordReader::stopSharing(Shared &shared)
+{
+    if (shared.text.isNull())
+        return;
+    shared.text.data_ptr().d_ptr()->ref_.fetchAndSubOrdered(kSharedBias - shared.handedOut);
+    shared.handedOut = 0;
+    shared.text = QString();
 }
 
 QString RecordReader::arenaText(const Span &span)
@@ -562,6 +576,8 @@ void RecordReader::retireBlock()
 
 RecordReader::~RecordReader()
 {
+    for (Shared &shared : m_shared)
+        stopSharing(shared);
     retireBlock();
 }
 

@@ -157,8 +157,17 @@ private:
         Span previous{0, -1, false};
         Span bytes{0, -1, false};
         QString text;
+        // Copies of text handed out hold it as the block's strings hold the block:
+        // text holds kSharedBias references for them while it is shared, so that a
+        // part repeated by every question costs no atomic count each time.
+        int handedOut = 0;
     };
     std::array<Shared, 4> m_shared{};
+    // The block being written may hold its own bias and that of all four columns at
+    // once, which stays well within an int; no file within the size limit has as
+    // many records.
+    static constexpr int kSharedBias = 1 << 27;
+    void stopSharing(Shared &shared);
     // The block texts are being written into, and the room left in it.
     QString m_block;
     char16_t *m_blockFree = nullptr;
