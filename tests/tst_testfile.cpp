@@ -117,6 +117,8 @@ private slots:
     void beginAndEndRecords();
     void textsAcrossBlocks_data();
     void textsAcrossBlocks();
+    void repeatedTextsOwnTheirCount_data();
+    void repeatedTextsOwnTheirCount();
     void fieldAtTextEnd_data();
     void fieldAtTextEnd();
     void keptQuestionsAndCount_data();
@@ -1046,6 +1048,9 @@ void TestFileTest::textsAcrossBlocks_data()
     QTest::addColumn<QStringList>("alphabet");
     QTest::addColumn<bool>("windows1252");
     QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false;
+    // Pairs of quotes at every place in sixteen bytes, and on both sides of their edges.
+    QTest::addRow("ASCII, quotes in runs") << QStringList{"\"", "\"", "\"", "a", "\"", "b", "c"} << false;
+    QTest::addRow("Windows-1252, quotes in runs") << QStringList{"\"", "\"", "\u00E9", "\"", "z"} << true;
     QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true;
     QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false;
     QTest::addRow("UTF-8 beyond the first plane")
@@ -1098,6 +1103,49 @@ void TestFileTest::textsAcrossBlocks()
     QCOMPARE(rows(read.first(10)), rows(before.first(10)));
     QCOMPARE(read[10][2], before[10][2]);
     QCOMPARE(read[11][2], before[11][2]);
+}
+
+void TestFileTest::repeatedTextsOwnTheirCount_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("kept");
+    for (int column = 0; column < 4; ++column) {
+        QTest::addRow("column %d, one kept", column + 1) << column << 1;
+        QTest::addRow("column %d, three kept", column + 1) << column << 3;
+    }
+}
+
+// A text repeated from record to record is shared by every copy; once the reader is
+// gone, the copies alone hold it, so that the last one left may be changed in place
+// and a change to one leaves the others as they were.
+void TestFileTest::repeatedTextsOwnTheirCount()
+{
+    QFETCH(int, column);
+    QFETCH(int, kept);
+    // Longer than a block's share, so that the text is a string of its own.
+    const QString repeated = QString(600, u'r');
+    QByteArray bytes;
+    for (int i = 0; i < 8; ++i) {
+        QStringList fields{QString::number(i), QStringLiteral("s%1").arg(i), QStringLiteral("f%1").arg(i),
+                           QStringLiteral("a%1").arg(i)};
+        fields[column] = repeated;
+        bytes += fields.join(u',').toUtf8() + "\r\n";
+    }
+    QList<QString> copies;
+    {
+        RecordReader reader(bytes);
+        while (!reader.atEnd())
+            copies << reader.next()[std::size_t(column)];
+    }
+    QCOMPARE(copies.size(), 8);
+    copies = copies.mid(2, kept);
+    for (const QString &copy : copies)
+        QCOMPARE(copy, repeated);
+    QCOMPARE(copies.first().isDetached(), kept == 1);
+    copies.first()[0] = u'x';
+    QCOMPARE(copies.first(), u'x' + repeated.mid(1));
+    for (const QString &copy : copies.mid(1))
+        QCOMPARE(copy, repeated);
 }
 
 void TestFileTest::fieldAtTextEnd_data()

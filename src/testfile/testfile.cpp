@@ -211,7 +211,13 @@ RawFile readStart(const QString &path, qint64 limit, Beyond beyond)
     // Room for the size measured and one byte more, which tells a file that grew
     // since; such a file is read on in pieces, so that no read asks for the whole
     // limit's worth of memory up front.
-    raw.bytes = file.read(measured + 1);
+    // Read into room made here rather than by QFile, so that the room can be backed
+    // by huge pages: a test of many megabytes is otherwise faulted in four
+    // kilobytes at a time, which costs the kernel more than the copy itself.
+    raw.bytes = QByteArray(qsizetype(measured + 1), Qt::Uninitialized);
+    adviseHugePages(raw.bytes.data(), raw.bytes.size());
+    const qint64 got = file.read(raw.bytes.data(), measured + 1);
+    raw.bytes.truncate(qsizetype(std::max<qint64>(got, 0)));
     while (raw.bytes.size() > measured && raw.bytes.size() <= limit) {
         const QByteArray more = file.read(std::min<qint64>(kPrefixBytes, limit + 1 - raw.bytes.size()));
         if (more.isEmpty())
@@ -506,14 +512,28 @@ QString RecordReader::decodeField(std::size_t column, const Span &span)
                std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0;
     };
     const Span previous = std::exchange(shared.previous, span);
-    if (sameBytes(shared.bytes))
-        return shared.text;
+    if (sameBytes(shared.bytes)) {
+        ++shared.handedOut;
+        QString::DataPointer &d = shared.text.data_ptr();
+        return QString(QString::DataPointer(d.d_ptr(), d.data(), d.size));
+    }
     QString text = arenaText(span);
     if (sameBytes(previous)) {
+        stopSharing(shared);
         shared.text = text;
+        shared.text.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kSharedBias);
         shared.bytes = span;
     }
     return text;
+}
+
+void RecordReader::stopSharing(Shared &shared)
+{
+    if (shared.text.isNull())
+        return;
+    shared.text.data_ptr().d_ptr()->ref_.fetchAndSubOrdered(kSharedBias - shared.handedOut);
+    shared.handedOut = 0;
+    shared.text = QString();
 }
 
 QString RecordReader::arenaText(const Span &span)
@@ -528,9 +548,12 @@ QString RecordReader::arenaText(const Span &span)
     }
     if (m_blockEnd - m_blockFree < room) {
         retireBlock();
-        m_block = QString(kBlockUnits, Qt::Uninitialized);
+        const qsizetype units = m_nextBlockUnits;
+        m_nextBlockUnits = std::min(units * 2, kLargestBlockUnits);
+        m_block = QString(units, Qt::Uninitialized);
         m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
-        m_blockEnd = m_blockFree + kBlockUnits;
+        m_blockEnd = m_blockFree + units;
+        adviseHugePages(m_blockFree, units * qsizetype(sizeof(char16_t)));
         m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
     }
     char16_t *const begin = m_blockFree;
@@ -553,6 +576,8 @@ void RecordReader::retireBlock()
 
 RecordReader::~RecordReader()
 {
+    for (Shared &shared : m_shared)
+        stopSharing(shared);
     retireBlock();
 }
 
@@ -560,32 +585,49 @@ namespace {
 
 #if defined(__SSE2__)
 // Widens the ASCII bytes in[0..count) to out sixteen at a time, up to the first byte
-// beyond ASCII (or quote, when quotes are doubled); returns how many were widened.
-// Units after those may be written over: up to the next multiple of sixteen, and
-// with spare room up to sixteen beyond count. With readPast the sixteen bytes after
-// count may be read.
+// beyond ASCII; returns how many bytes were taken and sets written to the units
+// written for them. With pairedQuotes every quote is the first of a pair whose
+// second is dropped on the way: a field a spreadsheet quoted is made single here,
+// not a character at a time. Units after those written may be written over: as
+// far as sixteen beyond the last byte taken, and with spare room up to sixteen
+// beyond count. With readPast the sixteen bytes after count may be read.
 qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
-                     bool stopAtQuotes)
+                     bool pairedQuotes, qsizetype &written)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i quote = _mm_set1_epi8('"');
     qsizetype i = 0;
-    for (; i < count; i += 16) {
+    qsizetype w = 0; // never more than i: a pair of quotes gives one unit
+    while (i < count) {
         const qsizetype left = count - i;
         if (left < 16 && !(readPast && spare))
             break;
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        unsigned stops = unsigned(_mm_movemask_epi8(chunk));
-        if (stopAtQuotes)
-            stops |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
+        unsigned beyond = unsigned(_mm_movemask_epi8(chunk));
         if (left < 16)
-            stops |= 0xFFFFu << left;
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
-        if (stops != 0)
-            return std::min(count, i + qsizetype(qCountTrailingZeroBits(quint32(stops))));
+            beyond |= 0xFFFFu << left;
+        const unsigned quotes = pairedQuotes ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote))) : 0u;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + w), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + w + 8), _mm_unpackhi_epi8(chunk, zero));
+        const unsigned stops = beyond | quotes;
+        if (stops == 0) {
+            i += 16;
+            w += 16;
+            continue;
+        }
+        const qsizetype first = qCountTrailingZeroBits(quint32(stops));
+        if ((beyond >> first) & 1u) {
+            i += first;
+            w += first;
+            break;
+        }
+        // The first quote of a pair is kept, the second passed over; the second
+        // stands inside the field, as every quote of such a field is paired there.
+        i += first + 2;
+        w += first + 1;
     }
-    return std::min(i, count);
+    written = w;
+    return i;
 }
 #endif
 
@@ -608,9 +650,9 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
     for (;;) {
 #if defined(__SSE2__)
         // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a time.
-        const qsizetype run = widenAscii(out + written, in + i, size - i, readPast, spare, doubled);
-        i += run;
-        written += run;
+        qsizetype widened = 0;
+        i += widenAscii(out + written, in + i, size - i, readPast, spare, doubled, widened);
+        written += widened;
 #endif
         if (i >= size)
             return written;
@@ -953,8 +995,10 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
         if (contents.questionCount >= kept && !reader.nextIsEnd()) {
             reader.skip();
         } else {
+            // Told from the bytes: the texts of a question need no look for "EOT".
+            const bool end = reader.nextIsEnd();
             record = reader.next();
-            if (isEndRecord(record))
+            if (end)
                 break;
             contents.questions.append(
                 {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])});

@@ -123,10 +123,15 @@ private:
     void retireBlock();
     static constexpr qsizetype kSpare = 16;
     QString plainText(const Span &span) const;
-    // Blocks of this many UTF-16 units; a field longer than a sixteenth of one has
-    // a string of its own, which costs little beside its length.
+    // The first block has this many UTF-16 units; a field longer than a sixteenth
+    // of it has a string of its own, which costs little beside its length.
     static constexpr qsizetype kBlockUnits = 8192 - 16;
     static constexpr qsizetype kLongField = kBlockUnits / 16;
+    // Each block after the first is twice as large as the one before, up to this
+    // (four megabytes): a large test is then written into memory the system backs
+    // with huge pages, not faulted in four kilobytes at a time, while a small one
+    // still takes no more than a block or two of the first size.
+    static constexpr qsizetype kLargestBlockUnits = 2 * 1024 * 1024 - 64;
     FieldEnd scanField(Span &span);
     FieldEnd skipSeparator();
     void skipRestOfLine();
@@ -152,12 +157,22 @@ private:
         Span previous{0, -1, false};
         Span bytes{0, -1, false};
         QString text;
+        // Copies of text handed out hold it as the block's strings hold the block:
+        // text holds kSharedBias references for them while it is shared, so that a
+        // part repeated by every question costs no atomic count each time.
+        int handedOut = 0;
     };
     std::array<Shared, 4> m_shared{};
+    // The block being written may hold its own bias and that of all four columns at
+    // once, which stays well within an int; no file within the size limit has as
+    // many records.
+    static constexpr int kSharedBias = 1 << 27;
+    void stopSharing(Shared &shared);
     // The block texts are being written into, and the room left in it.
     QString m_block;
     char16_t *m_blockFree = nullptr;
     char16_t *m_blockEnd = nullptr;
+    qsizetype m_nextBlockUnits = kBlockUnits;
     // Strings made over the block hold it without counting one by one: the block
     // holds kBlockBias references for them while it is written, and gives back
     // those not taken when it is done (retireBlock).
