@@ -465,11 +465,12 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, 
                 slot = c;
         if (slot >= 0 && isNumberOf(f.at(0), attempt.questions.size() + 1) &&
             (attempt.questions.isEmpty() || attempt.questions.isNumbered())) {
-            const RecordTables::Item item{texts_->textId(texts[0]), texts_->textId(texts[1]),
-                                          texts_->textId(texts[2])};
+            const quint32 itemId = texts_->itemOf(texts[0], texts[1], texts[2]);
+            const RecordTables::Item item = texts_->item(itemId);
+            // Choices are shuffled for every student, so as a group they seldom repeat.
             const std::array<quint32, 4> choices{texts_->textId(texts[4]), texts_->textId(texts[5]),
                                                  texts_->textId(texts[6]), texts_->textId(texts[7])};
-            attempt.questions.appendNumbered(texts_->itemId(item), choices, verdict, slot);
+            attempt.questions.appendNumbered(itemId, choices, verdict, slot);
             checks.append({f.at(0), texts_->text(item.fluid), texts_->text(item.answer),
                            slot < 4 ? texts_->text(choices[static_cast<size_t>(slot)]) : QStringView(),
                            verdict});
