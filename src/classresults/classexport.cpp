@@ -34,11 +34,13 @@ void appendCsvField(QString &out, const QString &field)
         return;
     }
     out.append(u'"');
-    for (const QChar c : field) {
-        if (c == u'"')
-            out.append(u'"');
-        out.append(c);
+    qsizetype from = 0;
+    for (qsizetype quote = field.indexOf(u'"'); quote >= 0; quote = field.indexOf(u'"', from)) {
+        out.append(QStringView(field).mid(from, quote + 1 - from));
+        out.append(u'"');
+        from = quote + 1;
     }
+    out.append(QStringView(field).mid(from));
     out.append(u'"');
 }
 

@@ -112,9 +112,14 @@ struct ItemTally
 // does, as in almost every block; found by hashes first, so a block costs one sort.
 QVector<bool> sharedFluids(const Attempt &a)
 {
+    // Packed records name each text of the load by one copy of it, so there the copy's
+    // address tells texts apart without reading them.
+    const bool packed = a.questions.isPacked();
     QVarLengthArray<std::pair<size_t, int>, 64> hashes;
-    for (int k = 0; k < a.questions.size(); ++k)
-        hashes.append({fastTextHash(*a.questions.ref(k).fluid, 0), k});
+    for (int k = 0; k < a.questions.size(); ++k) {
+        const QString *fluid = a.questions.ref(k).fluid;
+        hashes.append({packed ? reinterpret_cast<size_t>(fluid) : fastTextHash(*fluid, 0), k});
+    }
     std::sort(hashes.begin(), hashes.end());
     QVector<bool> shared;
     for (qsizetype start = 0; start < hashes.size();) {
