@@ -78,12 +78,18 @@ private:
                 return *quoted;
         }
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size()) {
-            const QChar c = m_text.at(m_pos);
-            if (c == u',' || c == u'\r' || c == u'\n')
+        // Every character of a class's results passes here: kept in locals, and with
+        // the one test that passes letters and digits first.
+        const char16_t *chars = reinterpret_cast<const char16_t *>(m_text.constData());
+        const qsizetype size = m_text.size();
+        qsizetype pos = m_pos;
+        while (pos < size) {
+            const char16_t c = chars[pos];
+            if (c <= u',' && (c == u',' || c == u'\r' || c == u'\n'))
                 break;
-            ++m_pos;
+            ++pos;
         }
+        m_pos = pos;
         return QStringView(m_text).mid(start, m_pos - start);
     }
 
