@@ -18,6 +18,10 @@
 #include <optional>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorbel {
 
 namespace {
@@ -83,6 +87,21 @@ private:
         const char16_t *chars = reinterpret_cast<const char16_t *>(m_text.constData());
         const qsizetype size = m_text.size();
         qsizetype pos = m_pos;
+#ifdef __SSE2__
+        // Eight characters at a time while none of them ends the field.
+        const __m128i comma = _mm_set1_epi16(u',');
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        const __m128i lf = _mm_set1_epi16(u'\n');
+        while (pos + 8 <= size) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + pos));
+            const __m128i ends =
+                _mm_or_si128(_mm_cmpeq_epi16(eight, comma),
+                             _mm_or_si128(_mm_cmpeq_epi16(eight, cr), _mm_cmpeq_epi16(eight, lf)));
+            if (_mm_movemask_epi8(ends) != 0)
+                break;
+            pos += 8;
+        }
+#endif
         while (pos < size) {
             const char16_t c = chars[pos];
             if (c <= u',' && (c == u',' || c == u'\r' || c == u'\n'))
