@@ -20,22 +20,81 @@ namespace quorbel {
 
 namespace {
 
+// csvField(field, EdgeBlanks::Quote) appended in place: a report has a row for every
+// attempt, and a copy of every field and row would cost more than the rest of it.
+void appendCsvField(QString &out, const QString &field)
+{
+    bool needsQuotes = !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
+    for (qsizetype i = 0; i < field.size() && !needsQuotes; ++i) {
+        const char16_t c = field.at(i).unicode();
+        needsQuotes = c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+    }
+    if (!needsQuotes) {
+        out.append(field);
+        return;
+    }
+    out.append(u'"');
+    qsizetype from = 0;
+    for (qsizetype quote = field.indexOf(u'"'); quote >= 0; quote = field.indexOf(u'"', from)) {
+        out.append(QStringView(field).mid(from, quote + 1 - from));
+        out.append(u'"');
+        from = quote + 1;
+    }
+    out.append(QStringView(field).mid(from));
+    out.append(u'"');
+}
+
+void appendCsvRow(QString &out, const QStringList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out.append(u',');
+        appendCsvField(out, fields.at(i));
+    }
+    out.append(QLatin1String("\r\n"));
+}
+
 QString csvRow(const QStringList &fields)
 {
     QString row;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            row.append(u',');
-        row.append(csvField(fields.at(i), EdgeBlanks::Quote));
-    }
-    row.append(QStringLiteral("\r\n"));
+    appendCsvRow(row, fields);
     return row;
+}
+
+void appendDigits(QString &out, int value, int width)
+{
+    QChar digits[4];
+    for (int k = width - 1; k >= 0; --k) {
+        digits[k] = QChar(u'0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, width);
 }
 
 // Spreadsheets read a date in this form in every locale.
 QString csvDate(const Attempt &a)
 {
-    return a.when.isValid() ? a.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp;
+    if (!a.when.isValid())
+        return a.stamp;
+    const QDate date = a.when.date();
+    const QTime time = a.when.time();
+    if (date.year() < 1 || date.year() > 9999)
+        return a.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Written by hand: the general date formatter parses its pattern for every attempt.
+    QString text;
+    text.reserve(19);
+    appendDigits(text, date.year(), 4);
+    text.append(u'-');
+    appendDigits(text, date.month(), 2);
+    text.append(u'-');
+    appendDigits(text, date.day(), 2);
+    text.append(u' ');
+    appendDigits(text, time.hour(), 2);
+    text.append(u':');
+    appendDigits(text, time.minute(), 2);
+    text.append(u':');
+    appendDigits(text, time.second(), 2);
+    return text;
 }
 
 QString escaped(const QString &text)
@@ -87,7 +146,7 @@ QString attemptsCsvRows(const QVector<Attempt> &attempts, qsizetype from, qsizet
             row.append(c == AttemptsModel::DateTime ? csvDate(a) : AttemptsModel::cellText(a, c));
         row.append(a.flagText());
         row.append(QDir::toNativeSeparators(a.file));
-        csv += csvRow(row);
+        appendCsvRow(csv, row);
     }
     return csv;
 }
@@ -150,7 +209,7 @@ QString questionsCsv(const QVector<ItemStats> &items)
         QStringList row;
         for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
             row.append(QuestionsModel::cellText(s, c));
-        csv += csvRow(row);
+        appendCsvRow(csv, row);
     }
     return csv;
 }
@@ -170,11 +229,12 @@ QString optionsCsvRows(const QVector<ItemStats> &items, qsizetype from, qsizetyp
     }
     for (qsizetype i = from; i < to; ++i) {
         const ItemStats &s = items.at(i);
+        const QString question = s.stationary + s.fluid;
         for (const OptionStats &o : s.options) {
-            QStringList row = {s.title, s.stationary + s.fluid};
+            QStringList row = {s.title, question};
             for (int c = 0; c < OptionsModel::ColumnCount; ++c)
                 row.append(OptionsModel::cellText(o, c));
-            csv += csvRow(row);
+            appendCsvRow(csv, row);
         }
     }
     return csv;

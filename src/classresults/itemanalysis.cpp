@@ -93,6 +93,7 @@ size_t qHash(const ItemKey &key, size_t seed = 0)
 
 struct OptionTally
 {
+    QString answer;
     int offered = 0;
     int picked = 0;
     double scoreSum = 0;
@@ -101,7 +102,30 @@ struct OptionTally
 struct ItemTally
 {
     ItemKey key;
-    QHash<FastKey<QString>, OptionTally> options;
+    QVector<OptionTally> options;
+    QHash<FastKey<QString>, int> optionIndex;
+    // Indices by the address of a record's text, which names one text while the
+    // attempts live: found without reading its characters, as every choice of every
+    // attempt is counted.
+    QHash<const QString *, int> optionAt;
+
+    OptionTally &option(const QString &answer)
+    {
+        const auto at = optionAt.constFind(&answer);
+        if (at != optionAt.constEnd())
+            return options[*at];
+        int index;
+        const auto found = optionIndex.constFind({answer});
+        if (found != optionIndex.constEnd()) {
+            index = *found;
+        } else {
+            index = static_cast<int>(options.size());
+            optionIndex.insert({answer}, index);
+            options.append(OptionTally{answer, 0, 0, 0});
+        }
+        optionAt.insert(&answer, index);
+        return options[index];
+    }
     QVector<int> rows; // the chosen attempts' rows that marked it
     QVector<int> marks;
     QHash<FastKey<QString>, int> wrongAnswers; // picked, whether offered or not (a block may be edited)
@@ -112,9 +136,14 @@ struct ItemTally
 // does, as in almost every block; found by hashes first, so a block costs one sort.
 QVector<bool> sharedFluids(const Attempt &a)
 {
+    // Packed records name each text of the load by one copy of it, so there the copy's
+    // address tells texts apart without reading them.
+    const bool packed = a.questions.isPacked();
     QVarLengthArray<std::pair<size_t, int>, 64> hashes;
-    for (int k = 0; k < a.questions.size(); ++k)
-        hashes.append({fastTextHash(*a.questions.ref(k).fluid, 0), k});
+    for (int k = 0; k < a.questions.size(); ++k) {
+        const QString *fluid = a.questions.ref(k).fluid;
+        hashes.append({packed ? reinterpret_cast<size_t>(fluid) : fastTextHash(*fluid, 0), k});
+    }
     std::sort(hashes.begin(), hashes.end());
     QVector<bool> shared;
     for (qsizetype start = 0; start < hashes.size();) {
@@ -310,7 +339,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             if (found == itemIndex.constEnd()) {
                 index = static_cast<int>(items.size());
                 itemIndex.insert(key, index);
-                items.append(ItemTally{std::move(key), {}, {}, {}, {}});
+                items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
             } else {
                 index = *found;
             }
@@ -329,7 +358,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
                 if (repeated)
                     continue;
                 const QString &shownChoice = choice;
-                OptionTally &option = item.options[{shownChoice}];
+                OptionTally &option = item.option(shownChoice);
                 ++option.offered;
                 if (shownChoice == chosenText) {
                     ++option.picked;
@@ -455,14 +484,14 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         if (top > 0 && bottom > 0)
             s.upperLower = 100.0 * topRight / top - 100.0 * bottomRight / bottom;
 
-        for (auto it = tally.options.constBegin(); it != tally.options.constEnd(); ++it) {
+        for (const OptionTally &tallied : tally.options) {
             OptionStats o;
-            o.answer = it.key().text;
+            o.answer = tallied.answer;
             o.correct = o.answer == s.answer;
-            o.offered = it->offered;
-            o.picked = it->picked;
+            o.offered = tallied.offered;
+            o.picked = tallied.picked;
             o.pickedPercent = o.offered > 0 ? 100.0 * o.picked / o.offered : noFigure;
-            o.meanScore = o.picked > 0 ? it->scoreSum / o.picked : noFigure;
+            o.meanScore = o.picked > 0 ? tallied.scoreSum / o.picked : noFigure;
             s.options.append(o);
         }
         for (auto it = tally.wrongAnswers.constBegin(); it != tally.wrongAnswers.constEnd(); ++it) {

@@ -77,6 +77,17 @@ quint32 RecordTexts::itemId(const RecordTables::Item &item)
     return id;
 }
 
+quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringView answer)
+{
+    const auto found = m_itemGroups.constFind({{stationary, fluid, answer}});
+    if (found != m_itemGroups.constEnd())
+        return *found;
+    const RecordTables::Item item{textId(stationary), textId(fluid), textId(answer)};
+    const quint32 id = itemId(item);
+    m_itemGroups.insert({{text(item.stationary), text(item.fluid), text(item.answer)}}, id);
+    return id;
+}
+
 size_t qHash(const RecordTextKey &key, size_t seed)
 {
     const char16_t *chars = key.text.utf16();

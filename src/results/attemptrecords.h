@@ -82,13 +82,33 @@ public:
     const RecordTables::Item &item(quint32 id) const { return m_items.at(id); }
     qsizetype itemCount() const { return m_items.size(); }
 
+    // The item of these three texts, the same as textId and itemId would give, found
+    // by one look-up, as a class meets the same question in attempt after attempt.
+    quint32 itemOf(QStringView stationary, QStringView fluid, QStringView answer);
+
+    // Texts looked up together, compared text by text.
+    template <size_t N> struct Group
+    {
+        std::array<QStringView, N> texts;
+        bool operator==(const Group &other) const { return texts == other.texts; }
+    };
+
 private:
     std::deque<QString> m_copies; // a deque, so the views of m_texts stay put
     QVector<QStringView> m_texts;
     QHash<RecordTextKey, quint32> m_textIds;
     QVector<RecordTables::Item> m_items;
     QHash<RecordTables::Item, quint32> m_itemIds;
+    QHash<Group<3>, quint32> m_itemGroups; // keys view the texts of m_texts
 };
+
+template <size_t N> size_t qHash(const RecordTexts::Group<N> &group, size_t seed = 0)
+{
+    size_t h = seed;
+    for (const QStringView text : group.texts)
+        h = h * 1099511628211ULL + qHash(RecordTextKey{text}, seed);
+    return h ^ (h >> 29);
+}
 
 // One record as it stands, without a copy of its texts. Valid while the records it
 // came from live and are not changed.

@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+#include <cstring>
+
 namespace quorbel {
 
 namespace {
@@ -31,6 +33,22 @@ qsizetype blockEnd(QByteArrayView bytes, qsizetype from)
     return bytes.size();
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    quint64 high = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        high |= word;
+    }
+    for (; i < size; ++i)
+        high |= static_cast<uchar>(data[i]);
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
 QString decodeBlock(QByteArrayView block)
 {
     if (block.startsWith(QByteArrayView(kMark)))
@@ -44,6 +62,10 @@ QString decodeBlock(QByteArrayView block)
 QString decodeResultsBytes(const QByteArray &bytes)
 {
     const QByteArrayView all(bytes);
+    // Nearly every class's file is plain ASCII: no mark, the same in every encoding,
+    // so it needs neither the search for marks nor a check of its UTF-8.
+    if (isAscii(all))
+        return QString::fromLatin1(all);
     const qsizetype start = all.startsWith(QByteArrayView(kMark)) ? 3 : 0;
     // The usual file, UTF-8 from its start to its end with at most a leading mark,
     // reads as any text file; only the others are taken block by block.

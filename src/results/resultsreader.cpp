@@ -18,6 +18,10 @@
 #include <optional>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorbel {
 
 namespace {
@@ -78,12 +82,33 @@ private:
                 return *quoted;
         }
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size()) {
-            const QChar c = m_text.at(m_pos);
-            if (c == u',' || c == u'\r' || c == u'\n')
+        // Every character of a class's results passes here: kept in locals, and with
+        // the one test that passes letters and digits first.
+        const char16_t *chars = reinterpret_cast<const char16_t *>(m_text.constData());
+        const qsizetype size = m_text.size();
+        qsizetype pos = m_pos;
+#ifdef __SSE2__
+        // Eight characters at a time while none of them ends the field.
+        const __m128i comma = _mm_set1_epi16(u',');
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        const __m128i lf = _mm_set1_epi16(u'\n');
+        while (pos + 8 <= size) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + pos));
+            const __m128i ends =
+                _mm_or_si128(_mm_cmpeq_epi16(eight, comma),
+                             _mm_or_si128(_mm_cmpeq_epi16(eight, cr), _mm_cmpeq_epi16(eight, lf)));
+            if (_mm_movemask_epi8(ends) != 0)
                 break;
-            ++m_pos;
+            pos += 8;
         }
+#endif
+        while (pos < size) {
+            const char16_t c = chars[pos];
+            if (c <= u',' && (c == u',' || c == u'\r' || c == u'\n'))
+                break;
+            ++pos;
+        }
+        m_pos = pos;
         return QStringView(m_text).mid(start, m_pos - start);
     }
 
@@ -465,11 +490,12 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, 
                 slot = c;
         if (slot >= 0 && isNumberOf(f.at(0), attempt.questions.size() + 1) &&
             (attempt.questions.isEmpty() || attempt.questions.isNumbered())) {
-            const RecordTables::Item item{texts_->textId(texts[0]), texts_->textId(texts[1]),
-                                          texts_->textId(texts[2])};
+            const quint32 itemId = texts_->itemOf(texts[0], texts[1], texts[2]);
+            const RecordTables::Item item = texts_->item(itemId);
+            // Choices are shuffled for every student, so as a group they seldom repeat.
             const std::array<quint32, 4> choices{texts_->textId(texts[4]), texts_->textId(texts[5]),
                                                  texts_->textId(texts[6]), texts_->textId(texts[7])};
-            attempt.questions.appendNumbered(texts_->itemId(item), choices, verdict, slot);
+            attempt.questions.appendNumbered(itemId, choices, verdict, slot);
             checks.append({f.at(0), texts_->text(item.fluid), texts_->text(item.answer),
                            slot < 4 ? texts_->text(choices[static_cast<size_t>(slot)]) : QStringView(),
                            verdict});
