@@ -14,6 +14,19 @@ const QString &emptyText()
     return empty;
 }
 
+// The number of item in items, which it joins at the end when it is new.
+quint32 idOf(const RecordTables::Item &item, QVector<RecordTables::Item> &items,
+             QHash<RecordTables::Item, quint32> &ids)
+{
+    const auto found = ids.constFind(item);
+    if (found != ids.constEnd())
+        return *found;
+    const auto id = static_cast<quint32>(items.size());
+    items.append(item);
+    ids.insert(item, id);
+    return id;
+}
+
 } // namespace
 
 RecordTables::RecordTables() : m_texts{QString()} {}
@@ -34,13 +47,7 @@ quint32 RecordTables::textId(QStringView text)
 
 quint32 RecordTables::itemId(const Item &item)
 {
-    const auto found = m_itemIds.constFind(item);
-    if (found != m_itemIds.constEnd())
-        return *found;
-    const auto id = static_cast<quint32>(m_items.size());
-    m_items.append(item);
-    m_itemIds.insert(item, id);
-    return id;
+    return idOf(item, m_items, m_itemIds);
 }
 
 void RecordTables::reserveNumbers(qsizetype count)
@@ -68,13 +75,7 @@ quint32 RecordTexts::textId(QStringView text)
 
 quint32 RecordTexts::itemId(const RecordTables::Item &item)
 {
-    const auto found = m_itemIds.constFind(item);
-    if (found != m_itemIds.constEnd())
-        return *found;
-    const auto id = static_cast<quint32>(m_items.size());
-    m_items.append(item);
-    m_itemIds.insert(item, id);
-    return id;
+    return idOf(item, m_items, m_itemIds);
 }
 
 quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringView answer)

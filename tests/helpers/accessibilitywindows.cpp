@@ -22,6 +22,7 @@
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 #include "transfer/transferwindows.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,8 @@ using namespace quorbel;
 
 namespace {
 
+} // namespace
+
 [[noreturn]] void fail(const QString &why)
 {
     std::fprintf(stderr, "accessibilitywindows: %s\n", qPrintable(why));
@@ -54,30 +57,7 @@ namespace {
     std::_Exit(1);
 }
 
-template <class T> T *find(const QObject *root, const QString &name)
-{
-    T *found = root->findChild<T *>(name);
-    if (!found)
-        fail(QStringLiteral("no %1 named \"%2\" in %3")
-                 .arg(QString::fromLatin1(T::staticMetaObject.className()), name, root->objectName()));
-    return found;
-}
-
-void trigger(QObject *root, const QString &name)
-{
-    find<QAction>(root, name)->trigger();
-}
-
-template <class Done> void waitFor(Done done, const QString &what)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 10000)
-            fail(QStringLiteral("timed out waiting for ") + what);
-        QTest::qWait(20);
-    }
-}
+namespace {
 
 // Announces the scene and serves the accessibility bus until the walker says "next"
 // (or closes the pipe, which ends the run).

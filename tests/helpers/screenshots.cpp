@@ -17,6 +17,7 @@
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 #include "transfer/transferwindows.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,36 +42,20 @@ namespace {
 
 QString g_outFolder;
 
+} // namespace
+
 [[noreturn]] void fail(const QString &why)
 {
     std::fprintf(stderr, "screenshots: %s\n", qPrintable(why));
     std::exit(1);
 }
 
-template <class T> T *find(const QObject *root, const QString &name)
-{
-    T *found = root->findChild<T *>(name);
-    if (!found)
-        fail(QStringLiteral("no %1 named \"%2\" in %3")
-                 .arg(QString::fromLatin1(T::staticMetaObject.className()), name, root->objectName()));
-    return found;
-}
-
-void trigger(QObject *root, const QString &name)
-{
-    find<QAction>(root, name)->trigger();
-}
+namespace {
 
 // Lets the windows lay out and paint, then waits until done() holds.
-template <class Done> void waitFor(Done done, const QString &what)
+template <class Done> void waitToPaint(Done done, const QString &what)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 10000)
-            fail(QStringLiteral("timed out waiting for ") + what);
-        QTest::qWait(20);
-    }
+    waitFor(done, what);
     QTest::qWait(150);
 }
 
@@ -162,22 +147,22 @@ int main(int argc, char *argv[])
     if (!program.start())
         fail(QStringLiteral("the program did not start"));
     QuorbelWindow *main = program.mainWindow();
-    waitFor([main] { return main->isVisible(); }, QStringLiteral("the main window"));
+    waitToPaint([main] { return main->isVisible(); }, QStringLiteral("the main window"));
     save(main, QStringLiteral("main-start"));
 
     // The student picks a sample test, gives a name and starts.
     trigger(main, QStringLiteral("mnuOpenTestItem"));
     LoadTestFile *chooser = program.chooser().get();
-    waitFor([chooser] { return chooser->isVisible(); }, QStringLiteral("the chooser"));
+    waitToPaint([chooser] { return chooser->isVisible(); }, QStringLiteral("the chooser"));
     save(chooser, QStringLiteral("chooser"));
     chooser->fileList()->refresh();
     if (!chooser->fileList()->pick(QStringLiteral("USStateCapitals.csv")))
         fail(QStringLiteral("the sample test USStateCapitals.csv is not in the chooser"));
-    waitFor([main] { return main->session().isLoaded(); }, QStringLiteral("the test to load"));
+    waitToPaint([main] { return main->session().isLoaded(); }, QStringLiteral("the test to load"));
     QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Text1(0)")), QStringLiteral("Alice"));
     Student student(program);
     student.button(QStringLiteral("StartNext"))->click();
-    waitFor([main] { return main->session().currentStep() == 0; }, QStringLiteral("the first question"));
+    waitToPaint([main] { return main->session().currentStep() == 0; }, QStringLiteral("the first question"));
 
     student.answer(true);
     save(main, QStringLiteral("question-right"));
@@ -216,12 +201,12 @@ int main(int argc, char *argv[])
     chooser->fileList()->refresh();
     if (!chooser->fileList()->pick(QStringLiteral("Reading.csv")))
         fail(QStringLiteral("Reading.csv is not in the chooser"));
-    waitFor([main] { return main->session().isLoaded(); }, QStringLiteral("the long test to load"));
+    waitToPaint([main] { return main->session().isLoaded(); }, QStringLiteral("the long test to load"));
     QLineEdit *nameBox = find<QLineEdit>(main, QStringLiteral("Text1(0)"));
     if (nameBox->text().isEmpty())
         QTest::keyClicks(nameBox, QStringLiteral("Alice"));
     student.button(QStringLiteral("StartNext"))->click();
-    waitFor([main] { return main->session().currentStep() == 0; }, QStringLiteral("the long question"));
+    waitToPaint([main] { return main->session().currentStep() == 0; }, QStringLiteral("the long question"));
     save(main, QStringLiteral("question-long"));
 
     // The teacher's windows.
@@ -261,8 +246,8 @@ int main(int argc, char *argv[])
     copyTree(QDir(classFolder).filePath(QStringLiteral("Results")), program.tree().results());
     trigger(main, QStringLiteral("mnuClassResults"));
     ClassResultsWindow *results = program.classResults().get();
-    waitFor([results] { return !results->isLoading() && !results->collection().attempts.isEmpty(); },
-            QStringLiteral("the class results"));
+    waitToPaint([results] { return !results->isLoading() && !results->collection().attempts.isEmpty(); },
+                QStringLiteral("the class results"));
     QTabWidget *tabs = results->findChild<QTabWidget *>();
     if (!tabs)
         fail(QStringLiteral("the class results window has no tabs"));
@@ -295,7 +280,7 @@ int main(int argc, char *argv[])
     // The read-me in the program's own window, as on a desktop that cannot open it.
     trigger(main, QStringLiteral("mnuReadmeItem"));
     QWidget *readMe = nullptr;
-    waitFor(
+    waitToPaint(
         [&readMe] {
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (window->objectName() == QLatin1String("ReadMe") && window->isVisible())
@@ -308,12 +293,12 @@ int main(int argc, char *argv[])
     // A Moodle XML file imported, with what was kept and lost; a sample exported as GIFT.
     trigger(main, QStringLiteral("mnuImportTests"));
     ImportTestsWindow *importer = program.importer().get();
-    waitFor([importer] { return importer->isVisible(); }, QStringLiteral("the import window"));
+    waitToPaint([importer] { return importer->isVisible(); }, QStringLiteral("the import window"));
     importer->importFiles({QDir(source).filePath(QStringLiteral("tests/data/formats/moodle.xml"))});
     save(importer, QStringLiteral("import"));
     trigger(main, QStringLiteral("mnuExportTest"));
     ExportTestWindow *exporter = program.exporter().get();
-    waitFor([exporter] { return exporter->isVisible(); }, QStringLiteral("the export window"));
+    waitToPaint([exporter] { return exporter->isVisible(); }, QStringLiteral("the export window"));
     exporter->setFormat(Format::Gift);
     exporter->exportTest(QDir(source).filePath(QStringLiteral("data/samples/USStateCapitals.csv")),
                          QDir::home().filePath(QStringLiteral("USStateCapitals.gift")));
@@ -336,11 +321,11 @@ int main(int argc, char *argv[])
         if (!test.has_value())
             fail(test.error().message);
         const QString title = test->title;
-        waitFor([main, title] { return main->session().isLoaded() && main->session().title() == title; },
-                name + QStringLiteral(" to load"));
+        waitToPaint([main, title] { return main->session().isLoaded() && main->session().title() == title; },
+                    name + QStringLiteral(" to load"));
         student.button(QStringLiteral("StartNext"))->click();
-        waitFor([main] { return main->session().currentStep() == 0; },
-                name + QStringLiteral(", first question"));
+        waitToPaint([main] { return main->session().currentStep() == 0; },
+                    name + QStringLiteral(", first question"));
         student.answer(true);
         save(main, QString::fromLatin1(picture));
     }
