@@ -102,7 +102,7 @@ void TestAbout::aboutControls()
     else
         QCOMPARE(label->text(), text);
     QCOMPARE(label->geometry(), place);
-    QCOMPARE(label->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(label->font().family(), test::comicFamilyHere());
     QCOMPARE(label->font().pointSizeF(), 12.0);
     QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(textColor(label), colors::black());

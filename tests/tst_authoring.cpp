@@ -359,7 +359,7 @@ void TestAuthoring::creatorStartsReset()
     QCOMPARE(c.columns[3]->pos(), twipsRect(480, 7920, 6135, 405).topLeft());
     QCOMPARE(c.columns[3]->width(), twipsRect(480, 7920, 6135, 405).width());
     QCOMPARE(c.stationary->textAlignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(c.testName->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(c.testName->font().family(), test::comicFamilyHere());
     QCOMPARE(c.testName->font().pointSizeF(), 14.25);
     QVERIFY(c.testName->font().bold());
 

@@ -9,6 +9,7 @@
 #include "mainwindow/quorbelwindow.h"
 #include "readme/readmewindow.h"
 #include "resume/resumetest.h"
+#include "toolkit/controls.h"
 #include "transfer/transferwindows.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
 #include <QStyleFactory>
 
 namespace quorbel {
@@ -100,13 +100,12 @@ Program::~Program()
 void Program::configureToolkit()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStringList families = QFontDatabase::families();
-    if (!families.contains(QStringLiteral("Comic Sans MS")))
-        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    if (!families.contains(QStringLiteral("MS Sans Serif")))
-        QFont::insertSubstitutions(
-            QStringLiteral("MS Sans Serif"),
-            {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    // The windows name the installed families themselves; these cover a font asked for
+    // by its old name anywhere else, such as a style sheet.
+    if (comicFamily() != QLatin1String("Comic Sans MS"))
+        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), comicFamily());
+    if (sansFamily() != QLatin1String("MS Sans Serif"))
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sansFamily());
 }
 
 bool Program::start()

@@ -380,7 +380,7 @@ void QuorbelWindow::resetControls()
     m_clockTimer->start();
     for (MultiLineBox *box : {m_fluidBox, m_stationaryBox}) {
         QFont font = box->font();
-        font.setFamily(QStringLiteral("Comic Sans MS"));
+        font.setFamily(comicFamily());
         font.setBold(true);
         box->setFont(font);
     }

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +28,44 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
+namespace {
+// The first of families installed here, or an empty text when none is. Asking for an
+// installed family by its name spares Qt a search through every font for a stand-in,
+// which was a tenth of the start. (QFontDatabase::hasFamily would ask fontconfig for
+// aliases on every call, which costs more than listing every family once.)
+QString firstInstalled(std::initializer_list<QString> families)
+{
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString &family : families) {
+        if (installed.contains(family))
+            return family;
+    }
+    return QString();
+}
+} // namespace
+
+QString comicFamily()
+{
+    static const QString installed =
+        firstInstalled({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    // With neither, the old name lets the system find its nearest.
+    static const QString family = installed.isEmpty() ? QStringLiteral("Comic Sans MS") : installed;
+    return family;
+}
+
+QString sansFamily()
+{
+    // Where "MS Sans Serif" is missing, the family the system gives its own texts stands
+    // in; the menus have loaded it already.
+    static const QString family = firstInstalled({QStringLiteral("MS Sans Serif")}).isEmpty()
+                                      ? QFontInfo(QGuiApplication::font()).family()
+                                      : QStringLiteral("MS Sans Serif");
+    return family;
+}
+
 QFont comicFont(double pointSize, bool bold, bool underline)
 {
-    QFont font(QStringLiteral("Comic Sans MS"));
+    QFont font(comicFamily());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -37,7 +74,7 @@ QFont comicFont(double pointSize, bool bold, bool underline)
 
 QFont sansFont(double pointSize, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(sansFamily());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

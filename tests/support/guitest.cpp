@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QtTest>
 
 namespace quorbel::test {
@@ -32,6 +33,13 @@ bool triggerAction(QObject *root, const QString &name)
     }
     action->trigger();
     return true;
+}
+
+QString comicFamilyHere()
+{
+    return QFontDatabase::families().contains(QStringLiteral("Comic Sans MS"))
+               ? QStringLiteral("Comic Sans MS")
+               : QStringLiteral("Comic Neue");
 }
 
 } // namespace quorbel::test

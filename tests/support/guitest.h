@@ -52,4 +52,8 @@ T *control(const QObject *root, const QString &name, const char *file = __builti
 // action or it is disabled; use it inside QVERIFY.
 bool triggerAction(QObject *root, const QString &name);
 
+// The family the windows' Comic texts ask for: "Comic Sans MS" where it is installed,
+// else Comic Neue, its free stand-in, named directly.
+QString comicFamilyHere();
+
 } // namespace quorbel::test
