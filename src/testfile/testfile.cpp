@@ -397,6 +397,7 @@ bool RecordReader::atEnd() const
 
 Record RecordReader::next()
 {
+    Record record;
     if (!m_started) {
         // The first record is taken where the text begins, blank or not: a test
         // begins on its first line.
@@ -404,18 +405,36 @@ Record RecordReader::next()
         m_recordOffset = m_pos;
         Spans first;
         scanRecord(first);
-        Record record = decodeRecord(first);
+        record = decodeRecord(first);
         readAhead();
         return record;
     }
     if (!m_hasPending) {
         m_recordOffset = m_size;
-        return Record();
+        return record;
     }
-    m_recordOffset = m_pendingOffset;
-    Record record = decodeRecord(m_pending);
-    readAhead();
+    takePending(record[0], record[1], record[2], record[3]);
     return record;
+}
+
+void RecordReader::next(Question &question)
+{
+    if (m_started && m_hasPending) {
+        takePending(question.number, question.stationary, question.fluid, question.answer);
+        return;
+    }
+    Record record = next();
+    question = {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])};
+}
+
+void RecordReader::takePending(QString &number, QString &stationary, QString &fluid, QString &answer)
+{
+    m_recordOffset = m_pendingOffset;
+    number = decodeField(0, m_pending[0]);
+    stationary = decodeField(1, m_pending[1]);
+    fluid = decodeField(2, m_pending[2]);
+    answer = decodeField(3, m_pending[3]);
+    readAhead();
 }
 
 bool RecordReader::nextIsEnd() const
@@ -650,9 +669,11 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
     for (;;) {
 #if defined(__SSE2__)
         // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a time.
-        qsizetype widened = 0;
-        i += widenAscii(out + written, in + i, size - i, readPast, spare, doubled, widened);
-        written += widened;
+        if (!m_plainScan) {
+            qsizetype widened = 0;
+            i += widenAscii(out + written, in + i, size - i, readPast, spare, doubled, widened);
+            written += widened;
+        }
 #endif
         if (i >= size)
             return written;
@@ -688,59 +709,120 @@ QString RecordReader::plainText(const Span &span) const
     return text;
 }
 
+namespace {
+
+// The first separator or line end at or after at; size when there is none.
+inline qsizetype findFieldEnd(const char *data, qsizetype size, qsizetype at, char separator, bool plain)
+{
+#if defined(__SSE2__)
+    if (!plain) {
+        // The three bytes that end a field, looked for among sixteen at once.
+        const __m128i separators = _mm_set1_epi8(separator);
+        const __m128i returns = _mm_set1_epi8('\r');
+        const __m128i feeds = _mm_set1_epi8('\n');
+        for (; at + 16 <= size; at += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            const __m128i stops =
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, separators),
+                             _mm_or_si128(_mm_cmpeq_epi8(chunk, returns), _mm_cmpeq_epi8(chunk, feeds)));
+            const int found = _mm_movemask_epi8(stops);
+            if (found != 0)
+                return at + qCountTrailingZeroBits(quint32(found));
+        }
+    }
+#else
+    Q_UNUSED(plain);
+#endif
+    for (; at < size; ++at) {
+        const char c = data[at];
+        if (c == separator || c == '\r' || c == '\n')
+            break;
+    }
+    return at;
+}
+
+// The quote that closes a quoted field whose text begins at at, passing over the
+// pairs of quotes inside it (and setting doubled when there are any); size when
+// the quote is left open.
+inline qsizetype findClosingQuote(const char *data, qsizetype size, qsizetype at, bool &doubled, bool plain)
+{
+#if defined(__SSE2__)
+    if (!plain) {
+        // The quotes of sixteen bytes at once; a pair is passed over within them
+        // without looking at those bytes again.
+        const __m128i quote = _mm_set1_epi8('"');
+        while (at + 16 <= size) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
+            qsizetype next = at + 16;
+            while (found != 0) {
+                const qsizetype q = at + qCountTrailingZeroBits(quint32(found));
+                if (q + 1 >= size || data[q + 1] != '"')
+                    return q;
+                doubled = true;
+                const qsizetype past = q + 2 - at;
+                if (past >= 16) {
+                    next = q + 2;
+                    break;
+                }
+                found &= ~0u << past;
+            }
+            at = next;
+        }
+    }
+#else
+    Q_UNUSED(plain);
+#endif
+    for (; at < size; ++at) {
+        if (data[at] != '"')
+            continue;
+        if (at + 1 >= size || data[at + 1] != '"')
+            return at;
+        doubled = true;
+        ++at;
+    }
+    return size;
+}
+
+} // namespace
+
 RecordReader::FieldEnd RecordReader::scanField(Span &span)
 {
     const char *const data = m_data;
     const qsizetype size = m_size;
-    span.doubled = false;
-    if (m_pos < size && data[m_pos] == '"') {
-        const auto findQuote = [&](qsizetype at) -> qsizetype {
-#if defined(__SSE2__)
-            // Fields are short: sixteen bytes compared at once, without a call, mostly find the quote.
-            const __m128i quote = _mm_set1_epi8('"');
-            for (; at + 16 <= size; at += 16) {
-                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-                const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote));
-                if (found != 0)
-                    return at + qCountTrailingZeroBits(quint32(found));
-            }
-#endif
-            const void *found = at < size ? std::memchr(data + at, '"', std::size_t(size - at)) : nullptr;
-            return found ? static_cast<const char *>(found) - data : -1;
-        };
-        span.from = m_pos + 1;
-        qsizetype close = findQuote(span.from);
-        if (close >= 0 && close + 1 < size && data[close + 1] == '"') {
+    const char separator = m_separator;
+    qsizetype pos = m_pos;
+    if (pos < size && data[pos] == '"') {
+        span.from = pos + 1;
+        bool doubled = false;
+        const qsizetype close = findClosingQuote(data, size, span.from, doubled, m_plainScan);
+        if (doubled) {
             // A spreadsheet doubles every double quote inside a quoted field; the
             // pairs are made one when the text is made.
-            note(Repair::DoubledQuote, m_pos);
-            span.doubled = true;
-            do
-                close = findQuote(close + 2);
-            while (close >= 0 && close + 1 < size && data[close + 1] == '"');
+            note(Repair::DoubledQuote, pos);
         }
-        if (close < 0)
-            close = size; // an unclosed quote runs to the end of the text
+        span.doubled = doubled;
         span.size = close - span.from;
-        qsizetype pos = std::min(close + 1, size);
+        pos = std::min(close + 1, size);
         // Whatever stands between the closing quote and the next separator is not part of any field.
-        while (pos < size && data[pos] != m_separator && !isLineEnd(data[pos]))
-            ++pos;
-        m_pos = pos;
+        if (pos < size && data[pos] != separator && !isLineEnd(data[pos]))
+            pos = findFieldEnd(data, size, pos + 1, separator, m_plainScan);
     } else {
-        const char separator = m_separator;
-        qsizetype pos = m_pos;
-        while (pos < size) {
-            const char c = data[pos];
-            if (c == separator || c == '\r' || c == '\n')
-                break;
-            ++pos;
-        }
-        span.from = m_pos;
-        span.size = pos - m_pos;
-        m_pos = pos;
+        span.doubled = false;
+        span.from = pos;
+        pos = findFieldEnd(data, size, pos, separator, m_plainScan);
+        span.size = pos - span.from;
     }
-    return skipSeparator();
+    if (pos >= size) {
+        m_pos = pos;
+        return FieldEnd::TextEnd;
+    }
+    // CR LF is one line end; a lone CR or a lone LF is one as well.
+    const char end = data[pos++];
+    if (end == '\r' && pos < size && data[pos] == '\n')
+        ++pos;
+    m_pos = pos;
+    return isLineEnd(end) ? FieldEnd::LineEnd : FieldEnd::Separator;
 }
 
 RecordReader::FieldEnd RecordReader::skipSeparator()
@@ -991,23 +1073,23 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
     const qsizetype kept = keep < 0 ? std::numeric_limits<qsizetype>::max() : keep;
     // The end test comes before every read, the begin record included, so a title
     // of "EOT" gives a test without questions.
-    while (!isEndRecord(record) && !reader.atEnd()) {
-        if (contents.questionCount >= kept && !reader.nextIsEnd()) {
-            reader.skip();
-        } else {
-            // Told from the bytes: the texts of a question need no look for "EOT".
-            const bool end = reader.nextIsEnd();
+    bool ended = isEndRecord(record);
+    while (!ended && !reader.atEnd()) {
+        // Told from the bytes: the texts of a question need no look for "EOT".
+        if (reader.nextIsEnd()) {
             record = reader.next();
-            if (end)
-                break;
-            contents.questions.append(
-                {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])});
+            ended = true;
+            break;
         }
+        if (contents.questionCount >= kept)
+            reader.skip();
+        else
+            reader.next(contents.questions.emplaceBack()); // decoded where the question stays
         ++contents.questionCount;
         if (details)
             questionOffsets.append(reader.recordOffset());
     }
-    contents.endRecordFound = isEndRecord(record);
+    contents.endRecordFound = ended;
     if (details)
         describeRead(reader, contents.endRecordFound, record, questionOffsets, notes, *details);
     return contents;

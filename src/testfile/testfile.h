@@ -21,6 +21,27 @@ bool isBeginRecord(const Record &record);
 // A record ends a test when any of its fields is exactly "EOT".
 bool isEndRecord(const Record &record);
 
+struct Question
+{
+    QString number;
+    QString stationary;
+    QString fluid;
+    QString answer;
+
+    bool operator==(const Question &other) const
+    {
+        return number == other.number && stationary == other.stationary && fluid == other.fluid &&
+               answer == other.answer;
+    }
+};
+
+} // namespace quorbel
+
+// A question moves as its bytes, which makes a growing list of them cheap.
+Q_DECLARE_TYPEINFO(quorbel::Question, Q_RELOCATABLE_TYPE);
+
+namespace quorbel {
+
 // What the record reader mended or passed over on the way, so that a checker can
 // tell the teacher without reading the file a second time.
 enum class Repair {
@@ -80,6 +101,8 @@ public:
     bool atEnd() const;
     // The next record; fields beyond the end of the text are empty.
     Record next();
+    // The same record as next(), its four fields written into question.
+    void next(Question &question);
     // Whether the record next() would return is an end record, told from its bytes.
     bool nextIsEnd() const;
     // Passes over the record next() would return without making its texts: the
@@ -96,6 +119,9 @@ public:
     // When set, every mend and every skipped part is noted there, up to the
     // records already returned and one further record read ahead.
     void setRepairLog(QVector<RepairNote> *log) { m_log = log; }
+    // Finds fields and decodes them a byte at a time, as a processor without
+    // vector instructions does: lets a test hold the faster scan against it.
+    void setPlainScan(bool plain) { m_plainScan = plain; }
 
 private:
     enum class FieldEnd { Separator, LineEnd, TextEnd };
@@ -113,6 +139,7 @@ private:
     void scanRecord(Spans &spans);
     void readAhead();
     Record decodeRecord(const Spans &spans);
+    void takePending(QString &number, QString &stationary, QString &fluid, QString &answer);
     QString decodeField(std::size_t column, const Span &span);
     // Texts are written one after another into blocks of memory that the strings
     // share, so that a short field costs no allocation of its own.
@@ -181,28 +208,8 @@ private:
     qsizetype m_pendingOffset = 0;
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;
+    bool m_plainScan = false;
 };
-
-struct Question
-{
-    QString number;
-    QString stationary;
-    QString fluid;
-    QString answer;
-
-    bool operator==(const Question &other) const
-    {
-        return number == other.number && stationary == other.stationary && fluid == other.fluid &&
-               answer == other.answer;
-    }
-};
-
-} // namespace quorbel
-
-// A question moves as its bytes, which makes a growing list of them cheap.
-Q_DECLARE_TYPEINFO(quorbel::Question, Q_RELOCATABLE_TYPE);
-
-namespace quorbel {
 
 // A test as its file holds it. Reading one fails (readTestFile's Error::Code) with
 // CannotOpen (missing, unreadable or a folder), Empty (no bytes at all), TooLarge
