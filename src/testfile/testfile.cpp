@@ -80,6 +80,49 @@ void adviseHugePages(void *start, qsizetype size)
 #endif
 }
 
+// Whether every byte is ASCII, which is UTF-8 as well: most tests are, and are told so
+// at a glance at sixty-four bytes at a time.
+bool isAscii(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= size; i += 64) {
+        const auto *at = reinterpret_cast<const __m128i *>(data + i);
+        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)),
+                                         _mm_or_si128(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3)));
+        if (_mm_movemask_epi8(any) != 0)
+            return false;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Whether the size bytes at a and b are the same. Thirty-two bytes are compared at once,
+// without a call, where both may be read that far: most texts of a test are short.
+inline bool sameBytes(const char *a, const char *b, qsizetype size, const char *end)
+{
+#if defined(__SSE2__)
+    if (size <= 32 && a + 32 <= end && b + 32 <= end) {
+        const auto *x = reinterpret_cast<const __m128i *>(a);
+        const auto *y = reinterpret_cast<const __m128i *>(b);
+        const unsigned low =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(x), _mm_loadu_si128(y))));
+        const unsigned high =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1))));
+        const std::uint64_t equal = low | (std::uint64_t(high) << 16);
+        const std::uint64_t wanted = (std::uint64_t(1) << size) - 1u;
+        return (equal & wanted) == wanted;
+    }
+#endif
+    return std::memcmp(a, b, std::size_t(size)) == 0;
+}
+
 // The line feeds in bytes, eight bytes at a time.
 qsizetype countLineFeeds(QByteArrayView bytes)
 {
@@ -335,7 +378,7 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
             m_bytes = decodeText(m_bytes).toUtf8();
             begin = 0;
         }
-    } else if (isValidUtf8(m_bytes)) {
+    } else if (isAscii(m_bytes) || isValidUtf8(m_bytes)) {
         m_encoding = TextEncoding::Utf8;
     }
     m_data = m_bytes.constData() + begin;
@@ -528,7 +571,9 @@ QString RecordReader::decodeField(std::size_t column, const Span &span)
         // The last byte first: numbers and answers of one length mostly differ there.
         return other.size == span.size &&
                data[span.from + span.size - 1] == data[other.from + span.size - 1] &&
-               std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0;
+               (m_plainScan
+                    ? std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0
+                    : quorbel::sameBytes(data + span.from, data + other.from, span.size, data + m_size));
     };
     const Span previous = std::exchange(shared.previous, span);
     if (sameBytes(shared.bytes)) {
@@ -576,7 +621,31 @@ QString RecordReader::arenaText(const Span &span)
         m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
     }
     char16_t *const begin = m_blockFree;
-    const qsizetype written = decodeInto(begin, span, true);
+    qsizetype written = -1;
+#if defined(__SSE2__)
+    // Most fields are short and ASCII: widened whole, thirty-two bytes read at most,
+    // which the spare room after them takes.
+    if (span.size <= 32 && !span.doubled && !m_plainScan && span.from + 32 <= m_size) {
+        const auto *in = reinterpret_cast<const __m128i *>(m_data + span.from);
+        const __m128i low = _mm_loadu_si128(in);
+        const __m128i high = _mm_loadu_si128(in + 1);
+        const std::uint64_t beyond =
+            unsigned(_mm_movemask_epi8(low)) | (std::uint64_t(unsigned(_mm_movemask_epi8(high))) << 16);
+        if ((beyond & ((std::uint64_t(1) << span.size) - 1u)) == 0) {
+            const __m128i zero = _mm_setzero_si128();
+            auto *out = reinterpret_cast<__m128i *>(begin);
+            _mm_storeu_si128(out, _mm_unpacklo_epi8(low, zero));
+            _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(low, zero));
+            if (span.size > 16) {
+                _mm_storeu_si128(out + 2, _mm_unpacklo_epi8(high, zero));
+                _mm_storeu_si128(out + 3, _mm_unpackhi_epi8(high, zero));
+            }
+            written = span.size;
+        }
+    }
+#endif
+    if (written < 0)
+        written = decodeInto(begin, span, true);
     begin[written] = u'\0';
     m_blockFree = begin + written + 1;
     // A string over a part of the block: it holds the block as any copy of a string
@@ -786,7 +855,7 @@ inline qsizetype findClosingQuote(const char *data, qsizetype size, qsizetype at
 
 } // namespace
 
-RecordReader::FieldEnd RecordReader::scanField(Span &span)
+Q_ALWAYS_INLINE RecordReader::FieldEnd RecordReader::scanField(Span &span)
 {
     const char *const data = m_data;
     const qsizetype size = m_size;
