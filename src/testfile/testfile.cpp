@@ -103,6 +103,21 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
+#if defined(__SSE2__)
+// The bytes of chunk that do not stand for the character of their own value: all
+// beyond ASCII in UTF-8, and in Windows-1252 only those from 0x80 to 0x9F, as its
+// other bytes are Latin-1.
+inline unsigned beyondLatin1(__m128i chunk, bool windows1252)
+{
+    const unsigned high = unsigned(_mm_movemask_epi8(chunk));
+    if (!windows1252)
+        return high;
+    // 0x80-0x9F become 0x00-0x1F, the only bytes both below 0x20 and not negative.
+    const __m128i moved = _mm_xor_si128(chunk, _mm_set1_epi8(char(0x80)));
+    return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(moved, _mm_set1_epi8(0x20)))) & high;
+}
+#endif
+
 // Whether the size bytes at a and b are the same. Thirty-two bytes are compared at once,
 // without a call, where both may be read that far: most texts of a test are short.
 inline bool sameBytes(const char *a, const char *b, qsizetype size, const char *end)
@@ -623,14 +638,15 @@ QString RecordReader::arenaText(const Span &span)
     char16_t *const begin = m_blockFree;
     qsizetype written = -1;
 #if defined(__SSE2__)
-    // Most fields are short and ASCII: widened whole, thirty-two bytes read at most,
-    // which the spare room after them takes.
+    // Most fields are short and ASCII (or Latin-1 in Windows-1252): widened whole,
+    // thirty-two bytes read at most, which the spare room after them takes.
     if (span.size <= 32 && !span.doubled && !m_plainScan && span.from + 32 <= m_size) {
         const auto *in = reinterpret_cast<const __m128i *>(m_data + span.from);
         const __m128i low = _mm_loadu_si128(in);
         const __m128i high = _mm_loadu_si128(in + 1);
+        const bool windows1252 = m_encoding == TextEncoding::Windows1252;
         const std::uint64_t beyond =
-            unsigned(_mm_movemask_epi8(low)) | (std::uint64_t(unsigned(_mm_movemask_epi8(high))) << 16);
+            beyondLatin1(low, windows1252) | (std::uint64_t(beyondLatin1(high, windows1252)) << 16);
         if ((beyond & ((std::uint64_t(1) << span.size) - 1u)) == 0) {
             const __m128i zero = _mm_setzero_si128();
             auto *out = reinterpret_cast<__m128i *>(begin);
@@ -672,15 +688,15 @@ RecordReader::~RecordReader()
 namespace {
 
 #if defined(__SSE2__)
-// Widens the ASCII bytes in[0..count) to out sixteen at a time, up to the first byte
-// beyond ASCII; returns how many bytes were taken and sets written to the units
+// Widens the bytes in[0..count) to out sixteen at a time, up to the first byte
+// beyondLatin1; returns how many bytes were taken and sets written to the units
 // written for them. With pairedQuotes every quote is the first of a pair whose
 // second is dropped on the way: a field a spreadsheet quoted is made single here,
 // not a character at a time. Units after those written may be written over: as
 // far as sixteen beyond the last byte taken, and with spare room up to sixteen
 // beyond count. With readPast the sixteen bytes after count may be read.
-qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
-                     bool pairedQuotes, qsizetype &written)
+qsizetype widenLatin1(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
+                      bool pairedQuotes, bool windows1252, qsizetype &written)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i quote = _mm_set1_epi8('"');
@@ -691,7 +707,7 @@ qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bo
         if (left < 16 && !(readPast && spare))
             break;
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        unsigned beyond = unsigned(_mm_movemask_epi8(chunk));
+        unsigned beyond = beyondLatin1(chunk, windows1252);
         if (left < 16)
             beyond |= 0xFFFFu << left;
         const unsigned quotes = pairedQuotes ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote))) : 0u;
@@ -737,10 +753,11 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
     qsizetype written = 0;
     for (;;) {
 #if defined(__SSE2__)
-        // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a time.
+        // Most texts are ASCII, the same in every encoding, and the accented letters of
+        // Windows-1252 are Latin-1's: widened sixteen bytes at a time.
         if (!m_plainScan) {
             qsizetype widened = 0;
-            i += widenAscii(out + written, in + i, size - i, readPast, spare, doubled, widened);
+            i += widenLatin1(out + written, in + i, size - i, readPast, spare, doubled, windows1252, widened);
             written += widened;
         }
 #endif
