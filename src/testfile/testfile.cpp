@@ -574,7 +574,7 @@ Record RecordReader::decodeRecord(const Spans &spans)
     return record;
 }
 
-QString RecordReader::decodeField(std::size_t column, const Span &span)
+Q_ALWAYS_INLINE QString RecordReader::decodeField(std::size_t column, const Span &span)
 {
     Shared &shared = m_shared[column];
     if (span.size == 0 || span.doubled) {
@@ -615,7 +615,7 @@ void RecordReader::stopSharing(Shared &shared)
     shared.text = QString();
 }
 
-QString RecordReader::arenaText(const Span &span)
+Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
 {
     // A text never has more UTF-16 units than its bytes; one more holds the zero
     // that ends every string Qt makes.
@@ -625,16 +625,8 @@ QString RecordReader::arenaText(const Span &span)
         text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span, false));
         return text;
     }
-    if (m_blockEnd - m_blockFree < room) {
-        retireBlock();
-        const qsizetype units = m_nextBlockUnits;
-        m_nextBlockUnits = std::min(units * 2, kLargestBlockUnits);
-        m_block = QString(units, Qt::Uninitialized);
-        m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
-        m_blockEnd = m_blockFree + units;
-        adviseHugePages(m_blockFree, units * qsizetype(sizeof(char16_t)));
-        m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
-    }
+    if (m_blockEnd - m_blockFree < room)
+        newBlock();
     char16_t *const begin = m_blockFree;
     qsizetype written = -1;
 #if defined(__SSE2__)
@@ -668,6 +660,18 @@ QString RecordReader::arenaText(const Span &span)
     // holds its data, and makes a copy of its own before it is ever changed.
     ++m_blockStrings;
     return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), begin, written));
+}
+
+void RecordReader::newBlock()
+{
+    retireBlock();
+    const qsizetype units = m_nextBlockUnits;
+    m_nextBlockUnits = std::min(units * 2, kLargestBlockUnits);
+    m_block = QString(units, Qt::Uninitialized);
+    m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
+    m_blockEnd = m_blockFree + units;
+    adviseHugePages(m_blockFree, units * qsizetype(sizeof(char16_t)));
+    m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
 }
 
 void RecordReader::retireBlock()

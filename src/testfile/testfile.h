@@ -147,6 +147,7 @@ private:
     // Writes the text of span to out, which has room for span.size units and, when
     // spare is set, kSpare more that may be written over.
     qsizetype decodeInto(char16_t *out, const Span &span, bool spare) const;
+    void newBlock();
     void retireBlock();
     static constexpr qsizetype kSpare = 16;
     QString plainText(const Span &span) const;
