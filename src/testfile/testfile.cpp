@@ -632,15 +632,16 @@ Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
 #if defined(__SSE2__)
     // Most fields are short and ASCII (or Latin-1 in Windows-1252): widened whole,
     // thirty-two bytes read at most, which the spare room after them takes.
-    if (span.size <= 32 && !span.doubled && !m_plainScan && span.from + 32 <= m_size) {
+    if (span.size <= 32 && !m_plainScan && span.from + 32 <= m_size) {
         const auto *in = reinterpret_cast<const __m128i *>(m_data + span.from);
         const __m128i low = _mm_loadu_si128(in);
         const __m128i high = _mm_loadu_si128(in + 1);
         const bool windows1252 = m_encoding == TextEncoding::Windows1252;
+        const std::uint64_t inside = (std::uint64_t(1) << span.size) - 1u;
         const std::uint64_t beyond =
             beyondLatin1(low, windows1252) | (std::uint64_t(beyondLatin1(high, windows1252)) << 16);
-        if ((beyond & ((std::uint64_t(1) << span.size) - 1u)) == 0) {
-            const __m128i zero = _mm_setzero_si128();
+        const __m128i zero = _mm_setzero_si128();
+        if ((beyond & inside) == 0 && !span.doubled) {
             auto *out = reinterpret_cast<__m128i *>(begin);
             _mm_storeu_si128(out, _mm_unpacklo_epi8(low, zero));
             _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(low, zero));
@@ -649,6 +650,41 @@ Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
                 _mm_storeu_si128(out + 3, _mm_unpackhi_epi8(high, zero));
             }
             written = span.size;
+        } else if ((beyond & inside) == 0 && span.from + 48 <= m_size) {
+            // Every quote here is the first of a pair whose second follows it: the
+            // runs between the seconds are widened into place, each from its bytes.
+            const __m128i quote = _mm_set1_epi8('"');
+            std::uint64_t quotes =
+                (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
+                 (std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote)))) << 16)) &
+                inside;
+            const char *const bytes = m_data + span.from;
+            // Spelled out rather than looped, which a compiler would make a call to copy;
+            // a run of more than sixteen bytes begins in the first sixteen.
+            const auto move = [&](qsizetype to, qsizetype from, qsizetype count) {
+                auto *out = reinterpret_cast<__m128i *>(begin + to);
+                const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from));
+                _mm_storeu_si128(out, _mm_unpacklo_epi8(first, zero));
+                _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(first, zero));
+                if (count > 16) {
+                    const __m128i second =
+                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from + 16));
+                    _mm_storeu_si128(out + 2, _mm_unpacklo_epi8(second, zero));
+                    _mm_storeu_si128(out + 3, _mm_unpackhi_epi8(second, zero));
+                }
+            };
+            qsizetype from = 0;
+            qsizetype to = 0;
+            while (quotes != 0) {
+                const qsizetype first = qCountTrailingZeroBits(quotes);
+                move(to, from, first + 1 - from);
+                to += first + 1 - from;
+                from = first + 2;
+                quotes &= quotes - 1; // the first of the pair
+                quotes &= quotes - 1; // and its second
+            }
+            move(to, from, span.size - from);
+            written = to + span.size - from;
         }
     }
 #endif
