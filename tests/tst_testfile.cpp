@@ -1049,14 +1049,21 @@ void TestFileTest::textsAcrossBlocks_data()
     // Characters, each as a string: some take two UTF-16 units.
     QTest::addColumn<QStringList>("alphabet");
     QTest::addColumn<bool>("windows1252");
-    QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false;
+    QTest::addColumn<int>("records");
+    QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false << 300;
     // Pairs of quotes at every place in sixteen bytes, and on both sides of their edges.
-    QTest::addRow("ASCII, quotes in runs") << QStringList{"\"", "\"", "\"", "a", "\"", "b", "c"} << false;
-    QTest::addRow("Windows-1252, quotes in runs") << QStringList{"\"", "\"", "\u00E9", "\"", "z"} << true;
-    QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true;
-    QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false;
+    QTest::addRow("ASCII, quotes in runs")
+        << QStringList{"\"", "\"", "\"", "a", "\"", "b", "c"} << false << 300;
+    QTest::addRow("Windows-1252, quotes in runs")
+        << QStringList{"\"", "\"", "\u00E9", "\"", "z"} << true << 300;
+    QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true << 300;
+    QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false << 300;
     QTest::addRow("UTF-8 beyond the first plane")
-        << QStringList{QStringLiteral("\U0001F600"), "\"", "y", "\u00E9"} << false;
+        << QStringList{QStringLiteral("\U0001F600"), "\"", "y", "\u00E9"} << false << 300;
+    // Megabytes of text, which a reader writes into one block of about their size.
+    QTest::addRow("ASCII, megabytes") << QStringList{"a", "b", "\"", "c", ",", "d"} << false << 12000;
+    QTest::addRow("Windows-1252, megabytes")
+        << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true << 12000;
 }
 
 // Texts are written one after another into shared blocks: fields of every length,
@@ -1066,12 +1073,13 @@ void TestFileTest::textsAcrossBlocks()
 {
     QFETCH(QStringList, alphabet);
     QFETCH(bool, windows1252);
+    QFETCH(int, records);
     const auto encoded = [&](const QString &text) {
         return windows1252 ? toWindows1252(text) : text.toUtf8();
     };
     QByteArray bytes;
     QStringList expected;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < records; ++i) {
         QString text;
         const int length = (i * 37) % 700;
         for (int k = 0; text.size() < length; ++k)

@@ -700,11 +700,26 @@ Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
 
 void RecordReader::newBlock()
 {
+    const bool first = m_block.isNull();
     retireBlock();
-    const qsizetype units = m_nextBlockUnits;
+    qsizetype units = m_nextBlockUnits;
     m_nextBlockUnits = std::min(units * 2, kLargestBlockUnits);
-    m_block = QString(units, Qt::Uninitialized);
-    m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
+    if (first && m_size > kLargestBlockUnits) {
+        // A large text is written into one block of about its own size, most texts
+        // have no more units than bytes, in whole huge pages from where the first
+        // begins: the part passed over before it and the room never written are
+        // never touched, and cost address space, not memory.
+        constexpr qsizetype kHugeUnits = 1024 * 1024;
+        units = (m_size + m_size / 8 + 2 * kHugeUnits) & ~(kHugeUnits - 1);
+        m_block = QString(units + kHugeUnits, Qt::Uninitialized);
+        constexpr std::uintptr_t kHugeBytes = kHugeUnits * sizeof(char16_t);
+        const auto start = reinterpret_cast<std::uintptr_t>(m_block.data());
+        m_blockFree = reinterpret_cast<char16_t *>(m_block.data()) +
+                      (((start + kHugeBytes - 1) & ~(kHugeBytes - 1)) - start) / sizeof(char16_t);
+    } else {
+        m_block = QString(units, Qt::Uninitialized);
+        m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
+    }
     m_blockEnd = m_blockFree + units;
     adviseHugePages(m_blockFree, units * qsizetype(sizeof(char16_t)));
     m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
