@@ -700,17 +700,19 @@ Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
 
 void RecordReader::newBlock()
 {
-    const bool first = m_block.isNull();
     retireBlock();
     qsizetype units = m_nextBlockUnits;
     m_nextBlockUnits = std::min(units * 2, kLargestBlockUnits);
-    if (first && m_size > kLargestBlockUnits) {
-        // A large text is written into one block of about its own size, most texts
-        // have no more units than bytes, in whole huge pages from where the first
-        // begins: the part passed over before it and the room never written are
-        // never touched, and cost address space, not memory.
+    const qsizetype left = m_size - m_pos;
+    if (units == 2 * kBlockUnits && left > kLargestBlockUnits) {
+        // Megabytes of text still to come when the first block is full: the rest is
+        // written into one block of about its size (most texts have no more units
+        // than bytes), in whole huge pages from where the first begins. The part
+        // passed over before it and the room never written are never touched, and
+        // cost address space, not memory. A reader that decodes only the first
+        // records of a large text never comes here.
         constexpr qsizetype kHugeUnits = 1024 * 1024;
-        units = (m_size + m_size / 8 + 2 * kHugeUnits) & ~(kHugeUnits - 1);
+        units = (left + left / 8 + 2 * kHugeUnits) & ~(kHugeUnits - 1);
         m_block = QString(units + kHugeUnits, Qt::Uninitialized);
         constexpr std::uintptr_t kHugeBytes = kHugeUnits * sizeof(char16_t);
         const auto start = reinterpret_cast<std::uintptr_t>(m_block.data());
