@@ -138,6 +138,16 @@ inline bool sameBytes(const char *a, const char *b, qsizetype size, const char *
     return std::memcmp(a, b, std::size_t(size)) == 0;
 }
 
+// Whether the texts at from and otherFrom in data are the same bytes, the last one
+// first: numbers and answers of one length mostly differ there.
+Q_ALWAYS_INLINE bool sameText(const char *data, qsizetype dataSize, qsizetype from, qsizetype otherFrom,
+                              qsizetype size, qsizetype otherSize, bool plain)
+{
+    return otherSize == size && data[from + size - 1] == data[otherFrom + size - 1] &&
+           (plain ? std::memcmp(data + from, data + otherFrom, std::size_t(size)) == 0
+                  : sameBytes(data + from, data + otherFrom, size, data + dataSize));
+}
+
 // The line feeds in bytes, eight bytes at a time.
 qsizetype countLineFeeds(QByteArrayView bytes)
 {
@@ -581,23 +591,14 @@ Q_ALWAYS_INLINE QString RecordReader::decodeField(std::size_t column, const Span
         shared.previous = Span{0, -1, false};
         return span.size == 0 ? QString() : arenaText(span);
     }
-    const char *const data = m_data;
-    const auto sameBytes = [&](const Span &other) {
-        // The last byte first: numbers and answers of one length mostly differ there.
-        return other.size == span.size &&
-               data[span.from + span.size - 1] == data[other.from + span.size - 1] &&
-               (m_plainScan
-                    ? std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0
-                    : quorbel::sameBytes(data + span.from, data + other.from, span.size, data + m_size));
-    };
     const Span previous = std::exchange(shared.previous, span);
-    if (sameBytes(shared.bytes)) {
+    if (sameText(m_data, m_size, span.from, shared.bytes.from, span.size, shared.bytes.size, m_plainScan)) {
         ++shared.handedOut;
         QString::DataPointer &d = shared.text.data_ptr();
         return QString(QString::DataPointer(d.d_ptr(), d.data(), d.size));
     }
     QString text = arenaText(span);
-    if (sameBytes(previous)) {
+    if (sameText(m_data, m_size, span.from, previous.from, span.size, previous.size, m_plainScan)) {
         stopSharing(shared);
         shared.text = text;
         shared.text.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kSharedBias);
