@@ -158,7 +158,9 @@ private:
     // Each block after the first is twice as large as the one before, up to this
     // (four megabytes): a large test is then written into memory the system backs
     // with huge pages, not faulted in four kilobytes at a time, while a small one
-    // still takes no more than a block or two of the first size.
+    // still takes no more than a block or two of the first size. When more than
+    // this many bytes are left as the first block fills, the second takes all of
+    // them at once (newBlock).
     static constexpr qsizetype kLargestBlockUnits = 2 * 1024 * 1024 - 64;
     FieldEnd scanField(Span &span);
     FieldEnd skipSeparator();
