@@ -134,6 +134,8 @@ inline bool sameBytes(const char *a, const char *b, qsizetype size, const char *
         const std::uint64_t wanted = (std::uint64_t(1) << size) - 1u;
         return (equal & wanted) == wanted;
     }
+#else
+    Q_UNUSED(end);
 #endif
     return std::memcmp(a, b, std::size_t(size)) == 0;
 }
@@ -806,6 +808,8 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
 #if defined(__SSE2__)
     // Reading past the field's end only inside the text.
     const bool readPast = span.from + size + kSpare <= m_size;
+#else
+    Q_UNUSED(spare);
 #endif
     qsizetype i = 0;
     qsizetype written = 0;
