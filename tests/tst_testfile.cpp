@@ -1244,7 +1244,8 @@ void TestFileTest::vectorScanMatchesPlainScan_data()
     // Texts repeated from record to record, then the same but for one byte, at every place.
     QByteArray repeated = begin;
     for (const QByteArray &text :
-         {QByteArray("A short stationary"), QByteArray("The capital of the land : ")}) {
+         {QByteArray("Capital"), QByteArray("A short stationary"), QByteArray("The capital of the land : "),
+          QByteArray("Which is the capital of the land named here? ")}) {
         for (int at = 0; at < text.size(); ++at) {
             QByteArray changed = text;
             changed[at] = '#';

@@ -118,21 +118,26 @@ inline unsigned beyondLatin1(__m128i chunk, bool windows1252)
 }
 #endif
 
-// Whether the size bytes at a and b are the same. Thirty-two bytes are compared at once,
-// without a call, where both may be read that far: most texts of a test are short.
-inline bool sameBytes(const char *a, const char *b, qsizetype size, const char *end)
+// Whether the size bytes at a and b are the same, sixteen at a time without a call:
+// most texts of a test are short. Neither is read beyond end.
+Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, qsizetype size, const char *end)
 {
 #if defined(__SSE2__)
-    if (size <= 32 && a + 32 <= end && b + 32 <= end) {
-        const auto *x = reinterpret_cast<const __m128i *>(a);
-        const auto *y = reinterpret_cast<const __m128i *>(b);
-        const unsigned low =
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(x), _mm_loadu_si128(y))));
-        const unsigned high =
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1))));
-        const std::uint64_t equal = low | (std::uint64_t(high) << 16);
-        const std::uint64_t wanted = (std::uint64_t(1) << size) - 1u;
-        return (equal & wanted) == wanted;
+    const auto equal = [&](qsizetype at) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + at)),
+                                                _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at))));
+    };
+    if (size >= 16) {
+        for (qsizetype at = 0; at + 16 < size; at += 16) {
+            if (equal(at) != 0xFFFF)
+                return false;
+        }
+        // The last sixteen bytes, which may overlap those compared before.
+        return equal(size - 16) == 0xFFFF;
+    }
+    if (a + 16 <= end && b + 16 <= end) {
+        const unsigned wanted = (1u << size) - 1u;
+        return (unsigned(equal(0)) & wanted) == wanted;
     }
 #else
     Q_UNUSED(end);
