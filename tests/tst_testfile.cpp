@@ -123,6 +123,8 @@ private slots:
     void fieldAtTextEnd();
     void vectorScanMatchesPlainScan_data();
     void vectorScanMatchesPlainScan();
+    void encodingOfTheWholeText_data();
+    void encodingOfTheWholeText();
     void keptQuestionsAndCount_data();
     void keptQuestionsAndCount();
     void beginningForALoader_data();
@@ -1289,6 +1291,45 @@ void TestFileTest::vectorScanMatchesPlainScan()
             QVERIFY(!plain.isEmpty());
             QCOMPARE(readAll(text, false), plain);
         }
+    }
+}
+
+void TestFileTest::encodingOfTheWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("encoding");
+    const QByteArray begin("BOT,T,Q,A\r\n");
+    const int utf8 = int(TextEncoding::Utf8);
+    const int windows = int(TextEncoding::Windows1252);
+    QTest::addRow("UTF-8 throughout, beyond ASCII only late")
+        << begin + "1,a,b,c\r\n2,\xC3\xA9t\xC3\xA9,x,y\r\n"
+        << QStringList{"BOT|T|Q|A", "1|a|b|c", "2|\u00E9t\u00E9|x|y"} << utf8;
+    QTest::addRow("UTF-8 at first, a Windows-1252 byte later")
+        << begin + "1,\xC3\xA9,x,y\r\n2,a,b,\xE9\r\n"
+        << QStringList{"BOT|T|Q|A", "1|\u00C3\u00A9|x|y", "2|a|b|\u00E9"} << windows;
+    QTest::addRow("a Windows-1252 byte in columns passed over")
+        << begin + "1,\xC3\xA9,x,y,\xE9\r\n"
+        << QStringList{"BOT|T|Q|A", "1|\u00C3\u00A9|x|y"} << windows;
+    QTest::addRow("ASCII throughout") << begin + "1,a,b,c\r\n" << QStringList{"BOT|T|Q|A", "1|a|b|c"} << utf8;
+}
+
+// A text is decoded in the one encoding of all its bytes, however late the byte
+// comes that tells which, and whether or not it stands in a field that is read.
+void TestFileTest::encodingOfTheWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QFETCH(int, encoding);
+    for (const bool askedFirst : {true, false}) {
+        RecordReader reader(bytes);
+        if (askedFirst)
+            QCOMPARE(int(reader.encoding()), encoding);
+        QList<Record> read;
+        while (!reader.atEnd())
+            read << reader.next();
+        QCOMPARE(rows(read), expected);
+        QCOMPARE(int(reader.encoding()), encoding);
     }
 }
 

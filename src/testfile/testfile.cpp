@@ -410,12 +410,28 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
             m_bytes = decodeText(m_bytes).toUtf8();
             begin = 0;
         }
-    } else if (isAscii(m_bytes) || isValidUtf8(m_bytes)) {
-        m_encoding = TextEncoding::Utf8;
+    } else {
+        // Whether the whole text is UTF-8 is asked only once a field to be decoded
+        // has a byte beyond ASCII, which reads the same in either encoding: most
+        // tests are ASCII throughout, and their bytes are then gone through once.
+        m_encodingKnown = false;
     }
     m_data = m_bytes.constData() + begin;
     m_size = m_bytes.size() - begin;
     start();
+}
+
+TextEncoding RecordReader::encoding() const
+{
+    if (!m_encodingKnown)
+        findEncoding();
+    return m_encoding;
+}
+
+void RecordReader::findEncoding() const
+{
+    m_encoding = isAscii(m_bytes) || isValidUtf8(m_bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    m_encodingKnown = true;
 }
 
 RecordReader::RecordReader(QByteArray bytes, TextEncoding wholeEncoding)
@@ -644,7 +660,8 @@ Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
         const auto *in = reinterpret_cast<const __m128i *>(m_data + span.from);
         const __m128i low = _mm_loadu_si128(in);
         const __m128i high = _mm_loadu_si128(in + 1);
-        const bool windows1252 = m_encoding == TextEncoding::Windows1252;
+        // Until the encoding is known every byte beyond ASCII takes the long way.
+        const bool windows1252 = m_encodingKnown && m_encoding == TextEncoding::Windows1252;
         const std::uint64_t inside = (std::uint64_t(1) << span.size) - 1u;
         const std::uint64_t beyond =
             beyondLatin1(low, windows1252) | (std::uint64_t(beyondLatin1(high, windows1252)) << 16);
@@ -808,7 +825,7 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
     const qsizetype size = span.size;
     // In a field with doubled quotes every quote is the first of a pair.
     const bool doubled = span.doubled;
-    const bool windows1252 = m_encoding == TextEncoding::Windows1252;
+    bool windows1252 = m_encodingKnown && m_encoding == TextEncoding::Windows1252;
     const std::array<char16_t, 256> &table = windows1252Characters();
 #if defined(__SSE2__)
     // Reading past the field's end only inside the text.
@@ -834,7 +851,13 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
         if (c < 0x80) {
             out[written++] = char16_t(c);
             i += (doubled && c == '"') ? 2 : 1;
-        } else if (windows1252) {
+            continue;
+        }
+        if (!m_encodingKnown) {
+            findEncoding();
+            windows1252 = m_encoding == TextEncoding::Windows1252;
+        }
+        if (windows1252) {
             out[written++] = table[c];
             ++i;
         } else if (c < 0xE0) {

@@ -109,7 +109,7 @@ public:
     // questions a loader does not keep cost a scan of their bytes and nothing more.
     void skip();
 
-    TextEncoding encoding() const { return m_encoding; }
+    TextEncoding encoding() const;
     QChar separator() const { return QChar(char16_t(m_separator)); }
     // Where in bytes() the record last returned by next() began.
     qsizetype recordOffset() const { return m_recordOffset; }
@@ -169,8 +169,10 @@ private:
     bool isEnd(const Spans &spans) const;
 
     QByteArray m_bytes;
-    TextEncoding m_encoding = TextEncoding::Windows1252;
-    const char *m_data = nullptr; // the text's bytes, after any byte-order mark
+    void findEncoding() const;
+    mutable TextEncoding m_encoding = TextEncoding::Windows1252;
+    mutable bool m_encodingKnown = true; // false until findEncoding() for a text without a mark
+    const char *m_data = nullptr;        // the text's bytes, after any byte-order mark
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
     qsizetype m_contentEnd = 0; // just after the last byte that is not a line end
