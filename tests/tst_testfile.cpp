@@ -121,6 +121,10 @@ private slots:
     void repeatedTextsOwnTheirCount();
     void fieldAtTextEnd_data();
     void fieldAtTextEnd();
+    void vectorScanMatchesPlainScan_data();
+    void vectorScanMatchesPlainScan();
+    void encodingOfTheWholeText_data();
+    void encodingOfTheWholeText();
     void keptQuestionsAndCount_data();
     void keptQuestionsAndCount();
     void beginningForALoader_data();
@@ -1047,14 +1051,21 @@ void TestFileTest::textsAcrossBlocks_data()
     // Characters, each as a string: some take two UTF-16 units.
     QTest::addColumn<QStringList>("alphabet");
     QTest::addColumn<bool>("windows1252");
-    QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false;
+    QTest::addColumn<int>("records");
+    QTest::addRow("ASCII") << QStringList{"a", "b", "\"", "c", ",", "d"} << false << 300;
     // Pairs of quotes at every place in sixteen bytes, and on both sides of their edges.
-    QTest::addRow("ASCII, quotes in runs") << QStringList{"\"", "\"", "\"", "a", "\"", "b", "c"} << false;
-    QTest::addRow("Windows-1252, quotes in runs") << QStringList{"\"", "\"", "\u00E9", "\"", "z"} << true;
-    QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true;
-    QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false;
+    QTest::addRow("ASCII, quotes in runs")
+        << QStringList{"\"", "\"", "\"", "a", "\"", "b", "c"} << false << 300;
+    QTest::addRow("Windows-1252, quotes in runs")
+        << QStringList{"\"", "\"", "\u00E9", "\"", "z"} << true << 300;
+    QTest::addRow("Windows-1252") << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true << 300;
+    QTest::addRow("UTF-8") << QStringList{"\u00E9", "\u20AC", "\"", "x"} << false << 300;
     QTest::addRow("UTF-8 beyond the first plane")
-        << QStringList{QStringLiteral("\U0001F600"), "\"", "y", "\u00E9"} << false;
+        << QStringList{QStringLiteral("\U0001F600"), "\"", "y", "\u00E9"} << false << 300;
+    // Megabytes of text, which a reader writes into one block of about their size.
+    QTest::addRow("ASCII, megabytes") << QStringList{"a", "b", "\"", "c", ",", "d"} << false << 12000;
+    QTest::addRow("Windows-1252, megabytes")
+        << QStringList{"\u00E9", "\u20AC", "\"", "x", ";"} << true << 12000;
 }
 
 // Texts are written one after another into shared blocks: fields of every length,
@@ -1064,12 +1075,13 @@ void TestFileTest::textsAcrossBlocks()
 {
     QFETCH(QStringList, alphabet);
     QFETCH(bool, windows1252);
+    QFETCH(int, records);
     const auto encoded = [&](const QString &text) {
         return windows1252 ? toWindows1252(text) : text.toUtf8();
     };
     QByteArray bytes;
     QStringList expected;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < records; ++i) {
         QString text;
         const int length = (i * 37) % 700;
         for (int k = 0; text.size() < length; ++k)
@@ -1177,6 +1189,148 @@ void TestFileTest::fieldAtTextEnd()
     QVERIFY(!reader.atEnd());
     QCOMPARE(rows(QList<Record>{reader.next()}), QStringList{last});
     QVERIFY(reader.atEnd());
+}
+
+void TestFileTest::vectorScanMatchesPlainScan_data()
+{
+    QTest::addColumn<QList<QByteArray>>("texts");
+    QTest::addColumn<int>("cuts");
+    // A record whose special bytes stand one place further on in each text, so that
+    // they fall on every place of a sixteen- and thirty-two-byte run, its edges
+    // included; each text is read cut short at every byte of that record as well.
+    const QByteArray begin("BOT,T,Q,A\r\n");
+    const auto shifted = [&](const QByteArray &head, const QByteArray &special, const QByteArray &tail) {
+        QList<QByteArray> texts;
+        for (int at = 0; at < 40; ++at)
+            texts << begin + QByteArray::number(at) + ',' + head + QByteArray(at, 'a') + special +
+                         QByteArray(40 - at, 'b') + tail + ",x,y\r\n";
+        return texts;
+    };
+    const QList<std::pair<const char *, QByteArray>> specials = {
+        {"comma", ","},
+        {"CR", "\r"},
+        {"LF", "\n"},
+        {"CR LF", "\r\n"},
+        {"quote", "\""},
+        {"doubled quote", "\"\""},
+        {"three quotes", "\"\"\""},
+        {"semicolon and tab", ";\t"},
+        {"Windows-1252 0x80-0x9F", "\x80\x85\x8A\x9F"},
+        {"Windows-1252 0x7F-0xA0", "\x7F\xA0"},
+        {"Latin-1 letters", "\xE9\xFC\xFF"},
+        {"UTF-8", "\xC3\xA9\xE2\x82\xAC"},
+        {"UTF-8 beyond the first plane", "\xF0\x9F\x98\x80"},
+    };
+    const int everyByte = std::numeric_limits<int>::max();
+    for (const auto &[name, special] : specials) {
+        QTest::addRow("unquoted, %s", name) << shifted(QByteArray(), special, QByteArray()) << everyByte;
+        QTest::addRow("quoted, %s", name) << shifted("\"", special, "\"") << everyByte;
+        QTest::addRow("quoted, text after the quote, %s", name)
+            << shifted("\"", special, "\"zz") << everyByte;
+        QList<QByteArray> semicolons = shifted("\"", special, "\"");
+        for (QByteArray &text : semicolons)
+            text = "sep=;\r\n" + text.replace(',', ';');
+        QTest::addRow("semicolons, %s", name) << semicolons << everyByte;
+        QList<QByteArray> marked = shifted("\"", special, "\"\xC3\xA9");
+        for (QByteArray &text : marked)
+            text.prepend(kBom);
+        QTest::addRow("UTF-8 with a mark, %s", name) << marked << everyByte;
+    }
+    // Fields of every length from none to beyond two runs, and records that run on
+    // past their fourth field.
+    QByteArray lengths = begin;
+    for (int length = 0; length < 70; ++length)
+        lengths += QByteArray::number(length % 3) + ",\"" + QByteArray(length, 'q') + "\"," +
+                   QByteArray(length, 'u') + ",The same text of a question : ,more,\"\"\r\n";
+    QTest::addRow("every length") << QList<QByteArray>{lengths} << 48;
+    // Texts repeated from record to record, then the same but for one byte, at every place.
+    QByteArray repeated = begin;
+    for (const QByteArray &text :
+         {QByteArray("Capital"), QByteArray("A short stationary"), QByteArray("The capital of the land : "),
+          QByteArray("Which is the capital of the land named here? ")}) {
+        for (int at = 0; at < text.size(); ++at) {
+            QByteArray changed = text;
+            changed[at] = '#';
+            for (const QByteArray &stationary : {text, text, changed, changed, text})
+                repeated +=
+                    QByteArray::number(at) + ',' + stationary + ",x,\"" + stationary.first(at) + "\"\r\n";
+        }
+    }
+    QTest::addRow("texts repeated but for one byte") << QList<QByteArray>{repeated} << 48;
+}
+
+// Fields are found and decoded many bytes at a time where the processor allows;
+// the byte-at-a-time way every other processor takes must give the same records,
+// repairs and offsets, and so must both on a text cut short.
+void TestFileTest::vectorScanMatchesPlainScan()
+{
+    QFETCH(QList<QByteArray>, texts);
+    QFETCH(int, cuts);
+    const auto readAll = [](const QByteArray &text, bool plain) {
+        RecordReader reader(text);
+        reader.setPlainScan(plain);
+        QVector<RepairNote> notes;
+        reader.setRepairLog(&notes);
+        QStringList read;
+        while (!reader.atEnd()) {
+            const bool end = reader.nextIsEnd();
+            const Record record = reader.next();
+            read << QStringLiteral("%1 %2 ").arg(reader.recordOffset()).arg(end) +
+                        QStringList{record[0], record[1], record[2], record[3]}.join(u'|');
+        }
+        for (const RepairNote &note : notes)
+            read << QStringLiteral("repair %1 at %2: ").arg(int(note.kind)).arg(note.offset) + note.text;
+        return read;
+    };
+    for (const QByteArray &whole : texts) {
+        // Cut within the last record at most, never into the first.
+        const qsizetype lastCut = std::min<qsizetype>(cuts, whole.size() - whole.indexOf("\r\n") - 3);
+        for (qsizetype cut = 0; cut <= lastCut; ++cut) {
+            const QByteArray text = whole.first(whole.size() - cut);
+            const QStringList plain = readAll(text, true);
+            QVERIFY(!plain.isEmpty());
+            QCOMPARE(readAll(text, false), plain);
+        }
+    }
+}
+
+void TestFileTest::encodingOfTheWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("encoding");
+    const QByteArray begin("BOT,T,Q,A\r\n");
+    const int utf8 = int(TextEncoding::Utf8);
+    const int windows = int(TextEncoding::Windows1252);
+    QTest::addRow("UTF-8 throughout, beyond ASCII only late")
+        << begin + "1,a,b,c\r\n2,\xC3\xA9t\xC3\xA9,x,y\r\n"
+        << QStringList{"BOT|T|Q|A", "1|a|b|c", "2|\u00E9t\u00E9|x|y"} << utf8;
+    QTest::addRow("UTF-8 at first, a Windows-1252 byte later")
+        << begin + "1,\xC3\xA9,x,y\r\n2,a,b,\xE9\r\n"
+        << QStringList{"BOT|T|Q|A", "1|\u00C3\u00A9|x|y", "2|a|b|\u00E9"} << windows;
+    QTest::addRow("a Windows-1252 byte in columns passed over")
+        << begin + "1,\xC3\xA9,x,y,\xE9\r\n"
+        << QStringList{"BOT|T|Q|A", "1|\u00C3\u00A9|x|y"} << windows;
+    QTest::addRow("ASCII throughout") << begin + "1,a,b,c\r\n" << QStringList{"BOT|T|Q|A", "1|a|b|c"} << utf8;
+}
+
+// A text is decoded in the one encoding of all its bytes, however late the byte
+// comes that tells which, and whether or not it stands in a field that is read.
+void TestFileTest::encodingOfTheWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QFETCH(int, encoding);
+    for (const bool askedFirst : {true, false}) {
+        RecordReader reader(bytes);
+        if (askedFirst)
+            QCOMPARE(int(reader.encoding()), encoding);
+        QList<Record> read;
+        while (!reader.atEnd())
+            read << reader.next();
+        QCOMPARE(rows(read), expected);
+        QCOMPARE(int(reader.encoding()), encoding);
+    }
 }
 
 void TestFileTest::keptQuestionsAndCount_data()

@@ -80,6 +80,81 @@ void adviseHugePages(void *start, qsizetype size)
 #endif
 }
 
+// Whether every byte is ASCII, which is UTF-8 as well: most tests are, and are told so
+// at a glance at sixty-four bytes at a time.
+bool isAscii(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= size; i += 64) {
+        const auto *at = reinterpret_cast<const __m128i *>(data + i);
+        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)),
+                                         _mm_or_si128(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3)));
+        if (_mm_movemask_epi8(any) != 0)
+            return false;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+#if defined(__SSE2__)
+// The bytes of chunk that do not stand for the character of their own value: all
+// beyond ASCII in UTF-8, and in Windows-1252 only those from 0x80 to 0x9F, as its
+// other bytes are Latin-1.
+inline unsigned beyondLatin1(__m128i chunk, bool windows1252)
+{
+    const unsigned high = unsigned(_mm_movemask_epi8(chunk));
+    if (!windows1252)
+        return high;
+    // 0x80-0x9F become 0x00-0x1F, the only bytes both below 0x20 and not negative.
+    const __m128i moved = _mm_xor_si128(chunk, _mm_set1_epi8(char(0x80)));
+    return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(moved, _mm_set1_epi8(0x20)))) & high;
+}
+#endif
+
+// Whether the size bytes at a and b are the same, sixteen at a time without a call:
+// most texts of a test are short. Neither is read beyond end.
+Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, qsizetype size, const char *end)
+{
+#if defined(__SSE2__)
+    const auto equal = [&](qsizetype at) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + at)),
+                                                _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at))));
+    };
+    if (size >= 16) {
+        for (qsizetype at = 0; at + 16 < size; at += 16) {
+            if (equal(at) != 0xFFFF)
+                return false;
+        }
+        // The last sixteen bytes, which may overlap those compared before.
+        return equal(size - 16) == 0xFFFF;
+    }
+    if (a + 16 <= end && b + 16 <= end) {
+        const unsigned wanted = (1u << size) - 1u;
+        return (unsigned(equal(0)) & wanted) == wanted;
+    }
+#else
+    Q_UNUSED(end);
+#endif
+    return std::memcmp(a, b, std::size_t(size)) == 0;
+}
+
+// Whether the texts at from and otherFrom in data are the same bytes, the last one
+// first: numbers and answers of one length mostly differ there.
+Q_ALWAYS_INLINE bool sameText(const char *data, qsizetype dataSize, qsizetype from, qsizetype otherFrom,
+                              qsizetype size, qsizetype otherSize, bool plain)
+{
+    return otherSize == size && data[from + size - 1] == data[otherFrom + size - 1] &&
+           (plain ? std::memcmp(data + from, data + otherFrom, std::size_t(size)) == 0
+                  : sameBytes(data + from, data + otherFrom, size, data + dataSize));
+}
+
 // The line feeds in bytes, eight bytes at a time.
 qsizetype countLineFeeds(QByteArrayView bytes)
 {
@@ -335,12 +410,28 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
             m_bytes = decodeText(m_bytes).toUtf8();
             begin = 0;
         }
-    } else if (isValidUtf8(m_bytes)) {
-        m_encoding = TextEncoding::Utf8;
+    } else {
+        // Whether the whole text is UTF-8 is asked only once a field to be decoded
+        // has a byte beyond ASCII, which reads the same in either encoding: most
+        // tests are ASCII throughout, and their bytes are then gone through once.
+        m_encodingKnown = false;
     }
     m_data = m_bytes.constData() + begin;
     m_size = m_bytes.size() - begin;
     start();
+}
+
+TextEncoding RecordReader::encoding() const
+{
+    if (!m_encodingKnown)
+        findEncoding();
+    return m_encoding;
+}
+
+void RecordReader::findEncoding() const
+{
+    m_encoding = isAscii(m_bytes) || isValidUtf8(m_bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    m_encodingKnown = true;
 }
 
 RecordReader::RecordReader(QByteArray bytes, TextEncoding wholeEncoding)
@@ -397,6 +488,7 @@ bool RecordReader::atEnd() const
 
 Record RecordReader::next()
 {
+    Record record;
     if (!m_started) {
         // The first record is taken where the text begins, blank or not: a test
         // begins on its first line.
@@ -404,18 +496,36 @@ Record RecordReader::next()
         m_recordOffset = m_pos;
         Spans first;
         scanRecord(first);
-        Record record = decodeRecord(first);
+        record = decodeRecord(first);
         readAhead();
         return record;
     }
     if (!m_hasPending) {
         m_recordOffset = m_size;
-        return Record();
+        return record;
     }
-    m_recordOffset = m_pendingOffset;
-    Record record = decodeRecord(m_pending);
-    readAhead();
+    takePending(record[0], record[1], record[2], record[3]);
     return record;
+}
+
+void RecordReader::next(Question &question)
+{
+    if (m_started && m_hasPending) {
+        takePending(question.number, question.stationary, question.fluid, question.answer);
+        return;
+    }
+    Record record = next();
+    question = {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])};
+}
+
+void RecordReader::takePending(QString &number, QString &stationary, QString &fluid, QString &answer)
+{
+    m_recordOffset = m_pendingOffset;
+    number = decodeField(0, m_pending[0]);
+    stationary = decodeField(1, m_pending[1]);
+    fluid = decodeField(2, m_pending[2]);
+    answer = decodeField(3, m_pending[3]);
+    readAhead();
 }
 
 bool RecordReader::nextIsEnd() const
@@ -497,28 +607,21 @@ Record RecordReader::decodeRecord(const Spans &spans)
     return record;
 }
 
-QString RecordReader::decodeField(std::size_t column, const Span &span)
+Q_ALWAYS_INLINE QString RecordReader::decodeField(std::size_t column, const Span &span)
 {
     Shared &shared = m_shared[column];
     if (span.size == 0 || span.doubled) {
         shared.previous = Span{0, -1, false};
         return span.size == 0 ? QString() : arenaText(span);
     }
-    const char *const data = m_data;
-    const auto sameBytes = [&](const Span &other) {
-        // The last byte first: numbers and answers of one length mostly differ there.
-        return other.size == span.size &&
-               data[span.from + span.size - 1] == data[other.from + span.size - 1] &&
-               std::memcmp(data + span.from, data + other.from, std::size_t(span.size)) == 0;
-    };
     const Span previous = std::exchange(shared.previous, span);
-    if (sameBytes(shared.bytes)) {
+    if (sameText(m_data, m_size, span.from, shared.bytes.from, span.size, shared.bytes.size, m_plainScan)) {
         ++shared.handedOut;
         QString::DataPointer &d = shared.text.data_ptr();
         return QString(QString::DataPointer(d.d_ptr(), d.data(), d.size));
     }
     QString text = arenaText(span);
-    if (sameBytes(previous)) {
+    if (sameText(m_data, m_size, span.from, previous.from, span.size, previous.size, m_plainScan)) {
         stopSharing(shared);
         shared.text = text;
         shared.text.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kSharedBias);
@@ -536,7 +639,7 @@ void RecordReader::stopSharing(Shared &shared)
     shared.text = QString();
 }
 
-QString RecordReader::arenaText(const Span &span)
+Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
 {
     // A text never has more UTF-16 units than its bytes; one more holds the zero
     // that ends every string Qt makes.
@@ -546,24 +649,107 @@ QString RecordReader::arenaText(const Span &span)
         text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span, false));
         return text;
     }
-    if (m_blockEnd - m_blockFree < room) {
-        retireBlock();
-        const qsizetype units = m_nextBlockUnits;
-        m_nextBlockUnits = std::min(units * 2, kLargestBlockUnits);
-        m_block = QString(units, Qt::Uninitialized);
-        m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
-        m_blockEnd = m_blockFree + units;
-        adviseHugePages(m_blockFree, units * qsizetype(sizeof(char16_t)));
-        m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
-    }
+    if (m_blockEnd - m_blockFree < room)
+        newBlock();
     char16_t *const begin = m_blockFree;
-    const qsizetype written = decodeInto(begin, span, true);
+    qsizetype written = -1;
+#if defined(__SSE2__)
+    // Most fields are short and ASCII (or Latin-1 in Windows-1252): widened whole,
+    // thirty-two bytes read at most, which the spare room after them takes.
+    if (span.size <= 32 && !m_plainScan && span.from + 32 <= m_size) {
+        const auto *in = reinterpret_cast<const __m128i *>(m_data + span.from);
+        const __m128i low = _mm_loadu_si128(in);
+        const __m128i high = _mm_loadu_si128(in + 1);
+        // Until the encoding is known every byte beyond ASCII takes the long way.
+        const bool windows1252 = m_encodingKnown && m_encoding == TextEncoding::Windows1252;
+        const std::uint64_t inside = (std::uint64_t(1) << span.size) - 1u;
+        const std::uint64_t beyond =
+            beyondLatin1(low, windows1252) | (std::uint64_t(beyondLatin1(high, windows1252)) << 16);
+        const __m128i zero = _mm_setzero_si128();
+        if ((beyond & inside) == 0 && !span.doubled) {
+            auto *out = reinterpret_cast<__m128i *>(begin);
+            _mm_storeu_si128(out, _mm_unpacklo_epi8(low, zero));
+            _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(low, zero));
+            if (span.size > 16) {
+                _mm_storeu_si128(out + 2, _mm_unpacklo_epi8(high, zero));
+                _mm_storeu_si128(out + 3, _mm_unpackhi_epi8(high, zero));
+            }
+            written = span.size;
+        } else if ((beyond & inside) == 0 && span.from + 48 <= m_size) {
+            // Every quote here is the first of a pair whose second follows it: the
+            // runs between the seconds are widened into place, each from its bytes.
+            const __m128i quote = _mm_set1_epi8('"');
+            std::uint64_t quotes =
+                (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
+                 (std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote)))) << 16)) &
+                inside;
+            const char *const bytes = m_data + span.from;
+            // Spelled out rather than looped, which a compiler would make a call to copy;
+            // a run of more than sixteen bytes begins in the first sixteen.
+            const auto move = [&](qsizetype to, qsizetype from, qsizetype count) {
+                auto *out = reinterpret_cast<__m128i *>(begin + to);
+                const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from));
+                _mm_storeu_si128(out, _mm_unpacklo_epi8(first, zero));
+                _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(first, zero));
+                if (count > 16) {
+                    const __m128i second =
+                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from + 16));
+                    _mm_storeu_si128(out + 2, _mm_unpacklo_epi8(second, zero));
+                    _mm_storeu_si128(out + 3, _mm_unpackhi_epi8(second, zero));
+                }
+            };
+            qsizetype from = 0;
+            qsizetype to = 0;
+            while (quotes != 0) {
+                const qsizetype first = qCountTrailingZeroBits(quotes);
+                move(to, from, first + 1 - from);
+                to += first + 1 - from;
+                from = first + 2;
+                quotes &= quotes - 1; // the first of the pair
+                quotes &= quotes - 1; // and its second
+            }
+            move(to, from, span.size - from);
+            written = to + span.size - from;
+        }
+    }
+#endif
+    if (written < 0)
+        written = decodeInto(begin, span, true);
     begin[written] = u'\0';
     m_blockFree = begin + written + 1;
     // A string over a part of the block: it holds the block as any copy of a string
     // holds its data, and makes a copy of its own before it is ever changed.
     ++m_blockStrings;
     return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), begin, written));
+}
+
+void RecordReader::newBlock()
+{
+    retireBlock();
+    qsizetype units = m_nextBlockUnits;
+    m_nextBlockUnits = std::min(units * 2, kLargestBlockUnits);
+    const qsizetype left = m_size - m_pos;
+    if (units == 2 * kBlockUnits && left > kLargestBlockUnits) {
+        // Megabytes of text still to come when the first block is full: the rest is
+        // written into one block of about its size (most texts have no more units
+        // than bytes), in whole huge pages from where the first begins. The part
+        // passed over before it and the room never written are never touched, and
+        // cost address space, not memory. A reader that decodes only the first
+        // records of a large text never comes here.
+        constexpr qsizetype kHugeUnits = 1024 * 1024;
+        units = (left + left / 8 + 2 * kHugeUnits) & ~(kHugeUnits - 1);
+        m_block = QString(units + kHugeUnits, Qt::Uninitialized);
+        constexpr std::uintptr_t kHugeBytes = kHugeUnits * sizeof(char16_t);
+        const auto start = reinterpret_cast<std::uintptr_t>(m_block.data());
+        m_blockFree = reinterpret_cast<char16_t *>(m_block.data()) +
+                      (((start + kHugeBytes - 1) & ~(kHugeBytes - 1)) - start) / sizeof(char16_t);
+    } else {
+        m_block = QString(units, Qt::Uninitialized);
+        m_blockFree = reinterpret_cast<char16_t *>(m_block.data());
+    }
+    m_blockEnd = m_blockFree + units;
+    adviseHugePages(m_blockFree, units * qsizetype(sizeof(char16_t)));
+    m_block.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(kBlockBias);
 }
 
 void RecordReader::retireBlock()
@@ -584,15 +770,15 @@ RecordReader::~RecordReader()
 namespace {
 
 #if defined(__SSE2__)
-// Widens the ASCII bytes in[0..count) to out sixteen at a time, up to the first byte
-// beyond ASCII; returns how many bytes were taken and sets written to the units
+// Widens the bytes in[0..count) to out sixteen at a time, up to the first byte
+// beyondLatin1; returns how many bytes were taken and sets written to the units
 // written for them. With pairedQuotes every quote is the first of a pair whose
 // second is dropped on the way: a field a spreadsheet quoted is made single here,
 // not a character at a time. Units after those written may be written over: as
 // far as sixteen beyond the last byte taken, and with spare room up to sixteen
 // beyond count. With readPast the sixteen bytes after count may be read.
-qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
-                     bool pairedQuotes, qsizetype &written)
+qsizetype widenLatin1(char16_t *out, const unsigned char *in, qsizetype count, bool readPast, bool spare,
+                      bool pairedQuotes, bool windows1252, qsizetype &written)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i quote = _mm_set1_epi8('"');
@@ -603,7 +789,7 @@ qsizetype widenAscii(char16_t *out, const unsigned char *in, qsizetype count, bo
         if (left < 16 && !(readPast && spare))
             break;
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        unsigned beyond = unsigned(_mm_movemask_epi8(chunk));
+        unsigned beyond = beyondLatin1(chunk, windows1252);
         if (left < 16)
             beyond |= 0xFFFFu << left;
         const unsigned quotes = pairedQuotes ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote))) : 0u;
@@ -639,20 +825,25 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
     const qsizetype size = span.size;
     // In a field with doubled quotes every quote is the first of a pair.
     const bool doubled = span.doubled;
-    const bool windows1252 = m_encoding == TextEncoding::Windows1252;
+    bool windows1252 = m_encodingKnown && m_encoding == TextEncoding::Windows1252;
     const std::array<char16_t, 256> &table = windows1252Characters();
 #if defined(__SSE2__)
     // Reading past the field's end only inside the text.
     const bool readPast = span.from + size + kSpare <= m_size;
+#else
+    Q_UNUSED(spare);
 #endif
     qsizetype i = 0;
     qsizetype written = 0;
     for (;;) {
 #if defined(__SSE2__)
-        // Most texts are ASCII, the same in every encoding: widened sixteen bytes at a time.
-        qsizetype widened = 0;
-        i += widenAscii(out + written, in + i, size - i, readPast, spare, doubled, widened);
-        written += widened;
+        // Most texts are ASCII, the same in every encoding, and the accented letters of
+        // Windows-1252 are Latin-1's: widened sixteen bytes at a time.
+        if (!m_plainScan) {
+            qsizetype widened = 0;
+            i += widenLatin1(out + written, in + i, size - i, readPast, spare, doubled, windows1252, widened);
+            written += widened;
+        }
 #endif
         if (i >= size)
             return written;
@@ -660,7 +851,13 @@ qsizetype RecordReader::decodeInto(char16_t *out, const Span &span, bool spare) 
         if (c < 0x80) {
             out[written++] = char16_t(c);
             i += (doubled && c == '"') ? 2 : 1;
-        } else if (windows1252) {
+            continue;
+        }
+        if (!m_encodingKnown) {
+            findEncoding();
+            windows1252 = m_encoding == TextEncoding::Windows1252;
+        }
+        if (windows1252) {
             out[written++] = table[c];
             ++i;
         } else if (c < 0xE0) {
@@ -688,59 +885,120 @@ QString RecordReader::plainText(const Span &span) const
     return text;
 }
 
-RecordReader::FieldEnd RecordReader::scanField(Span &span)
+namespace {
+
+// The first separator or line end at or after at; size when there is none.
+inline qsizetype findFieldEnd(const char *data, qsizetype size, qsizetype at, char separator, bool plain)
+{
+#if defined(__SSE2__)
+    if (!plain) {
+        // The three bytes that end a field, looked for among sixteen at once.
+        const __m128i separators = _mm_set1_epi8(separator);
+        const __m128i returns = _mm_set1_epi8('\r');
+        const __m128i feeds = _mm_set1_epi8('\n');
+        for (; at + 16 <= size; at += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            const __m128i stops =
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, separators),
+                             _mm_or_si128(_mm_cmpeq_epi8(chunk, returns), _mm_cmpeq_epi8(chunk, feeds)));
+            const int found = _mm_movemask_epi8(stops);
+            if (found != 0)
+                return at + qCountTrailingZeroBits(quint32(found));
+        }
+    }
+#else
+    Q_UNUSED(plain);
+#endif
+    for (; at < size; ++at) {
+        const char c = data[at];
+        if (c == separator || c == '\r' || c == '\n')
+            break;
+    }
+    return at;
+}
+
+// The quote that closes a quoted field whose text begins at at, passing over the
+// pairs of quotes inside it (and setting doubled when there are any); size when
+// the quote is left open.
+inline qsizetype findClosingQuote(const char *data, qsizetype size, qsizetype at, bool &doubled, bool plain)
+{
+#if defined(__SSE2__)
+    if (!plain) {
+        // The quotes of sixteen bytes at once; a pair is passed over within them
+        // without looking at those bytes again.
+        const __m128i quote = _mm_set1_epi8('"');
+        while (at + 16 <= size) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
+            qsizetype next = at + 16;
+            while (found != 0) {
+                const qsizetype q = at + qCountTrailingZeroBits(quint32(found));
+                if (q + 1 >= size || data[q + 1] != '"')
+                    return q;
+                doubled = true;
+                const qsizetype past = q + 2 - at;
+                if (past >= 16) {
+                    next = q + 2;
+                    break;
+                }
+                found &= ~0u << past;
+            }
+            at = next;
+        }
+    }
+#else
+    Q_UNUSED(plain);
+#endif
+    for (; at < size; ++at) {
+        if (data[at] != '"')
+            continue;
+        if (at + 1 >= size || data[at + 1] != '"')
+            return at;
+        doubled = true;
+        ++at;
+    }
+    return size;
+}
+
+} // namespace
+
+Q_ALWAYS_INLINE RecordReader::FieldEnd RecordReader::scanField(Span &span)
 {
     const char *const data = m_data;
     const qsizetype size = m_size;
-    span.doubled = false;
-    if (m_pos < size && data[m_pos] == '"') {
-        const auto findQuote = [&](qsizetype at) -> qsizetype {
-#if defined(__SSE2__)
-            // Fields are short: sixteen bytes compared at once, without a call, mostly find the quote.
-            const __m128i quote = _mm_set1_epi8('"');
-            for (; at + 16 <= size; at += 16) {
-                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-                const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote));
-                if (found != 0)
-                    return at + qCountTrailingZeroBits(quint32(found));
-            }
-#endif
-            const void *found = at < size ? std::memchr(data + at, '"', std::size_t(size - at)) : nullptr;
-            return found ? static_cast<const char *>(found) - data : -1;
-        };
-        span.from = m_pos + 1;
-        qsizetype close = findQuote(span.from);
-        if (close >= 0 && close + 1 < size && data[close + 1] == '"') {
+    const char separator = m_separator;
+    qsizetype pos = m_pos;
+    if (pos < size && data[pos] == '"') {
+        span.from = pos + 1;
+        bool doubled = false;
+        const qsizetype close = findClosingQuote(data, size, span.from, doubled, m_plainScan);
+        if (doubled) {
             // A spreadsheet doubles every double quote inside a quoted field; the
             // pairs are made one when the text is made.
-            note(Repair::DoubledQuote, m_pos);
-            span.doubled = true;
-            do
-                close = findQuote(close + 2);
-            while (close >= 0 && close + 1 < size && data[close + 1] == '"');
+            note(Repair::DoubledQuote, pos);
         }
-        if (close < 0)
-            close = size; // an unclosed quote runs to the end of the text
+        span.doubled = doubled;
         span.size = close - span.from;
-        qsizetype pos = std::min(close + 1, size);
+        pos = std::min(close + 1, size);
         // Whatever stands between the closing quote and the next separator is not part of any field.
-        while (pos < size && data[pos] != m_separator && !isLineEnd(data[pos]))
-            ++pos;
-        m_pos = pos;
+        if (pos < size && data[pos] != separator && !isLineEnd(data[pos]))
+            pos = findFieldEnd(data, size, pos + 1, separator, m_plainScan);
     } else {
-        const char separator = m_separator;
-        qsizetype pos = m_pos;
-        while (pos < size) {
-            const char c = data[pos];
-            if (c == separator || c == '\r' || c == '\n')
-                break;
-            ++pos;
-        }
-        span.from = m_pos;
-        span.size = pos - m_pos;
-        m_pos = pos;
+        span.doubled = false;
+        span.from = pos;
+        pos = findFieldEnd(data, size, pos, separator, m_plainScan);
+        span.size = pos - span.from;
     }
-    return skipSeparator();
+    if (pos >= size) {
+        m_pos = pos;
+        return FieldEnd::TextEnd;
+    }
+    // CR LF is one line end; a lone CR or a lone LF is one as well.
+    const char end = data[pos++];
+    if (end == '\r' && pos < size && data[pos] == '\n')
+        ++pos;
+    m_pos = pos;
+    return isLineEnd(end) ? FieldEnd::LineEnd : FieldEnd::Separator;
 }
 
 RecordReader::FieldEnd RecordReader::skipSeparator()
@@ -991,23 +1249,23 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
     const qsizetype kept = keep < 0 ? std::numeric_limits<qsizetype>::max() : keep;
     // The end test comes before every read, the begin record included, so a title
     // of "EOT" gives a test without questions.
-    while (!isEndRecord(record) && !reader.atEnd()) {
-        if (contents.questionCount >= kept && !reader.nextIsEnd()) {
-            reader.skip();
-        } else {
-            // Told from the bytes: the texts of a question need no look for "EOT".
-            const bool end = reader.nextIsEnd();
+    bool ended = isEndRecord(record);
+    while (!ended && !reader.atEnd()) {
+        // Told from the bytes: the texts of a question need no look for "EOT".
+        if (reader.nextIsEnd()) {
             record = reader.next();
-            if (end)
-                break;
-            contents.questions.append(
-                {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])});
+            ended = true;
+            break;
         }
+        if (contents.questionCount >= kept)
+            reader.skip();
+        else
+            reader.next(contents.questions.emplaceBack()); // decoded where the question stays
         ++contents.questionCount;
         if (details)
             questionOffsets.append(reader.recordOffset());
     }
-    contents.endRecordFound = isEndRecord(record);
+    contents.endRecordFound = ended;
     if (details)
         describeRead(reader, contents.endRecordFound, record, questionOffsets, notes, *details);
     return contents;

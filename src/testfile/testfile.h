@@ -21,6 +21,27 @@ bool isBeginRecord(const Record &record);
 // A record ends a test when any of its fields is exactly "EOT".
 bool isEndRecord(const Record &record);
 
+struct Question
+{
+    QString number;
+    QString stationary;
+    QString fluid;
+    QString answer;
+
+    bool operator==(const Question &other) const
+    {
+        return number == other.number && stationary == other.stationary && fluid == other.fluid &&
+               answer == other.answer;
+    }
+};
+
+} // namespace quorbel
+
+// A question moves as its bytes, which makes a growing list of them cheap.
+Q_DECLARE_TYPEINFO(quorbel::Question, Q_RELOCATABLE_TYPE);
+
+namespace quorbel {
+
 // What the record reader mended or passed over on the way, so that a checker can
 // tell the teacher without reading the file a second time.
 enum class Repair {
@@ -80,13 +101,15 @@ public:
     bool atEnd() const;
     // The next record; fields beyond the end of the text are empty.
     Record next();
+    // The same record as next(), its four fields written into question.
+    void next(Question &question);
     // Whether the record next() would return is an end record, told from its bytes.
     bool nextIsEnd() const;
     // Passes over the record next() would return without making its texts: the
     // questions a loader does not keep cost a scan of their bytes and nothing more.
     void skip();
 
-    TextEncoding encoding() const { return m_encoding; }
+    TextEncoding encoding() const;
     QChar separator() const { return QChar(char16_t(m_separator)); }
     // Where in bytes() the record last returned by next() began.
     qsizetype recordOffset() const { return m_recordOffset; }
@@ -96,6 +119,9 @@ public:
     // When set, every mend and every skipped part is noted there, up to the
     // records already returned and one further record read ahead.
     void setRepairLog(QVector<RepairNote> *log) { m_log = log; }
+    // Finds fields and decodes them a byte at a time, as a processor without
+    // vector instructions does: lets a test hold the faster scan against it.
+    void setPlainScan(bool plain) { m_plainScan = plain; }
 
 private:
     enum class FieldEnd { Separator, LineEnd, TextEnd };
@@ -113,6 +139,7 @@ private:
     void scanRecord(Spans &spans);
     void readAhead();
     Record decodeRecord(const Spans &spans);
+    void takePending(QString &number, QString &stationary, QString &fluid, QString &answer);
     QString decodeField(std::size_t column, const Span &span);
     // Texts are written one after another into blocks of memory that the strings
     // share, so that a short field costs no allocation of its own.
@@ -120,6 +147,7 @@ private:
     // Writes the text of span to out, which has room for span.size units and, when
     // spare is set, kSpare more that may be written over.
     qsizetype decodeInto(char16_t *out, const Span &span, bool spare) const;
+    void newBlock();
     void retireBlock();
     static constexpr qsizetype kSpare = 16;
     QString plainText(const Span &span) const;
@@ -130,7 +158,9 @@ private:
     // Each block after the first is twice as large as the one before, up to this
     // (four megabytes): a large test is then written into memory the system backs
     // with huge pages, not faulted in four kilobytes at a time, while a small one
-    // still takes no more than a block or two of the first size.
+    // still takes no more than a block or two of the first size. When more than
+    // this many bytes are left as the first block fills, the second takes all of
+    // them at once (newBlock).
     static constexpr qsizetype kLargestBlockUnits = 2 * 1024 * 1024 - 64;
     FieldEnd scanField(Span &span);
     FieldEnd skipSeparator();
@@ -139,8 +169,10 @@ private:
     bool isEnd(const Spans &spans) const;
 
     QByteArray m_bytes;
-    TextEncoding m_encoding = TextEncoding::Windows1252;
-    const char *m_data = nullptr; // the text's bytes, after any byte-order mark
+    void findEncoding() const;
+    mutable TextEncoding m_encoding = TextEncoding::Windows1252;
+    mutable bool m_encodingKnown = true; // false until findEncoding() for a text without a mark
+    const char *m_data = nullptr;        // the text's bytes, after any byte-order mark
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
     qsizetype m_contentEnd = 0; // just after the last byte that is not a line end
@@ -181,28 +213,8 @@ private:
     qsizetype m_pendingOffset = 0;
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;
+    bool m_plainScan = false;
 };
-
-struct Question
-{
-    QString number;
-    QString stationary;
-    QString fluid;
-    QString answer;
-
-    bool operator==(const Question &other) const
-    {
-        return number == other.number && stationary == other.stationary && fluid == other.fluid &&
-               answer == other.answer;
-    }
-};
-
-} // namespace quorbel
-
-// A question moves as its bytes, which makes a growing list of them cheap.
-Q_DECLARE_TYPEINFO(quorbel::Question, Q_RELOCATABLE_TYPE);
-
-namespace quorbel {
 
 // A test as its file holds it. Reading one fails (readTestFile's Error::Code) with
 // CannotOpen (missing, unreadable or a folder), Empty (no bytes at all), TooLarge
