@@ -61,6 +61,32 @@ bool takenBefore(const Attempt &a, const Attempt &b)
     return a.line < b.line;
 }
 
+// The name keys of a class's students, worked out once per name: a load keeps each
+// name once, so the copies of one name share their characters, which tells them apart
+// cheaply; ranking and choosing attempts ask for them again and again.
+class NameKeys
+{
+public:
+    // A number for each name met, in the order met.
+    int idOf(const QString &name)
+    {
+        const std::pair<const QChar *, qsizetype> at{name.constData(), name.size()};
+        const auto found = m_ids.constFind(at);
+        if (found != m_ids.constEnd())
+            return *found;
+        const int id = static_cast<int>(m_keys.size());
+        m_keys.append(nameKey(name));
+        m_ids.insert(at, id);
+        return id;
+    }
+    const QString &key(int id) const { return m_keys.at(id); }
+    int count() const { return static_cast<int>(m_keys.size()); }
+
+private:
+    QHash<std::pair<const QChar *, qsizetype>, int> m_ids;
+    QVector<QString> m_keys;
+};
+
 struct TextPair
 {
     QString first;
@@ -421,15 +447,34 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     QVector<int> ranked(rows);
     for (int r = 0; r < rows; ++r)
         ranked[r] = r;
+    // Scores tie often (a test of n questions has n + 1 of them), so names are compared
+    // by their place among the class's names, found once per name.
+    QVector<int> nameRank(rows);
+    {
+        NameKeys keys;
+        for (int r = 0; r < rows; ++r)
+            nameRank[r] = keys.idOf(attempts.at(chosen.at(r)).name);
+        QVector<int> byKey(keys.count());
+        for (int id = 0; id < keys.count(); ++id)
+            byKey[id] = id;
+        std::sort(byKey.begin(), byKey.end(),
+                  [&keys](int x, int y) { return QString::compare(keys.key(x), keys.key(y)) < 0; });
+        QVector<int> rankOf(keys.count());
+        int rank = 0;
+        for (int k = 0; k < byKey.size(); ++k) {
+            if (k > 0 && keys.key(byKey.at(k)) != keys.key(byKey.at(k - 1)))
+                ++rank;
+            rankOf[byKey.at(k)] = rank;
+        }
+        for (int r = 0; r < rows; ++r)
+            nameRank[r] = rankOf.at(nameRank.at(r));
+    }
     std::sort(ranked.begin(), ranked.end(), [&](int x, int y) {
         if (scores.at(x) != scores.at(y))
             return scores.at(x) > scores.at(y);
-        const Attempt &a = attempts.at(chosen.at(x));
-        const Attempt &b = attempts.at(chosen.at(y));
-        const int byName = QString::compare(nameKey(a.name), nameKey(b.name));
-        if (byName != 0)
-            return byName < 0;
-        return takenBefore(a, b);
+        if (nameRank.at(x) != nameRank.at(y))
+            return nameRank.at(x) < nameRank.at(y);
+        return takenBefore(attempts.at(chosen.at(x)), attempts.at(chosen.at(y)));
     });
     QVector<signed char> third(rows, 0);
     for (int k = 0; k < rows / 3; ++k) {
@@ -609,12 +654,13 @@ QVector<int> chosenAttempts(const QVector<Attempt> &attempts, const QString &tit
         return candidates;
 
     QHash<TextPair, int> pick; // (title, student) -> attempt
+    NameKeys keys;
     QVector<double> scores(attempts.size(), 0);
     for (const int i : candidates)
         scores[i] = exactScore(attempts.at(i));
     for (const int i : candidates) {
         const Attempt &a = attempts.at(i);
-        const TextPair key{a.title, nameKey(a.name)};
+        const TextPair key{a.title, keys.key(keys.idOf(a.name))};
         auto found = pick.find(key);
         if (found == pick.end()) {
             pick.insert(key, i);
