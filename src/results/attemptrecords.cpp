@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorbel {
@@ -27,7 +28,36 @@ quint32 idOf(const RecordTables::Item &item, QVector<RecordTables::Item> &items,
     return id;
 }
 
+quint32 textHash(QStringView text)
+{
+    return static_cast<quint32>(qHash(RecordTextKey{text}, 0));
+}
+
 } // namespace
+
+void IdIndex::insert(quint32 hash, quint32 id)
+{
+    // At most half full, so a look-up that misses meets an empty slot soon.
+    if (2 * (m_count + 1) > m_slots.size()) {
+        std::vector<Slot> old;
+        old.swap(m_slots);
+        m_slots.assign(std::max<size_t>(64, 2 * old.size()), Slot());
+        m_mask = m_slots.size() - 1;
+        for (const Slot &slot : old)
+            if (slot.idPlusOne != 0)
+                place(slot);
+    }
+    place({hash, id + 1});
+    ++m_count;
+}
+
+void IdIndex::place(Slot slot)
+{
+    size_t at = slot.hash & m_mask;
+    while (m_slots[at].idPlusOne != 0)
+        at = (at + 1) & m_mask;
+    m_slots[at] = slot;
+}
 
 RecordTables::RecordTables() : m_texts{QString()} {}
 
@@ -35,13 +65,14 @@ quint32 RecordTables::textId(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    const auto found = m_textIds.constFind({text});
-    if (found != m_textIds.constEnd())
-        return *found;
+    const quint32 hash = textHash(text);
+    const quint32 found =
+        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
+    if (found != IdIndex::notFound)
+        return found;
     const auto id = static_cast<quint32>(m_texts.size());
     m_texts.append(text.toString());
-    // A QString's characters stay where they are when the list of texts grows.
-    m_textIds.insert({QStringView(m_texts.back())}, id);
+    m_textIds.insert(hash, id);
     return id;
 }
 
@@ -58,18 +89,35 @@ void RecordTables::reserveNumbers(qsizetype count)
 
 RecordTexts::RecordTexts() : m_texts{QStringView()} {}
 
+QStringView RecordTexts::keep(QStringView text)
+{
+    // Texts are short: they are copied into blocks of many, not allocated one by one.
+    constexpr qsizetype blockSize = 16 * 1024;
+    if (m_blockFree < text.size()) {
+        const qsizetype size = std::max(blockSize, text.size());
+        m_blocks.push_back(std::make_unique<char16_t[]>(static_cast<size_t>(size)));
+        m_next = m_blocks.back().get();
+        m_blockFree = size;
+    }
+    char16_t *copy = m_next;
+    memcpy(copy, text.utf16(), static_cast<size_t>(text.size()) * sizeof(char16_t));
+    m_next += text.size();
+    m_blockFree -= text.size();
+    return QStringView(copy, text.size());
+}
+
 quint32 RecordTexts::textId(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    const auto found = m_textIds.constFind({text});
-    if (found != m_textIds.constEnd())
-        return *found;
-    m_copies.push_back(text.toString());
-    text = m_copies.back();
+    const quint32 hash = textHash(text);
+    const quint32 found =
+        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
+    if (found != IdIndex::notFound)
+        return found;
     const auto id = static_cast<quint32>(m_texts.size());
-    m_texts.append(text);
-    m_textIds.insert({text}, id);
+    m_texts.append(keep(text));
+    m_textIds.insert(hash, id);
     return id;
 }
 
@@ -80,12 +128,18 @@ quint32 RecordTexts::itemId(const RecordTables::Item &item)
 
 quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringView answer)
 {
-    const auto found = m_itemGroups.constFind({{stationary, fluid, answer}});
-    if (found != m_itemGroups.constEnd())
-        return *found;
+    const quint32 hash =
+        (textHash(stationary) * 0x9E3779B1u + textHash(fluid)) * 0x9E3779B1u + textHash(answer);
+    const quint32 found = m_itemGroups.find(hash, [&](quint32 id) {
+        const RecordTables::Item &item = m_items.at(id);
+        return sameText(m_texts.at(item.fluid), fluid) && sameText(m_texts.at(item.answer), answer) &&
+               sameText(m_texts.at(item.stationary), stationary);
+    });
+    if (found != IdIndex::notFound)
+        return found;
     const RecordTables::Item item{textId(stationary), textId(fluid), textId(answer)};
     const quint32 id = itemId(item);
-    m_itemGroups.insert({{text(item.stationary), text(item.fluid), text(item.answer)}}, id);
+    m_itemGroups.insert(hash, id);
     return id;
 }
 
