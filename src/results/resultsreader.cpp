@@ -51,14 +51,15 @@ public:
 
     bool atEnd() const { return m_pos >= m_text.size(); }
 
-    RawRecord next()
+    // Fills record with the next one, reusing its room for fields.
+    void next(RawRecord &record)
     {
-        RawRecord record;
+        record.fields.clear();
         record.line = m_line;
         for (;;) {
             record.fields.append(readField());
             if (m_pos >= m_text.size())
-                return record;
+                return;
             const QChar c = m_text.at(m_pos);
             if (c == u',') {
                 ++m_pos;
@@ -69,7 +70,7 @@ public:
             if (c == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
                 ++m_pos;
             ++m_line;
-            return record;
+            return;
         }
     }
 
@@ -688,19 +689,25 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
     ResultsFileContents contents;
     RecordTokenizer tokenizer(text);
 
-    // Two records of look-ahead: a header is known by the column titles after it.
-    std::deque<RawRecord> ahead;
+    // Two records of look-ahead: a header is known by the column titles after it. The
+    // records are read into a ring of four, in place: a record taken stays as it is
+    // until two more have been looked at, which is after the reader is done with it.
+    std::array<RawRecord, 4> ring;
+    size_t first = 0; // the ring's slot of the next record not taken
+    size_t held = 0;  // records read ahead and not taken
     const auto peek = [&](size_t index) -> const RawRecord * {
-        while (ahead.size() <= index && !tokenizer.atEnd()) {
-            RawRecord r = tokenizer.next();
+        while (held <= index && !tokenizer.atEnd()) {
+            RawRecord &r = ring[(first + held) % ring.size()];
+            tokenizer.next(r);
             if (!r.isBlank())
-                ahead.push_back(std::move(r));
+                ++held;
         }
-        return index < ahead.size() ? &ahead[index] : nullptr;
+        return index < held ? &ring[(first + index) % ring.size()] : nullptr;
     };
-    const auto take = [&ahead]() {
-        RawRecord r = std::move(ahead.front());
-        ahead.pop_front();
+    const auto take = [&]() -> const RawRecord & {
+        const RawRecord &r = ring[first];
+        first = (first + 1) % ring.size();
+        --held;
         return r;
     };
     const auto problem = [&contents, &fileName](int line, const QString &reason) {
@@ -725,21 +732,21 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
 
     while (peek(0)) {
         if (!startsBlock(0)) {
-            const RawRecord stray = take();
+            const int strayLine = take().line;
             if (strayFrom == 0)
-                strayFrom = stray.line;
+                strayFrom = strayLine;
             continue;
         }
         endStray();
         ++blocksSeen;
-        const RawRecord header = take();
-        take(); // the column titles
+        const RawRecord &header = take();
 
         Attempt attempt;
         checks.clear();
         attempt.file = fileName;
         attempt.line = header.line;
         QString reason = readHeader(header, attempt, pool);
+        take(); // the column titles
         bool ended = false;
         for (;;) {
             const RawRecord *body = peek(0);
@@ -751,7 +758,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
                 ended = true;
                 break;
             }
-            const RawRecord current = take();
+            const RawRecord &current = take();
             if (reason.isEmpty())
                 reason = readQuestion(current, attempt, pool, numberInto, checks);
         }
