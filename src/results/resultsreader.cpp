@@ -21,6 +21,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <qplatformdefs.h>
+
+#include <cerrno>
+#endif
 
 namespace quorbel {
 
@@ -793,40 +798,134 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
     return contents;
 }
 
+namespace {
+
+// The bytes of a results file, or the reason it cannot be read.
+struct FileBytes
+{
+    QByteArray bytes;
+    QString reason;
+};
+
+QString notOrdinary(const QString &path)
+{
+    return QCoreApplication::translate("Results", "%1 cannot be read: it is not an ordinary file")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString tooLarge(const QString &path, qint64 size)
+{
+    return QCoreApplication::translate("Results",
+                                       "%1 was not read: at %2 MB it is far larger than any results file")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(size / (1024 * 1024));
+}
+
+QString grewTooLarge(const QString &path)
+{
+    return QCoreApplication::translate("Results",
+                                       "%1 was not read: it grew beyond any results file while being read")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+#ifdef Q_OS_UNIX
+// A class's folder holds tens of thousands of small files: each is read with one
+// open, one fstat and its reads, which is all the system needs to be asked.
+FileBytes readFileBytes(const QString &path)
+{
+    FileBytes read;
+    const QByteArray name = QFile::encodeName(path);
+    // Not blocking, so that a pipe in the folder cannot stall the load; an ordinary
+    // file reads the same either way.
+    const int fd = QT_OPEN(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        QT_STATBUF info;
+        if (QT_STAT(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            read.reason = notOrdinary(path);
+        else
+            read.reason = QCoreApplication::translate("Results", "%1 cannot be opened: %2")
+                              .arg(QDir::toNativeSeparators(path), qt_error_string(error));
+        return read;
+    }
+    QT_STATBUF info;
+    if (QT_FSTAT(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.reason = notOrdinary(path);
+    } else if (info.st_size > maxResultsFileBytes) {
+        read.reason = tooLarge(path, info.st_size);
+    } else {
+        // One byte more than was measured tells a file that grew meanwhile.
+        const qint64 want = std::min<qint64>(info.st_size, maxResultsFileBytes) + 1;
+        read.bytes.resize(want);
+        qint64 got = 0;
+        while (got < want) {
+            const ssize_t n = QT_READ(fd, read.bytes.data() + got, static_cast<size_t>(want - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                read.reason = QCoreApplication::translate("Results", "%1 cannot be read: %2")
+                                  .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        read.bytes.truncate(got);
+        if (read.reason.isEmpty() && got > maxResultsFileBytes)
+            read.reason = grewTooLarge(path);
+    }
+    QT_CLOSE(fd);
+    return read;
+}
+#else
+FileBytes readFileBytes(const QString &path)
+{
+    FileBytes read;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        read.reason = notOrdinary(path);
+        return read;
+    }
+    if (info.size() > maxResultsFileBytes) {
+        read.reason = tooLarge(path, info.size());
+        return read;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.reason = QCoreApplication::translate("Results", "%1 cannot be opened: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
+        return read;
+    }
+    // One byte more than was measured tells a file that grew meanwhile.
+    read.bytes = file.read(std::min(info.size(), maxResultsFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        read.reason = QCoreApplication::translate("Results", "%1 cannot be read: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
+    else if (read.bytes.size() > maxResultsFileBytes)
+        read.reason = grewTooLarge(path);
+    return read;
+}
+#endif
+
+} // namespace
+
 ResultsFileContents readResultsFile(const QString &path, TextPool *pool, RecordTexts *numberInto)
 {
     ResultsFileContents contents;
-    const auto fail = [&contents, &path](const QString &reason) {
-        contents.problems.append({path, 0, reason});
+    const FileBytes read = readFileBytes(path);
+    if (!read.reason.isEmpty()) {
+        contents.problems.append({path, 0, read.reason});
         return contents;
-    };
-    const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return fail(QCoreApplication::translate("Results", "%1 cannot be read: it is not an ordinary file")
-                        .arg(shown));
-    if (info.size() > maxResultsFileBytes)
-        return fail(QCoreApplication::translate(
-                        "Results", "%1 was not read: at %2 MB it is far larger than any results file")
-                        .arg(shown)
-                        .arg(info.size() / (1024 * 1024)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(
-            QCoreApplication::translate("Results", "%1 cannot be opened: %2").arg(shown, file.errorString()));
-    // One byte more than was measured tells a file that grew meanwhile.
-    const QByteArray bytes = file.read(std::min(info.size(), maxResultsFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(
-            QCoreApplication::translate("Results", "%1 cannot be read: %2").arg(shown, file.errorString()));
-    if (bytes.size() > maxResultsFileBytes)
-        return fail(QCoreApplication::translate(
-                        "Results", "%1 was not read: it grew beyond any results file while being read")
-                        .arg(shown));
-    if (bytes.isEmpty())
-        return fail(
-            QCoreApplication::translate("Results", "%1 is not a results file: it is empty").arg(shown));
-    return readResultsText(decodeResultsBytes(bytes), path, pool, numberInto);
+    }
+    if (read.bytes.isEmpty()) {
+        contents.problems.append(
+            {path, 0,
+             QCoreApplication::translate("Results", "%1 is not a results file: it is empty")
+                 .arg(QDir::toNativeSeparators(path))});
+        return contents;
+    }
+    return readResultsText(decodeResultsBytes(read.bytes), path, pool, numberInto);
 }
 
 } // namespace quorbel
