@@ -216,6 +216,9 @@ public:
                                                  "any test was loaded")});
                 continue;
             }
+            // Read here, on one thread, rather than by the readers: a local date takes a
+            // lock of the whole process, which threads would take turns waiting for.
+            attempt.when = stampDateTime(attempt.stamp);
             attempt.file = m_pool.intern(attempt.file);
             attempt.name = m_pool.intern(attempt.name);
             attempt.title = m_pool.intern(attempt.title);

@@ -210,7 +210,7 @@ QString quotedText(const QString &text)
 }
 
 // Reads the block's header into attempt; the reason it cannot when it cannot.
-QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
+QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool, bool readDate)
 {
     QStringList f;
     for (const QStringView field : header.fields)
@@ -271,7 +271,8 @@ QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
         attempt.stamp = f.at(stampAt);
         attempt.title = f.mid(stampAt + 1).join(u',');
     }
-    attempt.when = stampDateTime(attempt.stamp);
+    if (readDate)
+        attempt.when = stampDateTime(attempt.stamp);
     return QString();
 }
 
@@ -750,7 +751,9 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
         checks.clear();
         attempt.file = fileName;
         attempt.line = header.line;
-        QString reason = readHeader(header, attempt, pool);
+        // A date in local time is read under a lock of the whole process: a load of
+        // many files on many threads reads them itself, on one thread.
+        QString reason = readHeader(header, attempt, pool, numberInto == nullptr);
         take(); // the column titles
         bool ended = false;
         for (;;) {
