@@ -298,9 +298,11 @@ bool AttemptRecords::appendNumbered(quint32 item, const std::array<quint32, 4> &
         else
             qToLittleEndian<quint32>(numbers[n], bytes + 1 + 4 * n);
     }
-    if (m_packed.capacity() < m_packed.size() + recordBytes())
-        m_packed.reserve(std::max<qsizetype>(8 * recordBytes(), 2 * m_packed.size()));
-    m_packed.append(bytes, recordBytes());
+    const qsizetype at = m_packed.size();
+    if (m_packed.capacity() < at + recordBytes())
+        m_packed.reserve(std::max<qsizetype>(8 * recordBytes(), 2 * at));
+    m_packed.resize(at + recordBytes());
+    memcpy(m_packed.data() + at, bytes, static_cast<size_t>(recordBytes()));
     ++m_count;
     return true;
 }
@@ -320,26 +322,39 @@ void AttemptRecords::moveTo(const std::shared_ptr<const RecordTables> &target,
 {
     if (m_form != Form::Numbered)
         return;
-    const QByteArray old = m_packed;
-    const int oldWidth = m_width;
-    const qsizetype count = m_count;
-    const auto oldNumber = [&old, oldWidth](qsizetype at) {
-        const auto *bytes = reinterpret_cast<const uchar *>(old.constData()) + at;
-        return oldWidth == 2 ? quint32(qFromLittleEndian<quint16>(bytes)) : qFromLittleEndian<quint32>(bytes);
+    const qsizetype oldBytes = recordBytes();
+    const auto *old = reinterpret_cast<const uchar *>(m_packed.constData());
+    const auto oldNumber = [old, oldWidth = m_width](qsizetype at) {
+        return oldWidth == 2 ? quint32(qFromLittleEndian<quint16>(old + at))
+                             : qFromLittleEndian<quint32>(old + at);
     };
-    m_count = 0;
-    m_packed = QByteArray();
-    m_packed.reserve(count * 11);
-    const qsizetype oldBytes = 1 + 5 * oldWidth;
-    for (qsizetype k = 0; k < count; ++k) {
+    // Every record renamed at once into a list of the width the new numbers need.
+    quint32 largest = 0;
+    for (qsizetype k = 0; k < m_count; ++k) {
         const qsizetype at = k * oldBytes;
-        const auto flags = static_cast<uchar>(old.at(at));
-        std::array<quint32, 4> choices{};
-        for (qsizetype c = 0; c < 4; ++c)
-            choices[static_cast<size_t>(c)] = textMap.at(oldNumber(at + 1 + (c + 1) * oldWidth));
-        appendNumbered(itemMap.at(oldNumber(at + 1)), choices, static_cast<Verdict>(flags & 3),
-                       (flags >> 2) & 7);
+        largest = std::max(largest, itemMap.at(oldNumber(at + 1)));
+        for (qsizetype c = 1; c <= 4; ++c)
+            largest = std::max(largest, textMap.at(oldNumber(at + 1 + c * m_width)));
     }
+    const int width = largest > 0xFFFF ? 4 : 2;
+    const qsizetype newBytes = 1 + 5 * width;
+    QByteArray renamed(m_count * newBytes, Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(renamed.data());
+    for (qsizetype k = 0; k < m_count; ++k) {
+        const qsizetype at = k * oldBytes;
+        uchar *record = out + k * newBytes;
+        record[0] = old[at];
+        for (qsizetype n = 0; n < 5; ++n) {
+            const quint32 number = oldNumber(at + 1 + n * m_width);
+            const quint32 renamedNumber = n == 0 ? itemMap.at(number) : textMap.at(number);
+            if (width == 2)
+                qToLittleEndian<quint16>(static_cast<quint16>(renamedNumber), record + 1 + 2 * n);
+            else
+                qToLittleEndian<quint32>(renamedNumber, record + 1 + 4 * n);
+        }
+    }
+    m_packed = renamed;
+    m_width = width;
     m_tables = target;
     m_form = Form::Packed;
 }
