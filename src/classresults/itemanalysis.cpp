@@ -117,6 +117,26 @@ size_t qHash(const ItemKey &key, size_t seed = 0)
     return h * 31 + fastTextHash(key.stationary, seed);
 }
 
+// Where the stationary part, fluid part and recorded answer of a record are kept.
+struct TextPlaces
+{
+    const QString *stationary;
+    const QString *fluid;
+    const QString *answer;
+    bool operator==(const TextPlaces &o) const
+    {
+        return stationary == o.stationary && fluid == o.fluid && answer == o.answer;
+    }
+};
+
+size_t qHash(const TextPlaces &key, size_t seed = 0)
+{
+    size_t h = seed ^ reinterpret_cast<quintptr>(key.fluid);
+    h = h * 1099511628211ULL + reinterpret_cast<quintptr>(key.answer);
+    h = h * 1099511628211ULL + reinterpret_cast<quintptr>(key.stationary);
+    return h ^ (h >> 29);
+}
+
 struct OptionTally
 {
     QString answer;
@@ -337,6 +357,8 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     }
 
     QHash<ItemKey, int> itemIndex;
+    // Texts stay where they are while the attempts live, so their places tell them apart.
+    QHash<TextPlaces, int> itemAt;
     QVector<ItemTally> items;
     QVector<double> scores;
     QVector<int> totals; // questions right per chosen attempt
@@ -354,20 +376,31 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             const RecordRef q = a.questions.ref(k);
             if (!q.marked() || !hasContent(q))
                 continue;
-            QString own = certainAnswer(q, !shared.isEmpty() && shared.at(k));
-            if (own.isEmpty())
-                own = likelyAnswer(q, evidence);
-            // Only finished blocks are counted, and they keep every text as shown but the
-            // correct answer, which is the test's own; so only that one needs showing.
-            ItemKey key{*q.stationary, *q.fluid, own};
-            auto found = itemIndex.constFind(key);
+            const bool isSharedRecord = !shared.isEmpty() && shared.at(k);
+            // A record whose own answer is its recorded one names its item by the
+            // places of its three texts alone; the texts are read once per such trio.
+            const TextPlaces places{q.stationary, q.fluid, q.correctAnswer};
+            const auto placed = isSharedRecord ? itemAt.constEnd() : itemAt.constFind(places);
             int index;
-            if (found == itemIndex.constEnd()) {
-                index = static_cast<int>(items.size());
-                itemIndex.insert(key, index);
-                items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
+            if (placed != itemAt.constEnd()) {
+                index = *placed;
             } else {
-                index = *found;
+                QString own = certainAnswer(q, isSharedRecord);
+                if (own.isEmpty())
+                    own = likelyAnswer(q, evidence);
+                // Only finished blocks are counted, and they keep every text as shown but the
+                // correct answer, which is the test's own; so only that one needs showing.
+                ItemKey key{*q.stationary, *q.fluid, own};
+                auto found = itemIndex.constFind(key);
+                if (found == itemIndex.constEnd()) {
+                    index = static_cast<int>(items.size());
+                    itemIndex.insert(key, index);
+                    items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
+                } else {
+                    index = *found;
+                }
+                if (!isSharedRecord)
+                    itemAt.insert(places, index);
             }
             ItemTally &item = items[index];
             const bool right = q.isRight();
