@@ -212,36 +212,38 @@ QString quotedText(const QString &text)
 // Reads the block's header into attempt; the reason it cannot when it cannot.
 QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool, bool readDate)
 {
-    QStringList f;
-    for (const QStringView field : header.fields)
-        f.append(pool.intern(field));
-    const QString &first = f.front();
+    const auto &fields = header.fields;
+    const QStringView first = fields.front();
     if (first == QLatin1String("BOR")) {
         attempt.finished = true;
     } else if (first.isEmpty() || isDigits(first)) {
         attempt.finished = false;
-        attempt.countText = first;
+        attempt.countText = pool.intern(first);
     } else {
         return QCoreApplication::translate(
                    "Results", "its header begins with %1, which is neither BOR nor a question count")
-            .arg(quotedText(first));
+            .arg(quotedText(first.toString()));
     }
-    if (f.size() < 5)
-        return QCoreApplication::translate("Results", "its header has %1 of its 5 fields").arg(f.size());
+    if (fields.size() < 5)
+        return QCoreApplication::translate("Results", "its header has %1 of its 5 fields").arg(fields.size());
 
-    QString score = f.at(1);
+    QStringView score = fields.at(1);
     if (score.endsWith(QLatin1String(" %")))
         score.chop(2);
-    attempt.scoreText = score;
+    attempt.scoreText = pool.intern(score);
     bool isNumber = false;
-    const double value = score.toDouble(&isNumber);
+    const double value = attempt.scoreText.toDouble(&isNumber);
     attempt.score = isNumber && value >= 0 && value <= 100 ? value : -1;
 
-    if (f.size() == 5) {
-        attempt.name = f.at(2);
-        attempt.stamp = f.at(3);
-        attempt.title = f.at(4);
+    if (fields.size() == 5) {
+        // Names and titles repeat from block to block; a stamp seldom does.
+        attempt.name = pool.intern(fields.at(2));
+        attempt.stamp = fields.at(3).toString();
+        attempt.title = pool.intern(fields.at(4));
     } else {
+        QStringList f;
+        for (const QStringView field : fields)
+            f.append(pool.intern(field));
         // An older file wrote names and titles bare, so a comma in either split it.
         // The stamp never holds a comma: what stands before it is the name, what
         // follows it the title.
