@@ -84,24 +84,30 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
     QStringList files;
     QStringList links;
     for (const QString &root : outer) {
-        // A folder that cannot be listed would be passed over in silence by the search.
-        QDirIterator subfolders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                QDirIterator::Subdirectories);
+        // One walk finds the folders and the files: a folder that cannot be listed would
+        // be passed over in silence by it. Links to folders are not followed, so a link
+        // back up the tree cannot make the search endless.
+        QDirIterator it(root, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
         QStringList unreadable;
         QStringList unnamed = unnamedResultsFiles(root);
         if (!QFileInfo(root).isReadable() || !QFileInfo(root).isExecutable())
             unreadable.append(root);
-        while (subfolders.hasNext()) {
+        while (it.hasNext()) {
             if (cancelled(cancel))
                 return files;
-            const QString folder = subfolders.next();
-            const QFileInfo info = subfolders.fileInfo();
-            if (info.isSymLink())
-                continue;
-            if (!info.isReadable() || !info.isExecutable())
-                unreadable.append(folder);
-            else
-                unnamed += unnamedResultsFiles(folder);
+            const QString path = it.next();
+            const QFileInfo info = it.fileInfo();
+            if (info.isDir()) {
+                if (info.isSymLink())
+                    continue;
+                if (!info.isReadable() || !info.isExecutable())
+                    unreadable.append(path);
+                else
+                    unnamed += unnamedResultsFiles(path);
+            } else if (info.fileName().endsWith(QLatin1String("Results.csv"), Qt::CaseInsensitive)) {
+                (info.isSymLink() ? links : files).append(path);
+            }
         }
         if (problems) {
             for (const QString &folder : std::as_const(unreadable))
@@ -114,16 +120,6 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
                      QCoreApplication::translate(
                          "ClassResults", "the file's name is not valid UTF-8, so it cannot be opened; "
                                          "rename it")});
-        }
-
-        // Links to folders are not followed, so a link back up the tree cannot make the search endless.
-        QDirIterator it(root, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            if (cancelled(cancel))
-                return files;
-            const QString path = it.next();
-            (it.fileInfo().isSymLink() ? links : files).append(path);
         }
     }
     // A link to a results file is read once, and not at all when the file itself is found.
