@@ -187,7 +187,7 @@ QVector<bool> sharedFluids(const Attempt &a)
     const bool packed = a.questions.isPacked();
     QVarLengthArray<std::pair<size_t, int>, 64> hashes;
     for (int k = 0; k < a.questions.size(); ++k) {
-        const QString *fluid = a.questions.ref(k).fluid;
+        const QString *fluid = a.questions.fluid(k);
         hashes.append({packed ? reinterpret_cast<size_t>(fluid) : fastTextHash(*fluid, 0), k});
     }
     std::sort(hashes.begin(), hashes.end());
@@ -200,7 +200,7 @@ QVector<bool> sharedFluids(const Attempt &a)
             for (qsizetype y = start; y < end; ++y) {
                 const int kx = hashes[x].second;
                 const int ky = hashes[y].second;
-                if (x != y && *a.questions.ref(kx).fluid == *a.questions.ref(ky).fluid) {
+                if (x != y && *a.questions.fluid(kx) == *a.questions.fluid(ky)) {
                     if (shared.isEmpty())
                         shared.resize(a.questions.size(), false);
                     shared[kx] = true;

@@ -149,14 +149,25 @@ size_t qHash(const RecordTextKey &key, size_t seed)
     const qsizetype size = key.text.size();
     quint64 h = seed ^ (static_cast<quint64>(size) * 0x9E3779B97F4A7C15ULL);
     qsizetype i = 0;
+    const auto mix = [&h](quint64 word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 32;
+    };
     for (; i + 4 <= size; i += 4) {
         quint64 word;
         memcpy(&word, chars + i, sizeof word);
-        h = (h ^ word) * 0x100000001B3ULL;
-        h ^= h >> 32;
+        mix(word);
     }
-    for (; i < size; ++i)
-        h = (h ^ chars[i]) * 0x100000001B3ULL;
+    // The last one to three characters in one step: as the last four when the text
+    // has four, the size telling such texts apart.
+    if (i < size) {
+        quint64 word = 0;
+        if (size >= 4)
+            memcpy(&word, chars + size - 4, sizeof word);
+        else
+            memcpy(&word, chars + i, static_cast<size_t>(size - i) * sizeof(char16_t));
+        mix(word);
+    }
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
@@ -223,6 +234,13 @@ RecordRef AttemptRecords::ref(qsizetype k) const
     const int slot = (flags >> 2) & 7;
     r.chosen = slot < 4 ? r.choices[static_cast<size_t>(slot)] : &emptyText();
     return r;
+}
+
+const QString *AttemptRecords::fluid(qsizetype k) const
+{
+    if (m_form != Form::Packed)
+        return &m_full.at(k).fluid;
+    return &m_tables->text(m_tables->item(packedNumber(k * recordBytes() + 1)).fluid);
 }
 
 QVector<ResultsRecord> AttemptRecords::toVector() const

@@ -183,6 +183,8 @@ public:
     ResultsRecord back() const { return at(m_count - 1); }
     ResultsRecord last() const { return at(m_count - 1); }
     RecordRef ref(qsizetype k) const;
+    // The fluid part of record k, as ref(k).fluid gives it, without the rest.
+    const QString *fluid(qsizetype k) const;
     Verdict verdict(qsizetype k) const;
 
     void append(const ResultsRecord &record);
