@@ -179,6 +179,7 @@ public:
         QVector<quint32> &itemMap = m_itemMap;
         textMap.clear();
         itemMap.clear();
+        m_runTexts.clear();
         qsizetype longest = 0;
         for (const ResultsFileContents &contents : std::as_const(read.files))
             for (const Attempt &attempt : contents.attempts)
@@ -215,16 +216,38 @@ public:
             // Read here, on one thread, rather than by the readers: a local date takes a
             // lock of the whole process, which threads would take turns waiting for.
             attempt.when = stampDateTime(attempt.stamp);
-            attempt.file = m_pool.intern(attempt.file);
-            attempt.name = m_pool.intern(attempt.name);
-            attempt.title = m_pool.intern(attempt.title);
-            attempt.scoreText = m_pool.intern(attempt.scoreText);
-            attempt.countText = m_pool.intern(attempt.countText);
+            // The attempts of a file share its path already; the other texts are
+            // shared within the run, and are taken into the load's pool once each.
+            internRunText(attempt.name);
+            internRunText(attempt.title);
+            internRunText(attempt.scoreText);
+            internRunText(attempt.countText);
             m_collection.attempts.append(std::move(attempt));
         }
         m_collection.problems.append(std::move(contents.problems));
         contents = ResultsFileContents();
         ++m_collection.filesRead;
+    }
+
+    // Makes text the copy the load's pool holds. The reader's pool of the run gave each text of
+    // the run one copy, so a copy met before is known by where its characters are.
+    void internRunText(QString &text)
+    {
+        if (text.isEmpty()) {
+            text = QString();
+            return;
+        }
+        const std::pair<const QChar *, qsizetype> at{text.constData(), text.size()};
+        const auto found = m_runTexts.constFind(at);
+        if (found != m_runTexts.constEnd()) {
+            text = found->second;
+            return;
+        }
+        QString interned = m_pool.intern(text);
+        // The run's copy is kept with it, so its characters cannot move out and
+        // another text's move in at the same place while the run is taken in.
+        m_runTexts.insert(at, {text, interned});
+        text = std::move(interned);
     }
 
     // Gives back to the system what the reading threads used and freed, which the
@@ -242,6 +265,7 @@ private:
     TextPool m_pool;
     QVector<quint32> m_textMap;
     QVector<quint32> m_itemMap;
+    QHash<std::pair<const QChar *, qsizetype>, std::pair<QString, QString>> m_runTexts;
 };
 
 } // namespace
