@@ -372,6 +372,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         const QVector<bool> shared = sharedOf.value(i);
         scores.append(score);
         totals.append(a.correctCount());
+        const bool packed = a.questions.isPacked();
         for (qsizetype k = 0; k < a.questions.size(); ++k) {
             const RecordRef q = a.questions.ref(k);
             if (!q.marked() || !hasContent(q))
@@ -407,19 +408,24 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
             const QString &chosenText = *q.chosen;
+            // Packed records name each non-empty text of the load by one copy of it, so
+            // there two texts are the same exactly when their places are.
+            const auto same = [packed](const QString *x, const QString *y) {
+                return x == y || (!packed && *x == *y);
+            };
             for (size_t c = 0; c < q.choices.size(); ++c) {
                 const QString &choice = *q.choices[c];
                 if (choice.isEmpty())
                     continue;
                 bool repeated = false;
                 for (size_t e = 0; e < c; ++e)
-                    repeated = repeated || *q.choices[e] == choice;
+                    repeated = repeated || same(q.choices[e], q.choices[c]);
                 if (repeated)
                     continue;
                 const QString &shownChoice = choice;
                 OptionTally &option = item.option(shownChoice);
                 ++option.offered;
-                if (shownChoice == chosenText) {
+                if (same(q.choices[c], q.chosen)) {
                     ++option.picked;
                     option.scoreSum += score;
                 }
