@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +104,12 @@ private:
             const __m128i ends =
                 _mm_or_si128(_mm_cmpeq_epi16(eight, comma),
                              _mm_or_si128(_mm_cmpeq_epi16(eight, cr), _mm_cmpeq_epi16(eight, lf)));
-            if (_mm_movemask_epi8(ends) != 0)
-                break;
+            const auto mask = static_cast<uint>(_mm_movemask_epi8(ends));
+            if (mask != 0) {
+                // Two bits a character: the first set one is where the field ends.
+                m_pos = pos + qCountTrailingZeroBits(mask) / 2;
+                return QStringView(m_text).mid(start, m_pos - start);
+            }
             pos += 8;
         }
 #endif
@@ -864,7 +869,8 @@ FileBytes readFileBytes(const QString &path)
         read.bytes.resize(want);
         qint64 got = 0;
         while (got < want) {
-            const ssize_t n = QT_READ(fd, read.bytes.data() + got, static_cast<size_t>(want - got));
+            const qint64 asked = want - got;
+            const ssize_t n = QT_READ(fd, read.bytes.data() + got, static_cast<size_t>(asked));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -872,9 +878,10 @@ FileBytes readFileBytes(const QString &path)
                                   .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
                 break;
             }
-            if (n == 0)
-                break;
             got += n;
+            // An ordinary file gives less than asked only at its end.
+            if (n < asked)
+                break;
         }
         read.bytes.truncate(got);
         if (read.reason.isEmpty() && got > maxResultsFileBytes)
