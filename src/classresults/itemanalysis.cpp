@@ -248,6 +248,28 @@ QString likelyAnswer(const RecordRef &q, const QHash<TextPair, QHash<FastKey<QSt
     return bestCount > 0 ? best : asShown(*q.correctAnswer);
 }
 
+// Sorts counts of questions right, which are few different small numbers, by
+// counting them; falls back to a general sort for anything else.
+void sortCounts(QVector<qint64> &values)
+{
+    constexpr qint64 mostCounted = 4096;
+    qint64 largest = 0;
+    for (const qint64 v : std::as_const(values)) {
+        if (v < 0 || v > mostCounted) {
+            std::sort(values.begin(), values.end());
+            return;
+        }
+        largest = std::max(largest, v);
+    }
+    QVarLengthArray<qsizetype, 64> times(largest + 1, 0);
+    for (const qint64 v : std::as_const(values))
+        ++times[v];
+    qsizetype at = 0;
+    for (qint64 v = 0; v <= largest; ++v)
+        for (qsizetype k = 0; k < times[v]; ++k)
+            values[at++] = v;
+}
+
 struct Moments
 {
     double mean = noFigure;
@@ -558,8 +580,8 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         const double varY = static_cast<double>(sums.n * sums.yy - sums.y * sums.y);
         if (varX > 0 && varY > 0)
             s.discrimination = 100.0 * sums.covarianceTerm() / std::sqrt(varX * varY);
-        std::sort(xs.begin(), xs.end());
-        std::sort(ys.begin(), ys.end());
+        sortCounts(xs);
+        sortCounts(ys);
         PairSums sorted;
         for (qsizetype k = 0; k < xs.size(); ++k)
             sorted.add(xs.at(k), ys.at(k));
