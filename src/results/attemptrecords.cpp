@@ -298,7 +298,7 @@ bool AttemptRecords::appendNumbered(quint32 item, const std::array<quint32, 4> &
         m_form = Form::Numbered;
         m_tables.reset();
         m_full.clear();
-        m_packed.clear();
+        m_packed.resize(0); // keeping the room reserveNumbered made
         m_width = 2;
     }
     quint32 largest = item;
@@ -323,6 +323,12 @@ bool AttemptRecords::appendNumbered(quint32 item, const std::array<quint32, 4> &
     memcpy(m_packed.data() + at, bytes, static_cast<size_t>(recordBytes()));
     ++m_count;
     return true;
+}
+
+void AttemptRecords::reserveNumbered(qsizetype count)
+{
+    if (m_count == 0)
+        m_packed.reserve(count * (1 + 5 * 2));
 }
 
 void AttemptRecords::numbersAt(qsizetype k, quint32 &item, std::array<quint32, 4> &choices,

@@ -201,6 +201,8 @@ public:
     // changed, when the attempt already holds whole records. chosenSlot is the index
     // of the choice chosen, or 4 when none was.
     bool appendNumbered(quint32 item, const std::array<quint32, 4> &choices, Verdict verdict, int chosenSlot);
+    // Makes room for count numbered records of two-byte numbers before the first is appended.
+    void reserveNumbered(qsizetype count);
     // The numbers of numbered record k.
     void numbersAt(qsizetype k, quint32 &item, std::array<quint32, 4> &choices, int &chosenSlot) const;
     // Renames the numbers of numbered records from the file's to target's, by the maps

@@ -758,6 +758,9 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
         checks.clear();
         attempt.file = fileName;
         attempt.line = header.line;
+        // The blocks of a file are mostly attempts at one test, of as many questions.
+        if (numberInto && !contents.attempts.isEmpty())
+            attempt.questions.reserveNumbered(contents.attempts.back().questions.size());
         // A date in local time is read under a lock of the whole process: a load of
         // many files on many threads reads them itself, on one thread.
         QString reason = readHeader(header, attempt, pool, numberInto == nullptr);
