@@ -286,7 +286,7 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
     Gatherer gatherer(collection);
     // Runs of files short enough that every thread gets several, long enough that
     // the tables of a run are worth their building.
-    const int run = std::clamp(total / (std::max(threads, 1) * 4), 1, 32);
+    const int run = std::clamp(total / (std::max(threads, 1) * 4), 1, 128);
     const auto takeRun = [&](FileRead &read, int first) {
         gatherer.take(read);
         for (qsizetype k = 0; k < read.files.size(); ++k) {
