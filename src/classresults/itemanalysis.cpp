@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -189,6 +190,24 @@ QVector<bool> sharedFluids(const Attempt &a)
     for (int k = 0; k < a.questions.size(); ++k) {
         const QString *fluid = a.questions.fluid(k);
         hashes.append({packed ? reinterpret_cast<size_t>(fluid) : fastTextHash(*fluid, 0), k});
+    }
+    // Almost every block has no two equal hashes, which a small table tells without a sort.
+    constexpr qsizetype tableSize = 256;
+    if (hashes.size() <= tableSize / 4) {
+        std::array<size_t, tableSize> keys{};
+        std::array<bool, tableSize> used{};
+        bool repeated = false;
+        for (qsizetype x = 0; x < hashes.size() && !repeated; ++x) {
+            const size_t h = hashes[x].first;
+            size_t at = (h ^ (h >> 17) ^ (h >> 31)) % tableSize;
+            while (used[at] && keys[at] != h)
+                at = (at + 1) % tableSize;
+            repeated = used[at];
+            used[at] = true;
+            keys[at] = h;
+        }
+        if (!repeated)
+            return {};
     }
     std::sort(hashes.begin(), hashes.end());
     QVector<bool> shared;
