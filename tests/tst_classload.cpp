@@ -121,6 +121,7 @@ class TestClassLoad : public QObject
 
 private Q_SLOTS:
     void packedRecordsReadAsTheFileHolds();
+    void manyTextsAndDatesReadAsTheFileHolds();
     void parallelReadingMatchesOneByOne_data();
     void parallelReadingMatchesOneByOne();
     void cancelStopsParallelReading();
@@ -149,6 +150,30 @@ void TestClassLoad::packedRecordsReadAsTheFileHolds()
     // Every answer chosen is one of its choices and every number in sequence, so every
     // block is kept packed, the one whose header lost its quotes too.
     QCOMPARE(packed, static_cast<int>(collection.attempts.size()));
+}
+
+void TestClassLoad::manyTextsAndDatesReadAsTheFileHolds()
+{
+    // Four files of 9,000 questions each, every question with texts of its own: each
+    // file's numbers fit in two bytes, the class's (over 65,536 texts) no longer do.
+    QTemporaryDir dir;
+    const QString marks = QStringLiteral("RW-R").repeated(2250);
+    for (int t = 0; t < 4; ++t)
+        writeFile(dir.filePath(QStringLiteral("Big%1_Results.csv").arg(t)),
+                  block(t, QStringLiteral("Student %1").arg(t), marks, 1 + t));
+    const ResultsCollection collection = loadResults({dir.path()}, nullptr, {}, 2);
+    QCOMPARE(collection.attempts.size(), 4);
+    for (const Attempt &a : collection.attempts) {
+        QVERIFY(a.questions.isPacked());
+        const ResultsFileContents alone = readResultsFile(a.file);
+        QCOMPARE(alone.attempts.size(), 1);
+        const Attempt &same = alone.attempts.front();
+        QVERIFY(a.when.isValid());
+        QCOMPARE(a.when, same.when);
+        QCOMPARE(a.questions.size(), same.questions.size());
+        for (qsizetype k = 0; k < a.questions.size(); ++k)
+            QCOMPARE(a.questions.at(k), same.questions.at(k));
+    }
 }
 
 void TestClassLoad::parallelReadingMatchesOneByOne_data()

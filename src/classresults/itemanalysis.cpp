@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -61,6 +62,32 @@ bool takenBefore(const Attempt &a, const Attempt &b)
     return a.line < b.line;
 }
 
+// The name keys of a class's students, worked out once per name: a load keeps each
+// name once, so the copies of one name share their characters, which tells them apart
+// cheaply; ranking and choosing attempts ask for them again and again.
+class NameKeys
+{
+public:
+    // A number for each name met, in the order met.
+    int idOf(const QString &name)
+    {
+        const std::pair<const QChar *, qsizetype> at{name.constData(), name.size()};
+        const auto found = m_ids.constFind(at);
+        if (found != m_ids.constEnd())
+            return *found;
+        const int id = static_cast<int>(m_keys.size());
+        m_keys.append(nameKey(name));
+        m_ids.insert(at, id);
+        return id;
+    }
+    const QString &key(int id) const { return m_keys.at(id); }
+    int count() const { return static_cast<int>(m_keys.size()); }
+
+private:
+    QHash<std::pair<const QChar *, qsizetype>, int> m_ids;
+    QVector<QString> m_keys;
+};
+
 struct TextPair
 {
     QString first;
@@ -89,6 +116,26 @@ size_t qHash(const ItemKey &key, size_t seed = 0)
     size_t h = fastTextHash(key.fluid, seed);
     h = h * 31 + fastTextHash(key.answer, seed);
     return h * 31 + fastTextHash(key.stationary, seed);
+}
+
+// Where the stationary part, fluid part and recorded answer of a record are kept.
+struct TextPlaces
+{
+    const QString *stationary;
+    const QString *fluid;
+    const QString *answer;
+    bool operator==(const TextPlaces &o) const
+    {
+        return stationary == o.stationary && fluid == o.fluid && answer == o.answer;
+    }
+};
+
+size_t qHash(const TextPlaces &key, size_t seed = 0)
+{
+    size_t h = seed ^ reinterpret_cast<quintptr>(key.fluid);
+    h = h * 1099511628211ULL + reinterpret_cast<quintptr>(key.answer);
+    h = h * 1099511628211ULL + reinterpret_cast<quintptr>(key.stationary);
+    return h ^ (h >> 29);
 }
 
 struct OptionTally
@@ -141,8 +188,26 @@ QVector<bool> sharedFluids(const Attempt &a)
     const bool packed = a.questions.isPacked();
     QVarLengthArray<std::pair<size_t, int>, 64> hashes;
     for (int k = 0; k < a.questions.size(); ++k) {
-        const QString *fluid = a.questions.ref(k).fluid;
+        const QString *fluid = a.questions.fluid(k);
         hashes.append({packed ? reinterpret_cast<size_t>(fluid) : fastTextHash(*fluid, 0), k});
+    }
+    // Almost every block has no two equal hashes, which a small table tells without a sort.
+    constexpr qsizetype tableSize = 256;
+    if (hashes.size() <= tableSize / 4) {
+        std::array<size_t, tableSize> keys{};
+        std::array<bool, tableSize> used{};
+        bool repeated = false;
+        for (qsizetype x = 0; x < hashes.size() && !repeated; ++x) {
+            const size_t h = hashes[x].first;
+            size_t at = (h ^ (h >> 17) ^ (h >> 31)) % tableSize;
+            while (used[at] && keys[at] != h)
+                at = (at + 1) % tableSize;
+            repeated = used[at];
+            used[at] = true;
+            keys[at] = h;
+        }
+        if (!repeated)
+            return {};
     }
     std::sort(hashes.begin(), hashes.end());
     QVector<bool> shared;
@@ -154,7 +219,7 @@ QVector<bool> sharedFluids(const Attempt &a)
             for (qsizetype y = start; y < end; ++y) {
                 const int kx = hashes[x].second;
                 const int ky = hashes[y].second;
-                if (x != y && *a.questions.ref(kx).fluid == *a.questions.ref(ky).fluid) {
+                if (x != y && *a.questions.fluid(kx) == *a.questions.fluid(ky)) {
                     if (shared.isEmpty())
                         shared.resize(a.questions.size(), false);
                     shared[kx] = true;
@@ -200,6 +265,28 @@ QString likelyAnswer(const RecordRef &q, const QHash<TextPair, QHash<FastKey<QSt
         }
     }
     return bestCount > 0 ? best : asShown(*q.correctAnswer);
+}
+
+// Sorts counts of questions right, which are few different small numbers, by
+// counting them; falls back to a general sort for anything else.
+void sortCounts(QVector<qint64> &values)
+{
+    constexpr qint64 mostCounted = 4096;
+    qint64 largest = 0;
+    for (const qint64 v : std::as_const(values)) {
+        if (v < 0 || v > mostCounted) {
+            std::sort(values.begin(), values.end());
+            return;
+        }
+        largest = std::max(largest, v);
+    }
+    QVarLengthArray<qsizetype, 64> times(largest + 1, 0);
+    for (const qint64 v : std::as_const(values))
+        ++times[v];
+    qsizetype at = 0;
+    for (qint64 v = 0; v <= largest; ++v)
+        for (qsizetype k = 0; k < times[v]; ++k)
+            values[at++] = v;
 }
 
 struct Moments
@@ -311,6 +398,8 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     }
 
     QHash<ItemKey, int> itemIndex;
+    // Texts stay where they are while the attempts live, so their places tell them apart.
+    QHash<TextPlaces, int> itemAt;
     QVector<ItemTally> items;
     QVector<double> scores;
     QVector<int> totals; // questions right per chosen attempt
@@ -324,43 +413,60 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         const QVector<bool> shared = sharedOf.value(i);
         scores.append(score);
         totals.append(a.correctCount());
+        const bool packed = a.questions.isPacked();
         for (qsizetype k = 0; k < a.questions.size(); ++k) {
             const RecordRef q = a.questions.ref(k);
             if (!q.marked() || !hasContent(q))
                 continue;
-            QString own = certainAnswer(q, !shared.isEmpty() && shared.at(k));
-            if (own.isEmpty())
-                own = likelyAnswer(q, evidence);
-            // Only finished blocks are counted, and they keep every text as shown but the
-            // correct answer, which is the test's own; so only that one needs showing.
-            ItemKey key{*q.stationary, *q.fluid, own};
-            auto found = itemIndex.constFind(key);
+            const bool isSharedRecord = !shared.isEmpty() && shared.at(k);
+            // A record whose own answer is its recorded one names its item by the
+            // places of its three texts alone; the texts are read once per such trio.
+            const TextPlaces places{q.stationary, q.fluid, q.correctAnswer};
+            const auto placed = isSharedRecord ? itemAt.constEnd() : itemAt.constFind(places);
             int index;
-            if (found == itemIndex.constEnd()) {
-                index = static_cast<int>(items.size());
-                itemIndex.insert(key, index);
-                items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
+            if (placed != itemAt.constEnd()) {
+                index = *placed;
             } else {
-                index = *found;
+                QString own = certainAnswer(q, isSharedRecord);
+                if (own.isEmpty())
+                    own = likelyAnswer(q, evidence);
+                // Only finished blocks are counted, and they keep every text as shown but the
+                // correct answer, which is the test's own; so only that one needs showing.
+                ItemKey key{*q.stationary, *q.fluid, own};
+                auto found = itemIndex.constFind(key);
+                if (found == itemIndex.constEnd()) {
+                    index = static_cast<int>(items.size());
+                    itemIndex.insert(key, index);
+                    items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
+                } else {
+                    index = *found;
+                }
+                if (!isSharedRecord)
+                    itemAt.insert(places, index);
             }
             ItemTally &item = items[index];
             const bool right = q.isRight();
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
             const QString &chosenText = *q.chosen;
+            // Packed records name each non-empty text of the load by one copy of it, so
+            // there two texts are the same exactly when their places are.
+            const auto same = [packed](const QString *x, const QString *y) {
+                return x == y || (!packed && *x == *y);
+            };
             for (size_t c = 0; c < q.choices.size(); ++c) {
                 const QString &choice = *q.choices[c];
                 if (choice.isEmpty())
                     continue;
                 bool repeated = false;
                 for (size_t e = 0; e < c; ++e)
-                    repeated = repeated || *q.choices[e] == choice;
+                    repeated = repeated || same(q.choices[e], q.choices[c]);
                 if (repeated)
                     continue;
                 const QString &shownChoice = choice;
                 OptionTally &option = item.option(shownChoice);
                 ++option.offered;
-                if (shownChoice == chosenText) {
+                if (same(q.choices[c], q.chosen)) {
                     ++option.picked;
                     option.scoreSum += score;
                 }
@@ -421,15 +527,34 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     QVector<int> ranked(rows);
     for (int r = 0; r < rows; ++r)
         ranked[r] = r;
+    // Scores tie often (a test of n questions has n + 1 of them), so names are compared
+    // by their place among the class's names, found once per name.
+    QVector<int> nameRank(rows);
+    {
+        NameKeys keys;
+        for (int r = 0; r < rows; ++r)
+            nameRank[r] = keys.idOf(attempts.at(chosen.at(r)).name);
+        QVector<int> byKey(keys.count());
+        for (int id = 0; id < keys.count(); ++id)
+            byKey[id] = id;
+        std::sort(byKey.begin(), byKey.end(),
+                  [&keys](int x, int y) { return QString::compare(keys.key(x), keys.key(y)) < 0; });
+        QVector<int> rankOf(keys.count());
+        int rank = 0;
+        for (int k = 0; k < byKey.size(); ++k) {
+            if (k > 0 && keys.key(byKey.at(k)) != keys.key(byKey.at(k - 1)))
+                ++rank;
+            rankOf[byKey.at(k)] = rank;
+        }
+        for (int r = 0; r < rows; ++r)
+            nameRank[r] = rankOf.at(nameRank.at(r));
+    }
     std::sort(ranked.begin(), ranked.end(), [&](int x, int y) {
         if (scores.at(x) != scores.at(y))
             return scores.at(x) > scores.at(y);
-        const Attempt &a = attempts.at(chosen.at(x));
-        const Attempt &b = attempts.at(chosen.at(y));
-        const int byName = QString::compare(nameKey(a.name), nameKey(b.name));
-        if (byName != 0)
-            return byName < 0;
-        return takenBefore(a, b);
+        if (nameRank.at(x) != nameRank.at(y))
+            return nameRank.at(x) < nameRank.at(y);
+        return takenBefore(attempts.at(chosen.at(x)), attempts.at(chosen.at(y)));
     });
     QVector<signed char> third(rows, 0);
     for (int k = 0; k < rows / 3; ++k) {
@@ -474,8 +599,8 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         const double varY = static_cast<double>(sums.n * sums.yy - sums.y * sums.y);
         if (varX > 0 && varY > 0)
             s.discrimination = 100.0 * sums.covarianceTerm() / std::sqrt(varX * varY);
-        std::sort(xs.begin(), xs.end());
-        std::sort(ys.begin(), ys.end());
+        sortCounts(xs);
+        sortCounts(ys);
         PairSums sorted;
         for (qsizetype k = 0; k < xs.size(); ++k)
             sorted.add(xs.at(k), ys.at(k));
@@ -609,12 +734,13 @@ QVector<int> chosenAttempts(const QVector<Attempt> &attempts, const QString &tit
         return candidates;
 
     QHash<TextPair, int> pick; // (title, student) -> attempt
+    NameKeys keys;
     QVector<double> scores(attempts.size(), 0);
     for (const int i : candidates)
         scores[i] = exactScore(attempts.at(i));
     for (const int i : candidates) {
         const Attempt &a = attempts.at(i);
-        const TextPair key{a.title, nameKey(a.name)};
+        const TextPair key{a.title, keys.key(keys.idOf(a.name))};
         auto found = pick.find(key);
         if (found == pick.end()) {
             pick.insert(key, i);

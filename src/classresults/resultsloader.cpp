@@ -84,24 +84,30 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
     QStringList files;
     QStringList links;
     for (const QString &root : outer) {
-        // A folder that cannot be listed would be passed over in silence by the search.
-        QDirIterator subfolders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                QDirIterator::Subdirectories);
+        // One walk finds the folders and the files: a folder that cannot be listed would
+        // be passed over in silence by it. Links to folders are not followed, so a link
+        // back up the tree cannot make the search endless.
+        QDirIterator it(root, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
         QStringList unreadable;
         QStringList unnamed = unnamedResultsFiles(root);
         if (!QFileInfo(root).isReadable() || !QFileInfo(root).isExecutable())
             unreadable.append(root);
-        while (subfolders.hasNext()) {
+        while (it.hasNext()) {
             if (cancelled(cancel))
                 return files;
-            const QString folder = subfolders.next();
-            const QFileInfo info = subfolders.fileInfo();
-            if (info.isSymLink())
-                continue;
-            if (!info.isReadable() || !info.isExecutable())
-                unreadable.append(folder);
-            else
-                unnamed += unnamedResultsFiles(folder);
+            const QString path = it.next();
+            const QFileInfo info = it.fileInfo();
+            if (info.isDir()) {
+                if (info.isSymLink())
+                    continue;
+                if (!info.isReadable() || !info.isExecutable())
+                    unreadable.append(path);
+                else
+                    unnamed += unnamedResultsFiles(path);
+            } else if (info.fileName().endsWith(QLatin1String("Results.csv"), Qt::CaseInsensitive)) {
+                (info.isSymLink() ? links : files).append(path);
+            }
         }
         if (problems) {
             for (const QString &folder : std::as_const(unreadable))
@@ -114,16 +120,6 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
                      QCoreApplication::translate(
                          "ClassResults", "the file's name is not valid UTF-8, so it cannot be opened; "
                                          "rename it")});
-        }
-
-        // Links to folders are not followed, so a link back up the tree cannot make the search endless.
-        QDirIterator it(root, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            if (cancelled(cancel))
-                return files;
-            const QString path = it.next();
-            (it.fileInfo().isSymLink() ? links : files).append(path);
         }
     }
     // A link to a results file is read once, and not at all when the file itself is found.
@@ -183,6 +179,7 @@ public:
         QVector<quint32> &itemMap = m_itemMap;
         textMap.clear();
         itemMap.clear();
+        m_runTexts.clear();
         qsizetype longest = 0;
         for (const ResultsFileContents &contents : std::as_const(read.files))
             for (const Attempt &attempt : contents.attempts)
@@ -216,16 +213,41 @@ public:
                                                  "any test was loaded")});
                 continue;
             }
-            attempt.file = m_pool.intern(attempt.file);
-            attempt.name = m_pool.intern(attempt.name);
-            attempt.title = m_pool.intern(attempt.title);
-            attempt.scoreText = m_pool.intern(attempt.scoreText);
-            attempt.countText = m_pool.intern(attempt.countText);
+            // Read here, on one thread, rather than by the readers: a local date takes a
+            // lock of the whole process, which threads would take turns waiting for.
+            attempt.when = stampDateTime(attempt.stamp);
+            // The attempts of a file share its path already; the other texts are
+            // shared within the run, and are taken into the load's pool once each.
+            internRunText(attempt.name);
+            internRunText(attempt.title);
+            internRunText(attempt.scoreText);
+            internRunText(attempt.countText);
             m_collection.attempts.append(std::move(attempt));
         }
         m_collection.problems.append(std::move(contents.problems));
         contents = ResultsFileContents();
         ++m_collection.filesRead;
+    }
+
+    // Makes text the copy the load's pool holds. The reader's pool of the run gave each text of
+    // the run one copy, so a copy met before is known by where its characters are.
+    void internRunText(QString &text)
+    {
+        if (text.isEmpty()) {
+            text = QString();
+            return;
+        }
+        const std::pair<const QChar *, qsizetype> at{text.constData(), text.size()};
+        const auto found = m_runTexts.constFind(at);
+        if (found != m_runTexts.constEnd()) {
+            text = found->second;
+            return;
+        }
+        QString interned = m_pool.intern(text);
+        // The run's copy is kept with it, so its characters cannot move out and
+        // another text's move in at the same place while the run is taken in.
+        m_runTexts.insert(at, {text, interned});
+        text = std::move(interned);
     }
 
     // Gives back to the system what the reading threads used and freed, which the
@@ -243,6 +265,7 @@ private:
     TextPool m_pool;
     QVector<quint32> m_textMap;
     QVector<quint32> m_itemMap;
+    QHash<std::pair<const QChar *, qsizetype>, std::pair<QString, QString>> m_runTexts;
 };
 
 } // namespace
@@ -263,7 +286,7 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
     Gatherer gatherer(collection);
     // Runs of files short enough that every thread gets several, long enough that
     // the tables of a run are worth their building.
-    const int run = std::clamp(total / (std::max(threads, 1) * 4), 1, 32);
+    const int run = std::clamp(total / (std::max(threads, 1) * 4), 1, 128);
     const auto takeRun = [&](FileRead &read, int first) {
         gatherer.take(read);
         for (qsizetype k = 0; k < read.files.size(); ++k) {

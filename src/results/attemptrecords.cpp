@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorbel {
@@ -27,7 +28,36 @@ quint32 idOf(const RecordTables::Item &item, QVector<RecordTables::Item> &items,
     return id;
 }
 
+quint32 textHash(QStringView text)
+{
+    return static_cast<quint32>(qHash(RecordTextKey{text}, 0));
+}
+
 } // namespace
+
+void IdIndex::insert(quint32 hash, quint32 id)
+{
+    // At most half full, so a look-up that misses meets an empty slot soon.
+    if (2 * (m_count + 1) > m_slots.size()) {
+        std::vector<Slot> old;
+        old.swap(m_slots);
+        m_slots.assign(std::max<size_t>(64, 2 * old.size()), Slot());
+        m_mask = m_slots.size() - 1;
+        for (const Slot &slot : old)
+            if (slot.idPlusOne != 0)
+                place(slot);
+    }
+    place({hash, id + 1});
+    ++m_count;
+}
+
+void IdIndex::place(Slot slot)
+{
+    size_t at = slot.hash & m_mask;
+    while (m_slots[at].idPlusOne != 0)
+        at = (at + 1) & m_mask;
+    m_slots[at] = slot;
+}
 
 RecordTables::RecordTables() : m_texts{QString()} {}
 
@@ -35,13 +65,14 @@ quint32 RecordTables::textId(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    const auto found = m_textIds.constFind({text});
-    if (found != m_textIds.constEnd())
-        return *found;
+    const quint32 hash = textHash(text);
+    const quint32 found =
+        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
+    if (found != IdIndex::notFound)
+        return found;
     const auto id = static_cast<quint32>(m_texts.size());
     m_texts.append(text.toString());
-    // A QString's characters stay where they are when the list of texts grows.
-    m_textIds.insert({QStringView(m_texts.back())}, id);
+    m_textIds.insert(hash, id);
     return id;
 }
 
@@ -58,18 +89,35 @@ void RecordTables::reserveNumbers(qsizetype count)
 
 RecordTexts::RecordTexts() : m_texts{QStringView()} {}
 
+QStringView RecordTexts::keep(QStringView text)
+{
+    // Texts are short: they are copied into blocks of many, not allocated one by one.
+    constexpr qsizetype blockSize = 16 * 1024;
+    if (m_blockFree < text.size()) {
+        const qsizetype size = std::max(blockSize, text.size());
+        m_blocks.push_back(std::make_unique<char16_t[]>(static_cast<size_t>(size)));
+        m_next = m_blocks.back().get();
+        m_blockFree = size;
+    }
+    char16_t *copy = m_next;
+    memcpy(copy, text.utf16(), static_cast<size_t>(text.size()) * sizeof(char16_t));
+    m_next += text.size();
+    m_blockFree -= text.size();
+    return QStringView(copy, text.size());
+}
+
 quint32 RecordTexts::textId(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    const auto found = m_textIds.constFind({text});
-    if (found != m_textIds.constEnd())
-        return *found;
-    m_copies.push_back(text.toString());
-    text = m_copies.back();
+    const quint32 hash = textHash(text);
+    const quint32 found =
+        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
+    if (found != IdIndex::notFound)
+        return found;
     const auto id = static_cast<quint32>(m_texts.size());
-    m_texts.append(text);
-    m_textIds.insert({text}, id);
+    m_texts.append(keep(text));
+    m_textIds.insert(hash, id);
     return id;
 }
 
@@ -80,12 +128,18 @@ quint32 RecordTexts::itemId(const RecordTables::Item &item)
 
 quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringView answer)
 {
-    const auto found = m_itemGroups.constFind({{stationary, fluid, answer}});
-    if (found != m_itemGroups.constEnd())
-        return *found;
+    const quint32 hash =
+        (textHash(stationary) * 0x9E3779B1u + textHash(fluid)) * 0x9E3779B1u + textHash(answer);
+    const quint32 found = m_itemGroups.find(hash, [&](quint32 id) {
+        const RecordTables::Item &item = m_items.at(id);
+        return sameText(m_texts.at(item.fluid), fluid) && sameText(m_texts.at(item.answer), answer) &&
+               sameText(m_texts.at(item.stationary), stationary);
+    });
+    if (found != IdIndex::notFound)
+        return found;
     const RecordTables::Item item{textId(stationary), textId(fluid), textId(answer)};
     const quint32 id = itemId(item);
-    m_itemGroups.insert({{text(item.stationary), text(item.fluid), text(item.answer)}}, id);
+    m_itemGroups.insert(hash, id);
     return id;
 }
 
@@ -95,14 +149,25 @@ size_t qHash(const RecordTextKey &key, size_t seed)
     const qsizetype size = key.text.size();
     quint64 h = seed ^ (static_cast<quint64>(size) * 0x9E3779B97F4A7C15ULL);
     qsizetype i = 0;
+    const auto mix = [&h](quint64 word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 32;
+    };
     for (; i + 4 <= size; i += 4) {
         quint64 word;
         memcpy(&word, chars + i, sizeof word);
-        h = (h ^ word) * 0x100000001B3ULL;
-        h ^= h >> 32;
+        mix(word);
     }
-    for (; i < size; ++i)
-        h = (h ^ chars[i]) * 0x100000001B3ULL;
+    // The last one to three characters in one step: as the last four when the text
+    // has four, the size telling such texts apart.
+    if (i < size) {
+        quint64 word = 0;
+        if (size >= 4)
+            memcpy(&word, chars + size - 4, sizeof word);
+        else
+            memcpy(&word, chars + i, static_cast<size_t>(size - i) * sizeof(char16_t));
+        mix(word);
+    }
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
@@ -171,6 +236,13 @@ RecordRef AttemptRecords::ref(qsizetype k) const
     return r;
 }
 
+const QString *AttemptRecords::fluid(qsizetype k) const
+{
+    if (m_form != Form::Packed)
+        return &m_full.at(k).fluid;
+    return &m_tables->text(m_tables->item(packedNumber(k * recordBytes() + 1)).fluid);
+}
+
 QVector<ResultsRecord> AttemptRecords::toVector() const
 {
     if (m_form != Form::Packed)
@@ -226,7 +298,7 @@ bool AttemptRecords::appendNumbered(quint32 item, const std::array<quint32, 4> &
         m_form = Form::Numbered;
         m_tables.reset();
         m_full.clear();
-        m_packed.clear();
+        m_packed.resize(0); // keeping the room reserveNumbered made
         m_width = 2;
     }
     quint32 largest = item;
@@ -244,11 +316,19 @@ bool AttemptRecords::appendNumbered(quint32 item, const std::array<quint32, 4> &
         else
             qToLittleEndian<quint32>(numbers[n], bytes + 1 + 4 * n);
     }
-    if (m_packed.capacity() < m_packed.size() + recordBytes())
-        m_packed.reserve(std::max<qsizetype>(8 * recordBytes(), 2 * m_packed.size()));
-    m_packed.append(bytes, recordBytes());
+    const qsizetype at = m_packed.size();
+    if (m_packed.capacity() < at + recordBytes())
+        m_packed.reserve(std::max<qsizetype>(8 * recordBytes(), 2 * at));
+    m_packed.resize(at + recordBytes());
+    memcpy(m_packed.data() + at, bytes, static_cast<size_t>(recordBytes()));
     ++m_count;
     return true;
+}
+
+void AttemptRecords::reserveNumbered(qsizetype count)
+{
+    if (m_count == 0)
+        m_packed.reserve(count * (1 + 5 * 2));
 }
 
 void AttemptRecords::numbersAt(qsizetype k, quint32 &item, std::array<quint32, 4> &choices,
@@ -266,26 +346,39 @@ void AttemptRecords::moveTo(const std::shared_ptr<const RecordTables> &target,
 {
     if (m_form != Form::Numbered)
         return;
-    const QByteArray old = m_packed;
-    const int oldWidth = m_width;
-    const qsizetype count = m_count;
-    const auto oldNumber = [&old, oldWidth](qsizetype at) {
-        const auto *bytes = reinterpret_cast<const uchar *>(old.constData()) + at;
-        return oldWidth == 2 ? quint32(qFromLittleEndian<quint16>(bytes)) : qFromLittleEndian<quint32>(bytes);
+    const qsizetype oldBytes = recordBytes();
+    const auto *old = reinterpret_cast<const uchar *>(m_packed.constData());
+    const auto oldNumber = [old, oldWidth = m_width](qsizetype at) {
+        return oldWidth == 2 ? quint32(qFromLittleEndian<quint16>(old + at))
+                             : qFromLittleEndian<quint32>(old + at);
     };
-    m_count = 0;
-    m_packed = QByteArray();
-    m_packed.reserve(count * 11);
-    const qsizetype oldBytes = 1 + 5 * oldWidth;
-    for (qsizetype k = 0; k < count; ++k) {
+    // Every record renamed at once into a list of the width the new numbers need.
+    quint32 largest = 0;
+    for (qsizetype k = 0; k < m_count; ++k) {
         const qsizetype at = k * oldBytes;
-        const auto flags = static_cast<uchar>(old.at(at));
-        std::array<quint32, 4> choices{};
-        for (qsizetype c = 0; c < 4; ++c)
-            choices[static_cast<size_t>(c)] = textMap.at(oldNumber(at + 1 + (c + 1) * oldWidth));
-        appendNumbered(itemMap.at(oldNumber(at + 1)), choices, static_cast<Verdict>(flags & 3),
-                       (flags >> 2) & 7);
+        largest = std::max(largest, itemMap.at(oldNumber(at + 1)));
+        for (qsizetype c = 1; c <= 4; ++c)
+            largest = std::max(largest, textMap.at(oldNumber(at + 1 + c * m_width)));
     }
+    const int width = largest > 0xFFFF ? 4 : 2;
+    const qsizetype newBytes = 1 + 5 * width;
+    QByteArray renamed(m_count * newBytes, Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(renamed.data());
+    for (qsizetype k = 0; k < m_count; ++k) {
+        const qsizetype at = k * oldBytes;
+        uchar *record = out + k * newBytes;
+        record[0] = old[at];
+        for (qsizetype n = 0; n < 5; ++n) {
+            const quint32 number = oldNumber(at + 1 + n * m_width);
+            const quint32 renamedNumber = n == 0 ? itemMap.at(number) : textMap.at(number);
+            if (width == 2)
+                qToLittleEndian<quint16>(static_cast<quint16>(renamedNumber), record + 1 + 2 * n);
+            else
+                qToLittleEndian<quint32>(renamedNumber, record + 1 + 4 * n);
+        }
+    }
+    m_packed = renamed;
+    m_width = width;
     m_tables = target;
     m_form = Form::Packed;
 }

@@ -10,9 +10,10 @@
 #include <QVector>
 
 #include <array>
-#include <deque>
+#include <cstring>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace quorbel {
 
@@ -24,6 +25,52 @@ struct RecordTextKey
     bool operator==(const RecordTextKey &other) const { return text == other.text; }
 };
 size_t qHash(const RecordTextKey &key, size_t seed = 0);
+
+// Numbers of things kept elsewhere, found by a hash of theirs: a table of open
+// addressing, whose look-up reads one slot or a few and compares what they name
+// only when the hashes agree. Each record of a class is looked up five times, and
+// a general hash table costs most of the reading of the record.
+class IdIndex
+{
+public:
+    // The id whose hash is hash and for which same(id) holds; notFound otherwise.
+    template <typename Same> quint32 find(quint32 hash, Same same) const
+    {
+        if (m_slots.empty())
+            return notFound;
+        for (size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
+            const Slot &slot = m_slots[at];
+            if (slot.idPlusOne == 0)
+                return notFound;
+            if (slot.hash == hash && same(slot.idPlusOne - 1))
+                return slot.idPlusOne - 1;
+        }
+    }
+    // Adds an id not in the table yet.
+    void insert(quint32 hash, quint32 id);
+
+    static constexpr quint32 notFound = 0xFFFFFFFFu;
+
+private:
+    struct Slot
+    {
+        quint32 hash = 0;
+        quint32 idPlusOne = 0; // 0 for an empty slot
+    };
+    void place(Slot slot);
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    size_t m_count = 0;
+};
+
+// The same characters: the sizes compared first, as different texts mostly differ in size.
+inline bool sameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size() &&
+           (a.isEmpty() ||
+            memcmp(a.utf16(), b.utf16(), static_cast<size_t>(a.size()) * sizeof(char16_t)) == 0);
+}
 
 // The texts and questions of a class's records, each kept once and named by a
 // number, so that a record is a handful of numbers. A class repeats the same
@@ -60,7 +107,7 @@ public:
 
 private:
     QVector<QString> m_texts;
-    QHash<RecordTextKey, quint32> m_textIds; // each key views its own text's characters
+    IdIndex m_textIds;
     QVector<Item> m_items;
     QHash<Item, quint32> m_itemIds;
     QVector<QString> m_numbers;
@@ -86,29 +133,19 @@ public:
     // by one look-up, as a class meets the same question in attempt after attempt.
     quint32 itemOf(QStringView stationary, QStringView fluid, QStringView answer);
 
-    // Texts looked up together, compared text by text.
-    template <size_t N> struct Group
-    {
-        std::array<QStringView, N> texts;
-        bool operator==(const Group &other) const { return texts == other.texts; }
-    };
-
 private:
-    std::deque<QString> m_copies; // a deque, so the views of m_texts stay put
+    // A copy of text's characters that stays where it is while the texts grow.
+    QStringView keep(QStringView text);
+
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks; // the characters of the texts
+    char16_t *m_next = nullptr;                        // the free part of the last block
+    qsizetype m_blockFree = 0;
     QVector<QStringView> m_texts;
-    QHash<RecordTextKey, quint32> m_textIds;
+    IdIndex m_textIds;
     QVector<RecordTables::Item> m_items;
     QHash<RecordTables::Item, quint32> m_itemIds;
-    QHash<Group<3>, quint32> m_itemGroups; // keys view the texts of m_texts
+    IdIndex m_itemGroups; // items by their three texts
 };
-
-template <size_t N> size_t qHash(const RecordTexts::Group<N> &group, size_t seed = 0)
-{
-    size_t h = seed;
-    for (const QStringView text : group.texts)
-        h = h * 1099511628211ULL + qHash(RecordTextKey{text}, seed);
-    return h ^ (h >> 29);
-}
 
 // One record as it stands, without a copy of its texts. Valid while the records it
 // came from live and are not changed.
@@ -146,6 +183,8 @@ public:
     ResultsRecord back() const { return at(m_count - 1); }
     ResultsRecord last() const { return at(m_count - 1); }
     RecordRef ref(qsizetype k) const;
+    // The fluid part of record k, as ref(k).fluid gives it, without the rest.
+    const QString *fluid(qsizetype k) const;
     Verdict verdict(qsizetype k) const;
 
     void append(const ResultsRecord &record);
@@ -162,6 +201,8 @@ public:
     // changed, when the attempt already holds whole records. chosenSlot is the index
     // of the choice chosen, or 4 when none was.
     bool appendNumbered(quint32 item, const std::array<quint32, 4> &choices, Verdict verdict, int chosenSlot);
+    // Makes room for count numbered records of two-byte numbers before the first is appended.
+    void reserveNumbered(qsizetype count);
     // The numbers of numbered record k.
     void numbersAt(qsizetype k, quint32 &item, std::array<quint32, 4> &choices, int &chosenSlot) const;
     // Renames the numbers of numbered records from the file's to target's, by the maps

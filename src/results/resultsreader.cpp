@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,11 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <qplatformdefs.h>
+
+#include <cerrno>
 #endif
 
 namespace quorbel {
@@ -51,14 +57,15 @@ public:
 
     bool atEnd() const { return m_pos >= m_text.size(); }
 
-    RawRecord next()
+    // Fills record with the next one, reusing its room for fields.
+    void next(RawRecord &record)
     {
-        RawRecord record;
+        record.fields.clear();
         record.line = m_line;
         for (;;) {
             record.fields.append(readField());
             if (m_pos >= m_text.size())
-                return record;
+                return;
             const QChar c = m_text.at(m_pos);
             if (c == u',') {
                 ++m_pos;
@@ -69,7 +76,7 @@ public:
             if (c == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
                 ++m_pos;
             ++m_line;
-            return record;
+            return;
         }
     }
 
@@ -97,8 +104,12 @@ private:
             const __m128i ends =
                 _mm_or_si128(_mm_cmpeq_epi16(eight, comma),
                              _mm_or_si128(_mm_cmpeq_epi16(eight, cr), _mm_cmpeq_epi16(eight, lf)));
-            if (_mm_movemask_epi8(ends) != 0)
-                break;
+            const auto mask = static_cast<uint>(_mm_movemask_epi8(ends));
+            if (mask != 0) {
+                // Two bits a character: the first set one is where the field ends.
+                m_pos = pos + qCountTrailingZeroBits(mask) / 2;
+                return QStringView(m_text).mid(start, m_pos - start);
+            }
             pos += 8;
         }
 #endif
@@ -204,38 +215,40 @@ QString quotedText(const QString &text)
 }
 
 // Reads the block's header into attempt; the reason it cannot when it cannot.
-QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
+QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool, bool readDate)
 {
-    QStringList f;
-    for (const QStringView field : header.fields)
-        f.append(pool.intern(field));
-    const QString &first = f.front();
+    const auto &fields = header.fields;
+    const QStringView first = fields.front();
     if (first == QLatin1String("BOR")) {
         attempt.finished = true;
     } else if (first.isEmpty() || isDigits(first)) {
         attempt.finished = false;
-        attempt.countText = first;
+        attempt.countText = pool.intern(first);
     } else {
         return QCoreApplication::translate(
                    "Results", "its header begins with %1, which is neither BOR nor a question count")
-            .arg(quotedText(first));
+            .arg(quotedText(first.toString()));
     }
-    if (f.size() < 5)
-        return QCoreApplication::translate("Results", "its header has %1 of its 5 fields").arg(f.size());
+    if (fields.size() < 5)
+        return QCoreApplication::translate("Results", "its header has %1 of its 5 fields").arg(fields.size());
 
-    QString score = f.at(1);
+    QStringView score = fields.at(1);
     if (score.endsWith(QLatin1String(" %")))
         score.chop(2);
-    attempt.scoreText = score;
+    attempt.scoreText = pool.intern(score);
     bool isNumber = false;
-    const double value = score.toDouble(&isNumber);
+    const double value = attempt.scoreText.toDouble(&isNumber);
     attempt.score = isNumber && value >= 0 && value <= 100 ? value : -1;
 
-    if (f.size() == 5) {
-        attempt.name = f.at(2);
-        attempt.stamp = f.at(3);
-        attempt.title = f.at(4);
+    if (fields.size() == 5) {
+        // Names and titles repeat from block to block; a stamp seldom does.
+        attempt.name = pool.intern(fields.at(2));
+        attempt.stamp = fields.at(3).toString();
+        attempt.title = pool.intern(fields.at(4));
     } else {
+        QStringList f;
+        for (const QStringView field : fields)
+            f.append(pool.intern(field));
         // An older file wrote names and titles bare, so a comma in either split it.
         // The stamp never holds a comma: what stands before it is the name, what
         // follows it the title.
@@ -265,7 +278,8 @@ QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool)
         attempt.stamp = f.at(stampAt);
         attempt.title = f.mid(stampAt + 1).join(u',');
     }
-    attempt.when = stampDateTime(attempt.stamp);
+    if (readDate)
+        attempt.when = stampDateTime(attempt.stamp);
     return QString();
 }
 
@@ -688,19 +702,25 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
     ResultsFileContents contents;
     RecordTokenizer tokenizer(text);
 
-    // Two records of look-ahead: a header is known by the column titles after it.
-    std::deque<RawRecord> ahead;
+    // Two records of look-ahead: a header is known by the column titles after it. The
+    // records are read into a ring of four, in place: a record taken stays as it is
+    // until two more have been looked at, which is after the reader is done with it.
+    std::array<RawRecord, 4> ring;
+    size_t first = 0; // the ring's slot of the next record not taken
+    size_t held = 0;  // records read ahead and not taken
     const auto peek = [&](size_t index) -> const RawRecord * {
-        while (ahead.size() <= index && !tokenizer.atEnd()) {
-            RawRecord r = tokenizer.next();
+        while (held <= index && !tokenizer.atEnd()) {
+            RawRecord &r = ring[(first + held) % ring.size()];
+            tokenizer.next(r);
             if (!r.isBlank())
-                ahead.push_back(std::move(r));
+                ++held;
         }
-        return index < ahead.size() ? &ahead[index] : nullptr;
+        return index < held ? &ring[(first + index) % ring.size()] : nullptr;
     };
-    const auto take = [&ahead]() {
-        RawRecord r = std::move(ahead.front());
-        ahead.pop_front();
+    const auto take = [&]() -> const RawRecord & {
+        const RawRecord &r = ring[first];
+        first = (first + 1) % ring.size();
+        --held;
         return r;
     };
     const auto problem = [&contents, &fileName](int line, const QString &reason) {
@@ -725,21 +745,26 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
 
     while (peek(0)) {
         if (!startsBlock(0)) {
-            const RawRecord stray = take();
+            const int strayLine = take().line;
             if (strayFrom == 0)
-                strayFrom = stray.line;
+                strayFrom = strayLine;
             continue;
         }
         endStray();
         ++blocksSeen;
-        const RawRecord header = take();
-        take(); // the column titles
+        const RawRecord &header = take();
 
         Attempt attempt;
         checks.clear();
         attempt.file = fileName;
         attempt.line = header.line;
-        QString reason = readHeader(header, attempt, pool);
+        // The blocks of a file are mostly attempts at one test, of as many questions.
+        if (numberInto && !contents.attempts.isEmpty())
+            attempt.questions.reserveNumbered(contents.attempts.back().questions.size());
+        // A date in local time is read under a lock of the whole process: a load of
+        // many files on many threads reads them itself, on one thread.
+        QString reason = readHeader(header, attempt, pool, numberInto == nullptr);
+        take(); // the column titles
         bool ended = false;
         for (;;) {
             const RawRecord *body = peek(0);
@@ -751,7 +776,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
                 ended = true;
                 break;
             }
-            const RawRecord current = take();
+            const RawRecord &current = take();
             if (reason.isEmpty())
                 reason = readQuestion(current, attempt, pool, numberInto, checks);
         }
@@ -786,40 +811,136 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
     return contents;
 }
 
+namespace {
+
+// The bytes of a results file, or the reason it cannot be read.
+struct FileBytes
+{
+    QByteArray bytes;
+    QString reason;
+};
+
+QString notOrdinary(const QString &path)
+{
+    return QCoreApplication::translate("Results", "%1 cannot be read: it is not an ordinary file")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString tooLarge(const QString &path, qint64 size)
+{
+    return QCoreApplication::translate("Results",
+                                       "%1 was not read: at %2 MB it is far larger than any results file")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(size / (1024 * 1024));
+}
+
+QString grewTooLarge(const QString &path)
+{
+    return QCoreApplication::translate("Results",
+                                       "%1 was not read: it grew beyond any results file while being read")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+#ifdef Q_OS_UNIX
+// A class's folder holds tens of thousands of small files: each is read with one
+// open, one fstat and its reads, which is all the system needs to be asked.
+FileBytes readFileBytes(const QString &path)
+{
+    FileBytes read;
+    const QByteArray name = QFile::encodeName(path);
+    // Not blocking, so that a pipe in the folder cannot stall the load; an ordinary
+    // file reads the same either way.
+    const int fd = QT_OPEN(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        QT_STATBUF info;
+        if (QT_STAT(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            read.reason = notOrdinary(path);
+        else
+            read.reason = QCoreApplication::translate("Results", "%1 cannot be opened: %2")
+                              .arg(QDir::toNativeSeparators(path), qt_error_string(error));
+        return read;
+    }
+    QT_STATBUF info;
+    if (QT_FSTAT(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.reason = notOrdinary(path);
+    } else if (info.st_size > maxResultsFileBytes) {
+        read.reason = tooLarge(path, info.st_size);
+    } else {
+        // One byte more than was measured tells a file that grew meanwhile.
+        const qint64 want = std::min<qint64>(info.st_size, maxResultsFileBytes) + 1;
+        read.bytes.resize(want);
+        qint64 got = 0;
+        while (got < want) {
+            const qint64 asked = want - got;
+            const ssize_t n = QT_READ(fd, read.bytes.data() + got, static_cast<size_t>(asked));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                read.reason = QCoreApplication::translate("Results", "%1 cannot be read: %2")
+                                  .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+                break;
+            }
+            got += n;
+            // An ordinary file gives less than asked only at its end.
+            if (n < asked)
+                break;
+        }
+        read.bytes.truncate(got);
+        if (read.reason.isEmpty() && got > maxResultsFileBytes)
+            read.reason = grewTooLarge(path);
+    }
+    QT_CLOSE(fd);
+    return read;
+}
+#else
+FileBytes readFileBytes(const QString &path)
+{
+    FileBytes read;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        read.reason = notOrdinary(path);
+        return read;
+    }
+    if (info.size() > maxResultsFileBytes) {
+        read.reason = tooLarge(path, info.size());
+        return read;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.reason = QCoreApplication::translate("Results", "%1 cannot be opened: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
+        return read;
+    }
+    // One byte more than was measured tells a file that grew meanwhile.
+    read.bytes = file.read(std::min(info.size(), maxResultsFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        read.reason = QCoreApplication::translate("Results", "%1 cannot be read: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
+    else if (read.bytes.size() > maxResultsFileBytes)
+        read.reason = grewTooLarge(path);
+    return read;
+}
+#endif
+
+} // namespace
+
 ResultsFileContents readResultsFile(const QString &path, TextPool *pool, RecordTexts *numberInto)
 {
     ResultsFileContents contents;
-    const auto fail = [&contents, &path](const QString &reason) {
-        contents.problems.append({path, 0, reason});
+    const FileBytes read = readFileBytes(path);
+    if (!read.reason.isEmpty()) {
+        contents.problems.append({path, 0, read.reason});
         return contents;
-    };
-    const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return fail(QCoreApplication::translate("Results", "%1 cannot be read: it is not an ordinary file")
-                        .arg(shown));
-    if (info.size() > maxResultsFileBytes)
-        return fail(QCoreApplication::translate(
-                        "Results", "%1 was not read: at %2 MB it is far larger than any results file")
-                        .arg(shown)
-                        .arg(info.size() / (1024 * 1024)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(
-            QCoreApplication::translate("Results", "%1 cannot be opened: %2").arg(shown, file.errorString()));
-    // One byte more than was measured tells a file that grew meanwhile.
-    const QByteArray bytes = file.read(std::min(info.size(), maxResultsFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(
-            QCoreApplication::translate("Results", "%1 cannot be read: %2").arg(shown, file.errorString()));
-    if (bytes.size() > maxResultsFileBytes)
-        return fail(QCoreApplication::translate(
-                        "Results", "%1 was not read: it grew beyond any results file while being read")
-                        .arg(shown));
-    if (bytes.isEmpty())
-        return fail(
-            QCoreApplication::translate("Results", "%1 is not a results file: it is empty").arg(shown));
-    return readResultsText(decodeResultsBytes(bytes), path, pool, numberInto);
+    }
+    if (read.bytes.isEmpty()) {
+        contents.problems.append(
+            {path, 0,
+             QCoreApplication::translate("Results", "%1 is not a results file: it is empty")
+                 .arg(QDir::toNativeSeparators(path))});
+        return contents;
+    }
+    return readResultsText(decodeResultsBytes(read.bytes), path, pool, numberInto);
 }
 
 } // namespace quorbel

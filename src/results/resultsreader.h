@@ -86,7 +86,8 @@ inline constexpr qint64 maxResultsFileBytes = 64 * 1024 * 1024;
 // Reads every block of decoded results text. Blocks that cannot be read are
 // skipped with a reason and the others still load. Runs in time linear in the text.
 // With numberInto, records are kept as numbers of those texts where they can be
-// (AttemptRecords::isNumbered), for a load to take in; the texts keep the text.
+// (AttemptRecords::isNumbered), for a load to take in; the texts keep the text. The
+// load then also reads the dates: Attempt::when is left invalid.
 ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *pool = nullptr,
                                     RecordTexts *numberInto = nullptr);
 
