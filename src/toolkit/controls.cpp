@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -55,10 +54,10 @@ QString comicFamily()
 
 QString sansFamily()
 {
-    // Where "MS Sans Serif" is missing, the family the system gives its own texts stands
-    // in; the menus have loaded it already.
+    // Where "MS Sans Serif" is missing, the family the system's own texts ask for stands
+    // in, under the same name: a text of the menus' size then shares their loaded font.
     static const QString family = firstInstalled({QStringLiteral("MS Sans Serif")}).isEmpty()
-                                      ? QFontInfo(QGuiApplication::font()).family()
+                                      ? QGuiApplication::font().family()
                                       : QStringLiteral("MS Sans Serif");
     return family;
 }
