@@ -9,14 +9,12 @@
 #include "mainwindow/quorbelwindow.h"
 #include "readme/readmewindow.h"
 #include "resume/resumetest.h"
-#include "toolkit/controls.h"
 #include "transfer/transferwindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QStyleFactory>
 
 namespace quorbel {
@@ -100,12 +98,6 @@ Program::~Program()
 void Program::configureToolkit()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The windows name the installed families themselves; these cover a font asked for
-    // by its old name anywhere else, such as a style sheet.
-    if (comicFamily() != QLatin1String("Comic Sans MS"))
-        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), comicFamily());
-    if (sansFamily() != QLatin1String("MS Sans Serif"))
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sansFamily());
 }
 
 bool Program::start()

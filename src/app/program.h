@@ -78,7 +78,7 @@ public:
     // Ends the run at once: every window closes and the environment's quit runs.
     void endProgram();
 
-    // The look every window shares: Fusion, and Comic Neue where Comic Sans MS is missing.
+    // The look every window shares: Fusion.
     static void configureToolkit();
 
 private:
