@@ -510,11 +510,6 @@ QString bulleted(const QStringList &lines)
 }
 } // namespace
 
-QString pickedTestMessage(const QString &path, const QString &refusal)
-{
-    return refusal.isEmpty() ? QString() : pickedTestMessage(readTestFileBytes(path), refusal);
-}
-
 QString pickedTestMessage(const TestFileBytes &picked, const QString &refusal)
 {
     if (refusal.isEmpty())

@@ -72,7 +72,6 @@ QStringList findingsToTell(const QVector<Finding> &findings, int maxLines = 3);
 // loader's reason) followed by what the checker found beyond it. Nothing without a
 // refusal: a test that loads is the student's to take, and what its teacher may want
 // to mend belongs to the teacher's tools (the creator, the combiner, --check).
-QString pickedTestMessage(const QString &path, const QString &refusal);
 QString pickedTestMessage(const TestFileBytes &picked, const QString &refusal);
 
 // For a file that does not begin with a begin record: why it cannot be taken when

@@ -80,29 +80,6 @@ void adviseHugePages(void *start, qsizetype size)
 #endif
 }
 
-// Whether every byte is ASCII, which is UTF-8 as well: most tests are, and are told so
-// at a glance at sixty-four bytes at a time.
-bool isAscii(QByteArrayView bytes)
-{
-    const char *data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    for (; i + 64 <= size; i += 64) {
-        const auto *at = reinterpret_cast<const __m128i *>(data + i);
-        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)),
-                                         _mm_or_si128(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3)));
-        if (_mm_movemask_epi8(any) != 0)
-            return false;
-    }
-#endif
-    for (; i < size; ++i) {
-        if (static_cast<unsigned char>(data[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 #if defined(__SSE2__)
 // The bytes of chunk that do not stand for the character of their own value: all
 // beyond ASCII in UTF-8, and in Windows-1252 only those from 0x80 to 0x9F, as its
@@ -204,9 +181,6 @@ struct RawFile
 
 enum class Beyond { Cut, Refuse };
 
-// Reads at most limit bytes; what lies beyond is cut off or makes the file TooLarge.
-// Anything but an ordinary file is refused before it is opened, so that a device
-// or a pipe can neither block nor feed bytes without end.
 // Opens path for reading; false, with raw's error set, for anything but an ordinary
 // file, which is refused before it is opened so that a device or a pipe can neither
 // block nor feed bytes without end, and for a file larger than limit when that is refused.
@@ -430,7 +404,7 @@ TextEncoding RecordReader::encoding() const
 
 void RecordReader::findEncoding() const
 {
-    m_encoding = isAscii(m_bytes) || isValidUtf8(m_bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    m_encoding = isValidUtf8(m_bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     m_encodingKnown = true;
 }
 
@@ -644,11 +618,8 @@ Q_ALWAYS_INLINE QString RecordReader::arenaText(const Span &span)
     // A text never has more UTF-16 units than its bytes; one more holds the zero
     // that ends every string Qt makes.
     const qsizetype room = span.size + 1 + kSpare;
-    if (room > kLongField) {
-        QString text(span.size, Qt::Uninitialized);
-        text.truncate(decodeInto(reinterpret_cast<char16_t *>(text.data()), span, false));
-        return text;
-    }
+    if (room > kLongField)
+        return plainText(span);
     if (m_blockEnd - m_blockFree < room)
         newBlock();
     char16_t *const begin = m_blockFree;
@@ -1001,15 +972,14 @@ Q_ALWAYS_INLINE RecordReader::FieldEnd RecordReader::scanField(Span &span)
     return isLineEnd(end) ? FieldEnd::LineEnd : FieldEnd::Separator;
 }
 
-RecordReader::FieldEnd RecordReader::skipSeparator()
+void RecordReader::skipSeparator()
 {
     if (m_pos >= m_size)
-        return FieldEnd::TextEnd;
+        return;
     // CR LF is one line end; a lone CR or a lone LF is one as well.
     const char separator = m_data[m_pos++];
     if (separator == '\r' && m_pos < m_size && m_data[m_pos] == '\n')
         ++m_pos;
-    return isLineEnd(separator) ? FieldEnd::LineEnd : FieldEnd::Separator;
 }
 
 // Passes over the fields after a record's fourth, quotes and all, to the end of the line.

@@ -163,7 +163,7 @@ private:
     // them at once (newBlock).
     static constexpr qsizetype kLargestBlockUnits = 2 * 1024 * 1024 - 64;
     FieldEnd scanField(Span &span);
-    FieldEnd skipSeparator();
+    void skipSeparator();
     void skipRestOfLine();
     void note(Repair kind, qsizetype offset, const QString &text = QString());
     bool isEnd(const Spans &spans) const;
