@@ -1094,27 +1094,30 @@ void TestFileTest::textsAcrossBlocks()
     }
     if (windows1252)
         QVERIFY(!isValidUtf8(bytes));
-    RecordReader reader(bytes);
     QList<Record> read;
-    while (!reader.atEnd() && read.size() <= expected.size())
-        read << reader.next();
+    {
+        RecordReader reader(bytes);
+        while (!reader.atEnd() && read.size() <= expected.size())
+            read << reader.next();
+    }
     QCOMPARE(rows(read), expected);
     for (const Record &record : read) {
         for (const QString &field : record)
             QVERIFY(field.isEmpty() || field.utf16()[field.size()] == 0); // ends as every string of Qt
     }
-    // A text changed leaves its neighbours in the block as they were.
-    const QList<Record> before = read;
+    // A text changed leaves its neighbours in the block as they were. They are held to
+    // the texts written, not to copies of the strings read, which would share the block.
+    const auto field = [&](int record, int column) { return expected.at(record).split(u'|').at(column); };
     read[10][1] += QStringLiteral("changed");
     read[11][1].prepend(u'!');
     if (!read[11][3].isEmpty())
         read[11][3][0] = u'?';
-    QCOMPARE(read[10][1], before[10][1] + QStringLiteral("changed"));
-    QCOMPARE(read[11][1], u'!' + before[11][1]);
-    QCOMPARE(rows(read.mid(12)), rows(before.mid(12)));
-    QCOMPARE(rows(read.first(10)), rows(before.first(10)));
-    QCOMPARE(read[10][2], before[10][2]);
-    QCOMPARE(read[11][2], before[11][2]);
+    QCOMPARE(read[10][1], field(10, 1) + QStringLiteral("changed"));
+    QCOMPARE(read[11][1], u'!' + field(11, 1));
+    QCOMPARE(rows(read.mid(12)), expected.mid(12));
+    QCOMPARE(rows(read.first(10)), expected.first(10));
+    QCOMPARE(read[10][2], field(10, 2));
+    QCOMPARE(read[11][2], field(11, 2));
 }
 
 void TestFileTest::repeatedTextsOwnTheirCount_data()
