@@ -403,6 +403,25 @@ void chooserListing(const QTemporaryDir &dir)
 }
 
 // 400 students taking 25 tests, one results file each: 10,000 blocks of 30 questions.
+// The item analysis's views as the Class Results window fills them: every question,
+// the test summary, and the answers offered for the first question.
+struct AnalysisViews
+{
+    QuestionsModel questions;
+    TestSummaryModel summary;
+    OptionsModel options;
+
+    void fill(const QVector<TestAnalysis> &analyses)
+    {
+        questions.setItems(allItems(analyses));
+        QVector<TestStatistics> testFigures;
+        for (const TestAnalysis &t : analyses)
+            testFigures.append(t.test);
+        summary.setTests(testFigures);
+        options.setOptions(questions.items().value(0).options);
+    }
+};
+
 void classResults(const QTemporaryDir &dir)
 {
     const int students = 400;
@@ -465,15 +484,8 @@ void classResults(const QTemporaryDir &dir)
         sortMs = timer.nsecsElapsed() / 1e6 - readMs;
         const QVector<TestAnalysis> analyses = analyseTests(collection.attempts);
         analysisMs = timer.nsecsElapsed() / 1e6 - readMs - sortMs;
-        QuestionsModel questionsModel;
-        questionsModel.setItems(allItems(analyses));
-        TestSummaryModel summaryModel;
-        QVector<TestStatistics> testFigures;
-        for (const TestAnalysis &t : analyses)
-            testFigures.append(t.test);
-        summaryModel.setTests(testFigures);
-        OptionsModel optionsModel;
-        optionsModel.setOptions(questionsModel.items().value(0).options);
+        AnalysisViews views;
+        views.fill(analyses);
         const ScoreSummary summary = scoreSummary(collection.attempts);
         blocks = collection.attempts.size();
         problems = collection.problems.size();
@@ -829,8 +841,7 @@ int makeClass(const QString &root, int blocks, int questions)
 // Everything the Class Results window shows and reports, built from one load.
 int classViews(const QString &root)
 {
-    timespec before{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    const double before = processMs();
     const ResultsCollection collection = loadResults({root});
     AttemptsModel attempts;
     attempts.setAttempts(collection.attempts);
@@ -841,30 +852,22 @@ int classViews(const QString &root)
     const QStringList titles = testTitles(collection.attempts);
     const QStringList names = studentNames(collection.attempts);
     const QVector<TestAnalysis> analyses = analyseTests(collection.attempts);
-    QuestionsModel questionsModel;
-    questionsModel.setItems(allItems(analyses));
-    TestSummaryModel summaryModel;
-    QVector<TestStatistics> testFigures;
-    for (const TestAnalysis &t : analyses)
-        testFigures.append(t.test);
-    summaryModel.setTests(testFigures);
-    OptionsModel optionsModel;
-    optionsModel.setOptions(questionsModel.items().value(0).options);
+    AnalysisViews views;
+    views.fill(analyses);
     const ScoreSummary summary = scoreSummary(collection.attempts);
     const QVector<QuestionStats> stats = questionStats(collection.attempts, titles.value(0));
     const QVector<HistoryPoint> history = studentHistory(collection.attempts, names.value(0));
     HtmlReportOptions html;
     const QString page = htmlReport(collection.attempts, titles.value(0), html);
-    const QString csv = attemptsCsv(collection.attempts) + questionsCsv(questionsModel.items()) +
-                        optionsCsv(questionsModel.items());
-    timespec after{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
-    const double cpuMs = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    const QString csv = attemptsCsv(collection.attempts) + questionsCsv(views.questions.items()) +
+                        optionsCsv(views.questions.items());
+    const double cpuMs = processMs() - before;
     out << "cpu_ms=" << QString::number(cpuMs, 'f', 0) << Qt::endl;
     out << "attempts=" << collection.attempts.size() << " problems=" << collection.problems.size()
         << " tests=" << titles.size() << " students=" << names.size()
-        << " items=" << questionsModel.rowCount() << " mean=" << summary.mean << " history=" << history.size()
-        << " stats=" << stats.size() << " page=" << page.size() << " csv=" << csv.size() << Qt::endl;
+        << " items=" << views.questions.rowCount() << " mean=" << summary.mean
+        << " history=" << history.size() << " stats=" << stats.size() << " page=" << page.size()
+        << " csv=" << csv.size() << Qt::endl;
     return 0;
 }
 
