@@ -5,12 +5,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 namespace quorbel {
 
@@ -70,55 +69,29 @@ QString lineList(const QVector<int> &lines)
         .arg(numbers.join(QStringLiteral(", ")), last);
 }
 
-// The first question with each text: a table of open addressing sized from the
-// question count, so that it never grows, and a cheap hash taken once per text.
+// The first question with each text, in a table sized from the question count so that
+// it never grows.
 class FirstWithText
 {
 public:
-    explicit FirstWithText(int count)
-    {
-        std::size_t room = 16;
-        while (room < 2 * std::size_t(std::max(count, 0)))
-            room <<= 1;
-        m_slots.assign(room, -1);
-        m_texts.reserve(std::size_t(std::max(count, 0)));
-        m_questions.reserve(std::size_t(std::max(count, 0)));
-    }
+    explicit FirstWithText(int count) { m_first.reserve(count); }
 
     // The question that had text first, or -1 when none had it; a text seen for
     // the first time is taken down as question's.
     int firstOrAdd(QStringView text, int question)
     {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
-            const int slot = m_slots[at];
-            if (slot < 0) {
-                m_slots[at] = int(m_texts.size());
-                m_texts.push_back(text);
-                m_questions.push_back(question);
-                return -1;
-            }
-            if (m_texts[std::size_t(slot)] == text)
-                return m_questions[std::size_t(slot)];
-        }
+        const auto found = m_first.constFind(text);
+        if (found != m_first.cend())
+            return *found;
+        m_first.insert(text, question);
+        return -1;
     }
 
     // How many different texts were seen.
-    qsizetype size() const { return qsizetype(m_texts.size()); }
+    qsizetype size() const { return m_first.size(); }
 
 private:
-    static std::size_t hashOf(QStringView text)
-    {
-        // FNV-1a over the UTF-16 units, its high bits folded in.
-        std::uint64_t hash = 0xcbf29ce484222325u;
-        for (const QChar c : text)
-            hash = (hash ^ c.unicode()) * 0x100000001b3u;
-        return std::size_t(hash ^ (hash >> 29));
-    }
-
-    std::vector<int> m_slots; // an index into m_texts, or -1 for a free slot
-    std::vector<QStringView> m_texts;
-    std::vector<int> m_questions;
+    QHash<QStringView, int> m_first;
 };
 
 const char *const kFieldNames[] = {
