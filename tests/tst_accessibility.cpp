@@ -117,7 +117,6 @@ private:
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
     const QuizSession &session() const { return main()->session(); }
     void loadTest(int count);
-    int correctOption() const;
     void answerCurrent(bool right);
     // The words of the announcements heard since the last call.
     QStringList announcements();
@@ -160,18 +159,9 @@ void TestAccessibility::loadTest(int count)
     QCOMPARE(session().currentStep(), 0);
 }
 
-int TestAccessibility::correctOption() const
-{
-    const QString correct = session().step(session().currentStep()).correctAnswer;
-    for (int j = 0; j < 4; ++j)
-        if (child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(j))->text() == correct)
-            return j;
-    return -1;
-}
-
 void TestAccessibility::answerCurrent(bool right)
 {
-    const int correct = correctOption();
+    const int correct = test::correctOption(main());
     QVERIFY(correct >= 0);
     child<QRadioButton>(QStringLiteral("Option1(%1)").arg(right ? correct : (correct + 1) % 4))->click();
     button(QStringLiteral("SelectDone"))->click();

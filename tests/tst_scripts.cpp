@@ -222,11 +222,7 @@ void TestScripts::answerEveryQuestion()
 {
     const QuizSession &session = window()->session();
     while (!session.isFinished()) {
-        const QString correct = session.step(session.currentStep()).correctAnswer;
-        int chosen = -1;
-        for (int j = 0; j < 4; ++j)
-            if (box(window(), QStringLiteral("Text2(%1)").arg(j))->text() == correct)
-                chosen = j;
+        int chosen = test::correctOption(window());
         QVERIFY(chosen >= 0);
         // One wrong answer, so the results hold both verdicts.
         if (session.currentStep() == 1)

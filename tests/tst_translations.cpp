@@ -112,13 +112,9 @@ void TestTranslations::loadTest(int count)
 
 void TestTranslations::answerCurrent(bool right)
 {
-    const QuizSession &session = window()->session();
-    const QString correct = session.step(session.currentStep()).correctAnswer;
-    int chosen = -1;
-    for (int j = 0; j < 4; ++j)
-        if (test::control<MultiLineBox>(window(), QStringLiteral("Text2(%1)").arg(j))->text() == correct)
-            chosen = right ? j : (j + 1) % 4;
-    QVERIFY(chosen >= 0);
+    const int correct = test::correctOption(window());
+    QVERIFY(correct >= 0);
+    const int chosen = right ? correct : (correct + 1) % 4;
     test::control<QRadioButton>(window(), QStringLiteral("Option1(%1)").arg(chosen))->click();
     test::control<QPushButton>(window(), QStringLiteral("SelectDone"))->click();
 }
