@@ -40,7 +40,8 @@ using namespace quorbel;
 
 namespace {
 
-enum class Side { Left, Centre, Right };
+// Nowhere: a cell with no ink at all, which must fail any check of where its text stands.
+enum class Side { Left, Centre, Right, Nowhere };
 
 // Where the first line of the box's text stands, from the line as laid out.
 Side firstLineSide(const MultiLineBox *box)
@@ -98,6 +99,8 @@ QPair<int, int> cellMargins(QAbstractItemView *view, const QModelIndex &index)
 Side inkSide(QAbstractItemView *view, const QModelIndex &index)
 {
     const auto [left, right] = cellMargins(view, index);
+    if (left < 0)
+        return Side::Nowhere;
     return left < right ? Side::Left : Side::Right;
 }
 
