@@ -97,13 +97,8 @@ void TestTranslations::startProgram()
 
 void TestTranslations::loadTest(int count)
 {
-    QVector<Question> questions;
-    for (int i = 1; i <= count; ++i)
-        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
-                          QStringLiteral("A%1").arg(i)});
     const QString name = QStringLiteral("sample%1.csv").arg(count);
-    QVERIFY(
-        writeTestFile(QDir(m_program->tree().tests()).filePath(name), QStringLiteral("Sample"), questions));
+    writeSampleTest(QDir(m_program->tree().tests()).filePath(name), QStringLiteral("Sample"), count);
     QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     LoadTestFile *chooser = m_program->chooser().get();
     chooser->fileList()->refresh();
