@@ -40,13 +40,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 using namespace quorbel;
-
-namespace {
-
-} // namespace
 
 [[noreturn]] void fail(const QString &why)
 {
@@ -66,7 +61,6 @@ void scene(const char *name)
     std::fflush(stdout);
     QElapsedTimer timer;
     timer.start();
-    std::string line;
     for (;;) {
         if (timer.elapsed() > 120000)
             fail(QStringLiteral("no word from the walker for two minutes"));
@@ -78,7 +72,6 @@ void scene(const char *name)
                 std::_Exit(0);
             if (c == '\n')
                 return;
-            line += c;
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
