@@ -23,7 +23,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace quorbel;
 
@@ -117,7 +119,6 @@ private:
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
     const QuizSession &session() const { return main()->session(); }
     void loadTest(int count);
-    int correctOption() const;
     void answerCurrent(bool right);
     // The words of the announcements heard since the last call.
     QStringList announcements();
@@ -160,18 +161,9 @@ void TestAccessibility::loadTest(int count)
     QCOMPARE(session().currentStep(), 0);
 }
 
-int TestAccessibility::correctOption() const
-{
-    const QString correct = session().step(session().currentStep()).correctAnswer;
-    for (int j = 0; j < 4; ++j)
-        if (child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(j))->text() == correct)
-            return j;
-    return -1;
-}
-
 void TestAccessibility::answerCurrent(bool right)
 {
-    const int correct = correctOption();
+    const int correct = test::correctOption(main());
     QVERIFY(correct >= 0);
     child<QRadioButton>(QStringLiteral("Option1(%1)").arg(right ? correct : (correct + 1) % 4))->click();
     button(QStringLiteral("SelectDone"))->click();
@@ -205,27 +197,24 @@ void TestAccessibility::everyControlIsNamed()
     QFETCH(int, fewest);
     loadTest(6);
     answerCurrent(false);
+    // Only the window asked for is made: each of them opening would slow every row.
+    Program &program = *m_program;
+    const std::pair<const char *, std::function<QWidget *()>> windows[] = {
+        {"main", [this] { return main(); }},
+        {"chooser", [&program] { return program.chooser().get(); }},
+        {"creator", [&program] { return program.creator().get(); }},
+        {"combiner", [&program] { return program.combiner().get(); }},
+        {"resumer", [&program] { return program.resumer().get(); }},
+        {"classResults", [&program] { return program.classResults().get(); }},
+        {"importer", [&program] { return program.importer().get(); }},
+        {"exporter", [&program] { return program.exporter().get(); }},
+        {"about", [&program] { return program.about().get(); }},
+        {"readMe", [&program] { return program.readMe().get(); }},
+    };
     QWidget *shown = nullptr;
-    if (window == QLatin1String("main"))
-        shown = main();
-    else if (window == QLatin1String("chooser"))
-        shown = m_program->chooser().get();
-    else if (window == QLatin1String("creator"))
-        shown = m_program->creator().get();
-    else if (window == QLatin1String("combiner"))
-        shown = m_program->combiner().get();
-    else if (window == QLatin1String("resumer"))
-        shown = m_program->resumer().get();
-    else if (window == QLatin1String("classResults"))
-        shown = m_program->classResults().get();
-    else if (window == QLatin1String("importer"))
-        shown = m_program->importer().get();
-    else if (window == QLatin1String("exporter"))
-        shown = m_program->exporter().get();
-    else if (window == QLatin1String("about"))
-        shown = m_program->about().get();
-    else if (window == QLatin1String("readMe"))
-        shown = m_program->readMe().get();
+    for (const auto &[name, make] : windows)
+        if (window == QLatin1String(name))
+            shown = make();
     QVERIFY(shown);
     shown->show();
     if (auto *results = qobject_cast<ClassResultsWindow *>(shown))

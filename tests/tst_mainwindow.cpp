@@ -170,8 +170,7 @@ int TestMainWindow::optionWith(const QString &text) const
 
 void TestMainWindow::answerCurrent(bool right)
 {
-    const QString correct = session().step(session().currentStep()).correctAnswer;
-    const int correctOption = optionWith(correct);
+    const int correctOption = test::correctOption(window());
     QVERIFY(correctOption >= 0);
     const int chosen = right ? correctOption : (correctOption + 1) % 4;
     option(chosen)->click();

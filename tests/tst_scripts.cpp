@@ -40,7 +40,8 @@ using namespace quorbel;
 
 namespace {
 
-enum class Side { Left, Centre, Right };
+// Nowhere: a cell with no ink at all, which must fail any check of where its text stands.
+enum class Side { Left, Centre, Right, Nowhere };
 
 // Where the first line of the box's text stands, from the line as laid out.
 Side firstLineSide(const MultiLineBox *box)
@@ -98,6 +99,8 @@ QPair<int, int> cellMargins(QAbstractItemView *view, const QModelIndex &index)
 Side inkSide(QAbstractItemView *view, const QModelIndex &index)
 {
     const auto [left, right] = cellMargins(view, index);
+    if (left < 0)
+        return Side::Nowhere;
     return left < right ? Side::Left : Side::Right;
 }
 
@@ -222,11 +225,7 @@ void TestScripts::answerEveryQuestion()
 {
     const QuizSession &session = window()->session();
     while (!session.isFinished()) {
-        const QString correct = session.step(session.currentStep()).correctAnswer;
-        int chosen = -1;
-        for (int j = 0; j < 4; ++j)
-            if (box(window(), QStringLiteral("Text2(%1)").arg(j))->text() == correct)
-                chosen = j;
+        int chosen = test::correctOption(window());
         QVERIFY(chosen >= 0);
         // One wrong answer, so the results hold both verdicts.
         if (session.currentStep() == 1)

@@ -97,13 +97,8 @@ void TestTranslations::startProgram()
 
 void TestTranslations::loadTest(int count)
 {
-    QVector<Question> questions;
-    for (int i = 1; i <= count; ++i)
-        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
-                          QStringLiteral("A%1").arg(i)});
     const QString name = QStringLiteral("sample%1.csv").arg(count);
-    QVERIFY(
-        writeTestFile(QDir(m_program->tree().tests()).filePath(name), QStringLiteral("Sample"), questions));
+    writeSampleTest(QDir(m_program->tree().tests()).filePath(name), QStringLiteral("Sample"), count);
     QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
     LoadTestFile *chooser = m_program->chooser().get();
     chooser->fileList()->refresh();
@@ -112,13 +107,9 @@ void TestTranslations::loadTest(int count)
 
 void TestTranslations::answerCurrent(bool right)
 {
-    const QuizSession &session = window()->session();
-    const QString correct = session.step(session.currentStep()).correctAnswer;
-    int chosen = -1;
-    for (int j = 0; j < 4; ++j)
-        if (test::control<MultiLineBox>(window(), QStringLiteral("Text2(%1)").arg(j))->text() == correct)
-            chosen = right ? j : (j + 1) % 4;
-    QVERIFY(chosen >= 0);
+    const int correct = test::correctOption(window());
+    QVERIFY(correct >= 0);
+    const int chosen = right ? correct : (correct + 1) % 4;
     test::control<QRadioButton>(window(), QStringLiteral("Option1(%1)").arg(chosen))->click();
     test::control<QPushButton>(window(), QStringLiteral("SelectDone"))->click();
 }

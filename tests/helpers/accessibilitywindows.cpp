@@ -28,11 +28,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -42,13 +40,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 using namespace quorbel;
-
-namespace {
-
-} // namespace
 
 [[noreturn]] void fail(const QString &why)
 {
@@ -68,7 +61,6 @@ void scene(const char *name)
     std::fflush(stdout);
     QElapsedTimer timer;
     timer.start();
-    std::string line;
     for (;;) {
         if (timer.elapsed() > 120000)
             fail(QStringLiteral("no word from the walker for two minutes"));
@@ -80,7 +72,6 @@ void scene(const char *name)
                 std::_Exit(0);
             if (c == '\n')
                 return;
-            line += c;
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -101,35 +92,6 @@ void sceneInModal(const char *name, const std::function<void()> &open)
     open();
 }
 
-// Chooses the right answer, or a wrong one, and marks it with DONE.
-void answer(QuorbelWindow *main, bool right)
-{
-    const QuizSession &session = main->session();
-    const QString correct = session.step(session.currentStep()).correctAnswer;
-    int correctOption = -1;
-    for (int i = 0; i < 4; ++i)
-        if (find<MultiLineBox>(main, QStringLiteral("Text2(%1)").arg(i))->text() == correct)
-            correctOption = i;
-    if (correctOption < 0)
-        fail(QStringLiteral("the correct answer is not among the choices"));
-    find<QRadioButton>(main,
-                       QStringLiteral("Option1(%1)").arg(right ? correctOption : (correctOption + 1) % 4))
-        ->click();
-    find<QPushButton>(main, QStringLiteral("SelectDone"))->click();
-}
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
-            fail(QStringLiteral("could not copy ") + file);
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -143,18 +105,7 @@ int main(int argc, char *argv[])
 
     // The real message boxes, the rest as in the tests: a fixed clock, no desktop launcher.
     const Environment real = realEnvironment();
-    Environment env;
-    env.driveRoot = QDir::homePath();
-    env.readMePath = QDir(source).filePath(QStringLiteral("docs/readme.html"));
-    env.sampleTestsFolder = QDir(source).filePath(QStringLiteral("data/samples"));
-    env.now = [] { return QDateTime(QDate(2025, 3, 4), QTime(10, 15)); };
-    env.seed = [] { return quint64(20250304); };
-    env.quit = [](int) {};
-    env.beep = [] {};
-    env.openUrl = [](const QUrl &) { return false; };
-    env.showMessage = [](const QString &title, const QString &text) {
-        fail(QStringLiteral("unexpected message: %1: %2").arg(title, text));
-    };
+    Environment env = helperEnvironment(source);
     env.ask = [](const QString &, const QString &) { return false; };
 
     Program program(env);
@@ -193,14 +144,14 @@ int main(int argc, char *argv[])
 
     // Marked wrong, then right; then the rest answered to the end of the test.
     QPushButton *startNext = find<QPushButton>(main, QStringLiteral("StartNext"));
-    answer(main, false);
+    answerCurrent(main, false);
     scene("marked wrong");
     startNext->click();
-    answer(main, true);
+    answerCurrent(main, true);
     scene("marked right");
     while (!main->session().isFinished()) {
         startNext->click();
-        answer(main, main->session().currentStep() % 3 != 1);
+        answerCurrent(main, main->session().currentStep() % 3 != 1);
     }
     scene("finished");
 

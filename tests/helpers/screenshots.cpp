@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,18 +67,6 @@ void save(QWidget *window, const QString &name)
     std::printf("%s\n", qPrintable(path));
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
-            fail(QStringLiteral("could not copy ") + file);
-    }
-}
-
 class Student
 {
 public:
@@ -91,19 +78,7 @@ public:
     }
     QPushButton *button(const QString &name) const { return find<QPushButton>(m_window, name); }
 
-    void answer(bool right)
-    {
-        const QuizSession &session = m_window->session();
-        const QString correct = session.step(session.currentStep()).correctAnswer;
-        int correctOption = -1;
-        for (int i = 0; i < 4; ++i)
-            if (find<MultiLineBox>(m_window, QStringLiteral("Text2(%1)").arg(i))->text() == correct)
-                correctOption = i;
-        if (correctOption < 0)
-            fail(QStringLiteral("the correct answer is not among the choices"));
-        option(right ? correctOption : (correctOption + 1) % 4)->click();
-        button(QStringLiteral("SelectDone"))->click();
-    }
+    void answer(bool right) { answerCurrent(m_window, right); }
 
 private:
     Program &m_program;
@@ -129,19 +104,7 @@ int main(int argc, char *argv[])
         fail(QStringLiteral("%1 has a Test folder already; run this with a temporary HOME")
                  .arg(QDir::homePath()));
 
-    Environment env;
-    env.driveRoot = QDir::homePath();
-    env.readMePath = QDir(source).filePath(QStringLiteral("docs/readme.html"));
-    env.sampleTestsFolder = QDir(source).filePath(QStringLiteral("data/samples"));
-    env.now = [] { return QDateTime(QDate(2025, 3, 4), QTime(10, 15)); };
-    env.seed = [] { return quint64(20250304); };
-    env.quit = [](int) {};
-    env.beep = [] {};
-    // As on a desktop without a launcher: the read-me opens in the program's own window.
-    env.openUrl = [](const QUrl &) { return false; };
-    env.showMessage = [](const QString &title, const QString &text) {
-        fail(QStringLiteral("unexpected message: %1: %2").arg(title, text));
-    };
+    const Environment env = helperEnvironment(source);
 
     Program program(env);
     if (!program.start())

@@ -1,5 +1,9 @@
 #include "guitest.h"
 
+#include "mainwindow/quorbelwindow.h"
+#include "quiz/quizsession.h"
+#include "toolkit/multilinebox.h"
+
 #include <QAction>
 #include <QFontDatabase>
 #include <QtTest>
@@ -33,6 +37,16 @@ bool triggerAction(QObject *root, const QString &name)
     }
     action->trigger();
     return true;
+}
+
+int correctOption(const QuorbelWindow *window)
+{
+    const QuizSession &session = window->session();
+    const QString correct = session.step(session.currentStep()).correctAnswer;
+    for (int j = 0; j < 4; ++j)
+        if (control<MultiLineBox>(window, QStringLiteral("Text2(%1)").arg(j))->text() == correct)
+            return j;
+    return -1;
 }
 
 QString comicFamilyHere()

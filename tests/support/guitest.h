@@ -6,6 +6,10 @@
 
 #include <type_traits>
 
+namespace quorbel {
+class QuorbelWindow;
+}
+
 // Lookups for GUI tests that fail the running test with a message naming what is missing,
 // so a renamed control or action costs one failed test instead of the whole test program.
 namespace quorbel::test {
@@ -51,6 +55,10 @@ T *control(const QObject *root, const QString &name, const char *file = __builti
 // Triggers root's action called name. Returns false, and warns why, when there is no such
 // action or it is disabled; use it inside QVERIFY.
 bool triggerAction(QObject *root, const QString &name);
+
+// Which of the four choices (Text2(0) to Text2(3)) shown in window holds the correct answer to
+// the question on screen; -1 when none does.
+int correctOption(const QuorbelWindow *window);
 
 // The family the windows' Comic texts ask for: "Comic Sans MS" where it is installed,
 // else Comic Neue, its free stand-in, named directly.
