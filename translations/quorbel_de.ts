@@ -1768,10 +1768,6 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
             <numerusform>%n Versuche aus %1 Ergebnisdateien gelesen</numerusform>
         </translation>
     </message>
-    <message>
-        <source> before loading was cancelled</source>
-        <translation> vor Abbruch des Ladens</translation>
-    </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
         <translation>
@@ -1979,6 +1975,14 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <message>
         <source>Answers</source>
         <translation>Antworten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts read from %1 results files before loading was cancelled</source>
+        <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Versuch aus %1 Ergebnisdateien vor Abbruch des Ladens gelesen</numerusform>
+            <numerusform>%n Versuche aus %1 Ergebnisdateien vor Abbruch des Ladens gelesen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

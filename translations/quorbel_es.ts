@@ -1768,10 +1768,6 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
             <numerusform>%n intentos leídos de %1 archivos de resultados</numerusform>
         </translation>
     </message>
-    <message>
-        <source> before loading was cancelled</source>
-        <translation> antes de que se cancelara la carga</translation>
-    </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
         <translation>
@@ -1979,6 +1975,14 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <message>
         <source>Answers</source>
         <translation>Respuestas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts read from %1 results files before loading was cancelled</source>
+        <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n intento leído de %1 archivos de resultados antes de que se cancelara la carga</numerusform>
+            <numerusform>%n intentos leídos de %1 archivos de resultados antes de que se cancelara la carga</numerusform>
+        </translation>
     </message>
 </context>
 <context>

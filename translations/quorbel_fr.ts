@@ -1768,10 +1768,6 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
             <numerusform>%n tentatives lues dans %1 fichier(s) de résultats</numerusform>
         </translation>
     </message>
-    <message>
-        <source> before loading was cancelled</source>
-        <translation> avant l’annulation du chargement</translation>
-    </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
         <translation>
@@ -1979,6 +1975,14 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     <message>
         <source>Answers</source>
         <translation>Réponses</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts read from %1 results files before loading was cancelled</source>
+        <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n tentative lue dans %1 fichier(s) de résultats avant l’annulation du chargement</numerusform>
+            <numerusform>%n tentatives lues dans %1 fichier(s) de résultats avant l’annulation du chargement</numerusform>
+        </translation>
     </message>
 </context>
 <context>
