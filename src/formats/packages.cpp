@@ -145,7 +145,8 @@ Expected<Conversion> readQtiPackage(const QString &path)
         if (!one) {
             all.findings.append(
                 {0, Severity::Warning,
-                 one.error().message + QCoreApplication::translate("Formats", " The item is skipped.")});
+                 //: %1 is why the item cannot be read, one or more whole sentences.
+                 QCoreApplication::translate("Formats", "%1 The item is skipped.").arg(one.error().message)});
             continue;
         }
         dropped += itemDropped;
