@@ -322,7 +322,7 @@ void TestTranslations::messagesFollowTranslation()
 }
 
 // The notes of a content package's items on their dropped wrong choices become one,
-// known by their sentence in the language they were told in.
+// in the user's language, however its translation writes the count (the fixture's as %L1).
 void TestTranslations::packageMergesTranslatedNotes()
 {
     installFixture();

@@ -963,10 +963,6 @@ Die Testprüfung fand außerdem:
         <translation>%1, im Manifest aufgeführt, fehlt im Paket.</translation>
     </message>
     <message>
-        <source> The item is skipped.</source>
-        <translation> Das Element wird übersprungen.</translation>
-    </message>
-    <message>
         <source>the zip cannot be made</source>
         <translation>die Zip-Datei kann nicht erstellt werden</translation>
     </message>
@@ -1217,6 +1213,11 @@ Die Testprüfung fand außerdem:
     <message>
         <source>%1: an image is dropped: Quorbel shows text only.</source>
         <translation>%1: Ein Bild wird weggelassen: Quorbel zeigt nur Text.</translation>
+    </message>
+    <message>
+        <source>%1 The item is skipped.</source>
+        <extracomment>%1 is why the item cannot be read, one or more whole sentences.</extracomment>
+        <translation>%1 Das Element wird übersprungen.</translation>
     </message>
 </context>
 <context>
@@ -1568,13 +1569,19 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
 <context>
     <name>Transfer</name>
     <message>
-        <source>line %1: </source>
-        <translation>Zeile %1: </translation>
-    </message>
-    <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Fragendateien (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the line number in the file; %3 the message.</extracomment>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1767,10 +1774,6 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
             <numerusform>%n Versuch aus %1 Ergebnisdateien gelesen</numerusform>
             <numerusform>%n Versuche aus %1 Ergebnisdateien gelesen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source> before loading was cancelled</source>
-        <translation> vor Abbruch des Ladens</translation>
     </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
@@ -1980,6 +1983,14 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
         <source>Answers</source>
         <translation>Antworten</translation>
     </message>
+    <message numerus="yes">
+        <source>%n attempts read from %1 results files before loading was cancelled</source>
+        <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Versuch aus %1 Ergebnisdateien vor Abbruch des Ladens gelesen</numerusform>
+            <numerusform>%n Versuche aus %1 Ergebnisdateien vor Abbruch des Ladens gelesen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -2061,16 +2072,6 @@ Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existi
         </translation>
     </message>
     <message>
-        <source>
-
-The test checker found:
-• </source>
-        <translation>
-
-Die Testprüfung fand:
-• </translation>
-    </message>
-    <message>
         <source>Combined test saved</source>
         <translation>Zusammengefügter Test gespeichert</translation>
     </message>
@@ -2097,6 +2098,13 @@ Die Testprüfung fand:
     <message>
         <source>Combine</source>
         <translation>Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>The test checker found:
+%1</source>
+        <extracomment>%1 is the list of what the checker found, one item a line.</extracomment>
+        <translation>Die Testprüfung fand:
+%1</translation>
     </message>
 </context>
 <context>

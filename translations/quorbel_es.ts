@@ -963,10 +963,6 @@ El verificador de pruebas también encontró:
         <translation>%1, que figura en el manifiesto, falta en el paquete.</translation>
     </message>
     <message>
-        <source> The item is skipped.</source>
-        <translation> Se omite el elemento.</translation>
-    </message>
-    <message>
         <source>the zip cannot be made</source>
         <translation>no se puede crear el zip</translation>
     </message>
@@ -1217,6 +1213,11 @@ El verificador de pruebas también encontró:
     <message>
         <source>%1: an image is dropped: Quorbel shows text only.</source>
         <translation>%1: se descarta una imagen: Quorbel solo muestra texto.</translation>
+    </message>
+    <message>
+        <source>%1 The item is skipped.</source>
+        <extracomment>%1 is why the item cannot be read, one or more whole sentences.</extracomment>
+        <translation>%1 Se omite el elemento.</translation>
     </message>
 </context>
 <context>
@@ -1568,13 +1569,19 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
 <context>
     <name>Transfer</name>
     <message>
-        <source>line %1: </source>
-        <translation>línea %1: </translation>
-    </message>
-    <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the line number in the file; %3 the message.</extracomment>
+        <translation>%1: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1767,10 +1774,6 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
             <numerusform>%n intento leído de %1 archivos de resultados</numerusform>
             <numerusform>%n intentos leídos de %1 archivos de resultados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source> before loading was cancelled</source>
-        <translation> antes de que se cancelara la carga</translation>
     </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
@@ -1980,6 +1983,14 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
         <source>Answers</source>
         <translation>Respuestas</translation>
     </message>
+    <message numerus="yes">
+        <source>%n attempts read from %1 results files before loading was cancelled</source>
+        <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n intento leído de %1 archivos de resultados antes de que se cancelara la carga</numerusform>
+            <numerusform>%n intentos leídos de %1 archivos de resultados antes de que se cancelara la carga</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -2061,16 +2072,6 @@ Su lista de pruebas se conserva. Asegúrese de que la carpeta &quot;%2&quot; exi
         </translation>
     </message>
     <message>
-        <source>
-
-The test checker found:
-• </source>
-        <translation>
-
-El verificador de pruebas encontró:
-• </translation>
-    </message>
-    <message>
         <source>Combined test saved</source>
         <translation>Prueba combinada guardada</translation>
     </message>
@@ -2097,6 +2098,13 @@ El verificador de pruebas encontró:
     <message>
         <source>Combine</source>
         <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>The test checker found:
+%1</source>
+        <extracomment>%1 is the list of what the checker found, one item a line.</extracomment>
+        <translation>El verificador de pruebas encontró:
+%1</translation>
     </message>
 </context>
 <context>

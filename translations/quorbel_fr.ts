@@ -963,10 +963,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>%1, listé dans le manifeste, manque dans le paquet.</translation>
     </message>
     <message>
-        <source> The item is skipped.</source>
-        <translation> L’élément est ignoré.</translation>
-    </message>
-    <message>
         <source>the zip cannot be made</source>
         <translation>le zip ne peut pas être créé</translation>
     </message>
@@ -1217,6 +1213,11 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>%1: an image is dropped: Quorbel shows text only.</source>
         <translation>%1&#xa0;: une image est supprimée&#xa0;: Quorbel n’affiche que du texte.</translation>
+    </message>
+    <message>
+        <source>%1 The item is skipped.</source>
+        <extracomment>%1 is why the item cannot be read, one or more whole sentences.</extracomment>
+        <translation>%1 L’élément est ignoré.</translation>
     </message>
 </context>
 <context>
@@ -1568,13 +1569,19 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
 <context>
     <name>Transfer</name>
     <message>
-        <source>line %1: </source>
-        <translation>ligne %1&#xa0;: </translation>
-    </message>
-    <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the line number in the file; %3 the message.</extracomment>
+        <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1767,10 +1774,6 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
             <numerusform>%n tentative lue dans %1 fichier(s) de résultats</numerusform>
             <numerusform>%n tentatives lues dans %1 fichier(s) de résultats</numerusform>
         </translation>
-    </message>
-    <message>
-        <source> before loading was cancelled</source>
-        <translation> avant l’annulation du chargement</translation>
     </message>
     <message numerus="yes">
         <source>; %n flagged (see the Flag column)</source>
@@ -1980,6 +1983,14 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
         <source>Answers</source>
         <translation>Réponses</translation>
     </message>
+    <message numerus="yes">
+        <source>%n attempts read from %1 results files before loading was cancelled</source>
+        <extracomment>%1 is the number of results files; more may follow: &quot;; 2 flagged (see the Flag column)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n tentative lue dans %1 fichier(s) de résultats avant l’annulation du chargement</numerusform>
+            <numerusform>%n tentatives lues dans %1 fichier(s) de résultats avant l’annulation du chargement</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -2061,16 +2072,6 @@ Votre liste de tests est conservée. Vérifiez que le dossier «&#xa0;%2&#xa0;»
         </translation>
     </message>
     <message>
-        <source>
-
-The test checker found:
-• </source>
-        <translation>
-
-Le vérificateur de tests a relevé&#xa0;:
-• </translation>
-    </message>
-    <message>
         <source>Combined test saved</source>
         <translation>Test fusionné enregistré</translation>
     </message>
@@ -2097,6 +2098,13 @@ Le vérificateur de tests a relevé&#xa0;:
     <message>
         <source>Combine</source>
         <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>The test checker found:
+%1</source>
+        <extracomment>%1 is the list of what the checker found, one item a line.</extracomment>
+        <translation>Le vérificateur de tests a relevé&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>

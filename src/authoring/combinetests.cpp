@@ -285,7 +285,10 @@ void CombineTests::combine()
         if (!unreadNote.isEmpty())
             text += QStringLiteral("\n\n") + unreadNote;
         if (!warnings.isEmpty()) {
-            text += tr("\n\nThe test checker found:\n\u2022 ") + warnings.join(QStringLiteral("\n\u2022 "));
+            //: %1 is the list of what the checker found, one item a line.
+            text += QStringLiteral("\n\n") +
+                    tr("The test checker found:\n%1")
+                        .arg(QStringLiteral("\u2022 ") + warnings.join(QStringLiteral("\n\u2022 ")));
         }
         m_env.showMessage(unreadNote.isEmpty() ? tr("Combined test saved") : tr("Some tests left out"), text);
     }

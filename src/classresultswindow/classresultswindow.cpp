@@ -398,11 +398,14 @@ void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool canc
     int flagged = 0;
     for (const Attempt &a : m_collection.attempts)
         flagged += a.flagged() ? 1 : 0;
-    //: %1 is the number of results files; more may follow: "; 2 flagged (see the Flag column)".
-    QString text = tr("%n attempts read from %1 results files", nullptr, int(m_collection.attempts.size()))
-                       .arg(m_collection.filesRead);
-    if (cancelled)
-        text += tr(" before loading was cancelled");
+    const int attempts = int(m_collection.attempts.size());
+    QString text =
+        cancelled
+            //: %1 is the number of results files; more may follow: "; 2 flagged (see the Flag column)".
+            ? tr("%n attempts read from %1 results files before loading was cancelled", nullptr, attempts)
+            //: %1 is the number of results files; more may follow: "; 2 flagged (see the Flag column)".
+            : tr("%n attempts read from %1 results files", nullptr, attempts);
+    text = text.arg(m_collection.filesRead);
     if (flagged > 0)
         text += tr("; %n flagged (see the Flag column)", nullptr, flagged);
     QStringList problems;

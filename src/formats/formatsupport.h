@@ -4,6 +4,8 @@
 
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace quorbel {
 
 // Collects the questions and findings of one file being read, in one shape for every reader.
@@ -19,6 +21,9 @@ public:
     void note(int line, const QString &message) { record({line, Severity::Note, message}); }
     // A multiple-choice question taken over without its own wrong choices.
     void droppedWrongChoices(int count) { m_wrongChoicesDropped += count > 0 ? 1 : 0; }
+    // The number of such questions so far, handed to a caller that notes them itself;
+    // finish() then notes none.
+    int takeWrongChoicesDropped() { return std::exchange(m_wrongChoicesDropped, 0); }
     int count() const { return static_cast<int>(m_result.questions.size()); }
 
     Conversion finish();

@@ -2,13 +2,13 @@
 
 #include "base/atomicfile.h"
 #include "formats/formatsupport.h"
+#include "formats/readers.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
@@ -121,6 +121,8 @@ Expected<Conversion> readQtiPackage(const QString &path)
     ConversionBuilder builder(path);
     builder.setTitle(QFileInfo(path).completeBaseName());
     Conversion all;
+    // One note for the wrong choices of every item, not one per item.
+    int dropped = 0;
     for (const QString &item : std::as_const(items)) {
         const QString name = QDir::cleanPath(item);
         if (!isSafeEntryName(item) || name.startsWith(QLatin1String("..")))
@@ -138,13 +140,16 @@ Expected<Conversion> readQtiPackage(const QString &path)
         Expected<QByteArray> bytes = readEntry(zip, budget);
         if (!bytes)
             return packageError(path, bytes.error().message);
-        Expected<Conversion> one = readQtiItem(*bytes, name);
+        int itemDropped = 0;
+        Expected<Conversion> one = readQtiItem(*bytes, name, &itemDropped);
         if (!one) {
             all.findings.append(
                 {0, Severity::Warning,
-                 one.error().message + QCoreApplication::translate("Formats", " The item is skipped.")});
+                 //: %1 is why the item cannot be read, one or more whole sentences.
+                 QCoreApplication::translate("Formats", "%1 The item is skipped.").arg(one.error().message)});
             continue;
         }
+        dropped += itemDropped;
         for (const Question &q : std::as_const(one->questions))
             builder.add(0, q.stationary, q.fluid, q.answer);
         // Lines inside an item mean nothing beside the package; the messages name the item.
@@ -156,20 +161,6 @@ Expected<Conversion> readQtiPackage(const QString &path)
     }
     Conversion result = builder.finish();
     result.findings = all.findings + result.findings;
-    // One note for the wrong choices of every item, not one per item. The items' notes are
-    // told in the user's language, so they are known by the whole sentence with its count.
-    int dropped = 0;
-    const QRegularExpression itemNote(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(
-            QCoreApplication::translate(
-                "Formats", "The own wrong choices of %1 multiple-choice question(s) are not kept: "
-                           "Quorbel draws wrong choices from the other answers of the test."))
-            .replace(QStringLiteral("\\%1"), QStringLiteral("\\d+"))));
-    for (qsizetype i = result.findings.size() - 1; i >= 0; --i)
-        if (itemNote.match(result.findings.at(i).message).hasMatch()) {
-            ++dropped;
-            result.findings.remove(i);
-        }
     if (dropped > 0)
         result.findings.prepend(
             {0, Severity::Note,

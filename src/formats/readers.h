@@ -15,6 +15,9 @@ Expected<Conversion> readMoodleXml(const QByteArray &bytes, const QString &sourc
 std::optional<Conversion> readMoodleXmlQuickly(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceName);
+// readQtiItem for a content package, which notes the wrong choices of all its items at
+// once: with wrongChoicesDropped, the item leaves out that note and gives its count there.
+Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemName, int *wrongChoicesDropped);
 
 Expected<QByteArray> writeAiken(const QVector<Question> &questions, const ExportOptions &options,
                                 QVector<Finding> &findings);

@@ -1182,7 +1182,17 @@ const QString kQtiNamespace = QStringLiteral("http://www.imsglobal.org/xsd/imsqt
 
 Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemName)
 {
+    return readQtiItem(bytes, itemName, nullptr);
+}
+
+Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemName, int *wrongChoicesDropped)
+{
     ConversionBuilder builder(itemName);
+    const auto finish = [&builder, wrongChoicesDropped] {
+        if (wrongChoicesDropped)
+            *wrongChoicesDropped = builder.takeWrongChoicesDropped();
+        return builder.finish();
+    };
     QXmlStreamReader xml(bytes);
     XmlGuard guard(xml);
     std::unique_ptr<Node> item;
@@ -1250,7 +1260,7 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
         builder.warn(
             0, QCoreApplication::translate("Formats", "%1 holds no interaction Quorbel reads; it is skipped.")
                    .arg(itemName));
-        return builder.finish();
+        return finish();
     }
     if (const Node *prompt = interaction->child(u"prompt"))
         stem += (stem.isEmpty() ? QString() : QStringLiteral("\n")) + plainOf(*prompt, &image);
@@ -1295,7 +1305,7 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
         builder.warn(
             0, QCoreApplication::translate("Formats", "%1: an image is dropped: Quorbel shows text only.")
                    .arg(itemName));
-    return builder.finish();
+    return finish();
 }
 
 Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Question> &givenQuestions,

@@ -23,10 +23,14 @@ namespace {
 
 QString findingLine(const Finding &finding)
 {
-    QString line = QStringLiteral("  ") + severityName(finding.severity) + QStringLiteral(": ");
+    const QString severity = severityName(finding.severity);
     if (finding.line > 0)
-        line += QCoreApplication::translate("Transfer", "line %1: ").arg(finding.line);
-    return line + finding.message;
+        //: %1 is "note", "warning" or "error"; %2 the line number in the file; %3 the message.
+        return QStringLiteral("  ") + QCoreApplication::translate("Transfer", "%1: line %2: %3")
+                                          .arg(severity, QString::number(finding.line), finding.message);
+    //: %1 is "note", "warning" or "error"; %2 the message.
+    return QStringLiteral("  ") +
+           QCoreApplication::translate("Transfer", "%1: %2").arg(severity, finding.message);
 }
 
 // A file name in folder for a test of this name that no file has yet.

@@ -57,7 +57,7 @@
     <name>Formats</name>
     <message>
         <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation>Die eigenen falschen Antworten von %1 Fragen fallen weg.</translation>
+        <translation>Die eigenen falschen Antworten von %L1 Fragen fallen weg.</translation>
     </message>
 </context>
 <context>
