@@ -390,6 +390,7 @@ void QuorbelWindow::resetControls()
     setTextColor(m_questionNumber, colors::buttonText());
     m_closeTimer->stop();
     updateClock();
+    // The last words are not spoken again by a screen reader that reads the window.
     m_announcer->clear();
     nameStepButtons();
 }

@@ -162,9 +162,4 @@ void Announcer::announce(const QString &words)
     Q_EMIT announced(words);
 }
 
-void Announcer::clear()
-{
-    QLabel::clear();
-}
-
 } // namespace quorbel

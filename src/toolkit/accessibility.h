@@ -33,9 +33,6 @@ public:
     Announcer(const QString &objectName, QWidget *parent);
 
     void announce(const QString &words);
-    // Nothing to say: the last words are not spoken again by a screen reader that
-    // reads the window.
-    void clear();
 
 Q_SIGNALS:
     // After the words went out to assistive technology.
