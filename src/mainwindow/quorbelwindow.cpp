@@ -198,8 +198,9 @@ void QuorbelWindow::showQuestionNumber(int step)
     const QString total = QString::number(m_session.questionTotal());
     m_questionNumber->setText(number);
     m_totalCount->setText(total);
-    m_questionNumber->setAccessibleName(tr("Question %1 of %2").arg(number, total));
-    m_fluidBox->setAccessibleDescription(tr("Question %1 of %2").arg(number, total));
+    const QString words = tr("Question %1 of %2").arg(number, total);
+    m_questionNumber->setAccessibleName(words);
+    m_fluidBox->setAccessibleDescription(words);
 }
 
 void QuorbelWindow::onNameChanged()
@@ -343,9 +344,9 @@ void QuorbelWindow::onSelectDone()
     m_scorePercent->setText(m_session.scoreCaption());
     m_answers->showMarking(marking.correctOption, marking.chosenOption, marking.matchesRecordedAnswer);
     announceMarking(marking);
-    nameStepButtons();
 
     if (marking.finished) {
+        nameStepButtons();
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
         showReviewButtons();
         writeResultsFile(true);
