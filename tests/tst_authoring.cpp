@@ -12,6 +12,7 @@
 #include "guitest.h"
 #include "testenvironment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -216,6 +217,7 @@ private Q_SLOTS:
     void combinerAddsADoubleClickedFileOnce_data();
     void combinerAddsADoubleClickedFileOnce();
     void combinerDoneButtonFollowsReadiness();
+    void combinerDoneButtonIsNamedByItsCaption();
     void combinerRemoveSelectedNeedsSelection();
     void combinerCombines41And10();
     void combinerReplacesDoubleQuotes();
@@ -913,6 +915,40 @@ void TestAuthoring::combinerDoneButtonFollowsReadiness()
     c.removeSelected->click();
     QCOMPARE(c.window->testsListed(), 0);
     QVERIFY(blank());
+}
+
+void TestAuthoring::combinerDoneButtonIsNamedByItsCaption()
+{
+    const QString tests = m_program->tree().tests();
+    QVERIFY(copyTenQuestionTest(tests + QStringLiteral("/Seven.csv")));
+    const Combiner c(m_program->combiner().get());
+    QVERIFY(c.complete());
+    c.window->show();
+    // What a screen reader calls the button: its caption, or what it will do while blank.
+    const auto spokenName = [&c] {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(c.doneButton);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
+    };
+    const QString blankName = QStringLiteral("Combine");
+
+    QVERIFY(c.doneButton->text().isEmpty());
+    QCOMPARE(spokenName(), blankName);
+    QVERIFY(c.collect(tests, QStringLiteral("Named"), {QStringLiteral("Seven.csv")}));
+    QCOMPARE(c.doneButton->text(), QStringLiteral("Start Combine"));
+    QCOMPARE(spokenName(), c.doneButton->text());
+    c.doneButton->click();
+    QCOMPARE(c.doneButton->text(), QStringLiteral("DONE"));
+    QCOMPARE(spokenName(), c.doneButton->text());
+    // "Another?" blanks it again.
+    c.removeSelected->click();
+    QVERIFY(c.doneButton->text().isEmpty());
+    QCOMPARE(spokenName(), blankName);
+    QVERIFY(c.collect(tests, QStringLiteral("Named2"), {QStringLiteral("Seven.csv")}));
+    QCOMPARE(spokenName(), QStringLiteral("Start Combine"));
+    c.doneButton->click();
+    c.doneButton->click();
+    QCOMPARE(c.doneButton->text(), QStringLiteral("Load"));
+    QCOMPARE(spokenName(), c.doneButton->text());
 }
 
 void TestAuthoring::combinerRemoveSelectedNeedsSelection()

@@ -10,10 +10,12 @@
 #include "mainwindow/quorbelwindow.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
+#include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 
 #include <QDirIterator>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -242,6 +244,17 @@ void TestTranslations::windowFollowsTranslation()
              QStringLiteral("Schritt 1.  Namen eingeben."));
     // Not translated in the fixture: stays English.
     QCOMPARE(test::control<QLabel>(window(), QStringLiteral("Label3"))->text(), QStringLiteral("In Order"));
+    // A caption wider than "Name" grows to the left, up to the order box, and keeps its
+    // right edge by the name box.
+    auto *nameCaption = test::control<QLabel>(window(), QStringLiteral("Label2"));
+    const QRect orderFrame = test::control<QGroupBox>(window(), QStringLiteral("Frame2"))->geometry();
+    QCOMPARE(nameCaption->text(), QStringLiteral("Schülername"));
+    QCOMPARE(nameCaption->geometry().right(), twipsRect(6720, 240, 735, 375).right());
+    QVERIFY2(nameCaption->width() >=
+                 std::min(nameCaption->fontMetrics().horizontalAdvance(nameCaption->text()),
+                          nameCaption->geometry().right() - orderFrame.right()),
+             qPrintable(QStringLiteral("%1 px wide").arg(nameCaption->width())));
+    QVERIFY(!nameCaption->geometry().intersects(orderFrame));
 
     // A test too short is refused with a message in the language, its plural form included.
     loadTest(5);

@@ -43,55 +43,57 @@ struct Command
     int (*run)(const QCommandLineParser &parser, QTextStream &out, QTextStream &err);
 };
 
-const QCommandLineOption kReportTest(
+// The texts are marked for lupdate where they are written and looked up later, by
+// translated(), once a translator is installed.
+QCommandLineOption untranslatedOption(const QStringList &names, const char *description,
+                                      const char *valueName = nullptr)
+{
+    return QCommandLineOption(names, QString::fromUtf8(description),
+                              valueName ? QString::fromUtf8(valueName) : QString());
+}
+
+const QCommandLineOption kReportTest = untranslatedOption(
     QStringList{QStringLiteral("test")},
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
-                                        "With --report: only the attempts at the test of this title.")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "TITLE")));
-const QCommandLineOption kReportFormat(
+    QT_TRANSLATE_NOOP("CommandLine", "With --report: only the attempts at the test of this title."),
+    QT_TRANSLATE_NOOP("CommandLine", "TITLE"));
+const QCommandLineOption kReportFormat = untranslatedOption(
     QStringList{QStringLiteral("format")},
-    QString::fromUtf8(QT_TRANSLATE_NOOP(
-        "CommandLine", "With --report: csv (the default), html, json (for scripts; its schema is in the "
-                       "README) or pdf (needs -o).")),
-    QStringLiteral("csv|html|json|pdf"));
-const QCommandLineOption kReportAttempts(
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "With --report: csv (the default), html, json (for scripts; its schema is in the "
+                      "README) or pdf (needs -o)."),
+    "csv|html|json|pdf");
+const QCommandLineOption kReportAttempts = untranslatedOption(
     QStringList{QStringLiteral("attempts")},
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
-                                        "With --report: which attempts of each student the test and question "
-                                        "statistics count: first (the default), last, best or all.")),
-    QStringLiteral("first|last|best|all"));
-const QCommandLineOption kOutputFile(
+    QT_TRANSLATE_NOOP("CommandLine", "With --report: which attempts of each student the test and question "
+                                     "statistics count: first (the default), last, best or all."),
+    "first|last|best|all");
+const QCommandLineOption kOutputFile = untranslatedOption(
     QStringList{QStringLiteral("o"), QStringLiteral("output")},
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
-                                        "With --report: write the report to FILE instead of "
-                                        "the standard output. With --convert: the file (or "
-                                        "folder) to write. FILE may be a device or a pipe, or - for the "
-                                        "standard output.")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FILE")));
-const QCommandLineOption
-    kConvertFrom(QStringList{QStringLiteral("from")},
-                 QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
-                                                     "With --convert: the format of the files read (quorbel, "
-                                                     "aiken, gift, moodle, cards, kvtml, qti) instead of "
-                                                     "telling it by name and content.")),
-                 QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FORMAT")));
-const QCommandLineOption kConvertTo(
+    QT_TRANSLATE_NOOP("CommandLine", "With --report: write the report to FILE instead of "
+                                     "the standard output. With --convert: the file (or "
+                                     "folder) to write. FILE may be a device or a pipe, or - for the "
+                                     "standard output."),
+    QT_TRANSLATE_NOOP("CommandLine", "FILE"));
+const QCommandLineOption kConvertFrom = untranslatedOption(
+    QStringList{QStringLiteral("from")},
+    QT_TRANSLATE_NOOP("CommandLine", "With --convert: the format of the files read (quorbel, "
+                                     "aiken, gift, moodle, cards, kvtml, qti) instead of "
+                                     "telling it by name and content."),
+    QT_TRANSLATE_NOOP("CommandLine", "FORMAT"));
+const QCommandLineOption kConvertTo = untranslatedOption(
     QStringList{QStringLiteral("to")},
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
-                                        "With --convert: the format to write instead of telling it "
-                                        "by the output's extension.")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FORMAT")));
-const QCommandLineOption kConvertSeed(
+    QT_TRANSLATE_NOOP("CommandLine", "With --convert: the format to write instead of telling it "
+                                     "by the output's extension."),
+    QT_TRANSLATE_NOOP("CommandLine", "FORMAT"));
+const QCommandLineOption kConvertSeed = untranslatedOption(
     QStringList{QStringLiteral("seed")},
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
-                                        "With --convert: draws the wrong choices written, so that "
-                                        "the same seed writes the same file (default 1).")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "N")));
-const QCommandLineOption kConvertMatching(
+    QT_TRANSLATE_NOOP("CommandLine", "With --convert: draws the wrong choices written, so that "
+                                     "the same seed writes the same file (default 1)."),
+    QT_TRANSLATE_NOOP("CommandLine", "N"));
+const QCommandLineOption kConvertMatching = untranslatedOption(
     QStringList{QStringLiteral("matching")},
-    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine",
-                                        "With --convert to moodle or gift: one matching question "
-                                        "per stationary part instead of multiple choice.")));
+    QT_TRANSLATE_NOOP("CommandLine", "With --convert to moodle or gift: one matching question "
+                                     "per stationary part instead of multiple choice."));
 
 // The options shared by several commands are made once, before any translator is
 // installed; the parser gets a copy with the description in the user's language.
@@ -393,30 +395,30 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list{
-        {QCommandLineOption(
+        {untranslatedOption(
              QStringList{QStringLiteral("check")},
-             QString::fromUtf8(QT_TRANSLATE_NOOP(
-                 "CommandLine", "Check the test files given and print, one line each, what a "
-                                "teacher should know about them. Exit status 1 when a file is no "
-                                "test or has errors."))),
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "Check the test files given and print, one line each, what a "
+                               "teacher should know about them. Exit status 1 when a file is no "
+                               "test or has errors.")),
          {},
          &checkFiles},
-        {QCommandLineOption(
+        {untranslatedOption(
              QStringList{QStringLiteral("report")},
-             QString::fromUtf8(QT_TRANSLATE_NOOP(
-                 "CommandLine", "Read every results file in or below FOLDER and write the attempts "
-                                "and question tables without opening a window. Exit status 1 when "
-                                "nothing could be read or written.")),
-             QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "FOLDER"))),
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "Read every results file in or below FOLDER and write the attempts "
+                               "and question tables without opening a window. Exit status 1 when "
+                               "nothing could be read or written."),
+             QT_TRANSLATE_NOOP("CommandLine", "FOLDER")),
          {kReportTest, kReportFormat, kOutputFile, kReportAttempts},
          &writeReport},
-        {QCommandLineOption(
+        {untranslatedOption(
              QStringList{QStringLiteral("convert")},
-             QString::fromUtf8(QT_TRANSLATE_NOOP(
-                 "CommandLine", "Read the files given, in any format Quorbel knows (Moodle XML, GIFT, "
-                                "Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), "
-                                "and write their questions to -o OUT, printing what was dropped or "
-                                "changed. Exit status 1 when nothing could be converted or written."))),
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "Read the files given, in any format Quorbel knows (Moodle XML, GIFT, "
+                               "Aiken, QTI 2.1 packages, KVTML, Anki or Quizlet text, Quorbel tests), "
+                               "and write their questions to -o OUT, printing what was dropped or "
+                               "changed. Exit status 1 when nothing could be converted or written.")),
          {kOutputFile, kConvertFrom, kConvertTo, kConvertSeed, kConvertMatching},
          &convertFiles},
     };

@@ -143,27 +143,27 @@ void CombineTests::nameControls()
     m_testName->setAccessibleDescription(tr("Characters not allowed: \\ / : * ? \" < > |"));
     m_totalQuestions->setAccessibleName(tr("Total questions"));
     m_testsAdded->setAccessibleName(tr("Tests added"));
-    nameDoneButton();
+    setDoneCaption(QString());
 }
 
-void CombineTests::nameDoneButton()
+void CombineTests::setDoneCaption(const QString &caption)
 {
+    m_doneButton->setText(caption);
     // Blank until there is something to combine: named by what it will do.
-    m_doneButton->setAccessibleName(m_doneButton->text().isEmpty() ? tr("Combine") : QString());
+    m_doneButton->setAccessibleName(caption.isEmpty() ? tr("Combine") : QString());
 }
 
 void CombineTests::updateDoneButton()
 {
     if (m_testsListed > 0 && !m_testName->text().isEmpty()) {
         m_readyToCombine = true;
-        m_doneButton->setText(tr("Start Combine"));
+        setDoneCaption(tr("Start Combine"));
         setBackground(m_doneButton, colors::green());
     } else {
         m_readyToCombine = false;
-        m_doneButton->setText(QString());
+        setDoneCaption(QString());
         setBackground(m_doneButton, m_plainColor);
     }
-    nameDoneButton();
 }
 
 void CombineTests::onTestNameChanged()
@@ -205,8 +205,7 @@ void CombineTests::onRemoveSelected()
         m_testsAdded->clear();
         m_testName->setText(QString());
         m_totalQuestions->setText(QString());
-        m_doneButton->setText(QString());
-        nameDoneButton();
+        setDoneCaption(QString());
         m_removeSelected->setText(tr("Remove Selected"));
         setBackground(m_testName, colors::green());
         moveFocusTo(m_testName);
@@ -223,8 +222,7 @@ void CombineTests::onDoneButton()
         m_testsAdded->clear();
         m_testName->setText(QString());
         m_totalQuestions->setText(QString());
-        m_doneButton->setText(tr("Load"));
-        nameDoneButton();
+        setDoneCaption(tr("Load"));
         m_removeSelected->setText(tr("Remove Selected"));
         m_combined = false;
         m_testsListed = 0;
@@ -272,8 +270,7 @@ void CombineTests::combine()
         return;
     }
 
-    m_doneButton->setText(tr("DONE"));
-    nameDoneButton();
+    setDoneCaption(tr("DONE"));
     setBackground(m_doneButton, m_plainColor);
     m_combined = true;
     m_removeSelected->setText(tr("Another?"));

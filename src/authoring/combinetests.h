@@ -43,8 +43,8 @@ public:
 
 private:
     void nameControls();
-    // Names DONE while its caption is blank.
-    void nameDoneButton();
+    // Captions DONE, and names it while the caption is blank.
+    void setDoneCaption(const QString &caption);
     void updateDoneButton();
     void onTestNameChanged();
     void onFilePicked(const QString &fileName);

@@ -57,11 +57,6 @@ void QuorbelWindow::showCentred()
     show();
 }
 
-void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName)
-{
-    onTestPicked(folder, fileName, TestFileBytes());
-}
-
 void QuorbelWindow::onTestPicked(const QString &folder, const QString &fileName, const TestFileBytes &picked)
 {
     m_pendingTestPath = QDir(folder).filePath(fileName);
@@ -84,9 +79,9 @@ void QuorbelWindow::loadPendingTest()
     if (m_session.isLoaded())
         return;
     // The file is read once: the chooser's read is loaded and, when refused, checked.
-    TestFileBytes picked = m_pendingTest && m_pendingTest->path == m_pendingTestPath
-                               ? *std::exchange(m_pendingTest, std::nullopt)
-                               : readTestFileBytes(m_pendingTestPath);
+    // onTestPicked keeps only bytes of the path to load.
+    TestFileBytes picked =
+        m_pendingTest ? *std::exchange(m_pendingTest, std::nullopt) : readTestFileBytes(m_pendingTestPath);
     const Expected<void> loaded = m_session.load(picked, [this] { return m_env.seed(); });
     // A refused test is explained; what a loaded test's teacher may want to mend is
     // told in the teacher's places, never in a box that takes a student's keys.
@@ -203,8 +198,9 @@ void QuorbelWindow::showQuestionNumber(int step)
     const QString total = QString::number(m_session.questionTotal());
     m_questionNumber->setText(number);
     m_totalCount->setText(total);
-    m_questionNumber->setAccessibleName(tr("Question %1 of %2").arg(number, total));
-    m_fluidBox->setAccessibleDescription(tr("Question %1 of %2").arg(number, total));
+    const QString words = tr("Question %1 of %2").arg(number, total);
+    m_questionNumber->setAccessibleName(words);
+    m_fluidBox->setAccessibleDescription(words);
 }
 
 void QuorbelWindow::onNameChanged()
@@ -348,9 +344,9 @@ void QuorbelWindow::onSelectDone()
     m_scorePercent->setText(m_session.scoreCaption());
     m_answers->showMarking(marking.correctOption, marking.chosenOption, marking.matchesRecordedAnswer);
     announceMarking(marking);
-    nameStepButtons();
 
     if (marking.finished) {
+        nameStepButtons();
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
         showReviewButtons();
         writeResultsFile(true);

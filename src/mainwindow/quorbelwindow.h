@@ -63,10 +63,10 @@ public:
 
 public Q_SLOTS:
     // A test picked in the chooser. The first one of the run loads at once; a later
-    // one resets the window now and loads on the load timer's tick.
-    void onTestPicked(const QString &folder, const QString &fileName);
-    // The same with the file as the chooser read it, which is then not read again.
-    void onTestPicked(const QString &folder, const QString &fileName, const TestFileBytes &picked);
+    // one resets the window now and loads on the load timer's tick. picked is the file as
+    // the chooser read it, which is then not read again.
+    void onTestPicked(const QString &folder, const QString &fileName,
+                      const TestFileBytes &picked = TestFileBytes());
 
 Q_SIGNALS:
     void takeTestRequested();

@@ -65,14 +65,6 @@ void QuorbelWindow::buildControls()
                                windowFont, right);
     m_nameCaption = makeLabel(w, QStringLiteral("Label2"), tr("Name"), twipsRect(6720, 240, 735, 375),
                               comicFont(12), right);
-    // A translated caption may be wider than "Name"; it grows to the left, into the gap
-    // before the order box, rather than lose its first letter.
-    if (const int wider = m_nameCaption->fontMetrics().horizontalAdvance(m_nameCaption->text()) -
-                          m_nameCaption->contentsRect().width();
-        wider > 0) {
-        const int gap = m_nameCaption->x() - twipsRect(5040, -120, 1575, 855).right() - 1;
-        m_nameCaption->setGeometry(m_nameCaption->geometry().adjusted(-std::min(wider, gap), 0, 0, 0));
-    }
     m_nameBox = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12),
                              Qt::AlignCenter);
     setBackground(m_nameBox, colors::green());
@@ -80,6 +72,14 @@ void QuorbelWindow::buildControls()
     m_orderFrame = new QGroupBox(w);
     m_orderFrame->setObjectName(QStringLiteral("Frame2"));
     m_orderFrame->setGeometry(twipsRect(5040, -120, 1575, 855));
+    // A translated caption may be wider than "Name"; it grows to the left, into the gap
+    // before the order box, rather than lose its first letter.
+    if (const int wider = m_nameCaption->fontMetrics().horizontalAdvance(m_nameCaption->text()) -
+                          m_nameCaption->contentsRect().width();
+        wider > 0) {
+        const int gap = m_nameCaption->x() - m_orderFrame->geometry().right() - 1;
+        m_nameCaption->setGeometry(m_nameCaption->geometry().adjusted(-std::min(wider, gap), 0, 0, 0));
+    }
     m_orderFrame->setFont(comicFont(14.25));
     m_inOrderOption =
         makeOption(m_orderFrame, QStringLiteral("Option5"), twipsRect(240, 240, 255, 315), comicFont(14.25));
@@ -390,6 +390,7 @@ void QuorbelWindow::resetControls()
     setTextColor(m_questionNumber, colors::buttonText());
     m_closeTimer->stop();
     updateClock();
+    // The last words are not spoken again by a screen reader that reads the window.
     m_announcer->clear();
     nameStepButtons();
 }

@@ -119,15 +119,13 @@ QLayout *layoutHolding(QLayout *layout, QWidget *widget)
 }
 } // namespace
 
-bool labelFromLayout(QWidget *field)
+void labelFromLayout(QWidget *field)
 {
     QLayout *layout = field->parentWidget() ? layoutHolding(field->parentWidget()->layout(), field) : nullptr;
     const int index = layout ? layout->indexOf(field) : -1;
     auto *label = index > 0 ? qobject_cast<QLabel *>(layout->itemAt(index - 1)->widget()) : nullptr;
-    if (!label)
-        return false;
-    label->setBuddy(field);
-    return true;
+    if (label)
+        label->setBuddy(field);
 }
 
 void nameScrollArea(QAbstractScrollArea *area, const QString &name)
@@ -160,11 +158,6 @@ void Announcer::announce(const QString &words)
     tell(this, QAccessible::ObjectShow);
     tell(this, QAccessible::Alert);
     Q_EMIT announced(words);
-}
-
-void Announcer::clear()
-{
-    QLabel::clear();
 }
 
 } // namespace quorbel

@@ -16,8 +16,8 @@ void nameComboBox(QComboBox *box, const QString &name);
 void presentAsRadioButton(QRadioButton *option);
 // Makes the label laid out just before field (in the layout of field's parent, or one
 // nested in it) field's buddy, so screen readers on Linux, which call a combo box by its
-// entry, also hear the label through the labelled-by relation. False when there is none.
-bool labelFromLayout(QWidget *field);
+// entry, also hear the label through the labelled-by relation. Nothing when there is none.
+void labelFromLayout(QWidget *field);
 // Names a scrolling view and its viewport, which takes the focus in some views (charts).
 void nameScrollArea(QAbstractScrollArea *area, const QString &name);
 
@@ -33,9 +33,6 @@ public:
     Announcer(const QString &objectName, QWidget *parent);
 
     void announce(const QString &words);
-    // Nothing to say: the last words are not spoken again by a screen reader that
-    // reads the window.
-    void clear();
 
 Q_SIGNALS:
     // After the words went out to assistive technology.

@@ -41,6 +41,17 @@ QString firstInstalled(std::initializer_list<QString> families)
     }
     return QString();
 }
+
+// "MS Sans Serif" where present, else the system's sans serif.
+QString sansFamily()
+{
+    // Where "MS Sans Serif" is missing, the family the system's own texts ask for stands
+    // in, under the same name: a text of the menus' size then shares their loaded font.
+    static const QString family = firstInstalled({QStringLiteral("MS Sans Serif")}).isEmpty()
+                                      ? QGuiApplication::font().family()
+                                      : QStringLiteral("MS Sans Serif");
+    return family;
+}
 } // namespace
 
 QString comicFamily()
@@ -49,16 +60,6 @@ QString comicFamily()
         firstInstalled({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
     // With neither, the old name lets the system find its nearest.
     static const QString family = installed.isEmpty() ? QStringLiteral("Comic Sans MS") : installed;
-    return family;
-}
-
-QString sansFamily()
-{
-    // Where "MS Sans Serif" is missing, the family the system's own texts ask for stands
-    // in, under the same name: a text of the menus' size then shares their loaded font.
-    static const QString family = firstInstalled({QStringLiteral("MS Sans Serif")}).isEmpty()
-                                      ? QGuiApplication::font().family()
-                                      : QStringLiteral("MS Sans Serif");
     return family;
 }
 

@@ -31,8 +31,6 @@ QRect twipsRect(int left, int top, int width, int height);
 
 // "Comic Sans MS", or Comic Neue on machines without it.
 QString comicFamily();
-// "MS Sans Serif" where present, else the system's sans serif.
-QString sansFamily();
 // "Comic Sans MS" in the given point size; machines without it get Comic Neue.
 QFont comicFont(double pointSize, bool bold = true, bool underline = false);
 // "MS Sans Serif" where present, else the system's sans serif.

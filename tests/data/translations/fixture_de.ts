@@ -31,6 +31,10 @@
         <source>START</source>
         <translation>LOS</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Schülername</translation>
+    </message>
 </context>
 <context>
     <name>QuizSession</name>
