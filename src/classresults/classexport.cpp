@@ -20,36 +20,12 @@ namespace quorbel {
 
 namespace {
 
-// csvField(field, EdgeBlanks::Quote) appended in place: a report has a row for every
-// attempt, and a copy of every field and row would cost more than the rest of it.
-void appendCsvField(QString &out, const QString &field)
-{
-    bool needsQuotes = !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
-    for (qsizetype i = 0; i < field.size() && !needsQuotes; ++i) {
-        const char16_t c = field.at(i).unicode();
-        needsQuotes = c == u',' || c == u'"' || c == u'\r' || c == u'\n';
-    }
-    if (!needsQuotes) {
-        out.append(field);
-        return;
-    }
-    out.append(u'"');
-    qsizetype from = 0;
-    for (qsizetype quote = field.indexOf(u'"'); quote >= 0; quote = field.indexOf(u'"', from)) {
-        out.append(QStringView(field).mid(from, quote + 1 - from));
-        out.append(u'"');
-        from = quote + 1;
-    }
-    out.append(QStringView(field).mid(from));
-    out.append(u'"');
-}
-
 void appendCsvRow(QString &out, const QStringList &fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out.append(u',');
-        appendCsvField(out, fields.at(i));
+        out.append(csvField(fields.at(i), EdgeBlanks::Quote));
     }
     out.append(QLatin1String("\r\n"));
 }
