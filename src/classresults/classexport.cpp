@@ -225,13 +225,6 @@ QString optionsCsv(const QVector<ItemStats> &items)
 
 namespace {
 
-// The report is read by people, not read back: its words are in the user's language, while
-// the CSV exports keep the English of the column titles.
-QString shownText(const QString &english)
-{
-    return QCoreApplication::translate("ClassResults", english.toUtf8().constData());
-}
-
 QString columnTitlesNote()
 {
     QString html = QStringLiteral("<h3>%1</h3>\n<ul>\n")
@@ -239,13 +232,13 @@ QString columnTitlesNote()
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
         if (!TestSummaryModel::columnMeaning(c).isEmpty())
             html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownText(TestSummaryModel::columnTitle(c))),
-                             escaped(shownText(TestSummaryModel::columnMeaning(c))));
+                        .arg(escaped(shownWords(TestSummaryModel::columnTitle(c))),
+                             escaped(shownWords(TestSummaryModel::columnMeaning(c))));
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         if (!QuestionsModel::columnMeaning(c).isEmpty())
             html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownText(QuestionsModel::columnTitle(c))),
-                             escaped(shownText(QuestionsModel::columnMeaning(c))));
+                        .arg(escaped(shownWords(QuestionsModel::columnTitle(c))),
+                             escaped(shownWords(QuestionsModel::columnMeaning(c))));
     return html + QStringLiteral("</ul>\n");
 }
 
@@ -308,11 +301,11 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
             b == 9 ? QStringLiteral("90 - 100") : QStringLiteral("%1 - %2").arg(b * 10).arg(b * 10 + 9.99);
         bins.append({range, QString::number(summary.bins[static_cast<size_t>(b)])});
     }
-    html += htmlTable({shownText(QStringLiteral("Score %")), shownText(QStringLiteral("Attempts"))}, bins);
+    html += htmlTable({shownWords(QStringLiteral("Score %")), shownWords(QStringLiteral("Attempts"))}, bins);
 
     QStringList testTitles;
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-        testTitles.append(shownText(TestSummaryModel::columnTitle(c)));
+        testTitles.append(shownWords(TestSummaryModel::columnTitle(c)));
     QVector<QStringList> testRows;
     for (const TestAnalysis &t : analyses) {
         QStringList row;
@@ -326,7 +319,7 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
 
     QStringList attemptTitles;
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-        attemptTitles.append(shownText(AttemptsModel::columnTitle(c)));
+        attemptTitles.append(shownWords(AttemptsModel::columnTitle(c)));
     attemptTitles.append(QCoreApplication::translate("ClassReport", "Problems"));
     // The cells as the attempts view shows them: figures and words in the user's language.
     AttemptsModel shownAttempts;
@@ -346,7 +339,7 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     const QVector<ItemStats> items = allItems(analyses);
     QStringList questionTitles;
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        questionTitles.append(shownText(QuestionsModel::columnTitle(c)));
+        questionTitles.append(shownWords(QuestionsModel::columnTitle(c)));
     QVector<QStringList> questionRows;
     for (const ItemStats &s : items) {
         QStringList row;
@@ -371,19 +364,19 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
                 .arg(escaped(QCoreApplication::translate(
                     "ClassReport", "Most confused answers (correct \u2190 picked instead)"))) +
             htmlTable(
-                {shownText(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
+                {shownWords(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
                 confusionRows);
 
-    QStringList optionTitles = {shownText(QuestionsModel::columnTitle(QuestionsModel::Question))};
+    QStringList optionTitles = {shownWords(QuestionsModel::columnTitle(QuestionsModel::Question))};
     for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-        optionTitles.append(shownText(OptionsModel::columnTitle(c)));
+        optionTitles.append(shownWords(OptionsModel::columnTitle(c)));
     QVector<QStringList> optionRows;
     for (const ItemStats &s : items) {
         for (const OptionStats &o : s.options) {
             QStringList row = {s.stationary + s.fluid};
             for (int c = 0; c < OptionsModel::ColumnCount; ++c)
                 row.append(c == OptionsModel::Answer    ? OptionsModel::cellText(o, c)
-                           : c == OptionsModel::Correct ? shownText(OptionsModel::cellText(o, c))
+                           : c == OptionsModel::Correct ? shownWords(OptionsModel::cellText(o, c))
                                                         : shownNumber(OptionsModel::cellText(o, c)));
             optionRows.append(row);
         }
