@@ -28,11 +28,6 @@ quint32 idOf(const RecordTables::Item &item, QVector<RecordTables::Item> &items,
     return id;
 }
 
-quint32 textHash(QStringView text)
-{
-    return static_cast<quint32>(qHash(RecordTextKey{text}, 0));
-}
-
 } // namespace
 
 void IdIndex::insert(quint32 hash, quint32 id)
@@ -65,7 +60,7 @@ quint32 RecordTables::textId(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    const quint32 hash = textHash(text);
+    const quint32 hash = recordTextHash(text);
     const quint32 found =
         m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
     if (found != IdIndex::notFound)
@@ -110,7 +105,7 @@ quint32 RecordTexts::textId(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    const quint32 hash = textHash(text);
+    const quint32 hash = recordTextHash(text);
     const quint32 found =
         m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
     if (found != IdIndex::notFound)
@@ -128,8 +123,8 @@ quint32 RecordTexts::itemId(const RecordTables::Item &item)
 
 quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringView answer)
 {
-    const quint32 hash =
-        (textHash(stationary) * 0x9E3779B1u + textHash(fluid)) * 0x9E3779B1u + textHash(answer);
+    const quint32 hash = (recordTextHash(stationary) * 0x9E3779B1u + recordTextHash(fluid)) * 0x9E3779B1u +
+                         recordTextHash(answer);
     const quint32 found = m_itemGroups.find(hash, [&](quint32 id) {
         const RecordTables::Item &item = m_items.at(id);
         return sameText(m_texts.at(item.fluid), fluid) && sameText(m_texts.at(item.answer), answer) &&
@@ -141,34 +136,6 @@ quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringVi
     const quint32 id = itemId(item);
     m_itemGroups.insert(hash, id);
     return id;
-}
-
-size_t qHash(const RecordTextKey &key, size_t seed)
-{
-    const char16_t *chars = key.text.utf16();
-    const qsizetype size = key.text.size();
-    quint64 h = seed ^ (static_cast<quint64>(size) * 0x9E3779B97F4A7C15ULL);
-    qsizetype i = 0;
-    const auto mix = [&h](quint64 word) {
-        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 32;
-    };
-    for (; i + 4 <= size; i += 4) {
-        quint64 word;
-        memcpy(&word, chars + i, sizeof word);
-        mix(word);
-    }
-    // The last one to three characters in one step: as the last four when the text
-    // has four, the size telling such texts apart.
-    if (i < size) {
-        quint64 word = 0;
-        if (size >= 4)
-            memcpy(&word, chars + size - 4, sizeof word);
-        else
-            memcpy(&word, chars + i, static_cast<size_t>(size - i) * sizeof(char16_t));
-        mix(word);
-    }
-    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 size_t qHash(const RecordTables::Item &item, size_t seed)

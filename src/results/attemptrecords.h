@@ -17,15 +17,6 @@
 
 namespace quorbel {
 
-// A key for the texts of records: hashed four characters at a time, as every field
-// of every record of a class is looked up.
-struct RecordTextKey
-{
-    QStringView text;
-    bool operator==(const RecordTextKey &other) const { return text == other.text; }
-};
-size_t qHash(const RecordTextKey &key, size_t seed = 0);
-
 // Numbers of things kept elsewhere, found by a hash of theirs: a table of open
 // addressing, whose look-up reads one slot or a few and compares what they name
 // only when the hashes agree. Each record of a class is looked up five times, and
