@@ -28,6 +28,23 @@ quint32 idOf(const RecordTables::Item &item, QVector<RecordTables::Item> &items,
     return id;
 }
 
+// The number of text in texts, which it joins at the end, as keep copies it, when it
+// is new. Every field of every record of a class comes through here.
+template <typename Texts, typename Keep>
+Q_ALWAYS_INLINE quint32 textIdIn(QStringView text, Texts &texts, IdIndex &ids, Keep keep)
+{
+    if (text.isEmpty())
+        return 0;
+    const quint32 hash = recordTextHash(text);
+    const quint32 found = ids.find(hash, [&texts, text](quint32 id) { return sameText(texts.at(id), text); });
+    if (found != IdIndex::notFound)
+        return found;
+    const auto id = static_cast<quint32>(texts.size());
+    texts.append(keep(text));
+    ids.insert(hash, id);
+    return id;
+}
+
 } // namespace
 
 void IdIndex::insert(quint32 hash, quint32 id)
@@ -58,17 +75,7 @@ RecordTables::RecordTables() : m_texts{QString()} {}
 
 quint32 RecordTables::textId(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    const quint32 hash = recordTextHash(text);
-    const quint32 found =
-        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
-    if (found != IdIndex::notFound)
-        return found;
-    const auto id = static_cast<quint32>(m_texts.size());
-    m_texts.append(text.toString());
-    m_textIds.insert(hash, id);
-    return id;
+    return textIdIn(text, m_texts, m_textIds, [](QStringView kept) { return kept.toString(); });
 }
 
 quint32 RecordTables::itemId(const Item &item)
@@ -103,17 +110,7 @@ QStringView RecordTexts::keep(QStringView text)
 
 quint32 RecordTexts::textId(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    const quint32 hash = recordTextHash(text);
-    const quint32 found =
-        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
-    if (found != IdIndex::notFound)
-        return found;
-    const auto id = static_cast<quint32>(m_texts.size());
-    m_texts.append(keep(text));
-    m_textIds.insert(hash, id);
-    return id;
+    return textIdIn(text, m_texts, m_textIds, [this](QStringView kept) { return keep(kept); });
 }
 
 quint32 RecordTexts::itemId(const RecordTables::Item &item)
