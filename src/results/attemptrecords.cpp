@@ -220,10 +220,10 @@ QVector<ResultsRecord> AttemptRecords::toVector() const
 
 void AttemptRecords::append(const ResultsRecord &record)
 {
+    // The reader turns numbered records back into whole ones before it appends one.
+    Q_ASSERT(m_form != Form::Numbered);
     if (m_form == Form::Packed)
         m_full = toVector();
-    else if (m_form == Form::Numbered)
-        m_full.clear(); // the reader unpacks numbered records itself before
     m_tables.reset();
     m_packed = QByteArray();
     m_form = Form::Whole;
