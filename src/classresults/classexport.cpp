@@ -137,6 +137,13 @@ bool isAscii(QStringView text)
     return true;
 }
 
+// The three tables of the CSV report, a blank line between them.
+QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items)
+{
+    return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") +
+           optionsCsv(items);
+}
+
 // The csv report as saveTextFile would save it. A report of only ASCII text is written
 // a piece at a time, so a large class's report never stands whole in memory; any other
 // is encoded whole, as the encoding of every byte depends on the whole text.
@@ -164,8 +171,7 @@ Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attemp
     });
     if (ascii)
         return saved;
-    return saveTextFile(path, attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) +
-                                  QStringLiteral("\r\n") + optionsCsv(items));
+    return saveTextFile(path, csvReport(attempts, items));
 }
 
 } // namespace
@@ -265,6 +271,12 @@ QString testStatisticsHeading(AttemptChoice choice)
 }
 } // namespace
 
+QString classReportTitle(const QString &title)
+{
+    return QCoreApplication::translate("ClassReport", "Class results: %1")
+        .arg(title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title);
+}
+
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
 {
     QVector<Attempt> chosen;
@@ -274,16 +286,13 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     }
     const ScoreSummary summary = scoreSummary(chosen);
     const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
-    const QString heading = title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title;
+    const QString reportTitle = classReportTitle(title);
 
-    QString html =
-        QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
-                       "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
-                       "collapse} th{background:#ddd}</style>\n</head><body>\n")
-            .arg(options.charset,
-                 escaped(QCoreApplication::translate("ClassReport", "Class results: %1").arg(heading)));
-    html += QStringLiteral("<h1>%1</h1>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Class results: %1").arg(heading)));
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
+                                  "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
+                                  "collapse} th{background:#ddd}</style>\n</head><body>\n")
+                       .arg(options.charset, escaped(reportTitle));
+    html += QStringLiteral("<h1>%1</h1>\n").arg(escaped(reportTitle));
 
     html += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
                 .arg(escaped(QCoreApplication::translate("ClassReport", "Scores")),
@@ -684,8 +693,7 @@ int writeReport(const QString &folder, const QString &test, const QString &forma
                 }
                 return 0;
             }
-            text = attemptsCsv(chosen) + QStringLiteral("\r\n") + questionsCsv(items) +
-                   QStringLiteral("\r\n") + optionsCsv(items);
+            text = csvReport(chosen, items);
         }
         if (outFile.isEmpty()) {
             out << text;
