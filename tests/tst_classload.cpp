@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace quorbel;
 
 namespace {
@@ -122,6 +126,8 @@ class TestClassLoad : public QObject
 private Q_SLOTS:
     void packedRecordsReadAsTheFileHolds();
     void manyTextsAndDatesReadAsTheFileHolds();
+    void blockUnpackedPartWayReadsAsTheFileHolds();
+    void pipeLinkedAsResultsIsRefused();
     void parallelReadingMatchesOneByOne_data();
     void parallelReadingMatchesOneByOne();
     void cancelStopsParallelReading();
@@ -174,6 +180,59 @@ void TestClassLoad::manyTextsAndDatesReadAsTheFileHolds()
         for (qsizetype k = 0; k < a.questions.size(); ++k)
             QCOMPARE(a.questions.at(k), same.questions.at(k));
     }
+}
+
+void TestClassLoad::blockUnpackedPartWayReadsAsTheFileHolds()
+{
+    // Femi's last answer is none of its choices: the records read packed until then
+    // are turned back into whole ones, and must read as the file holds them.
+    const ResultsCollection collection =
+        loadResults({QStringLiteral(QUORBEL_TEST_DATA "/classresults/class")});
+    QVERIFY(!collection.attempts.isEmpty());
+    bool femiWhole = false;
+    for (const Attempt &a : collection.attempts) {
+        const ResultsFileContents alone = readResultsFile(a.file);
+        const auto same = std::find_if(alone.attempts.cbegin(), alone.attempts.cend(),
+                                       [&a](const Attempt &b) { return b.line == a.line; });
+        QVERIFY(same != alone.attempts.cend());
+        QCOMPARE(a.questions.size(), same->questions.size());
+        for (qsizetype k = 0; k < a.questions.size(); ++k)
+            QCOMPARE(a.questions.at(k), same->questions.at(k));
+        QCOMPARE(a.answeredCount(), same->answeredCount());
+        QCOMPARE(a.correctCount(), same->correctCount());
+        if (a.name == QLatin1String("Femi")) {
+            QVERIFY(!a.questions.isPacked());
+            QCOMPARE(a.questions.size(), 6);
+            femiWhole = true;
+        }
+    }
+    QVERIFY(femiWhole);
+}
+
+void TestClassLoad::pipeLinkedAsResultsIsRefused()
+{
+#ifdef Q_OS_UNIX
+    // Opening a pipe for reading waits for a writer that never comes: the load reports
+    // it and goes on. The search lists only ordinary files, so the pipe is met through
+    // a link named as a results file.
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a_Results.csv")),
+              block(0, QStringLiteral("Ann"), QStringLiteral("RRW"), 1));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString pipe = dir.filePath(QStringLiteral("p_Results.csv"));
+    QVERIFY(QFile::link(fifo, pipe));
+    const ResultsCollection collection = loadResults({dir.path()});
+    QCOMPARE(collection.attempts.size(), 1);
+    QCOMPARE(collection.attempts.front().name, QStringLiteral("Ann"));
+    const auto refused = std::find_if(collection.problems.cbegin(), collection.problems.cend(),
+                                      [&pipe](const ReadProblem &p) { return p.file == pipe; });
+    QVERIFY(refused != collection.problems.cend());
+    QVERIFY2(refused->reason.contains(QStringLiteral("it is not an ordinary file")),
+             qPrintable(refused->reason));
+#else
+    QSKIP("named pipes in a folder are a Unix matter");
+#endif
 }
 
 void TestClassLoad::parallelReadingMatchesOneByOne_data()

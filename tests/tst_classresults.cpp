@@ -171,6 +171,8 @@ private Q_SLOTS:
     void csvExportUsesEncodingRules();
     void runReportExitsAndWrites_data();
     void runReportExitsAndWrites();
+    void csvReportOfOtherLettersToFile_data();
+    void csvReportOfOtherLettersToFile();
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
@@ -912,6 +914,52 @@ void TestClassResults::runReportExitsAndWrites()
     }
     for (const QString &part : expected)
         QVERIFY2(report.contains(part), qPrintable(part + QStringLiteral("\n---\n") + report.left(3000)));
+}
+
+void TestClassResults::csvReportOfOtherLettersToFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("windows-1252") << QStringLiteral("Zo\u00EB");
+    QTest::newRow("beyond windows-1252") << QStringLiteral("\u0141ukasz \u4E2D");
+}
+
+// A report that is not all ASCII is not written a piece at a time: the whole of it
+// goes to the file, in an encoding that reads back as the report on the screen.
+void TestClassResults::csvReportOfOtherLettersToFile()
+{
+    QFETCH(QString, name);
+    const QString source =
+        classFolder + QStringLiteral("/Tests/Results/State Capitals_Femi_16.66 percent_3-2-2024_9 05 30_AM_"
+                                     "Results.csv");
+    QFile original(source);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QString block = decodeText(original.readAll()).replace(QStringLiteral("Femi"), name);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("class/Results"))));
+    QFile copy(dir.filePath(QStringLiteral("class/Results/State Capitals_%1_Results.csv").arg(name)));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QVERIFY(copy.write(encodeText(block)) > 0);
+    copy.close();
+
+    QString shown;
+    QString errText;
+    QTextStream out(&shown);
+    QTextStream err(&errText);
+    QCOMPARE(runReport(dir.filePath(QStringLiteral("class")), QString(), QStringLiteral("csv"), QString(),
+                       out, err),
+             0);
+    QVERIFY2(shown.contains(name + QStringLiteral(",State Capitals,")), qPrintable(shown));
+
+    const QString outFile = dir.filePath(QStringLiteral("report.csv"));
+    QString nothing;
+    QTextStream toFile(&nothing);
+    QCOMPARE(runReport(dir.filePath(QStringLiteral("class")), QString(), QStringLiteral("csv"), outFile,
+                       toFile, err),
+             0);
+    QVERIFY(nothing.isEmpty());
+    QFile saved(outFile);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(decodeText(saved.readAll()), shown);
 }
 
 // The views and reports write numbers as the desktop's locale does; these tests read their

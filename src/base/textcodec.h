@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace quorbel {
@@ -20,6 +21,10 @@ QString decodeText(const QByteArray &bytes, TextEncoding *encoding = nullptr);
 // as Windows-1252, or well-formed UTF-8 for either UTF-8 encoding. A byte-order
 // mark in the part is a character like any other.
 QString decodePart(QByteArrayView bytes, TextEncoding encoding);
+
+// True when no byte has its high bit set, so the bytes read the same in every
+// encoding decodeText chooses.
+bool isAscii(QByteArrayView bytes);
 
 // True when every character has a Windows-1252 byte.
 bool fitsWindows1252(const QString &text);

@@ -20,36 +20,12 @@ namespace quorbel {
 
 namespace {
 
-// csvField(field, EdgeBlanks::Quote) appended in place: a report has a row for every
-// attempt, and a copy of every field and row would cost more than the rest of it.
-void appendCsvField(QString &out, const QString &field)
-{
-    bool needsQuotes = !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
-    for (qsizetype i = 0; i < field.size() && !needsQuotes; ++i) {
-        const char16_t c = field.at(i).unicode();
-        needsQuotes = c == u',' || c == u'"' || c == u'\r' || c == u'\n';
-    }
-    if (!needsQuotes) {
-        out.append(field);
-        return;
-    }
-    out.append(u'"');
-    qsizetype from = 0;
-    for (qsizetype quote = field.indexOf(u'"'); quote >= 0; quote = field.indexOf(u'"', from)) {
-        out.append(QStringView(field).mid(from, quote + 1 - from));
-        out.append(u'"');
-        from = quote + 1;
-    }
-    out.append(QStringView(field).mid(from));
-    out.append(u'"');
-}
-
 void appendCsvRow(QString &out, const QStringList &fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out.append(u',');
-        appendCsvField(out, fields.at(i));
+        out.append(csvField(fields.at(i), EdgeBlanks::Quote));
     }
     out.append(QLatin1String("\r\n"));
 }
@@ -161,6 +137,13 @@ bool isAscii(QStringView text)
     return true;
 }
 
+// The three tables of the CSV report, a blank line between them.
+QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items)
+{
+    return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") +
+           optionsCsv(items);
+}
+
 // The csv report as saveTextFile would save it. A report of only ASCII text is written
 // a piece at a time, so a large class's report never stands whole in memory; any other
 // is encoded whole, as the encoding of every byte depends on the whole text.
@@ -188,8 +171,7 @@ Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attemp
     });
     if (ascii)
         return saved;
-    return saveTextFile(path, attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) +
-                                  QStringLiteral("\r\n") + optionsCsv(items));
+    return saveTextFile(path, csvReport(attempts, items));
 }
 
 } // namespace
@@ -249,13 +231,6 @@ QString optionsCsv(const QVector<ItemStats> &items)
 
 namespace {
 
-// The report is read by people, not read back: its words are in the user's language, while
-// the CSV exports keep the English of the column titles.
-QString shownText(const QString &english)
-{
-    return QCoreApplication::translate("ClassResults", english.toUtf8().constData());
-}
-
 QString columnTitlesNote()
 {
     QString html = QStringLiteral("<h3>%1</h3>\n<ul>\n")
@@ -263,13 +238,13 @@ QString columnTitlesNote()
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
         if (!TestSummaryModel::columnMeaning(c).isEmpty())
             html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownText(TestSummaryModel::columnTitle(c))),
-                             escaped(shownText(TestSummaryModel::columnMeaning(c))));
+                        .arg(escaped(shownWords(TestSummaryModel::columnTitle(c))),
+                             escaped(shownWords(TestSummaryModel::columnMeaning(c))));
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         if (!QuestionsModel::columnMeaning(c).isEmpty())
             html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownText(QuestionsModel::columnTitle(c))),
-                             escaped(shownText(QuestionsModel::columnMeaning(c))));
+                        .arg(escaped(shownWords(QuestionsModel::columnTitle(c))),
+                             escaped(shownWords(QuestionsModel::columnMeaning(c))));
     return html + QStringLiteral("</ul>\n");
 }
 
@@ -296,6 +271,12 @@ QString testStatisticsHeading(AttemptChoice choice)
 }
 } // namespace
 
+QString classReportTitle(const QString &title)
+{
+    return QCoreApplication::translate("ClassReport", "Class results: %1")
+        .arg(title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title);
+}
+
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
 {
     QVector<Attempt> chosen;
@@ -305,16 +286,13 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     }
     const ScoreSummary summary = scoreSummary(chosen);
     const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
-    const QString heading = title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title;
+    const QString reportTitle = classReportTitle(title);
 
-    QString html =
-        QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
-                       "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
-                       "collapse} th{background:#ddd}</style>\n</head><body>\n")
-            .arg(options.charset,
-                 escaped(QCoreApplication::translate("ClassReport", "Class results: %1").arg(heading)));
-    html += QStringLiteral("<h1>%1</h1>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Class results: %1").arg(heading)));
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
+                                  "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
+                                  "collapse} th{background:#ddd}</style>\n</head><body>\n")
+                       .arg(options.charset, escaped(reportTitle));
+    html += QStringLiteral("<h1>%1</h1>\n").arg(escaped(reportTitle));
 
     html += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
                 .arg(escaped(QCoreApplication::translate("ClassReport", "Scores")),
@@ -332,11 +310,11 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
             b == 9 ? QStringLiteral("90 - 100") : QStringLiteral("%1 - %2").arg(b * 10).arg(b * 10 + 9.99);
         bins.append({range, QString::number(summary.bins[static_cast<size_t>(b)])});
     }
-    html += htmlTable({shownText(QStringLiteral("Score %")), shownText(QStringLiteral("Attempts"))}, bins);
+    html += htmlTable({shownWords(QStringLiteral("Score %")), shownWords(QStringLiteral("Attempts"))}, bins);
 
     QStringList testTitles;
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-        testTitles.append(shownText(TestSummaryModel::columnTitle(c)));
+        testTitles.append(shownWords(TestSummaryModel::columnTitle(c)));
     QVector<QStringList> testRows;
     for (const TestAnalysis &t : analyses) {
         QStringList row;
@@ -350,7 +328,7 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
 
     QStringList attemptTitles;
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-        attemptTitles.append(shownText(AttemptsModel::columnTitle(c)));
+        attemptTitles.append(shownWords(AttemptsModel::columnTitle(c)));
     attemptTitles.append(QCoreApplication::translate("ClassReport", "Problems"));
     // The cells as the attempts view shows them: figures and words in the user's language.
     AttemptsModel shownAttempts;
@@ -370,7 +348,7 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     const QVector<ItemStats> items = allItems(analyses);
     QStringList questionTitles;
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        questionTitles.append(shownText(QuestionsModel::columnTitle(c)));
+        questionTitles.append(shownWords(QuestionsModel::columnTitle(c)));
     QVector<QStringList> questionRows;
     for (const ItemStats &s : items) {
         QStringList row;
@@ -395,19 +373,19 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
                 .arg(escaped(QCoreApplication::translate(
                     "ClassReport", "Most confused answers (correct \u2190 picked instead)"))) +
             htmlTable(
-                {shownText(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
+                {shownWords(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
                 confusionRows);
 
-    QStringList optionTitles = {shownText(QuestionsModel::columnTitle(QuestionsModel::Question))};
+    QStringList optionTitles = {shownWords(QuestionsModel::columnTitle(QuestionsModel::Question))};
     for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-        optionTitles.append(shownText(OptionsModel::columnTitle(c)));
+        optionTitles.append(shownWords(OptionsModel::columnTitle(c)));
     QVector<QStringList> optionRows;
     for (const ItemStats &s : items) {
         for (const OptionStats &o : s.options) {
             QStringList row = {s.stationary + s.fluid};
             for (int c = 0; c < OptionsModel::ColumnCount; ++c)
                 row.append(c == OptionsModel::Answer    ? OptionsModel::cellText(o, c)
-                           : c == OptionsModel::Correct ? shownText(OptionsModel::cellText(o, c))
+                           : c == OptionsModel::Correct ? shownWords(OptionsModel::cellText(o, c))
                                                         : shownNumber(OptionsModel::cellText(o, c)));
             optionRows.append(row);
         }
@@ -715,8 +693,7 @@ int writeReport(const QString &folder, const QString &test, const QString &forma
                 }
                 return 0;
             }
-            text = attemptsCsv(chosen) + QStringLiteral("\r\n") + questionsCsv(items) +
-                   QStringLiteral("\r\n") + optionsCsv(items);
+            text = csvReport(chosen, items);
         }
         if (outFile.isEmpty()) {
             out << text;

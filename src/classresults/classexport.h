@@ -29,6 +29,9 @@ struct HtmlReportOptions
     AttemptChoice choice = AttemptChoice::First;
 };
 
+// "Class results: <title>", or of all tests when title is empty: the report's title.
+QString classReportTitle(const QString &title);
+
 // A page of the scores, the attempts and the questions of one test (every test
 // when title is empty). Every text from the results is escaped, never markup.
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title,

@@ -11,15 +11,6 @@
 
 namespace quorbel {
 
-namespace {
-// Column titles and the words in cells are English in every export; the views show them
-// in the user's language.
-QString shownText(const QString &english)
-{
-    return QCoreApplication::translate("ClassResults", english.toUtf8().constData());
-}
-} // namespace
-
 QString percentText(double value)
 {
     if (std::isnan(value))
@@ -121,7 +112,7 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole && column == Status && !a.finished)
         return tr("unfinished, %1 of %2 answered").arg(a.answeredCount()).arg(a.questions.size());
     if (role == Qt::DisplayRole && (column == Status || column == Flag))
-        return shownText(cellText(a, column));
+        return shownWords(cellText(a, column));
     if (role == Qt::DisplayRole &&
         (column == Questions || column == Answered || column == Correct || column == Score))
         return shownNumber(cellText(a, column));
@@ -156,7 +147,7 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
 QVariant AttemptsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return shownText(columnTitle(section));
+        return shownWords(columnTitle(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -198,6 +189,11 @@ QString figureText(double value, int decimals)
     const double rounded = std::round(value * scale) / scale;
     // No "-0.0" for a small negative figure.
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+}
+
+QString shownWords(const QString &english)
+{
+    return QCoreApplication::translate("ClassResults", english.toUtf8().constData());
 }
 
 QString shownNumber(const QString &figure)
@@ -438,9 +434,9 @@ QVariant QuestionsModel::data(const QModelIndex &index, int role) const
 QVariant QuestionsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return headerLines(shownText(columnTitle(section)));
+        return headerLines(shownWords(columnTitle(section)));
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !columnMeaning(section).isEmpty())
-        return shownText(columnMeaning(section));
+        return shownWords(columnMeaning(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -509,7 +505,7 @@ QVariant OptionsModel::data(const QModelIndex &index, int role) const
         return {};
     const OptionStats &o = m_options.at(index.row());
     if (role == Qt::DisplayRole && index.column() == Correct)
-        return shownText(cellText(o, index.column()));
+        return shownWords(cellText(o, index.column()));
     if (role == Qt::DisplayRole)
         return index.column() == Answer ? cellText(o, index.column())
                                         : shownNumber(cellText(o, index.column()));
@@ -521,7 +517,7 @@ QVariant OptionsModel::data(const QModelIndex &index, int role) const
 QVariant OptionsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return shownText(columnTitle(section));
+        return shownWords(columnTitle(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -654,9 +650,9 @@ QVariant TestSummaryModel::data(const QModelIndex &index, int role) const
 QVariant TestSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return headerLines(shownText(columnTitle(section)));
+        return headerLines(shownWords(columnTitle(section)));
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && !columnMeaning(section).isEmpty())
-        return shownText(columnMeaning(section));
+        return shownWords(columnMeaning(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -160,6 +160,9 @@ private:
     QVector<TestStatistics> m_tests;
 };
 
+// Column titles and the words in cells are English in every export; the views and the
+// report, read by people and never read back, show them in the user's language.
+QString shownWords(const QString &english);
 // A figure with the given decimals, or "-" when there is none.
 QString figureText(double value, int decimals);
 // A figure of the exports ("12.5", "7") written as the user's locale writes numbers

@@ -175,28 +175,24 @@ public:
     // Maps the run's numbers into the load's tables; takeFile then takes each file.
     void take(FileRead &read)
     {
-        QVector<quint32> &textMap = m_textMap;
-        QVector<quint32> &itemMap = m_itemMap;
-        textMap.clear();
-        itemMap.clear();
+        m_textMap.clear();
+        m_itemMap.clear();
         m_runTexts.clear();
         qsizetype longest = 0;
         for (const ResultsFileContents &contents : std::as_const(read.files))
             for (const Attempt &attempt : contents.attempts)
                 longest = std::max(longest, attempt.questions.size());
-        if (read.texts) {
-            const RecordTexts &texts = *read.texts;
-            textMap.reserve(texts.textCount());
-            for (quint32 id = 0; id < texts.textCount(); ++id)
-                textMap.append(m_tables->textId(texts.text(id)));
-            itemMap.reserve(texts.itemCount());
-            for (quint32 id = 0; id < texts.itemCount(); ++id) {
-                const RecordTables::Item &item = texts.item(id);
-                itemMap.append(m_tables->itemId(
-                    {textMap.at(item.stationary), textMap.at(item.fluid), textMap.at(item.answer)}));
-            }
-            m_tables->reserveNumbers(longest);
+        const RecordTexts &texts = *read.texts;
+        m_textMap.reserve(texts.textCount());
+        for (quint32 id = 0; id < texts.textCount(); ++id)
+            m_textMap.append(m_tables->textId(texts.text(id)));
+        m_itemMap.reserve(texts.itemCount());
+        for (quint32 id = 0; id < texts.itemCount(); ++id) {
+            const RecordTables::Item &item = texts.item(id);
+            m_itemMap.append(m_tables->itemId(
+                {m_textMap.at(item.stationary), m_textMap.at(item.fluid), m_textMap.at(item.answer)}));
         }
+        m_tables->reserveNumbers(longest);
     }
 
     // The attempts of file number index of the run, once take() has mapped the run's numbers.

@@ -3,7 +3,6 @@
 #include "classresults/classexport.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -310,9 +309,7 @@ Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attem
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(300);
-        writer.setTitle(
-            QCoreApplication::translate("ClassReport", "Class results: %1")
-                .arg(title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title));
+        writer.setTitle(classReportTitle(title));
         writer.setCreator(QStringLiteral("Quorbel"));
         QPainter painter(&writer);
         PageFlow flow(writer, painter, drawChart);

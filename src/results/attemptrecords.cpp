@@ -28,9 +28,21 @@ quint32 idOf(const RecordTables::Item &item, QVector<RecordTables::Item> &items,
     return id;
 }
 
-quint32 textHash(QStringView text)
+// The number of text in texts, which it joins at the end, as keep copies it, when it
+// is new. Every field of every record of a class comes through here.
+template <typename Texts, typename Keep>
+Q_ALWAYS_INLINE quint32 textIdIn(QStringView text, Texts &texts, IdIndex &ids, Keep keep)
 {
-    return static_cast<quint32>(qHash(RecordTextKey{text}, 0));
+    if (text.isEmpty())
+        return 0;
+    const quint32 hash = recordTextHash(text);
+    const quint32 found = ids.find(hash, [&texts, text](quint32 id) { return sameText(texts.at(id), text); });
+    if (found != IdIndex::notFound)
+        return found;
+    const auto id = static_cast<quint32>(texts.size());
+    texts.append(keep(text));
+    ids.insert(hash, id);
+    return id;
 }
 
 } // namespace
@@ -63,17 +75,7 @@ RecordTables::RecordTables() : m_texts{QString()} {}
 
 quint32 RecordTables::textId(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    const quint32 hash = textHash(text);
-    const quint32 found =
-        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
-    if (found != IdIndex::notFound)
-        return found;
-    const auto id = static_cast<quint32>(m_texts.size());
-    m_texts.append(text.toString());
-    m_textIds.insert(hash, id);
-    return id;
+    return textIdIn(text, m_texts, m_textIds, [](QStringView kept) { return kept.toString(); });
 }
 
 quint32 RecordTables::itemId(const Item &item)
@@ -108,17 +110,7 @@ QStringView RecordTexts::keep(QStringView text)
 
 quint32 RecordTexts::textId(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    const quint32 hash = textHash(text);
-    const quint32 found =
-        m_textIds.find(hash, [this, text](quint32 id) { return sameText(m_texts.at(id), text); });
-    if (found != IdIndex::notFound)
-        return found;
-    const auto id = static_cast<quint32>(m_texts.size());
-    m_texts.append(keep(text));
-    m_textIds.insert(hash, id);
-    return id;
+    return textIdIn(text, m_texts, m_textIds, [this](QStringView kept) { return keep(kept); });
 }
 
 quint32 RecordTexts::itemId(const RecordTables::Item &item)
@@ -128,8 +120,8 @@ quint32 RecordTexts::itemId(const RecordTables::Item &item)
 
 quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringView answer)
 {
-    const quint32 hash =
-        (textHash(stationary) * 0x9E3779B1u + textHash(fluid)) * 0x9E3779B1u + textHash(answer);
+    const quint32 hash = (recordTextHash(stationary) * 0x9E3779B1u + recordTextHash(fluid)) * 0x9E3779B1u +
+                         recordTextHash(answer);
     const quint32 found = m_itemGroups.find(hash, [&](quint32 id) {
         const RecordTables::Item &item = m_items.at(id);
         return sameText(m_texts.at(item.fluid), fluid) && sameText(m_texts.at(item.answer), answer) &&
@@ -141,34 +133,6 @@ quint32 RecordTexts::itemOf(QStringView stationary, QStringView fluid, QStringVi
     const quint32 id = itemId(item);
     m_itemGroups.insert(hash, id);
     return id;
-}
-
-size_t qHash(const RecordTextKey &key, size_t seed)
-{
-    const char16_t *chars = key.text.utf16();
-    const qsizetype size = key.text.size();
-    quint64 h = seed ^ (static_cast<quint64>(size) * 0x9E3779B97F4A7C15ULL);
-    qsizetype i = 0;
-    const auto mix = [&h](quint64 word) {
-        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 32;
-    };
-    for (; i + 4 <= size; i += 4) {
-        quint64 word;
-        memcpy(&word, chars + i, sizeof word);
-        mix(word);
-    }
-    // The last one to three characters in one step: as the last four when the text
-    // has four, the size telling such texts apart.
-    if (i < size) {
-        quint64 word = 0;
-        if (size >= 4)
-            memcpy(&word, chars + size - 4, sizeof word);
-        else
-            memcpy(&word, chars + i, static_cast<size_t>(size - i) * sizeof(char16_t));
-        mix(word);
-    }
-    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 size_t qHash(const RecordTables::Item &item, size_t seed)
@@ -256,10 +220,10 @@ QVector<ResultsRecord> AttemptRecords::toVector() const
 
 void AttemptRecords::append(const ResultsRecord &record)
 {
+    // The reader turns numbered records back into whole ones before it appends one.
+    Q_ASSERT(m_form != Form::Numbered);
     if (m_form == Form::Packed)
         m_full = toVector();
-    else if (m_form == Form::Numbered)
-        m_full.clear(); // the reader unpacks numbered records itself before
     m_tables.reset();
     m_packed = QByteArray();
     m_form = Form::Whole;

@@ -17,15 +17,6 @@
 
 namespace quorbel {
 
-// A key for the texts of records: hashed four characters at a time, as every field
-// of every record of a class is looked up.
-struct RecordTextKey
-{
-    QStringView text;
-    bool operator==(const RecordTextKey &other) const { return text == other.text; }
-};
-size_t qHash(const RecordTextKey &key, size_t seed = 0);
-
 // Numbers of things kept elsewhere, found by a hash of theirs: a table of open
 // addressing, whose look-up reads one slot or a few and compares what they name
 // only when the hashes agree. Each record of a class is looked up five times, and
@@ -84,7 +75,6 @@ public:
     // 0 stands for the empty text.
     quint32 textId(QStringView text);
     const QString &text(quint32 id) const { return m_texts.at(id); }
-    qsizetype textCount() const { return m_texts.size(); }
 
     // A question as a class meets it: its stationary part, fluid part and recorded answer.
     struct Item
@@ -99,7 +89,6 @@ public:
     };
     quint32 itemId(const Item &item);
     const Item &item(quint32 id) const { return m_items.at(id); }
-    qsizetype itemCount() const { return m_items.size(); }
 
     // "1", "2", ...: the question number of the record at index k, as the writer writes it.
     const QString &number(qsizetype k) const { return m_numbers.at(k); }
@@ -173,15 +162,12 @@ class AttemptRecords
 {
 public:
     AttemptRecords() = default;
-    AttemptRecords(const QVector<ResultsRecord> &records) : m_full(records), m_count(records.size()) {}
 
     qsizetype size() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
     ResultsRecord at(qsizetype k) const { return ref(k).toRecord(); }
     ResultsRecord front() const { return at(0); }
     ResultsRecord first() const { return at(0); }
-    ResultsRecord back() const { return at(m_count - 1); }
-    ResultsRecord last() const { return at(m_count - 1); }
     RecordRef ref(qsizetype k) const;
     // The fluid part of record k, as ref(k).fluid gives it, without the rest.
     const QString *fluid(qsizetype k) const;

@@ -5,8 +5,6 @@
 
 #include <QByteArrayView>
 
-#include <cstring>
-
 namespace quorbel {
 
 namespace {
@@ -31,22 +29,6 @@ qsizetype blockEnd(QByteArrayView bytes, qsizetype from)
         at = bytes.indexOf(QByteArrayView("\nEOR"), at + 1);
     }
     return bytes.size();
-}
-
-bool isAscii(QByteArrayView bytes)
-{
-    const char *data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    quint64 high = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, sizeof word);
-        high |= word;
-    }
-    for (; i < size; ++i)
-        high |= static_cast<uchar>(data[i]);
-    return (high & 0x8080808080808080ULL) == 0;
 }
 
 QString decodeBlock(QByteArrayView block)

@@ -354,15 +354,28 @@ QString verdictText(Verdict verdict)
 
 QString csvField(const QString &field, EdgeBlanks edgeBlanks)
 {
-    const bool blankAtEdge = edgeBlanks == EdgeBlanks::Quote && !field.isEmpty() &&
-                             (field.front().isSpace() || field.back().isSpace());
-    const bool needsQuotes = blankAtEdge || field.contains(u',') || field.contains(u'"') ||
-                             field.contains(u'\r') || field.contains(u'\n');
+    // One pass over the field: a class report calls this for every field of every
+    // attempt, and most fields go out bare, sharing the caller's text.
+    bool needsQuotes = edgeBlanks == EdgeBlanks::Quote && !field.isEmpty() &&
+                       (field.front().isSpace() || field.back().isSpace());
+    for (qsizetype i = 0; i < field.size() && !needsQuotes; ++i) {
+        const char16_t c = field.at(i).unicode();
+        needsQuotes = c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+    }
     if (!needsQuotes)
         return field;
-    QString quoted = field;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString quoted;
+    quoted.reserve(field.size() + 2);
+    quoted.append(u'"');
+    qsizetype from = 0;
+    for (qsizetype quote = field.indexOf(u'"'); quote >= 0; quote = field.indexOf(u'"', from)) {
+        quoted.append(QStringView(field).mid(from, quote + 1 - from));
+        quoted.append(u'"');
+        from = quote + 1;
+    }
+    quoted.append(QStringView(field).mid(from));
+    quoted.append(u'"');
+    return quoted;
 }
 
 QString cleanStudentName(const QString &name)

@@ -425,7 +425,7 @@ bool isNumberOf(QStringView digits, qsizetype n)
 
 // Turns the numbered records read so far back into whole ones, when a later record
 // of the block cannot be numbered.
-void unnumber(Attempt &attempt, const RecordTexts &texts, QVector<CheckRecord> &checks)
+void unnumber(Attempt &attempt, const RecordTexts &texts)
 {
     const AttemptRecords numbered = attempt.questions;
     attempt.questions.clear();
@@ -447,7 +447,6 @@ void unnumber(Attempt &attempt, const RecordTexts &texts, QVector<CheckRecord> &
             r.chosen = r.choices[static_cast<size_t>(slot)];
         attempt.questions.append(r);
     }
-    Q_UNUSED(checks) // their views point into texts, which outlive the block
 }
 
 // Reads one question record; the reason the block cannot be used when it cannot.
@@ -516,7 +515,7 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, 
             return QString();
         }
         if (attempt.questions.isNumbered())
-            unnumber(attempt, *texts_, checks);
+            unnumber(attempt, *texts_);
     }
 
     ResultsRecord question;
