@@ -156,6 +156,7 @@ class Bench:
     def start(self):
         quorbel = [self.program("quorbel")]
         bare = [self.program("quorbel_bare_window")]
+        texts = bare + ["--texts"]
         env = dict(self.env, QUORBEL_QUIT_AFTER_FIRST_PAINT="1")
         names = ("Start to first paint, processor time", "Start to first paint, peak memory")
         try:
@@ -172,6 +173,17 @@ class Bench:
             a, b = median_of(ours, key), median_of(theirs, key)
             note = f" (+{(a - b) / 1024:.1f} MiB)" if key == "rss" else ""
             self.table.add(name, show(a), show(b) + " (bare Qt window)", ratio(a, b) + note)
+        # The same window with the opening texts and nothing else: how much of the start
+        # is the content any program must draw, and how much is Quorbel's own.
+        name = "Start to first paint, processor time, against a window of the same texts"
+        try:
+            ours, theirs = alternate(max(self.runs * 3, 9), lambda: run(quorbel, env),
+                                     lambda: run(texts, env))
+        except Failed as why:
+            self.table.missing(name, why)
+            return
+        a, b = median_of(ours, "cpu"), median_of(theirs, "cpu")
+        self.table.add(name, ms(a), ms(b) + " (bare window with the texts)", ratio(a, b))
 
     def start_instructions(self):
         """The start counted in instructions by callgrind, which a shared machine does not sway."""
@@ -179,7 +191,7 @@ class Bench:
         env = dict(self.env, QUORBEL_QUIT_AFTER_FIRST_PAINT="1")
 
         def count(program):
-            command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + os.devnull, program]
+            command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + os.devnull] + program
             if shutil.which("valgrind") is None:
                 raise Failed("valgrind is missing")
             done = subprocess.run(command, env=env, capture_output=True, text=True, check=False)
@@ -189,11 +201,15 @@ class Bench:
             raise Failed(f"callgrind counted nothing: {done.stderr.strip()[-300:]}")
 
         try:
-            a, b = count(self.program("quorbel")), count(self.program("quorbel_bare_window"))
+            a = count([self.program("quorbel")])
+            b = count([self.program("quorbel_bare_window")])
+            c = count([self.program("quorbel_bare_window"), "--texts"])
         except Failed as why:
             self.table.missing(name, why)
             return
         self.table.add(name, f"{a / 1e6:.1f} million", f"{b / 1e6:.1f} million (bare Qt window)", ratio(a, b))
+        self.table.add(name + ", against a window of the same texts", f"{a / 1e6:.1f} million",
+                       f"{c / 1e6:.1f} million (bare window with the texts)", ratio(a, c))
 
     def make_tests(self):
         folder = os.path.join(self.work, "tests")
@@ -210,11 +226,13 @@ class Bench:
                  ("quotes.csv", "fields with doubled quotes"))
         bench = self.program("quorbel_bench")
         floor = self.program("quorbel_read_floor")
+        question_floor = self.program("quorbel_question_floor")
         for file_name, kind in kinds:
             path = os.path.join(folder, file_name) if folder else ""
             size = f" {os.path.getsize(path) / 1e6:.1f} MB" if path and os.path.exists(path) else ""
             name = f"Read a{size} test of {kind}"
-            anchors = ((self.anchor_script("csv_read.py"), "Python csv"), ([floor], "reading floor"))
+            anchors = ((self.anchor_script("csv_read.py"), "Python csv"), ([floor], "reading floor"),
+                       ([question_floor], "reading floor with the question list"))
             for anchor, anchor_name in anchors:
                 row = f"{name} (against the {anchor_name})"
                 try:
