@@ -193,6 +193,8 @@ private slots:
     void readsEachBlockOfMixedFileInItsEncoding();
     void turnsWindows1252FileIntoUtf8WhenBlockNeedsIt_data();
     void turnsWindows1252FileIntoUtf8WhenBlockNeedsIt();
+    void startsBlockOnLineOfItsOwnAfterCutShortFile_data();
+    void startsBlockOnLineOfItsOwnAfterCutShortFile();
 };
 
 namespace {
@@ -941,6 +943,59 @@ void TestResults::turnsWindows1252FileIntoUtf8WhenBlockNeedsIt()
     // The lock is gone, and the rewrite left nothing beside the file.
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(path).fileName()});
+}
+
+void TestResults::startsBlockOnLineOfItsOwnAfterCutShortFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("separator");
+    const QByteArray cut =
+        "BOR,100 %,Bob,10-26-2007_10 15 20_PM,Sums\r\nQuestion #,Result,Stationary,Question,"
+        "Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+        "1,Correct,,Alabama,Montgomery,Montgomery,Juneau,Mont";
+    QTest::newRow("Windows-1252, cut inside a record") << cut << QStringLiteral("Ann") << QByteArray("\r\n");
+    QTest::newRow("Windows-1252, cut after CR") << cut + "\r" << QStringLiteral("Ann") << QByteArray("\n");
+    QTest::newRow("UTF-8, cut inside a record")
+        << utf8Mark + cut << QStringLiteral("Ann") << QByteArray("\r\n");
+    QTest::newRow("turned into UTF-8") << cut << QStringLiteral("Ωmega") << QByteArray("\r\n");
+    QTest::newRow("whole block before") << cut + ",Denver,Phoenix\r\nEOR\r\n"
+                                        << QStringLiteral("Ann") << QByteArray();
+    QTest::newRow("only a mark before") << utf8Mark << QStringLiteral("Ann") << QByteArray();
+}
+
+void TestResults::startsBlockOnLineOfItsOwnAfterCutShortFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, separator);
+    TestEnvironment env;
+    const FolderTree tree(env.driveRoot());
+    QVERIFY(tree.ensure().has_value());
+    const ResultsBlock block = plainBlock(QStringLiteral("Sums"), name, true);
+    const QString folder = QDir(tree.tests()).filePath(QStringLiteral("Results"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(resultsFileName(block));
+    // A file an older version or a crashed machine left ending in the middle of a line.
+    QVERIFY(writeBytes(path, before));
+
+    const WriteOutcome outcome = outcomeOf(appendResultsBlock(block, tree.tests(), tree.results()));
+    QCOMPARE(outcome.where, WriteOutcome::Where::Primary);
+    QCOMPARE(outcome.path, path);
+    const QByteArray blockBytes =
+        fitsWindows1252(name) ? toWindows1252(formatResultsBlock(block)) : formatResultsBlock(block).toUtf8();
+    const QByteArray after = contentsOf(path);
+    QVERIFY2(after.endsWith(separator + blockBytes), after.constData());
+    // The new attempt reads back whole and finished, whatever the line before it.
+    const ResultsFileContents read = readResultsFile(path);
+    QVERIFY(!read.attempts.isEmpty());
+    const Attempt &last = read.attempts.constLast();
+    QVERIFY(last.finished);
+    QCOMPARE(last.name, name);
+    QCOMPARE(last.title, QStringLiteral("Sums"));
+    QVERIFY2(last.damage.isEmpty(), qPrintable(last.damage.join(u'\n')));
+    QCOMPARE(last.questions.size(), 1);
+    QCOMPARE(last.questions.at(0), block.records.at(0));
 }
 
 void TestResults::cutsOnlyNamesBeyondTheLimit_data()

@@ -233,7 +233,7 @@ QString appendBytes(const QString &path, const QByteArray &bytes, bool existed)
 // so the whole append, from measuring the file to its last byte, happens under a
 // lock file beside it. The lock is a file of its own because the results file
 // itself may be replaced while it is held.
-AttemptResult appendTo(const QString &folder, const QString &fileName, const QString &text,
+AttemptResult appendTo(const QString &folder, const QString &fileName, const QString &blockText,
                        bool createParents)
 {
     AttemptResult result;
@@ -298,11 +298,24 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
     const bool existed = target.exists();
     const qint64 size = existed ? target.size() : 0;
     bool marked = false;
+    QByteArray lastByte;
     if (size > 0) {
         QFile file(result.path);
-        if (file.open(QIODevice::ReadOnly))
+        if (file.open(QIODevice::ReadOnly)) {
             marked = file.read(utf8Bom.size()) == utf8Bom;
+            if (file.seek(size - 1))
+                lastByte = file.read(1);
+        }
     }
+    // A file that ends inside a line (cut short by a machine that stopped mid-write,
+    // or by a copy) would take the new header into that line, and the attempt would
+    // read as part of the broken block: the block begins on a line of its own.
+    const bool onlyMark = marked && size == utf8Bom.size();
+    QString text = blockText;
+    if (!onlyMark && lastByte == "\r")
+        text.prepend(u'\n');
+    else if (!onlyMark && !lastByte.isEmpty() && lastByte != "\n")
+        text.prepend(QStringLiteral("\r\n"));
 
     QByteArray bytes;
     if (size == 0) {
