@@ -102,6 +102,8 @@ private Q_SLOTS:
     void retakesWrongAnswersDownToZero_data();
     void retakesWrongAnswersDownToZero();
     void retakeBorrowsChoicesFromWholeTest();
+    void resumedRetakeRetakesAsIfNeverStopped_data();
+    void resumedRetakeRetakesAsIfNeverStopped();
     void resumesWhateverTheTestHeld_data();
     void resumesWhateverTheTestHeld();
     void acceptsStepsWithFewerChoices_data();
@@ -434,6 +436,51 @@ void TestSnapshot::retakeBorrowsChoicesFromWholeTest()
     QVERIFY(session.isFinished());
     QCOMPARE(session.scoreCaption(), QStringLiteral("100 %"));
     QVERIFY(!session.canRetakeWrong());
+}
+
+void TestSnapshot::resumedRetakeRetakesAsIfNeverStopped_data()
+{
+    QTest::addColumn<int>("answeredBeforeSaving");
+    QTest::addRow("saved before its first answer") << 0;
+    QTest::addRow("saved after its first answer") << 1;
+}
+
+void TestSnapshot::resumedRetakeRetakesAsIfNeverStopped()
+{
+    QFETCH(int, answeredBeforeSaving);
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    const auto nextSeed = [&seed] { return seed++; };
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), nextSeed).has_value());
+    for (int step = 0; step < 6; ++step)
+        answer(session, step != 1 && step != 3);
+    QVERIFY(session.retakeWrong(nextSeed));
+    QCOMPARE(session.questionTotal(), 2);
+    for (int step = 0; step < answeredBeforeSaving; ++step)
+        answer(session, false);
+    const Expected<SavedTest> restored =
+        restoreSnapshot(saveAndFind(session, dir.path(), QStringLiteral("Ed")));
+    QVERIFY2(restored.has_value(), qPrintable(restored ? QString() : restored.error().message));
+
+    QuizSession resumed;
+    resumed.resume(*restored, QString());
+    QCOMPARE(resumed.title(), QStringLiteral("Sample, one (wrong answers)"));
+    for (int step = answeredBeforeSaving; step < 2; ++step)
+        answer(resumed, step != 0);
+    QVERIFY(resumed.isFinished());
+    QCOMPARE(resumed.wrongCount(), 1);
+
+    // Its retake is a retake of the test like any other: its title once marked, and
+    // four choices drawn from the test's answers, not just the one left to retake.
+    QVERIFY(resumed.retakeWrong(nextSeed));
+    QCOMPARE(resumed.title(), QStringLiteral("Sample, one (wrong answers)"));
+    const PresentedStep shown = resumed.present();
+    QCOMPARE(shown.offered, 4);
+    QStringList choices(shown.choices.begin(), shown.choices.end());
+    QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 4);
+    for (const QString &choice : choices)
+        QVERIFY2(QRegularExpression(QStringLiteral("^A[1-6]$")).match(choice).hasMatch(), qPrintable(choice));
 }
 
 void TestSnapshot::resumesWhateverTheTestHeld_data()

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace quorbel {
 
 namespace {
 const QString SelfRunnerName = QStringLiteral("self runner");
+// What a retake's title adds to the test's own.
+const QString RetakeSuffix = QStringLiteral(" (wrong answers)");
 
 // Reading a question or step that is not there yields empty texts, as before the
 // first test and after a reset.
@@ -127,8 +130,19 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
     m_order = Order::InOrder;
     m_orderChosen = true;
     m_title = saved.title;
-    m_baseTitle = saved.title;
+    // A saved retake is retaken as the test itself is: its title marked once, and
+    // its choices drawn from every answer it shows, not only from its few own ones.
+    m_baseTitle = saved.title.endsWith(RetakeSuffix) ? saved.title.chopped(RetakeSuffix.size()) : saved.title;
     m_answerPool = answersOf(m_questions);
+    QSet<QString> pooled(m_answerPool.cbegin(), m_answerPool.cend());
+    for (const QuizQuestion &question : std::as_const(m_questions)) {
+        for (const QString &choice : question.choices) {
+            if (!choice.isEmpty() && !pooled.contains(choice)) {
+                pooled.insert(choice);
+                m_answerPool.append(choice);
+            }
+        }
+    }
     m_testPath = path;
     m_correctCount = 0;
     m_answered = 0;
@@ -192,7 +206,7 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
     m_random.emplace(seed());
     m_drawn = drawOrder(m_questionTotal, *m_random);
     buildChoices(m_questions, *m_random, m_answerPool);
-    m_title = m_baseTitle + QStringLiteral(" (wrong answers)");
+    m_title = m_baseTitle + RetakeSuffix;
     m_step = 0;
     m_chosenOption = 0;
     m_correctCount = 0;
