@@ -126,6 +126,8 @@ private Q_SLOTS:
     void resumeWarnsAsChooserDoes();
     void answeredTestStoppedBeforeItsResultsWritesThem();
     void cancelledSearchListsNothing();
+    void finishedTestWhoseResultsFailedIsKept_data();
+    void finishedTestWhoseResultsFailedIsKept();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -347,6 +349,78 @@ void TestRecovery::cancelledSearchListsNothing()
     QTRY_VERIFY(!resumer.isSearching());
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(resumer.entries().front().name, QStringLiteral("Ann"));
+}
+
+void TestRecovery::finishedTestWhoseResultsFailedIsKept_data()
+{
+    QTest::addColumn<QString>("leaving");
+    QTest::newRow("retaking the wrong answers") << QStringLiteral("retake");
+    QTest::newRow("taking another test") << QStringLiteral("take");
+    QTest::newRow("File, Exit") << QStringLiteral("exit");
+}
+
+void TestRecovery::finishedTestWhoseResultsFailedIsKept()
+{
+    QFETCH(QString, leaving);
+    TestEnvironment env;
+    prepareTest(env, 8);
+    const FolderTree tree(env.driveRoot());
+    const QString kept = QDir(env.env.dataFolder).filePath(QStringLiteral("Interrupted tests"));
+    const QStringList blockers{QDir(tree.tests()).filePath(QStringLiteral("Results")), tree.results()};
+    QByteArray finished;
+    {
+        Run run(env);
+        QVERIFY(run.program.start());
+        QVERIFY(run.load(TestName));
+        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        // Neither Results folder can take the results: files stand where they should be.
+        for (const QString &blocker : blockers) {
+            QDir(blocker).removeRecursively();
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        run.answer(8);
+        QVERIFY(run.session().isFinished());
+        QCOMPARE(env.messages.size(), 1);
+        QVERIFY(run.session().canRetakeWrong());
+        QCOMPARE(filesBelow(kept).size(), 1);
+        finished = fileBytes(QDir(kept).filePath(filesBelow(kept).constFirst()));
+
+        if (leaving == QStringLiteral("retake")) {
+            run.child<QPushButton>(QStringLiteral("RetakeWrong"))->click();
+            run.answer(1);
+        } else if (leaving == QStringLiteral("take")) {
+            // A later test loads once the window has cleared.
+            LoadTestFile *chooser = run.program.chooser().get();
+            chooser->fileList()->refresh();
+            QVERIFY(chooser->fileList()->pick(TestName));
+            QTRY_VERIFY(run.session().isLoaded());
+        } else {
+            QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuExitItem")));
+        }
+        // The finished attempt is the only copy of its answers until its results are written.
+        QStringList blocks;
+        for (const QString &file : filesBelow(kept))
+            blocks << QString::fromLatin1(fileBytes(QDir(kept).filePath(file)));
+        QVERIFY2(blocks.contains(QString::fromLatin1(finished)), qPrintable(blocks.join(u'\n')));
+    }
+
+    // Once the folders take results again, the next start writes them.
+    for (const QString &blocker : blockers) {
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(QDir().mkpath(blocker));
+    }
+    env.messages.clear();
+    Run run(env);
+    QVERIFY(run.program.start());
+    QVERIFY(!env.questions.isEmpty());
+    if (leaving != QStringLiteral("retake")) {
+        QVERIFY(run.session().isFinished());
+        const QStringList written =
+            filesBelow(resultsFolderOf(env), QStringLiteral("Sample_Ann_*Results.csv"));
+        QCOMPARE(written.size(), 1);
+        QVERIFY(filesBelow(kept).isEmpty());
+    }
 }
 
 QTEST_MAIN(TestRecovery)

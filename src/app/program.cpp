@@ -44,7 +44,7 @@ Program::Program(Environment env)
         QObject::connect(chooser, &LoadTestFile::testPicked,
                          [this, chooser](const QString &folder, const QString &fileName) {
                              // The chooser warned that the test in progress is lost.
-                             m_recovery.finish();
+                             leaveAttempt();
                              if (m_mainWindow)
                                  m_mainWindow->onTestPicked(folder, fileName, chooser->takePickedTest());
                          });
@@ -134,7 +134,10 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
     QObject::connect(main, &QuorbelWindow::answerMarked, [this] { keepAttempt(); });
     QObject::connect(main, &QuorbelWindow::resultsWritten, [this] { m_recovery.finish(); });
-    QObject::connect(main, &QuorbelWindow::exitChosen, [this] { m_recovery.finish(); });
+    QObject::connect(main, &QuorbelWindow::exitChosen, [this] { leaveAttempt(); });
+    // The retake's answers begin a file of their own; the finished attempt's file is
+    // still there only when its results could not be written, and then it stays.
+    QObject::connect(main, &QuorbelWindow::retakeStarted, [this] { m_recovery.release(); });
     m_mainWindow->showCentred();
     offerInterruptedTest();
     return true;
@@ -158,7 +161,11 @@ bool Program::offerInterruptedTest()
 
 bool Program::resumeEntry(const SnapshotEntry &entry)
 {
-    if (!m_mainWindow || !m_mainWindow->resumeSnapshot(entry))
+    if (!m_mainWindow)
+        return false;
+    // Whether the attempt it replaces is finished is known only before it is replaced.
+    const bool leftFinished = m_mainWindow->session().isFinished();
+    if (!m_mainWindow->resumeSnapshot(entry))
         return false;
     const QString file = QFileInfo(entry.file).absoluteFilePath();
     const bool interrupted =
@@ -166,8 +173,12 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
         QFileInfo(file).absolutePath() == QFileInfo(m_recovery.folder()).absoluteFilePath();
     // The attempt it replaces is lost, as the chooser warns; an interrupted one goes
     // on in its own file, any other begins a file at its next answer.
-    if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file)
-        m_recovery.finish();
+    if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file) {
+        if (leftFinished)
+            m_recovery.release();
+        else
+            m_recovery.finish();
+    }
     if (interrupted) {
         m_recovery.adopt(file);
         // Stopped after its last answer but before its results were written: they are written now.
@@ -193,6 +204,16 @@ void Program::keepAttempt()
                                          "Your test goes on, and its results are saved as usual.")
                               .arg(kept.error().message));
     }
+}
+
+void Program::leaveAttempt()
+{
+    // A finished attempt keeps its file only while its results are unwritten (once
+    // written the file is gone): it is then their one copy, and is offered again.
+    if (m_mainWindow && m_mainWindow->session().isFinished())
+        m_recovery.release();
+    else
+        m_recovery.finish();
 }
 
 void Program::showCreator()

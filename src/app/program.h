@@ -85,6 +85,9 @@ private:
     // Takes up a saved test in the main window; an interrupted attempt goes on in its own file.
     bool resumeEntry(const SnapshotEntry &entry);
     void keepAttempt();
+    // The student leaves the attempt on screen for another (or the program). Its
+    // file goes, unless the attempt is finished and its results could not be written.
+    void leaveAttempt();
 
     Environment m_env;
     FolderTree m_tree;

@@ -177,6 +177,7 @@ void QuorbelWindow::onRetakeWrong()
     m_advanceTimer->stop();
     m_loadTimer->stop();
     m_session.retakeWrong([this] { return m_env.seed(); });
+    Q_EMIT retakeStarted();
     resetControls();
     showOrderInForce();
     showLoadedTest();

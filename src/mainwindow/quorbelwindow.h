@@ -83,6 +83,8 @@ Q_SIGNALS:
     // After every marked answer, and after a completed test's results were written.
     void answerMarked();
     void resultsWritten();
+    // A retake of the wrong answers has replaced the finished test.
+    void retakeStarted();
     // File, Exit: the student ends the program, saving nothing.
     void exitChosen();
 

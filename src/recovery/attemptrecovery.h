@@ -33,6 +33,9 @@ public:
     void finish();
     // An interrupted attempt taken up again goes on in its own file.
     void adopt(const QString &file);
+    // The attempt in progress is left behind, its file kept as an interrupted
+    // attempt's; the next attempt begins a file of its own.
+    void release() { m_current.clear(); }
 
     // The snapshots of interrupted attempts, newest first; not the one in progress.
     QVector<SnapshotEntry> interrupted() const;
