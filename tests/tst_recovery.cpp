@@ -128,6 +128,7 @@ private Q_SLOTS:
     void cancelledSearchListsNothing();
     void finishedTestWhoseResultsFailedIsKept_data();
     void finishedTestWhoseResultsFailedIsKept();
+    void snapshotSavedWhileNoTestIsLoadedIsGreyed();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -421,6 +422,38 @@ void TestRecovery::finishedTestWhoseResultsFailedIsKept()
         QCOMPARE(written.size(), 1);
         QVERIFY(filesBelow(kept).isEmpty());
     }
+}
+
+void TestRecovery::snapshotSavedWhileNoTestIsLoadedIsGreyed()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    const FolderTree tree(env.driveRoot());
+    writeSampleTest(QDir(tree.tests()).filePath(QStringLiteral("short.csv")), QStringLiteral("Short"), 3);
+    Run run(env);
+    QVERIFY(run.program.start());
+    QVERIFY(run.load(TestName));
+    run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    run.answer(8);
+    QVERIFY(run.session().isFinished());
+    // The next test picked is refused: the window stays cleared, with no test loaded.
+    LoadTestFile *chooser = run.program.chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("short.csv")));
+    QTRY_COMPARE(env.messages.size(), 1);
+    QVERIFY(!run.session().isLoaded());
+    QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuSaveTest")));
+
+    ResumeTest *resumer = run.openResumer();
+    QVERIFY(resumer);
+    auto *list = run.child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    // Its block holds no question to take, whatever test was shown before.
+    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("saved with no test loaded"));
+    QVERIFY(!(list->topLevelItem(0)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(!run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->isEnabled());
+    QVERIFY(!run.window()->resumeSnapshot(resumer->entries().constFirst()));
+    QVERIFY(!run.session().isLoaded());
 }
 
 QTEST_MAIN(TestRecovery)

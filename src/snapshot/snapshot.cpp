@@ -35,6 +35,24 @@ QString progressText(const Attempt &attempt)
     return text;
 }
 
+// Saved after a test was cleared away for another that was then refused: the
+// count of the test before stays in the header, and its title, but every record
+// is empty. Resumed, it would be a test of blank questions that cannot be missed.
+bool savedWithNoTestLoaded(const Attempt &attempt)
+{
+    for (qsizetype k = 0; k < attempt.questions.size(); ++k) {
+        const ResultsRecord record = attempt.questions.at(k);
+        if (record.marked() || !record.stationary.isEmpty() || !record.fluid.isEmpty() ||
+            !record.correctAnswer.isEmpty() || !record.chosen.isEmpty())
+            return false;
+        for (const QString &choice : record.choices) {
+            if (!choice.isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
 Error refuse(const QString &file, const QString &reason)
 {
     return makeError(
@@ -80,9 +98,12 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders, const std::atom
                 entry.title = attempt.title;
                 entry.name = attempt.name;
                 entry.savedAt = attempt.when.isValid() ? dateTimeText(attempt.when) : attempt.stamp;
-                entry.beforeAnyTest = !attempt.finished && attempt.countText.isEmpty();
+                const bool noTest =
+                    !attempt.finished && !attempt.countText.isEmpty() && savedWithNoTestLoaded(attempt);
+                entry.beforeAnyTest = !attempt.finished && (attempt.countText.isEmpty() || noTest);
                 entry.progress =
-                    attempt.finished      ? QCoreApplication::translate("Snapshot", "a completed test")
+                    attempt.finished ? QCoreApplication::translate("Snapshot", "a completed test")
+                    : noTest         ? QCoreApplication::translate("Snapshot", "saved with no test loaded")
                     : entry.beforeAnyTest ? QCoreApplication::translate("Snapshot", "saved before any test")
                                           : progressText(attempt);
                 entries.append(entry);
@@ -140,6 +161,10 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
     if (attempt.countText.isEmpty())
         return refuse(file, QCoreApplication::translate(
                                 "Snapshot", "the block at line %1 was saved before any test was loaded")
+                                .arg(attempt.line));
+    if (savedWithNoTestLoaded(attempt))
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "the block at line %1 was saved while no test was loaded")
                                 .arg(attempt.line));
     // A block the reader had to piece together may have its texts cut in the wrong places.
     if (!attempt.damage.isEmpty())

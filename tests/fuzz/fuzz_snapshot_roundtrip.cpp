@@ -47,6 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(contents.problems.isEmpty());
     FUZZ_CHECK(contents.attempts.size() == 1);
     const quorbel::Expected<quorbel::SavedTest> restore = quorbel::savedTestFrom(contents.attempts.first());
+    // A test of blank questions alone, none answered, saves what a window with no
+    // test loaded saves, and is refused as that is.
+    bool blank = steps == 0;
+    for (const quorbel::QuizQuestion &question : first.questions())
+        blank =
+            blank && question.stationary.isEmpty() && question.fluid.isEmpty() && question.answer.isEmpty();
+    if (blank) {
+        FUZZ_CHECK(!restore.has_value());
+        return 0;
+    }
     if (!restore)
         std::fprintf(stderr, "%s\n", qPrintable(restore.error().message));
     FUZZ_CHECK(restore.has_value());
