@@ -35,6 +35,8 @@ using namespace quorbel;
 namespace {
 
 const QString TestName = QStringLiteral("sample.csv");
+// The files that hold attempts; a running program's lock stands beside its own.
+const QString AttemptFiles = QStringLiteral("*Results.csv");
 
 QStringList filesBelow(const QString &folder, const QString &pattern = QStringLiteral("*"))
 {
@@ -129,6 +131,7 @@ private Q_SLOTS:
     void finishedTestWhoseResultsFailedIsKept_data();
     void finishedTestWhoseResultsFailedIsKept();
     void snapshotSavedWhileNoTestIsLoadedIsGreyed();
+    void attemptOfRunningProgramIsNotOffered();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -159,7 +162,7 @@ void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
     QCOMPARE(child.readLine().trimmed(), QByteArray("answered"));
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(10000));
-    QCOMPARE(filesBelow(env.env.dataFolder).size(), 1);
+    QCOMPARE(filesBelow(env.env.dataFolder, AttemptFiles).size(), 1);
     QVERIFY(filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv")).isEmpty());
 
     Run run(env);
@@ -193,7 +196,7 @@ void TestRecovery::exitLeavesNothingBehind()
     QVERIFY(run.load(TestName));
     run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
     run.answer(5);
-    QCOMPARE(filesBelow(env.env.dataFolder).size(), 1);
+    QCOMPARE(filesBelow(env.env.dataFolder, AttemptFiles).size(), 1);
     const QStringList treeBefore = filesBelow(env.driveRoot());
 
     QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuExitItem")));
@@ -231,7 +234,7 @@ void TestRecovery::declinedTestStaysListedUntilFinished()
         QCOMPARE(run.session().answeredCount(), 5);
         run.answer(1);
         // Still one file for the attempt, wherever it goes on.
-        QCOMPARE(filesBelow(env.env.dataFolder).size(), 1);
+        QCOMPARE(filesBelow(env.env.dataFolder, AttemptFiles).size(), 1);
         run.answer(2);
         QVERIFY(run.session().isFinished());
         QVERIFY(filesBelow(env.env.dataFolder).isEmpty());
@@ -384,8 +387,8 @@ void TestRecovery::finishedTestWhoseResultsFailedIsKept()
         QVERIFY(run.session().isFinished());
         QCOMPARE(env.messages.size(), 1);
         QVERIFY(run.session().canRetakeWrong());
-        QCOMPARE(filesBelow(kept).size(), 1);
-        finished = fileBytes(QDir(kept).filePath(filesBelow(kept).constFirst()));
+        QCOMPARE(filesBelow(kept, AttemptFiles).size(), 1);
+        finished = fileBytes(QDir(kept).filePath(filesBelow(kept, AttemptFiles).constFirst()));
 
         if (leaving == QStringLiteral("retake")) {
             run.child<QPushButton>(QStringLiteral("RetakeWrong"))->click();
@@ -401,7 +404,7 @@ void TestRecovery::finishedTestWhoseResultsFailedIsKept()
         }
         // The finished attempt is the only copy of its answers until its results are written.
         QStringList blocks;
-        for (const QString &file : filesBelow(kept))
+        for (const QString &file : filesBelow(kept, AttemptFiles))
             blocks << QString::fromLatin1(fileBytes(QDir(kept).filePath(file)));
         QVERIFY2(blocks.contains(QString::fromLatin1(finished)), qPrintable(blocks.join(u'\n')));
     }
@@ -454,6 +457,48 @@ void TestRecovery::snapshotSavedWhileNoTestIsLoadedIsGreyed()
     QVERIFY(!run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->isEnabled());
     QVERIFY(!run.window()->resumeSnapshot(resumer->entries().constFirst()));
     QVERIFY(!run.session().isLoaded());
+}
+
+void TestRecovery::attemptOfRunningProgramIsNotOffered()
+{
+    // Two programs sharing one data folder: started twice, or a class sharing an account.
+    TestEnvironment env;
+    prepareTest(env, 8);
+    {
+        Run first(env);
+        QVERIFY(first.program.start());
+        QVERIFY(first.load(TestName));
+        first.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        first.answer(3);
+        const QString kept = first.program.recovery().currentFile();
+        QVERIFY(QFileInfo::exists(kept));
+        {
+            // The attempt under way in the first program is no interrupted one.
+            Run second(env);
+            QVERIFY(second.program.start());
+            QVERIFY(env.questions.isEmpty());
+            QVERIFY(!second.session().isLoaded());
+            QVERIFY(second.program.recovery().interrupted().isEmpty());
+            // Taken up on purpose in Resume Test, it goes on as a copy of its own.
+            ResumeTest *resumer = second.openResumer();
+            QVERIFY(resumer);
+            QCOMPARE(resumer->entries().size(), 1);
+            second.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
+            QCOMPARE(second.session().answeredCount(), 3);
+            second.answer(1);
+            QVERIFY(!second.program.recovery().currentFile().isEmpty());
+            QVERIFY(second.program.recovery().currentFile() != kept);
+        }
+        first.answer(1);
+        QCOMPARE(first.program.recovery().currentFile(), kept);
+        QVERIFY(QFileInfo::exists(kept));
+        QCOMPARE(first.session().answeredCount(), 4);
+    }
+    // The first program gone without finishing, its attempt is offered.
+    Run third(env);
+    QVERIFY(third.program.start());
+    QCOMPARE(env.questions.size(), 1);
+    QCOMPARE(third.session().answeredCount(), 4);
 }
 
 QTEST_MAIN(TestRecovery)

@@ -172,15 +172,15 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
         !m_recovery.folder().isEmpty() &&
         QFileInfo(file).absolutePath() == QFileInfo(m_recovery.folder()).absoluteFilePath();
     // The attempt it replaces is lost, as the chooser warns; an interrupted one goes
-    // on in its own file, any other begins a file at its next answer.
+    // on in its own file, any other begins a file at its next answer. So does one that
+    // another running program has under way: each program then keeps its own copy.
     if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file) {
         if (leftFinished)
             m_recovery.release();
         else
             m_recovery.finish();
     }
-    if (interrupted) {
-        m_recovery.adopt(file);
+    if (interrupted && m_recovery.adopt(file)) {
         // Stopped after its last answer but before its results were written: they are written now.
         if (m_mainWindow->session().isFinished())
             m_mainWindow->writeResultsFile(true);

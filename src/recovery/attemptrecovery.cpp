@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <utility>
 
@@ -31,9 +32,49 @@ QString freshFileName(const QString &folder)
     }
 }
 
+QString lockPathOf(const QString &file)
+{
+    return file + QStringLiteral(".lock");
+}
+
+// A program that ended without letting go (killed, or the machine stopped) leaves
+// its lock behind, which QLockFile clears on the same machine. One on another
+// machine sharing the folder is never taken for stale by its age: a student may
+// think over a question for a long time.
+std::unique_ptr<QLockFile> lockFor(const QString &file)
+{
+    auto lock = std::make_unique<QLockFile>(lockPathOf(file));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// Whether another running program has the attempt in file as its own.
+bool heldElsewhere(const QString &file)
+{
+    const std::unique_ptr<QLockFile> probe = lockFor(file);
+    if (probe->tryLock(0)) {
+        probe->unlock();
+        return false;
+    }
+    return probe->error() == QLockFile::LockFailedError;
+}
+
 } // namespace
 
 AttemptRecovery::AttemptRecovery(QString folder) : m_folder(std::move(folder)) {}
+
+AttemptRecovery::~AttemptRecovery() = default;
+
+bool AttemptRecovery::lockCurrent()
+{
+    std::unique_ptr<QLockFile> lock = lockFor(m_current);
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError)
+        return false;
+    // A lock that cannot be made (a folder that takes no more files) protects nothing,
+    // and the attempt is kept all the same.
+    m_lock = std::move(lock);
+    return true;
+}
 
 Expected<void> AttemptRecovery::keep(const ResultsBlock &block)
 {
@@ -43,8 +84,10 @@ Expected<void> AttemptRecovery::keep(const ResultsBlock &block)
         return makeError(Error::Code::CannotWrite,
                          writeErrorText(m_folder, QCoreApplication::translate(
                                                       "AttemptRecovery", "the folder could not be created")));
-    if (m_current.isEmpty())
+    if (m_current.isEmpty()) {
         m_current = QDir(m_folder).filePath(freshFileName(m_folder));
+        lockCurrent();
+    }
     return saveFileAtomically(m_current, encodeText(formatResultsBlock(block)));
 }
 
@@ -52,12 +95,25 @@ void AttemptRecovery::finish()
 {
     if (!m_current.isEmpty())
         QFile::remove(m_current);
+    release();
+}
+
+void AttemptRecovery::release()
+{
+    m_lock.reset();
     m_current.clear();
 }
 
-void AttemptRecovery::adopt(const QString &file)
+bool AttemptRecovery::adopt(const QString &file)
 {
+    if (!m_current.isEmpty() && QFileInfo(m_current).absoluteFilePath() == QFileInfo(file).absoluteFilePath())
+        return true;
+    release();
     m_current = file;
+    if (lockCurrent())
+        return true;
+    m_current.clear();
+    return false;
 }
 
 QVector<SnapshotEntry> AttemptRecovery::interrupted() const
@@ -67,7 +123,8 @@ QVector<SnapshotEntry> AttemptRecovery::interrupted() const
         return entries;
     const QString current = QFileInfo(m_current).absoluteFilePath();
     for (const SnapshotEntry &entry : findSnapshots({m_folder})) {
-        if (m_current.isEmpty() || QFileInfo(entry.file).absoluteFilePath() != current)
+        if ((m_current.isEmpty() || QFileInfo(entry.file).absoluteFilePath() != current) &&
+            !heldElsewhere(entry.file))
             entries.append(entry);
     }
     return entries;
