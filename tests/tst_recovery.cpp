@@ -132,6 +132,7 @@ private Q_SLOTS:
     void finishedTestWhoseResultsFailedIsKept();
     void snapshotSavedWhileNoTestIsLoadedIsGreyed();
     void attemptOfRunningProgramIsNotOffered();
+    void attemptStaysUntilPickedTestLoads();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -499,6 +500,45 @@ void TestRecovery::attemptOfRunningProgramIsNotOffered()
     QVERIFY(third.program.start());
     QCOMPARE(env.questions.size(), 1);
     QCOMPARE(third.session().answeredCount(), 4);
+}
+
+void TestRecovery::attemptStaysUntilPickedTestLoads()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    const FolderTree tree(env.driveRoot());
+    writeSampleTest(QDir(tree.tests()).filePath(QStringLiteral("short.csv")), QStringLiteral("Short"), 3);
+    const QString kept = QDir(env.env.dataFolder).filePath(QStringLiteral("Interrupted tests"));
+    Run run(env);
+    QVERIFY(run.program.start());
+    QVERIFY(run.load(TestName));
+    run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    run.answer(5);
+    // A test picked in its place but refused: the attempt is not lost, and Resume Test has it.
+    LoadTestFile *chooser = run.program.chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("short.csv")));
+    QTRY_COMPARE(env.messages.size(), 1);
+    QVERIFY(!run.session().isLoaded());
+    QCOMPARE(filesBelow(kept, AttemptFiles).size(), 1);
+    ResumeTest *resumer = run.openResumer();
+    QVERIFY(resumer);
+    QCOMPARE(resumer->entries().size(), 1);
+    QCOMPARE(resumer->entries().constFirst().progress, QStringLiteral("5 of 8 answered, 60 %"));
+    run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
+    QCOMPARE(run.session().answeredCount(), 5);
+    run.answer(1);
+    QCOMPARE(filesBelow(kept, AttemptFiles).size(), 1);
+
+    // Refused again, and then a test that loads: now the attempt is gone, as the chooser warned.
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("short.csv")));
+    QTRY_COMPARE(env.messages.size(), 2);
+    QCOMPARE(filesBelow(kept, AttemptFiles).size(), 1);
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(TestName));
+    QTRY_VERIFY(run.session().isLoaded());
+    QVERIFY(filesBelow(kept).isEmpty());
 }
 
 QTEST_MAIN(TestRecovery)

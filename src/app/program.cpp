@@ -43,8 +43,9 @@ Program::Program(Environment env)
         auto *chooser = new LoadTestFile(m_tree);
         QObject::connect(chooser, &LoadTestFile::testPicked,
                          [this, chooser](const QString &folder, const QString &fileName) {
-                             // The chooser warned that the test in progress is lost.
-                             leaveAttempt();
+                             // The chooser warned that the test in progress is lost: it
+                             // is once the picked test has loaded in its place.
+                             replaceAttempt();
                              if (m_mainWindow)
                                  m_mainWindow->onTestPicked(folder, fileName, chooser->takePickedTest());
                          });
@@ -134,7 +135,11 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
     QObject::connect(main, &QuorbelWindow::answerMarked, [this] { keepAttempt(); });
     QObject::connect(main, &QuorbelWindow::resultsWritten, [this] { m_recovery.finish(); });
-    QObject::connect(main, &QuorbelWindow::exitChosen, [this] { leaveAttempt(); });
+    QObject::connect(main, &QuorbelWindow::exitChosen, [this] {
+        leaveAttempt();
+        discardReplacedAttempt();
+    });
+    QObject::connect(main, &QuorbelWindow::testLoaded, [this] { discardReplacedAttempt(); });
     // The retake's answers begin a file of their own; the finished attempt's file is
     // still there only when its results could not be written, and then it stays.
     QObject::connect(main, &QuorbelWindow::retakeStarted, [this] { m_recovery.release(); });
@@ -171,6 +176,11 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
     const bool interrupted =
         !m_recovery.folder().isEmpty() &&
         QFileInfo(file).absolutePath() == QFileInfo(m_recovery.folder()).absoluteFilePath();
+    // An attempt a refused test was to replace goes now that this one takes its
+    // place, unless this is that attempt taken up again.
+    if (QFileInfo(m_replacedAttempt).absoluteFilePath() == file)
+        m_replacedAttempt.clear();
+    discardReplacedAttempt();
     // The attempt it replaces is lost, as the chooser warns; an interrupted one goes
     // on in its own file, any other begins a file at its next answer. So does one that
     // another running program has under way: each program then keeps its own copy.
@@ -214,6 +224,24 @@ void Program::leaveAttempt()
         m_recovery.release();
     else
         m_recovery.finish();
+}
+
+void Program::replaceAttempt()
+{
+    // Until the picked test has loaded, the attempt it replaces stays, not in progress
+    // any more: a refused test leaves it to be taken up again in Resume Test.
+    const bool finishedUnsaved = m_mainWindow && m_mainWindow->session().isFinished();
+    if (!finishedUnsaved && !m_recovery.currentFile().isEmpty())
+        m_replacedAttempt = m_recovery.currentFile();
+    m_recovery.release();
+}
+
+void Program::discardReplacedAttempt()
+{
+    if (m_replacedAttempt.isEmpty())
+        return;
+    m_recovery.discard(m_replacedAttempt);
+    m_replacedAttempt.clear();
 }
 
 void Program::showCreator()

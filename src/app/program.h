@@ -88,11 +88,16 @@ private:
     // The student leaves the attempt on screen for another (or the program). Its
     // file goes, unless the attempt is finished and its results could not be written.
     void leaveAttempt();
+    // A test was picked in place of the attempt on screen, which goes once that test
+    // has loaded (discardReplacedAttempt) and stays when it is refused.
+    void replaceAttempt();
+    void discardReplacedAttempt();
 
     Environment m_env;
     FolderTree m_tree;
     AttemptRecovery m_recovery;
     bool m_toldRecoveryFailure = false;
+    QString m_replacedAttempt; // the file of the attempt a picked test is to replace
     int m_exitStatus = 0;
     bool m_ended = false;
     SingleInstance<LoadTestFile> m_chooser;

@@ -95,6 +95,7 @@ void QuorbelWindow::loadPendingTest()
     releaseFreedMemory();
     showOrderInForce();
     showLoadedTest();
+    Q_EMIT testLoaded();
 }
 
 void QuorbelWindow::showLoadedTest()

@@ -85,6 +85,8 @@ Q_SIGNALS:
     void resultsWritten();
     // A retake of the wrong answers has replaced the finished test.
     void retakeStarted();
+    // A picked test has loaded in place of whatever was shown.
+    void testLoaded();
     // File, Exit: the student ends the program, saving nothing.
     void exitChosen();
 

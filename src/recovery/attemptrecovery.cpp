@@ -104,6 +104,17 @@ void AttemptRecovery::release()
     m_current.clear();
 }
 
+void AttemptRecovery::discard(const QString &file)
+{
+    if (file.isEmpty() || (!m_current.isEmpty() &&
+                           QFileInfo(m_current).absoluteFilePath() == QFileInfo(file).absoluteFilePath()))
+        return;
+    // Another program may have taken it up meanwhile as its own.
+    if (heldElsewhere(file))
+        return;
+    QFile::remove(file);
+}
+
 bool AttemptRecovery::adopt(const QString &file)
 {
     if (!m_current.isEmpty() && QFileInfo(m_current).absoluteFilePath() == QFileInfo(file).absoluteFilePath())
