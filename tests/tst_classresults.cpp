@@ -176,6 +176,8 @@ private Q_SLOTS:
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
+    void csvExportKeepsFormulasAsText_data();
+    void csvExportKeepsFormulasAsText();
 };
 
 void TestClassResults::readerOnFiles_data()
@@ -997,6 +999,64 @@ void TestClassResults::csvExportQuotesEdgeBlanksInBytes()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY2(bytes.contains(row), bytes.constData());
+}
+
+// A spreadsheet opening the export runs a cell that starts with = + - or @ as a formula;
+// a student's name or an answer is text and must stay text, while figures stay numbers.
+void TestClassResults::csvExportKeepsFormulasAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::addRow("equals") << QStringLiteral("=1+2") << QStringLiteral("'=1+2");
+    QTest::addRow("plus") << QStringLiteral("+1+2") << QStringLiteral("'+1+2");
+    QTest::addRow("minus") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+    QTest::addRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::addRow("tab") << QStringLiteral("\t=1+2") << QStringLiteral("'\t=1+2");
+    QTest::addRow("negative number") << QStringLiteral("-5") << QStringLiteral("-5");
+    QTest::addRow("negative figure") << QStringLiteral("-51.4") << QStringLiteral("-51.4");
+    QTest::addRow("signed number") << QStringLiteral("+3") << QStringLiteral("+3");
+    QTest::addRow("a lone minus") << QStringLiteral("-") << QStringLiteral("-");
+    QTest::addRow("inside only") << QStringLiteral("a=1+2") << QStringLiteral("a=1+2");
+}
+
+void TestClassResults::csvExportKeepsFormulasAsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+
+    // A student's name, as the attempts table and the report write it.
+    const ResultsFileContents read =
+        readBytes(blockBytes(sampleBlock(QStringLiteral("x") + text, capitals, QStringLiteral("RRRRRR"))));
+    QCOMPARE(read.attempts.size(), 1);
+    Attempt attempt = read.attempts.front();
+    attempt.name = text;
+    const QVector<QStringList> attemptRows = parseCsv(attemptsCsv({attempt}));
+    QCOMPARE(attemptRows.size(), 2);
+    QCOMPARE(attemptRows.at(1).at(AttemptsModel::Student), cell);
+
+    // A question's texts and answers, as the questions and answers tables write them.
+    ItemStats item;
+    item.title = text;
+    item.fluid = text;
+    item.answer = text;
+    item.attempts = 3;
+    item.discrimination = -51.4;
+    item.commonWrongAnswer = text;
+    item.commonWrongCount = 1;
+    OptionStats option;
+    option.answer = text;
+    option.offered = 3;
+    item.options = {option};
+    const QVector<QStringList> questionRows = parseCsv(questionsCsv({item}));
+    QCOMPARE(questionRows.size(), 2);
+    for (const int c : {QuestionsModel::Test, QuestionsModel::Question, QuestionsModel::CorrectAnswer,
+                        QuestionsModel::WrongAnswer})
+        QCOMPARE(questionRows.at(1).at(c), cell);
+    QCOMPARE(questionRows.at(1).at(QuestionsModel::DiscriminationIndex), QStringLiteral("-51.4"));
+    const QVector<QStringList> optionRows = parseCsv(optionsCsv({item}));
+    QCOMPARE(optionRows.size(), 2);
+    QCOMPARE(optionRows.at(1).at(0), cell);
+    QCOMPARE(optionRows.at(1).at(2 + OptionsModel::Answer), cell);
 }
 
 #include "tst_classresults.moc"

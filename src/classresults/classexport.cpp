@@ -20,12 +20,47 @@ namespace quorbel {
 
 namespace {
 
+// A plain decimal number with an optional sign ("-51.4", "+3"): a spreadsheet reads it
+// as the figure it is, never as a formula.
+bool isPlainNumber(const QString &text)
+{
+    qsizetype i = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// Spreadsheets run a cell that starts with = + - or @ (or a tab or carriage return
+// before one) as a formula: a name or an answer typed as "=HYPERLINK(...)" would act
+// when the teacher opens the export. Such a text goes out after an apostrophe, which
+// keeps it text; figures, signed ones included, stay numbers.
+QString spreadsheetText(const QString &field)
+{
+    if (field.size() < 2)
+        return field;
+    const char16_t first = field.front().unicode();
+    const bool formulaStart =
+        first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    if (!formulaStart || isPlainNumber(field))
+        return field;
+    return u'\'' + field;
+}
+
 void appendCsvRow(QString &out, const QStringList &fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out.append(u',');
-        out.append(csvField(fields.at(i), EdgeBlanks::Quote));
+        out.append(csvField(spreadsheetText(fields.at(i)), EdgeBlanks::Quote));
     }
     out.append(QLatin1String("\r\n"));
 }
