@@ -163,6 +163,8 @@ private Q_SLOTS:
     void discriminationNeedsThreeFinished();
     void scoreSummaryOfClass();
     void historyMatchesNamesLoosely();
+    void namesDifferingInBlanksAreOneStudent_data();
+    void namesDifferingInBlanksAreOneStudent();
     void attemptsFilterAndSort();
     void loadsFolderTreeOnce();
     void nothingPassedOverSilently();
@@ -602,6 +604,49 @@ void TestClassResults::historyMatchesNamesLoosely()
     QCOMPARE(studentNames(collection.attempts).filter(QStringLiteral("ann lee"), Qt::CaseInsensitive),
              QStringList{QStringLiteral("Ann Lee")});
     QCOMPARE(testTitles(collection.attempts), (QStringList{capitals, tables}));
+}
+
+// A student who typed a blank too many, or in another case, is still one student: listed
+// once, one history, one first attempt in the statistics, found by the name filter.
+void TestClassResults::namesDifferingInBlanksAreOneStudent_data()
+{
+    QTest::addColumn<QString>("later");
+    QTest::addRow("case and ends") << QStringLiteral(" ANN LEE ");
+    QTest::addRow("two blanks inside") << QStringLiteral("Ann  Lee");
+    QTest::addRow("a tab inside") << QStringLiteral("ann\tlee");
+}
+
+void TestClassResults::namesDifferingInBlanksAreOneStudent()
+{
+    QFETCH(QString, later);
+    QVector<Attempt> attempts;
+    const QStringList names = {QStringLiteral("Ann Lee"), later};
+    const QStringList marks = {QStringLiteral("RRRWWW"), QStringLiteral("RRRRRR")};
+    for (int i = 0; i < 2; ++i) {
+        ResultsFileContents c =
+            readBytes(blockBytes(sampleBlock(QStringLiteral("x"), capitals, marks.at(i))));
+        QCOMPARE(c.attempts.size(), 1);
+        Attempt a = c.attempts.front();
+        a.name = names.at(i);
+        a.when = QDateTime(QDate(2024, 3, 4 + i), QTime(9, 0));
+        attempts.append(a);
+    }
+    QCOMPARE(studentNames(attempts), QStringList{QStringLiteral("Ann Lee")});
+    QCOMPARE(studentHistory(attempts, QStringLiteral("ann lee")).size(), 2);
+    QCOMPARE(chosenAttempts(attempts, capitals, AttemptChoice::First), QVector<int>{0});
+    const QVector<TestAnalysis> first = analyseTests(attempts, capitals, AttemptChoice::First);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.front().test.attempts, 1);
+    QCOMPARE(first.front().test.mean, 50.0);
+
+    AttemptsModel model;
+    model.setAttempts(attempts);
+    AttemptsFilter filter;
+    filter.setSourceModel(&model);
+    filter.setNameFilter(QStringLiteral("ann lee"));
+    QCOMPARE(filter.rowCount(), 2);
+    filter.setNameFilter(QStringLiteral("ann  lee"));
+    QCOMPARE(filter.rowCount(), 2);
 }
 
 void TestClassResults::attemptsFilterAndSort()
