@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolButton>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void filtersAndSorts_data();
     void filtersAndSorts();
     void itemAnalysisViews();
+    void untitledTestShowsOnlyItsOwn();
     void commandLineWritesPdfReport_data();
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
@@ -223,6 +225,60 @@ void TestClassResultsWindow::itemAnalysisViews()
     QVERIFY2(confusions->text().contains(QStringLiteral("Juneau \u2190 Phoenix, 3 times")),
              qPrintable(confusions->text()));
     QCOMPARE(confusions->textFormat(), Qt::PlainText);
+}
+
+// A test whose file begins "BOT," has no title; choosing it among the tests shows its
+// attempts alone, not every test's as the choice "All tests" does.
+void TestClassResultsWindow::untitledTestShowsOnlyItsOwn()
+{
+    QTemporaryDir dir;
+    const QString source = classFolder + QStringLiteral("/Tests/Results/");
+    const QStringList names = {
+        QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv"),
+        QStringLiteral("State Capitals_Bob_83.33 percent_3-2-2024_9 01 10_AM_Results.csv")};
+    for (int i = 0; i < names.size(); ++i) {
+        QFile in(source + names.at(i));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        // Bob's attempt is at a copy of the test saved without a title.
+        if (i == 1)
+            bytes.replace("AM,State Capitals\r\n", "AM,\r\n");
+        QFile out(dir.filePath(QStringLiteral("%1_Results.csv").arg(i)));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    auto *summary = window.findChild<QTableView *>(QStringLiteral("TestSummary"));
+    auto *questions = window.findChild<QTableView *>(QStringLiteral("QuestionsView"));
+    auto *scores = window.findChild<QLabel *>(QStringLiteral("ScoreSummary"));
+    QCOMPARE(attempts->model()->rowCount(), 2);
+    const int untitled = tests->findText(QStringLiteral("(no title)"));
+    QVERIFY(untitled > 0);
+    tests->setCurrentIndex(untitled);
+    QCOMPARE(attempts->model()->rowCount(), 1);
+    QCOMPARE(cell(attempts, 0, AttemptsModel::Student), QStringLiteral("Bob"));
+    QCOMPARE(summary->model()->rowCount(), 1);
+    QCOMPARE(cell(summary, 0, TestSummaryModel::Attempts), QStringLiteral("1"));
+    QCOMPARE(questions->model()->rowCount(), 6);
+    QVERIFY(questions->isColumnHidden(QuestionsModel::Test));
+    QVERIFY2(scores->text().startsWith(QStringLiteral("(no title): 1 finished attempts; mean 83.3 %")),
+             qPrintable(scores->text()));
+
+    QString chosenPath;
+    window.setSaveFileChooser([&chosenPath, &dir](const QString &suggested, const QString &) {
+        chosenPath = dir.filePath(QFileInfo(suggested).fileName());
+        return chosenPath;
+    });
+    auto *menu = window.findChild<QToolButton *>(QStringLiteral("ExportMenu"))->menu();
+    menu->findChild<QAction *>(QStringLiteral("mnuExportHtml"))->trigger();
+    QFile page(chosenPath);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = decodeText(page.readAll());
+    QVERIFY2(html.contains(QStringLiteral("Finished attempts: 1; mean 83.3 %")), qPrintable(html.left(2000)));
+    QVERIFY(!html.contains(QStringLiteral("<td>Alice</td>")));
+    QVERIFY(!html.contains(QStringLiteral("All tests")));
 }
 
 void TestClassResultsWindow::commandLineWritesPdfReport_data()

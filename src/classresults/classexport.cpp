@@ -306,22 +306,26 @@ QString testStatisticsHeading(AttemptChoice choice)
 }
 } // namespace
 
-QString classReportTitle(const QString &title)
+QString classReportTitle(const QString &title, bool untitled)
 {
-    return QCoreApplication::translate("ClassReport", "Class results: %1")
-        .arg(title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title);
+    QString named = title;
+    if (title.isEmpty())
+        named = untitled ? QCoreApplication::translate("ClassReport", "(no title)")
+                         : QCoreApplication::translate("ClassReport", "All tests");
+    return QCoreApplication::translate("ClassReport", "Class results: %1").arg(named);
 }
 
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
 {
+    const bool untitled = options.untitled && title.isEmpty();
     QVector<Attempt> chosen;
     for (const Attempt &a : attempts) {
-        if (title.isEmpty() || a.title == title)
+        if ((title.isEmpty() && !untitled) || a.title == title)
             chosen.append(a);
     }
     const ScoreSummary summary = scoreSummary(chosen);
     const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
-    const QString reportTitle = classReportTitle(title);
+    const QString reportTitle = classReportTitle(title, untitled);
 
     QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
                                   "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
@@ -636,11 +640,12 @@ Expected<void> saveTextFile(const QString &path, const QString &text)
 }
 
 Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              AttemptChoice choice)
+                              AttemptChoice choice, bool untitled)
 {
     // The page declares the encoding it will be saved in; a UTF-8 page also carries the mark.
     HtmlReportOptions options;
     options.choice = choice;
+    options.untitled = untitled;
     options.charset = QStringLiteral("windows-1252");
     const QString page = htmlReport(attempts, title, options);
     if (encodeText(page).startsWith("\xEF\xBB\xBF")) {

@@ -156,9 +156,10 @@ AttemptsFilter::AttemptsFilter(QObject *parent) : QSortFilterProxyModel(parent)
     setSortRole(SortRole);
 }
 
-void AttemptsFilter::setTestTitle(const QString &title)
+void AttemptsFilter::setTestTitle(const QString &title, bool untitled)
 {
     m_title = title;
+    m_untitled = untitled && title.isEmpty();
     invalidateFilter();
 }
 
@@ -176,7 +177,7 @@ bool AttemptsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePa
     if (!model)
         return true;
     const Attempt &a = model->attempt(sourceRow);
-    if (!m_title.isEmpty() && a.title != m_title)
+    if ((!m_title.isEmpty() || m_untitled) && a.title != m_title)
         return false;
     return m_nameKey.isEmpty() || nameKey(a.name).contains(m_nameKey);
 }

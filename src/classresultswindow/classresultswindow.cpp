@@ -422,13 +422,17 @@ void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool canc
 void ClassResultsWindow::refreshTitles()
 {
     const QString previous = chosenTitle();
+    const bool wasUntitled = untitledChosen();
     const QSignalBlocker blocker(m_testFilter);
     m_testFilter->clear();
     m_testFilter->addItem(tr("All tests"), QString());
-    for (const QString &title : testTitles(m_collection.attempts))
+    int again = 0;
+    for (const QString &title : testTitles(m_collection.attempts)) {
         m_testFilter->addItem(title.isEmpty() ? tr("(no title)") : title, title);
-    const int again = previous.isEmpty() ? 0 : m_testFilter->findData(previous);
-    m_testFilter->setCurrentIndex(std::max(again, 0));
+        if ((title.isEmpty() && wasUntitled) || (!title.isEmpty() && title == previous))
+            again = m_testFilter->count() - 1;
+    }
+    m_testFilter->setCurrentIndex(again);
     applyTestFilter();
 }
 
@@ -437,9 +441,25 @@ QString ClassResultsWindow::chosenTitle() const
     return m_testFilter->currentIndex() > 0 ? m_testFilter->currentData().toString() : QString();
 }
 
+bool ClassResultsWindow::untitledChosen() const
+{
+    return m_testFilter->currentIndex() > 0 && m_testFilter->currentData().toString().isEmpty();
+}
+
+QVector<Attempt> ClassResultsWindow::attemptsOfChosenTest() const
+{
+    if (!untitledChosen())
+        return m_collection.attempts;
+    QVector<Attempt> untitled;
+    for (const Attempt &a : m_collection.attempts)
+        if (a.title.isEmpty())
+            untitled.append(a);
+    return untitled;
+}
+
 void ClassResultsWindow::applyTestFilter()
 {
-    m_attemptsFilter->setTestTitle(chosenTitle());
+    m_attemptsFilter->setTestTitle(chosenTitle(), untitledChosen());
     refreshQuestions();
     refreshScores();
 }
@@ -452,9 +472,9 @@ AttemptChoice ClassResultsWindow::attemptChoice() const
 void ClassResultsWindow::refreshQuestions()
 {
     const QString title = chosenTitle();
-    m_analyses = analyseTests(m_collection.attempts, title, attemptChoice());
+    m_analyses = analyseTests(attemptsOfChosenTest(), title, attemptChoice());
     m_questions->setItems(allItems(m_analyses));
-    m_questionsView->setColumnHidden(QuestionsModel::Test, !title.isEmpty());
+    m_questionsView->setColumnHidden(QuestionsModel::Test, !title.isEmpty() || untitledChosen());
     m_questionsView->sortByColumn(QuestionsModel::Facility, Qt::AscendingOrder);
     refreshOptions();
 
@@ -494,9 +514,12 @@ void ClassResultsWindow::refreshOptions()
 void ClassResultsWindow::refreshScores()
 {
     const QString title = chosenTitle();
-    const ScoreSummary summary = scoreSummary(m_collection.attempts, title);
+    const QVector<Attempt> attempts = attemptsOfChosenTest();
+    const ScoreSummary summary = scoreSummary(attempts, title);
     m_scoreSummary->setText(tr("%1: %2 finished attempts; mean %3, median %4, lowest %5, highest %6")
-                                .arg(title.isEmpty() ? tr("All tests") : title)
+                                .arg(untitledChosen()  ? tr("(no title)")
+                                     : title.isEmpty() ? tr("All tests")
+                                                       : title)
                                 .arg(summary.count)
                                 .arg(figure(summary.mean), figure(summary.median), figure(summary.minimum),
                                      figure(summary.maximum)));
@@ -540,7 +563,7 @@ void ClassResultsWindow::refreshScores()
         m_studentChoice->clear();
         m_studentChoice->addItem(tr("(choose a student)"));
         QVector<Attempt> ofTest;
-        for (const Attempt &a : m_collection.attempts) {
+        for (const Attempt &a : attempts) {
             if (title.isEmpty() || a.title == title)
                 ofTest.append(a);
         }
@@ -555,7 +578,7 @@ void ClassResultsWindow::refreshStudent()
     const QString student = m_studentChoice->currentIndex() > 0 ? m_studentChoice->currentText() : QString();
     const QVector<HistoryPoint> points = student.isEmpty()
                                              ? QVector<HistoryPoint>()
-                                             : studentHistory(m_collection.attempts, student, chosenTitle());
+                                             : studentHistory(attemptsOfChosenTest(), student, chosenTitle());
     auto *chart = new QChart;
     chart->setTitle(student.isEmpty() ? tr("One student's scores over time")
                                       : tr("%1 over time").arg(student));
@@ -686,7 +709,7 @@ Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 {
-    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice());
+    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice(), untitledChosen());
 }
 
 Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
@@ -706,7 +729,8 @@ Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
             layout->activate();
     };
     return writePdfReport(path, m_collection.attempts, chosenTitle(),
-                          chart ? ChartPainter(drawChart) : ChartPainter(), attemptChoice());
+                          chart ? ChartPainter(drawChart) : ChartPainter(), attemptChoice(),
+                          untitledChosen());
 }
 
 void ClassResultsWindow::chooseFolder()
@@ -722,7 +746,9 @@ void ClassResultsWindow::chooseFolder()
 
 void ClassResultsWindow::exportWithDialog(int kind)
 {
-    const QString title = chosenTitle().isEmpty() ? QStringLiteral("All tests") : chosenTitle();
+    const QString title = untitledChosen()          ? QStringLiteral("No title")
+                          : chosenTitle().isEmpty() ? QStringLiteral("All tests")
+                                                    : chosenTitle();
     QString suggested;
     QString filter;
     QString what;

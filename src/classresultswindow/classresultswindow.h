@@ -88,6 +88,11 @@ private:
     void exportWithDialog(int kind);
     void report(const QString &what, const Expected<void> &result, const QString &path);
     QString chosenTitle() const;
+    // The test chosen is one without a title: chosenTitle() is then empty, as for every test.
+    bool untitledChosen() const;
+    // The attempts the views of the test chosen are made from: every attempt, or for a
+    // test without a title only the attempts at such a test.
+    QVector<Attempt> attemptsOfChosenTest() const;
 
     ResultsCollection m_collection;
     ResultsLoader *m_loader = nullptr;
