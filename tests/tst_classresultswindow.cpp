@@ -77,6 +77,7 @@ private Q_SLOTS:
     void commandLineWritesPdfReport_data();
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
+    void answersOfABlockWithoutMarksShowNoScore();
     void answersOfAChangedFileAreNotShown_data();
     void answersOfAChangedFileAreNotShown();
     void exportsReadBack();
@@ -352,6 +353,36 @@ void TestClassResultsWindow::doubleClickShowsAnswers()
     auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
     QVERIFY2(heading && heading->text().endsWith(QStringLiteral("3 of 6 correct, score 50 % (finished)")),
              qPrintable(heading ? heading->text() : QString()));
+}
+
+// A finished block in which no question is marked (a damaged one) has no score: its
+// answers say so rather than show an empty score.
+void TestClassResultsWindow::answersOfABlockWithoutMarksShowNoScore()
+{
+    QTemporaryDir dir;
+    QFile file(
+        dir.filePath(QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "BOR,100 %,Alice,3-2-2024_9 00 05_AM,State Capitals\r\n"
+        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,"
+        "Choice 4\r\n"
+        "1,,The Capital of : ,Alabama,Montgomery,,Montgomery,Juneau,Phoenix,Denver\r\n"
+        "2,,The Capital of : ,Alaska,Juneau,,Phoenix,Juneau,Denver,Little Rock\r\n"
+        "EOR\r\n");
+    file.close();
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QCOMPARE(attempts->model()->rowCount(), 1);
+    QCOMPARE(cell(attempts, 0, AttemptsModel::Score), QString());
+    QDialog *dialog = window.showAttemptAnswers(attempts->model()->index(0, AttemptsModel::Student));
+    QVERIFY(dialog);
+    auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
+    QVERIFY(heading);
+    QVERIFY2(
+        heading->text().endsWith(QStringLiteral("0 of 2 correct, no score (finished, no question marked)")),
+        qPrintable(heading->text()));
 }
 
 void TestClassResultsWindow::answersOfAChangedFileAreNotShown_data()

@@ -635,15 +635,18 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     m_answers->setWindowTitle(tr("Answers: %1, %2").arg(a.name, a.title));
     m_answers->setFixedSize(820, 480);
     auto *layout = new QVBoxLayout(m_answers);
-    // The score its records give, as everywhere in this window; an unfinished attempt has none yet.
-    QString heading =
-        tr("%1 - %2 - %3 - %4 of %5 correct, %6")
-            .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
-            .arg(a.correctCount())
-            .arg(a.questions.size())
-            .arg(a.finished ? tr("score %1 % (finished)")
-                                  .arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
-                            : AttemptsModel::cellText(a, AttemptsModel::Status));
+    // The score its records give, as everywhere in this window; an unfinished attempt has none
+    // yet, and a finished one without a marked question (a damaged block) has none at all.
+    const QString state =
+        !a.finished ? AttemptsModel::cellText(a, AttemptsModel::Status)
+        : countsForScores(a)
+            ? tr("score %1 % (finished)").arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
+            : tr("no score (finished, no question marked)");
+    QString heading = tr("%1 - %2 - %3 - %4 of %5 correct, %6")
+                          .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
+                          .arg(a.correctCount())
+                          .arg(a.questions.size())
+                          .arg(state);
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
         QLabel *flag =
