@@ -78,6 +78,7 @@ private Q_SLOTS:
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
     void answersOfABlockWithoutMarksShowNoScore();
+    void studentWithoutANameHasAHistory();
     void answersOfAChangedFileAreNotShown_data();
     void answersOfAChangedFileAreNotShown();
     void exportsReadBack();
@@ -383,6 +384,42 @@ void TestClassResultsWindow::answersOfABlockWithoutMarksShowNoScore()
     QVERIFY2(
         heading->text().endsWith(QStringLiteral("0 of 2 correct, no score (finished, no question marked)")),
         qPrintable(heading->text()));
+}
+
+// A name made only of characters a results file drops is written empty; that student is
+// listed among the others and, once chosen, shows their scores over time.
+void TestClassResultsWindow::studentWithoutANameHasAHistory()
+{
+    QTemporaryDir dir;
+    const QString source = classFolder + QStringLiteral("/Tests/Results/");
+    const QStringList names = {
+        QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv"),
+        QStringLiteral("State Capitals_Bob_83.33 percent_3-2-2024_9 01 10_AM_Results.csv")};
+    for (int i = 0; i < names.size(); ++i) {
+        QFile in(source + names.at(i));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        if (i == 1)
+            bytes.replace("BOR,83.33 %,Bob,", "BOR,83.33 %,,");
+        QFile out(dir.filePath(QStringLiteral("%1_Results.csv").arg(i)));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *students = window.findChild<QComboBox *>(QStringLiteral("StudentChoice"));
+    auto *history = window.findChild<QChartView *>(QStringLiteral("StudentChart"));
+    QCOMPARE(students->count(), 3);
+    const int nameless = students->findText(QStringLiteral("(no name)"));
+    QVERIFY(nameless > 0);
+    students->setCurrentIndex(nameless);
+    auto *line = qobject_cast<QXYSeries *>(history->chart()->series().front());
+    QCOMPARE(line->count(), 1);
+    QCOMPARE(line->at(0).y(), 83.33);
+    // Choosing the test again keeps the student chosen.
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    tests->setCurrentIndex(tests->findData(QStringLiteral("State Capitals")));
+    QCOMPARE(students->currentIndex(), nameless);
+    QCOMPARE(qobject_cast<QXYSeries *>(history->chart()->series().front())->count(), 1);
 }
 
 void TestClassResultsWindow::answersOfAChangedFileAreNotShown_data()

@@ -557,7 +557,10 @@ void ClassResultsWindow::refreshScores()
     m_scoresChart->setChart(chart);
     delete old;
 
-    const QString student = m_studentChoice->currentIndex() > 0 ? m_studentChoice->currentText() : QString();
+    // The student stays chosen however the names of this test spell them; a name made
+    // only of characters a results file drops is empty, and is a student all the same.
+    const bool chosen = m_studentChoice->currentIndex() > 0;
+    const QString studentKey = chosen ? nameKey(m_studentChoice->currentData().toString()) : QString();
     {
         const QSignalBlocker blocker(m_studentChoice);
         m_studentChoice->clear();
@@ -567,21 +570,27 @@ void ClassResultsWindow::refreshScores()
             if (title.isEmpty() || a.title == title)
                 ofTest.append(a);
         }
-        m_studentChoice->addItems(studentNames(ofTest));
-        m_studentChoice->setCurrentIndex(std::max(0, m_studentChoice->findText(student)));
+        int again = 0;
+        for (const QString &name : studentNames(ofTest)) {
+            m_studentChoice->addItem(name.isEmpty() ? tr("(no name)") : name, name);
+            if (chosen && nameKey(name) == studentKey)
+                again = m_studentChoice->count() - 1;
+        }
+        m_studentChoice->setCurrentIndex(again);
     }
     refreshStudent();
 }
 
 void ClassResultsWindow::refreshStudent()
 {
-    const QString student = m_studentChoice->currentIndex() > 0 ? m_studentChoice->currentText() : QString();
-    const QVector<HistoryPoint> points = student.isEmpty()
-                                             ? QVector<HistoryPoint>()
-                                             : studentHistory(attemptsOfChosenTest(), student, chosenTitle());
+    const bool chosen = m_studentChoice->currentIndex() > 0;
+    const QVector<HistoryPoint> points =
+        chosen
+            ? studentHistory(attemptsOfChosenTest(), m_studentChoice->currentData().toString(), chosenTitle())
+            : QVector<HistoryPoint>();
     auto *chart = new QChart;
-    chart->setTitle(student.isEmpty() ? tr("One student's scores over time")
-                                      : tr("%1 over time").arg(student));
+    chart->setTitle(chosen ? tr("%1 over time").arg(m_studentChoice->currentText())
+                           : tr("One student's scores over time"));
     auto *line = new QLineSeries;
     line->setName(tr("Score"));
     auto *dots = new QScatterSeries;
