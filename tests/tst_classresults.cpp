@@ -157,6 +157,7 @@ private Q_SLOTS:
     void blockCutShortLeavesTheOthers();
     void handEditedBlockIsFlagged();
     void hugeAndBrokenTextStaysLinear();
+    void blockOfOneFluidPartStaysLinear();
     void fixturesAreTheWritersOwn();
     void questionStatisticsByHand_data();
     void questionStatisticsByHand();
@@ -445,6 +446,25 @@ void TestClassResults::hugeAndBrokenTextStaysLinear()
     QCOMPARE(contents.attempts.back().correctCount(), 26);
     QCOMPARE(contents.problems.size(), 1);
     QVERIFY(contents.problems.front().reason.contains(QStringLiteral("lines from 10 on")));
+}
+
+// A block of a hundred thousand questions that all share their fluid part (a damaged or
+// made-up file): each record is told apart from the others without comparing every pair,
+// and the call comes back. (Speed itself is measured by the benchmark.)
+void TestClassResults::blockOfOneFluidPartStaysLinear()
+{
+    QByteArray bytes = "BOR,100 %,Zed,3-2-2024_9 00 05_AM,Big\r\n" + titlesLine.toLatin1() + "\r\n";
+    const int questions = 100000;
+    for (int i = 1; i <= questions; ++i)
+        bytes += QByteArray::number(i) + ",Correct,Say : ,same,a,a,a,b,c,d\r\n";
+    bytes += "EOR\r\n";
+    const ResultsFileContents contents = readBytes(bytes);
+    QCOMPARE(contents.attempts.size(), 1);
+    const QVector<TestAnalysis> analyses = analyseTests(contents.attempts);
+    QCOMPARE(analyses.size(), 1);
+    QCOMPARE(analyses.front().items.size(), 1);
+    QCOMPARE(analyses.front().items.front().attempts, questions);
+    QCOMPARE(analyses.front().items.front().answer, QStringLiteral("a"));
 }
 
 void TestClassResults::fixturesAreTheWritersOwn()
