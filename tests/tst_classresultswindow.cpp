@@ -69,6 +69,7 @@ class TestClassResultsWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void windowIsNamedAndFixed();
+    void folderWithASemicolonIsOneFolder();
     void loadsFolderAndShowsEveryView();
     void filtersAndSorts_data();
     void filtersAndSorts();
@@ -105,6 +106,30 @@ void TestClassResultsWindow::windowIsNamedAndFixed()
     QVERIFY(window.findChild<QChartView *>(QStringLiteral("ScoresChart")));
     field->setText(QStringLiteral(" a ;; b;"));
     QCOMPARE(window.folders(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// Folders in the field are separated by semicolons, but a folder's own name may hold one,
+// as a folder browsed to does: such a folder is read, not split into two that do not exist.
+void TestClassResultsWindow::folderWithASemicolonIsOneFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Class 7; 2024"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString alice = QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv");
+    QVERIFY(
+        QFile::copy(classFolder + QStringLiteral("/Tests/Results/") + alice, QDir(folder).filePath(alice)));
+    ClassResultsWindow window({folder});
+    QCOMPARE(window.folders(), QStringList{folder});
+    QVERIFY(loadAll(window));
+    QCOMPARE(window.collection().attempts.size(), 1);
+
+    // Beside another folder, each is read once.
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("ResultsFolder"));
+    const QString other = classFolder + QStringLiteral("/Results");
+    field->setText(other + QStringLiteral(" ; ") + folder + QStringLiteral(";"));
+    QCOMPARE(window.folders(), (QStringList{other, folder}));
+    field->setText(folder + QStringLiteral(";") + other);
+    QCOMPARE(window.folders(), (QStringList{folder, other}));
 }
 
 void TestClassResultsWindow::loadsFolderAndShowsEveryView()

@@ -343,11 +343,24 @@ void ClassResultsWindow::nameControls()
 
 QStringList ClassResultsWindow::folders() const
 {
+    // Semicolons separate the folders, but a folder's own name may hold one (a folder
+    // browsed to, say): pieces that name an existing folder only when joined again stay
+    // one folder, the longest such run first.
+    const QStringList parts = m_folderField->text().split(u';');
     QStringList result;
-    for (const QString &part : m_folderField->text().split(u';')) {
-        const QString folder = part.trimmed();
+    for (qsizetype first = 0; first < parts.size();) {
+        qsizetype last = first;
+        for (qsizetype end = parts.size() - 1; end > first; --end) {
+            const QString joined = parts.mid(first, end - first + 1).join(u';').trimmed();
+            if (QFileInfo(QDir::fromNativeSeparators(joined)).isDir()) {
+                last = end;
+                break;
+            }
+        }
+        const QString folder = parts.mid(first, last - first + 1).join(u';').trimmed();
         if (!folder.isEmpty())
             result.append(QDir::fromNativeSeparators(folder));
+        first = last + 1;
     }
     return result;
 }

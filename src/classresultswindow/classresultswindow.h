@@ -42,7 +42,8 @@ public:
     explicit ClassResultsWindow(const QStringList &defaultFolders, QWidget *parent = nullptr);
     ~ClassResultsWindow() override;
 
-    // The folders of the folder field, blanks trimmed, empty entries dropped.
+    // The folders of the folder field, blanks trimmed, empty entries dropped; a semicolon
+    // inside an existing folder's name does not split it.
     QStringList folders() const;
     // Reads the folders of the folder field off the window's thread; loadFinished follows.
     void startLoading();
