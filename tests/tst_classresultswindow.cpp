@@ -306,6 +306,11 @@ void TestClassResultsWindow::untitledTestShowsOnlyItsOwn()
     QVERIFY2(html.contains(QStringLiteral("Finished attempts: 1; mean 83.3 %")), qPrintable(html.left(2000)));
     QVERIFY(!html.contains(QStringLiteral("<td>Alice</td>")));
     QVERIFY(!html.contains(QStringLiteral("All tests")));
+
+    // Loading again keeps the test without a title chosen.
+    QVERIFY(loadAll(window));
+    QCOMPARE(tests->currentIndex(), untitled);
+    QCOMPARE(attempts->model()->rowCount(), 1);
 }
 
 void TestClassResultsWindow::commandLineWritesPdfReport_data()
