@@ -169,6 +169,7 @@ private Q_SLOTS:
     void attemptsFilterAndSort();
     void loadsFolderTreeOnce();
     void nothingPassedOverSilently();
+    void unnamedFileOfAnyCaseIsReported();
     void loaderRunsAndCancels();
     void csvExportReadsBack();
     void csvExportUsesEncodingRules();
@@ -771,6 +772,28 @@ void TestClassResults::nothingPassedOverSilently()
     QCOMPARE(problems.back().file, locked);
 #else
     QSKIP("links and byte names are tried on Unix");
+#endif
+}
+
+// Results files are found whatever the case of "Results.csv"; one whose name is not valid
+// UTF-8 is reported in any case too, not passed over.
+void TestClassResults::unnamedFileOfAnyCaseIsReported()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QByteArray badName = QFile::encodeName(dir.path()) + "/bad\xff_results.CSV";
+    {
+        FILE *file = std::fopen(badName.constData(), "wb");
+        QVERIFY(file);
+        std::fclose(file);
+    }
+    QVector<ReadProblem> problems;
+    QCOMPARE(findResultsFiles({dir.path()}, nullptr, &problems), QStringList());
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.front().reason.contains(QLatin1String("not valid UTF-8")),
+             qPrintable(problems.front().reason));
+#else
+    QSKIP("byte names are tried on Unix");
 #endif
 }
 
