@@ -167,6 +167,7 @@ private Q_SLOTS:
     void namesDifferingInBlanksAreOneStudent_data();
     void namesDifferingInBlanksAreOneStudent();
     void attemptsFilterAndSort();
+    void unfinishedSortByHowFarTheyGot();
     void loadsFolderTreeOnce();
     void nothingPassedOverSilently();
     void unnamedFileOfAnyCaseIsReported();
@@ -700,6 +701,31 @@ void TestClassResults::attemptsFilterAndSort()
     filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
     QCOMPARE(cell(0, AttemptsModel::Student), QStringLiteral("Alice"));
     QCOMPARE(cell(12, AttemptsModel::Student), QStringLiteral("ann lee "));
+}
+
+// The Finished column sorts unfinished attempts by how far they got, not by the digits of
+// its text ("10 of 12" before "2 of 6"), and finished ones after them.
+void TestClassResults::unfinishedSortByHowFarTheyGot()
+{
+    QVector<Attempt> attempts;
+    const QStringList marks = {QStringLiteral("RRRRRRRRRR--"), QStringLiteral("RRRRRR"),
+                               QStringLiteral("RR----"), QStringLiteral("R-----")};
+    for (int i = 0; i < marks.size(); ++i) {
+        const ResultsFileContents c = readBytes(blockBytes(
+            sampleBlock(QStringLiteral("S%1").arg(i), capitals, marks.at(i), !marks.at(i).contains(u'-'))));
+        QCOMPARE(c.attempts.size(), 1);
+        attempts += c.attempts;
+    }
+    AttemptsModel model;
+    model.setAttempts(attempts);
+    AttemptsFilter filter;
+    filter.setSourceModel(&model);
+    filter.sort(AttemptsModel::Status, Qt::AscendingOrder);
+    QStringList order;
+    for (int r = 0; r < filter.rowCount(); ++r)
+        order.append(filter.index(r, AttemptsModel::Student).data().toString());
+    QCOMPARE(order, (QStringList{QStringLiteral("S3"), QStringLiteral("S2"), QStringLiteral("S0"),
+                                 QStringLiteral("S1")}));
 }
 
 void TestClassResults::loadsFolderTreeOnce()

@@ -137,6 +137,14 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
             return a.correctCount();
         case Score:
             return m_sortScores.at(index.row());
+        case Status: {
+            // By how far an attempt got, finished ones furthest; the text's digits would
+            // put "10 of 12 answered" before "2 of 6 answered".
+            const qsizetype questions = a.questions.size();
+            return a.finished      ? 2.0
+                   : questions > 0 ? static_cast<double>(a.answeredCount()) / static_cast<double>(questions)
+                                   : 0.0;
+        }
         default:
             return cellText(a, column).toCaseFolded();
         }
