@@ -157,15 +157,20 @@ private Q_SLOTS:
     void blockCutShortLeavesTheOthers();
     void handEditedBlockIsFlagged();
     void hugeAndBrokenTextStaysLinear();
+    void blockOfOneFluidPartStaysLinear();
     void fixturesAreTheWritersOwn();
     void questionStatisticsByHand_data();
     void questionStatisticsByHand();
     void discriminationNeedsThreeFinished();
     void scoreSummaryOfClass();
     void historyMatchesNamesLoosely();
+    void namesDifferingInBlanksAreOneStudent_data();
+    void namesDifferingInBlanksAreOneStudent();
     void attemptsFilterAndSort();
+    void unfinishedSortByHowFarTheyGot();
     void loadsFolderTreeOnce();
     void nothingPassedOverSilently();
+    void unnamedFileOfAnyCaseIsReported();
     void loaderRunsAndCancels();
     void csvExportReadsBack();
     void csvExportUsesEncodingRules();
@@ -176,6 +181,8 @@ private Q_SLOTS:
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
+    void csvExportKeepsFormulasAsText_data();
+    void csvExportKeepsFormulasAsText();
 };
 
 void TestClassResults::readerOnFiles_data()
@@ -443,6 +450,25 @@ void TestClassResults::hugeAndBrokenTextStaysLinear()
     QVERIFY(contents.problems.front().reason.contains(QStringLiteral("lines from 10 on")));
 }
 
+// A block of a hundred thousand questions that all share their fluid part (a damaged or
+// made-up file): each record is told apart from the others without comparing every pair,
+// and the call comes back. (Speed itself is measured by the benchmark.)
+void TestClassResults::blockOfOneFluidPartStaysLinear()
+{
+    QByteArray bytes = "BOR,100 %,Zed,3-2-2024_9 00 05_AM,Big\r\n" + titlesLine.toLatin1() + "\r\n";
+    const int questions = 100000;
+    for (int i = 1; i <= questions; ++i)
+        bytes += QByteArray::number(i) + ",Correct,Say : ,same,a,a,a,b,c,d\r\n";
+    bytes += "EOR\r\n";
+    const ResultsFileContents contents = readBytes(bytes);
+    QCOMPARE(contents.attempts.size(), 1);
+    const QVector<TestAnalysis> analyses = analyseTests(contents.attempts);
+    QCOMPARE(analyses.size(), 1);
+    QCOMPARE(analyses.front().items.size(), 1);
+    QCOMPARE(analyses.front().items.front().attempts, questions);
+    QCOMPARE(analyses.front().items.front().answer, QStringLiteral("a"));
+}
+
 void TestClassResults::fixturesAreTheWritersOwn()
 {
     // The class fixtures were written by formatResultsBlock; reading and writing
@@ -602,6 +628,49 @@ void TestClassResults::historyMatchesNamesLoosely()
     QCOMPARE(testTitles(collection.attempts), (QStringList{capitals, tables}));
 }
 
+// A student who typed a blank too many, or in another case, is still one student: listed
+// once, one history, one first attempt in the statistics, found by the name filter.
+void TestClassResults::namesDifferingInBlanksAreOneStudent_data()
+{
+    QTest::addColumn<QString>("later");
+    QTest::addRow("case and ends") << QStringLiteral(" ANN LEE ");
+    QTest::addRow("two blanks inside") << QStringLiteral("Ann  Lee");
+    QTest::addRow("a tab inside") << QStringLiteral("ann\tlee");
+}
+
+void TestClassResults::namesDifferingInBlanksAreOneStudent()
+{
+    QFETCH(QString, later);
+    QVector<Attempt> attempts;
+    const QStringList names = {QStringLiteral("Ann Lee"), later};
+    const QStringList marks = {QStringLiteral("RRRWWW"), QStringLiteral("RRRRRR")};
+    for (int i = 0; i < 2; ++i) {
+        ResultsFileContents c =
+            readBytes(blockBytes(sampleBlock(QStringLiteral("x"), capitals, marks.at(i))));
+        QCOMPARE(c.attempts.size(), 1);
+        Attempt a = c.attempts.front();
+        a.name = names.at(i);
+        a.when = QDateTime(QDate(2024, 3, 4 + i), QTime(9, 0));
+        attempts.append(a);
+    }
+    QCOMPARE(studentNames(attempts), QStringList{QStringLiteral("Ann Lee")});
+    QCOMPARE(studentHistory(attempts, QStringLiteral("ann lee")).size(), 2);
+    QCOMPARE(chosenAttempts(attempts, capitals, AttemptChoice::First), QVector<int>{0});
+    const QVector<TestAnalysis> first = analyseTests(attempts, capitals, AttemptChoice::First);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.front().test.attempts, 1);
+    QCOMPARE(first.front().test.mean, 50.0);
+
+    AttemptsModel model;
+    model.setAttempts(attempts);
+    AttemptsFilter filter;
+    filter.setSourceModel(&model);
+    filter.setNameFilter(QStringLiteral("ann lee"));
+    QCOMPARE(filter.rowCount(), 2);
+    filter.setNameFilter(QStringLiteral("ann  lee"));
+    QCOMPARE(filter.rowCount(), 2);
+}
+
 void TestClassResults::attemptsFilterAndSort()
 {
     const ResultsCollection collection = loadClass();
@@ -632,6 +701,31 @@ void TestClassResults::attemptsFilterAndSort()
     filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
     QCOMPARE(cell(0, AttemptsModel::Student), QStringLiteral("Alice"));
     QCOMPARE(cell(12, AttemptsModel::Student), QStringLiteral("ann lee "));
+}
+
+// The Finished column sorts unfinished attempts by how far they got, not by the digits of
+// its text ("10 of 12" before "2 of 6"), and finished ones after them.
+void TestClassResults::unfinishedSortByHowFarTheyGot()
+{
+    QVector<Attempt> attempts;
+    const QStringList marks = {QStringLiteral("RRRRRRRRRR--"), QStringLiteral("RRRRRR"),
+                               QStringLiteral("RR----"), QStringLiteral("R-----")};
+    for (int i = 0; i < marks.size(); ++i) {
+        const ResultsFileContents c = readBytes(blockBytes(
+            sampleBlock(QStringLiteral("S%1").arg(i), capitals, marks.at(i), !marks.at(i).contains(u'-'))));
+        QCOMPARE(c.attempts.size(), 1);
+        attempts += c.attempts;
+    }
+    AttemptsModel model;
+    model.setAttempts(attempts);
+    AttemptsFilter filter;
+    filter.setSourceModel(&model);
+    filter.sort(AttemptsModel::Status, Qt::AscendingOrder);
+    QStringList order;
+    for (int r = 0; r < filter.rowCount(); ++r)
+        order.append(filter.index(r, AttemptsModel::Student).data().toString());
+    QCOMPARE(order, (QStringList{QStringLiteral("S3"), QStringLiteral("S2"), QStringLiteral("S0"),
+                                 QStringLiteral("S1")}));
 }
 
 void TestClassResults::loadsFolderTreeOnce()
@@ -704,6 +798,28 @@ void TestClassResults::nothingPassedOverSilently()
     QCOMPARE(problems.back().file, locked);
 #else
     QSKIP("links and byte names are tried on Unix");
+#endif
+}
+
+// Results files are found whatever the case of "Results.csv"; one whose name is not valid
+// UTF-8 is reported in any case too, not passed over.
+void TestClassResults::unnamedFileOfAnyCaseIsReported()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QByteArray badName = QFile::encodeName(dir.path()) + "/bad\xff_results.CSV";
+    {
+        FILE *file = std::fopen(badName.constData(), "wb");
+        QVERIFY(file);
+        std::fclose(file);
+    }
+    QVector<ReadProblem> problems;
+    QCOMPARE(findResultsFiles({dir.path()}, nullptr, &problems), QStringList());
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.front().reason.contains(QLatin1String("not valid UTF-8")),
+             qPrintable(problems.front().reason));
+#else
+    QSKIP("byte names are tried on Unix");
 #endif
 }
 
@@ -997,6 +1113,64 @@ void TestClassResults::csvExportQuotesEdgeBlanksInBytes()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY2(bytes.contains(row), bytes.constData());
+}
+
+// A spreadsheet opening the export runs a cell that starts with = + - or @ as a formula;
+// a student's name or an answer is text and must stay text, while figures stay numbers.
+void TestClassResults::csvExportKeepsFormulasAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::addRow("equals") << QStringLiteral("=1+2") << QStringLiteral("'=1+2");
+    QTest::addRow("plus") << QStringLiteral("+1+2") << QStringLiteral("'+1+2");
+    QTest::addRow("minus") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+    QTest::addRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::addRow("tab") << QStringLiteral("\t=1+2") << QStringLiteral("'\t=1+2");
+    QTest::addRow("negative number") << QStringLiteral("-5") << QStringLiteral("-5");
+    QTest::addRow("negative figure") << QStringLiteral("-51.4") << QStringLiteral("-51.4");
+    QTest::addRow("signed number") << QStringLiteral("+3") << QStringLiteral("+3");
+    QTest::addRow("a lone minus") << QStringLiteral("-") << QStringLiteral("-");
+    QTest::addRow("inside only") << QStringLiteral("a=1+2") << QStringLiteral("a=1+2");
+}
+
+void TestClassResults::csvExportKeepsFormulasAsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+
+    // A student's name, as the attempts table and the report write it.
+    const ResultsFileContents read =
+        readBytes(blockBytes(sampleBlock(QStringLiteral("x") + text, capitals, QStringLiteral("RRRRRR"))));
+    QCOMPARE(read.attempts.size(), 1);
+    Attempt attempt = read.attempts.front();
+    attempt.name = text;
+    const QVector<QStringList> attemptRows = parseCsv(attemptsCsv({attempt}));
+    QCOMPARE(attemptRows.size(), 2);
+    QCOMPARE(attemptRows.at(1).at(AttemptsModel::Student), cell);
+
+    // A question's texts and answers, as the questions and answers tables write them.
+    ItemStats item;
+    item.title = text;
+    item.fluid = text;
+    item.answer = text;
+    item.attempts = 3;
+    item.discrimination = -51.4;
+    item.commonWrongAnswer = text;
+    item.commonWrongCount = 1;
+    OptionStats option;
+    option.answer = text;
+    option.offered = 3;
+    item.options = {option};
+    const QVector<QStringList> questionRows = parseCsv(questionsCsv({item}));
+    QCOMPARE(questionRows.size(), 2);
+    for (const int c : {QuestionsModel::Test, QuestionsModel::Question, QuestionsModel::CorrectAnswer,
+                        QuestionsModel::WrongAnswer})
+        QCOMPARE(questionRows.at(1).at(c), cell);
+    QCOMPARE(questionRows.at(1).at(QuestionsModel::DiscriminationIndex), QStringLiteral("-51.4"));
+    const QVector<QStringList> optionRows = parseCsv(optionsCsv({item}));
+    QCOMPARE(optionRows.size(), 2);
+    QCOMPARE(optionRows.at(1).at(0), cell);
+    QCOMPARE(optionRows.at(1).at(2 + OptionsModel::Answer), cell);
 }
 
 #include "tst_classresults.moc"

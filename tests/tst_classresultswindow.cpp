@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolButton>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -68,13 +69,17 @@ class TestClassResultsWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void windowIsNamedAndFixed();
+    void folderWithASemicolonIsOneFolder();
     void loadsFolderAndShowsEveryView();
     void filtersAndSorts_data();
     void filtersAndSorts();
     void itemAnalysisViews();
+    void untitledTestShowsOnlyItsOwn();
     void commandLineWritesPdfReport_data();
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
+    void answersOfABlockWithoutMarksShowNoScore();
+    void studentWithoutANameHasAHistory();
     void answersOfAChangedFileAreNotShown_data();
     void answersOfAChangedFileAreNotShown();
     void exportsReadBack();
@@ -101,6 +106,30 @@ void TestClassResultsWindow::windowIsNamedAndFixed()
     QVERIFY(window.findChild<QChartView *>(QStringLiteral("ScoresChart")));
     field->setText(QStringLiteral(" a ;; b;"));
     QCOMPARE(window.folders(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// Folders in the field are separated by semicolons, but a folder's own name may hold one,
+// as a folder browsed to does: such a folder is read, not split into two that do not exist.
+void TestClassResultsWindow::folderWithASemicolonIsOneFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Class 7; 2024"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString alice = QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv");
+    QVERIFY(
+        QFile::copy(classFolder + QStringLiteral("/Tests/Results/") + alice, QDir(folder).filePath(alice)));
+    ClassResultsWindow window({folder});
+    QCOMPARE(window.folders(), QStringList{folder});
+    QVERIFY(loadAll(window));
+    QCOMPARE(window.collection().attempts.size(), 1);
+
+    // Beside another folder, each is read once.
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("ResultsFolder"));
+    const QString other = classFolder + QStringLiteral("/Results");
+    field->setText(other + QStringLiteral(" ; ") + folder + QStringLiteral(";"));
+    QCOMPARE(window.folders(), (QStringList{other, folder}));
+    field->setText(folder + QStringLiteral(";") + other);
+    QCOMPARE(window.folders(), (QStringList{folder, other}));
 }
 
 void TestClassResultsWindow::loadsFolderAndShowsEveryView()
@@ -225,6 +254,65 @@ void TestClassResultsWindow::itemAnalysisViews()
     QCOMPARE(confusions->textFormat(), Qt::PlainText);
 }
 
+// A test whose file begins "BOT," has no title; choosing it among the tests shows its
+// attempts alone, not every test's as the choice "All tests" does.
+void TestClassResultsWindow::untitledTestShowsOnlyItsOwn()
+{
+    QTemporaryDir dir;
+    const QString source = classFolder + QStringLiteral("/Tests/Results/");
+    const QStringList names = {
+        QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv"),
+        QStringLiteral("State Capitals_Bob_83.33 percent_3-2-2024_9 01 10_AM_Results.csv")};
+    for (int i = 0; i < names.size(); ++i) {
+        QFile in(source + names.at(i));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        // Bob's attempt is at a copy of the test saved without a title.
+        if (i == 1)
+            bytes.replace("AM,State Capitals\r\n", "AM,\r\n");
+        QFile out(dir.filePath(QStringLiteral("%1_Results.csv").arg(i)));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    auto *summary = window.findChild<QTableView *>(QStringLiteral("TestSummary"));
+    auto *questions = window.findChild<QTableView *>(QStringLiteral("QuestionsView"));
+    auto *scores = window.findChild<QLabel *>(QStringLiteral("ScoreSummary"));
+    QCOMPARE(attempts->model()->rowCount(), 2);
+    const int untitled = tests->findText(QStringLiteral("(no title)"));
+    QVERIFY(untitled > 0);
+    tests->setCurrentIndex(untitled);
+    QCOMPARE(attempts->model()->rowCount(), 1);
+    QCOMPARE(cell(attempts, 0, AttemptsModel::Student), QStringLiteral("Bob"));
+    QCOMPARE(summary->model()->rowCount(), 1);
+    QCOMPARE(cell(summary, 0, TestSummaryModel::Attempts), QStringLiteral("1"));
+    QCOMPARE(questions->model()->rowCount(), 6);
+    QVERIFY(questions->isColumnHidden(QuestionsModel::Test));
+    QVERIFY2(scores->text().startsWith(QStringLiteral("(no title): 1 finished attempts; mean 83.3 %")),
+             qPrintable(scores->text()));
+
+    QString chosenPath;
+    window.setSaveFileChooser([&chosenPath, &dir](const QString &suggested, const QString &) {
+        chosenPath = dir.filePath(QFileInfo(suggested).fileName());
+        return chosenPath;
+    });
+    auto *menu = window.findChild<QToolButton *>(QStringLiteral("ExportMenu"))->menu();
+    menu->findChild<QAction *>(QStringLiteral("mnuExportHtml"))->trigger();
+    QFile page(chosenPath);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = decodeText(page.readAll());
+    QVERIFY2(html.contains(QStringLiteral("Finished attempts: 1; mean 83.3 %")), qPrintable(html.left(2000)));
+    QVERIFY(!html.contains(QStringLiteral("<td>Alice</td>")));
+    QVERIFY(!html.contains(QStringLiteral("All tests")));
+
+    // Loading again keeps the test without a title chosen.
+    QVERIFY(loadAll(window));
+    QCOMPARE(tests->currentIndex(), untitled);
+    QCOMPARE(attempts->model()->rowCount(), 1);
+}
+
 void TestClassResultsWindow::commandLineWritesPdfReport_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -296,6 +384,72 @@ void TestClassResultsWindow::doubleClickShowsAnswers()
     auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
     QVERIFY2(heading && heading->text().endsWith(QStringLiteral("3 of 6 correct, score 50 % (finished)")),
              qPrintable(heading ? heading->text() : QString()));
+}
+
+// A finished block in which no question is marked (a damaged one) has no score: its
+// answers say so rather than show an empty score.
+void TestClassResultsWindow::answersOfABlockWithoutMarksShowNoScore()
+{
+    QTemporaryDir dir;
+    QFile file(
+        dir.filePath(QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "BOR,100 %,Alice,3-2-2024_9 00 05_AM,State Capitals\r\n"
+        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,"
+        "Choice 4\r\n"
+        "1,,The Capital of : ,Alabama,Montgomery,,Montgomery,Juneau,Phoenix,Denver\r\n"
+        "2,,The Capital of : ,Alaska,Juneau,,Phoenix,Juneau,Denver,Little Rock\r\n"
+        "EOR\r\n");
+    file.close();
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QCOMPARE(attempts->model()->rowCount(), 1);
+    QCOMPARE(cell(attempts, 0, AttemptsModel::Score), QString());
+    QDialog *dialog = window.showAttemptAnswers(attempts->model()->index(0, AttemptsModel::Student));
+    QVERIFY(dialog);
+    auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
+    QVERIFY(heading);
+    QVERIFY2(
+        heading->text().endsWith(QStringLiteral("0 of 2 correct, no score (finished, no question marked)")),
+        qPrintable(heading->text()));
+}
+
+// A name made only of characters a results file drops is written empty; that student is
+// listed among the others and, once chosen, shows their scores over time.
+void TestClassResultsWindow::studentWithoutANameHasAHistory()
+{
+    QTemporaryDir dir;
+    const QString source = classFolder + QStringLiteral("/Tests/Results/");
+    const QStringList names = {
+        QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv"),
+        QStringLiteral("State Capitals_Bob_83.33 percent_3-2-2024_9 01 10_AM_Results.csv")};
+    for (int i = 0; i < names.size(); ++i) {
+        QFile in(source + names.at(i));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        if (i == 1)
+            bytes.replace("BOR,83.33 %,Bob,", "BOR,83.33 %,,");
+        QFile out(dir.filePath(QStringLiteral("%1_Results.csv").arg(i)));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *students = window.findChild<QComboBox *>(QStringLiteral("StudentChoice"));
+    auto *history = window.findChild<QChartView *>(QStringLiteral("StudentChart"));
+    QCOMPARE(students->count(), 3);
+    const int nameless = students->findText(QStringLiteral("(no name)"));
+    QVERIFY(nameless > 0);
+    students->setCurrentIndex(nameless);
+    auto *line = qobject_cast<QXYSeries *>(history->chart()->series().front());
+    QCOMPARE(line->count(), 1);
+    QCOMPARE(line->at(0).y(), 83.33);
+    // Choosing the test again keeps the student chosen.
+    auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
+    tests->setCurrentIndex(tests->findData(QStringLiteral("State Capitals")));
+    QCOMPARE(students->currentIndex(), nameless);
+    QCOMPARE(qobject_cast<QXYSeries *>(history->chart()->series().front())->count(), 1);
 }
 
 void TestClassResultsWindow::answersOfAChangedFileAreNotShown_data()

@@ -20,12 +20,47 @@ namespace quorbel {
 
 namespace {
 
+// A plain decimal number with an optional sign ("-51.4", "+3"): a spreadsheet reads it
+// as the figure it is, never as a formula.
+bool isPlainNumber(const QString &text)
+{
+    qsizetype i = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// Spreadsheets run a cell that starts with = + - or @ (or a tab or carriage return
+// before one) as a formula: a name or an answer typed as "=HYPERLINK(...)" would act
+// when the teacher opens the export. Such a text goes out after an apostrophe, which
+// keeps it text; figures, signed ones included, stay numbers.
+QString spreadsheetText(const QString &field)
+{
+    if (field.size() < 2)
+        return field;
+    const char16_t first = field.front().unicode();
+    const bool formulaStart =
+        first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    if (!formulaStart || isPlainNumber(field))
+        return field;
+    return u'\'' + field;
+}
+
 void appendCsvRow(QString &out, const QStringList &fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out.append(u',');
-        out.append(csvField(fields.at(i), EdgeBlanks::Quote));
+        out.append(csvField(spreadsheetText(fields.at(i)), EdgeBlanks::Quote));
     }
     out.append(QLatin1String("\r\n"));
 }
@@ -271,22 +306,26 @@ QString testStatisticsHeading(AttemptChoice choice)
 }
 } // namespace
 
-QString classReportTitle(const QString &title)
+QString classReportTitle(const QString &title, bool untitled)
 {
-    return QCoreApplication::translate("ClassReport", "Class results: %1")
-        .arg(title.isEmpty() ? QCoreApplication::translate("ClassReport", "All tests") : title);
+    QString named = title;
+    if (title.isEmpty())
+        named = untitled ? QCoreApplication::translate("ClassReport", "(no title)")
+                         : QCoreApplication::translate("ClassReport", "All tests");
+    return QCoreApplication::translate("ClassReport", "Class results: %1").arg(named);
 }
 
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
 {
+    const bool untitled = options.untitled && title.isEmpty();
     QVector<Attempt> chosen;
     for (const Attempt &a : attempts) {
-        if (title.isEmpty() || a.title == title)
+        if ((title.isEmpty() && !untitled) || a.title == title)
             chosen.append(a);
     }
     const ScoreSummary summary = scoreSummary(chosen);
     const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
-    const QString reportTitle = classReportTitle(title);
+    const QString reportTitle = classReportTitle(title, untitled);
 
     QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
                                   "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
@@ -601,11 +640,12 @@ Expected<void> saveTextFile(const QString &path, const QString &text)
 }
 
 Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              AttemptChoice choice)
+                              AttemptChoice choice, bool untitled)
 {
     // The page declares the encoding it will be saved in; a UTF-8 page also carries the mark.
     HtmlReportOptions options;
     options.choice = choice;
+    options.untitled = untitled;
     options.charset = QStringLiteral("windows-1252");
     const QString page = htmlReport(attempts, title, options);
     if (encodeText(page).startsWith("\xEF\xBB\xBF")) {

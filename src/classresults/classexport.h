@@ -27,10 +27,13 @@ struct HtmlReportOptions
     QString charset = QStringLiteral("utf-8");
     // Which attempts of each student the test and question statistics count.
     AttemptChoice choice = AttemptChoice::First;
+    // With an empty title: the report is of the tests that have no title, not of every test.
+    bool untitled = false;
 };
 
-// "Class results: <title>", or of all tests when title is empty: the report's title.
-QString classReportTitle(const QString &title);
+// "Class results: <title>", or of all tests when title is empty (of the tests without
+// a title when untitled is set): the report's title.
+QString classReportTitle(const QString &title, bool untitled = false);
 
 // A page of the scores, the attempts and the questions of one test (every test
 // when title is empty). Every text from the results is escaped, never markup.
@@ -40,9 +43,9 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title,
 // Saves text with the program's encoding rules (Windows-1252, or UTF-8 with a mark
 // when a character needs it) through the checked atomic writer.
 Expected<void> saveTextFile(const QString &path, const QString &text);
-// Saves an HTML page, declaring the encoding it is saved in.
+// Saves an HTML page, declaring the encoding it is saved in. untitled as in HtmlReportOptions.
 Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              AttemptChoice choice = AttemptChoice::First);
+                              AttemptChoice choice = AttemptChoice::First, bool untitled = false);
 
 // The whole report as JSON for a teacher's own scripts; the schema is in the README
 // ("quorbel --report --format json"). Figures that do not exist are null.

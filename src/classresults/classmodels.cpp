@@ -137,6 +137,14 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
             return a.correctCount();
         case Score:
             return m_sortScores.at(index.row());
+        case Status: {
+            // By how far an attempt got, finished ones furthest; the text's digits would
+            // put "10 of 12 answered" before "2 of 6 answered".
+            const qsizetype questions = a.questions.size();
+            return a.finished      ? 2.0
+                   : questions > 0 ? static_cast<double>(a.answeredCount()) / static_cast<double>(questions)
+                                   : 0.0;
+        }
         default:
             return cellText(a, column).toCaseFolded();
         }
@@ -156,9 +164,10 @@ AttemptsFilter::AttemptsFilter(QObject *parent) : QSortFilterProxyModel(parent)
     setSortRole(SortRole);
 }
 
-void AttemptsFilter::setTestTitle(const QString &title)
+void AttemptsFilter::setTestTitle(const QString &title, bool untitled)
 {
     m_title = title;
+    m_untitled = untitled && title.isEmpty();
     invalidateFilter();
 }
 
@@ -176,7 +185,7 @@ bool AttemptsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePa
     if (!model)
         return true;
     const Attempt &a = model->attempt(sourceRow);
-    if (!m_title.isEmpty() && a.title != m_title)
+    if ((!m_title.isEmpty() || m_untitled) && a.title != m_title)
         return false;
     return m_nameKey.isEmpty() || nameKey(a.name).contains(m_nameKey);
 }

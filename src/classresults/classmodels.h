@@ -47,8 +47,9 @@ class AttemptsFilter : public QSortFilterProxyModel
 public:
     explicit AttemptsFilter(QObject *parent = nullptr);
 
-    // Empty: every test.
-    void setTestTitle(const QString &title);
+    // Empty: every test, or with untitled the tests that have no title, which an
+    // empty title cannot name apart from every test.
+    void setTestTitle(const QString &title, bool untitled = false);
     void setNameFilter(const QString &text);
     QString testTitle() const { return m_title; }
 
@@ -57,6 +58,7 @@ protected:
 
 private:
     QString m_title;
+    bool m_untitled = false;
     QString m_nameKey;
 };
 

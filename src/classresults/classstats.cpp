@@ -21,7 +21,8 @@ bool titleMatches(const Attempt &attempt, const QString &title)
 
 QString nameKey(const QString &name)
 {
-    return name.trimmed().toCaseFolded();
+    // A blank too many inside a name ("Ann  Lee") is as much a slip as one at its end.
+    return name.simplified().toCaseFolded();
 }
 
 QStringList testTitles(const QVector<Attempt> &attempts)

@@ -20,7 +20,8 @@ struct ResultsCollection
     int filesRead = 0; // results files found and opened, whether or not they held a block
 };
 
-// Names are compared with blanks trimmed and case ignored, as teachers type them.
+// Names are compared with blanks trimmed, runs of blanks inside taken as one and case
+// ignored, as teachers type them.
 QString nameKey(const QString &name);
 
 // The test titles of the attempts, sorted, each once.

@@ -211,19 +211,36 @@ QVector<bool> sharedFluids(const Attempt &a)
     }
     std::sort(hashes.begin(), hashes.end());
     QVector<bool> shared;
+    const auto markShared = [&](int k) {
+        if (shared.isEmpty())
+            shared.resize(a.questions.size(), false);
+        shared[k] = true;
+    };
     for (qsizetype start = 0; start < hashes.size();) {
         qsizetype end = start + 1;
         while (end < hashes.size() && hashes[end].first == hashes[start].first)
             ++end;
-        for (qsizetype x = start; x < end; ++x) {
-            for (qsizetype y = start; y < end; ++y) {
+        if (end - start <= 8) {
+            // A pair or two, as tests that share fluid parts have them: compared directly.
+            for (qsizetype x = start; x < end; ++x) {
                 const int kx = hashes[x].second;
-                const int ky = hashes[y].second;
-                if (x != y && *a.questions.fluid(kx) == *a.questions.fluid(ky)) {
-                    if (shared.isEmpty())
-                        shared.resize(a.questions.size(), false);
-                    shared[kx] = true;
+                for (qsizetype y = start; y < end; ++y) {
+                    if (x != y && *a.questions.fluid(kx) == *a.questions.fluid(hashes[y].second)) {
+                        markShared(kx);
+                        break;
+                    }
                 }
+            }
+        } else {
+            // Records of one hash are counted by their text, not compared pair by pair: a
+            // block of many questions on one fluid part would otherwise cost its square.
+            QHash<QStringView, int> counts;
+            for (qsizetype x = start; x < end; ++x)
+                ++counts[QStringView(*a.questions.fluid(hashes[x].second))];
+            for (qsizetype x = start; x < end; ++x) {
+                const int kx = hashes[x].second;
+                if (counts.value(QStringView(*a.questions.fluid(kx))) > 1)
+                    markShared(kx);
             }
         }
         start = end;

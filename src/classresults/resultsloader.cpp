@@ -41,8 +41,11 @@ QStringList unnamedResultsFiles(const QString &folder)
     if (!dir)
         return found;
     while (const dirent *entry = ::readdir(dir)) {
+        // Found in any case, as the search finds the names it can give as text.
         const QByteArray name(entry->d_name);
-        if (!name.endsWith("Results.csv"))
+        constexpr qsizetype ending = 11; // "results.csv"
+        if (name.size() < ending ||
+            qstrnicmp(name.constData() + name.size() - ending, "results.csv", ending) != 0)
             continue;
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(name);

@@ -343,11 +343,24 @@ void ClassResultsWindow::nameControls()
 
 QStringList ClassResultsWindow::folders() const
 {
+    // Semicolons separate the folders, but a folder's own name may hold one (a folder
+    // browsed to, say): pieces that name an existing folder only when joined again stay
+    // one folder, the longest such run first.
+    const QStringList parts = m_folderField->text().split(u';');
     QStringList result;
-    for (const QString &part : m_folderField->text().split(u';')) {
-        const QString folder = part.trimmed();
+    for (qsizetype first = 0; first < parts.size();) {
+        qsizetype last = first;
+        for (qsizetype end = parts.size() - 1; end > first; --end) {
+            const QString joined = parts.mid(first, end - first + 1).join(u';').trimmed();
+            if (QFileInfo(QDir::fromNativeSeparators(joined)).isDir()) {
+                last = end;
+                break;
+            }
+        }
+        const QString folder = parts.mid(first, last - first + 1).join(u';').trimmed();
         if (!folder.isEmpty())
             result.append(QDir::fromNativeSeparators(folder));
+        first = last + 1;
     }
     return result;
 }
@@ -422,13 +435,17 @@ void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool canc
 void ClassResultsWindow::refreshTitles()
 {
     const QString previous = chosenTitle();
+    const bool wasUntitled = untitledChosen();
     const QSignalBlocker blocker(m_testFilter);
     m_testFilter->clear();
     m_testFilter->addItem(tr("All tests"), QString());
-    for (const QString &title : testTitles(m_collection.attempts))
+    int again = 0;
+    for (const QString &title : testTitles(m_collection.attempts)) {
         m_testFilter->addItem(title.isEmpty() ? tr("(no title)") : title, title);
-    const int again = previous.isEmpty() ? 0 : m_testFilter->findData(previous);
-    m_testFilter->setCurrentIndex(std::max(again, 0));
+        if ((title.isEmpty() && wasUntitled) || (!title.isEmpty() && title == previous))
+            again = m_testFilter->count() - 1;
+    }
+    m_testFilter->setCurrentIndex(again);
     applyTestFilter();
 }
 
@@ -437,9 +454,25 @@ QString ClassResultsWindow::chosenTitle() const
     return m_testFilter->currentIndex() > 0 ? m_testFilter->currentData().toString() : QString();
 }
 
+bool ClassResultsWindow::untitledChosen() const
+{
+    return m_testFilter->currentIndex() > 0 && m_testFilter->currentData().toString().isEmpty();
+}
+
+QVector<Attempt> ClassResultsWindow::attemptsOfChosenTest() const
+{
+    if (!untitledChosen())
+        return m_collection.attempts;
+    QVector<Attempt> untitled;
+    for (const Attempt &a : m_collection.attempts)
+        if (a.title.isEmpty())
+            untitled.append(a);
+    return untitled;
+}
+
 void ClassResultsWindow::applyTestFilter()
 {
-    m_attemptsFilter->setTestTitle(chosenTitle());
+    m_attemptsFilter->setTestTitle(chosenTitle(), untitledChosen());
     refreshQuestions();
     refreshScores();
 }
@@ -452,9 +485,9 @@ AttemptChoice ClassResultsWindow::attemptChoice() const
 void ClassResultsWindow::refreshQuestions()
 {
     const QString title = chosenTitle();
-    m_analyses = analyseTests(m_collection.attempts, title, attemptChoice());
+    m_analyses = analyseTests(attemptsOfChosenTest(), title, attemptChoice());
     m_questions->setItems(allItems(m_analyses));
-    m_questionsView->setColumnHidden(QuestionsModel::Test, !title.isEmpty());
+    m_questionsView->setColumnHidden(QuestionsModel::Test, !title.isEmpty() || untitledChosen());
     m_questionsView->sortByColumn(QuestionsModel::Facility, Qt::AscendingOrder);
     refreshOptions();
 
@@ -494,9 +527,12 @@ void ClassResultsWindow::refreshOptions()
 void ClassResultsWindow::refreshScores()
 {
     const QString title = chosenTitle();
-    const ScoreSummary summary = scoreSummary(m_collection.attempts, title);
+    const QVector<Attempt> attempts = attemptsOfChosenTest();
+    const ScoreSummary summary = scoreSummary(attempts, title);
     m_scoreSummary->setText(tr("%1: %2 finished attempts; mean %3, median %4, lowest %5, highest %6")
-                                .arg(title.isEmpty() ? tr("All tests") : title)
+                                .arg(untitledChosen()  ? tr("(no title)")
+                                     : title.isEmpty() ? tr("All tests")
+                                                       : title)
                                 .arg(summary.count)
                                 .arg(figure(summary.mean), figure(summary.median), figure(summary.minimum),
                                      figure(summary.maximum)));
@@ -534,31 +570,40 @@ void ClassResultsWindow::refreshScores()
     m_scoresChart->setChart(chart);
     delete old;
 
-    const QString student = m_studentChoice->currentIndex() > 0 ? m_studentChoice->currentText() : QString();
+    // The student stays chosen however the names of this test spell them; a name made
+    // only of characters a results file drops is empty, and is a student all the same.
+    const bool chosen = m_studentChoice->currentIndex() > 0;
+    const QString studentKey = chosen ? nameKey(m_studentChoice->currentData().toString()) : QString();
     {
         const QSignalBlocker blocker(m_studentChoice);
         m_studentChoice->clear();
         m_studentChoice->addItem(tr("(choose a student)"));
         QVector<Attempt> ofTest;
-        for (const Attempt &a : m_collection.attempts) {
+        for (const Attempt &a : attempts) {
             if (title.isEmpty() || a.title == title)
                 ofTest.append(a);
         }
-        m_studentChoice->addItems(studentNames(ofTest));
-        m_studentChoice->setCurrentIndex(std::max(0, m_studentChoice->findText(student)));
+        int again = 0;
+        for (const QString &name : studentNames(ofTest)) {
+            m_studentChoice->addItem(name.isEmpty() ? tr("(no name)") : name, name);
+            if (chosen && nameKey(name) == studentKey)
+                again = m_studentChoice->count() - 1;
+        }
+        m_studentChoice->setCurrentIndex(again);
     }
     refreshStudent();
 }
 
 void ClassResultsWindow::refreshStudent()
 {
-    const QString student = m_studentChoice->currentIndex() > 0 ? m_studentChoice->currentText() : QString();
-    const QVector<HistoryPoint> points = student.isEmpty()
-                                             ? QVector<HistoryPoint>()
-                                             : studentHistory(m_collection.attempts, student, chosenTitle());
+    const bool chosen = m_studentChoice->currentIndex() > 0;
+    const QVector<HistoryPoint> points =
+        chosen
+            ? studentHistory(attemptsOfChosenTest(), m_studentChoice->currentData().toString(), chosenTitle())
+            : QVector<HistoryPoint>();
     auto *chart = new QChart;
-    chart->setTitle(student.isEmpty() ? tr("One student's scores over time")
-                                      : tr("%1 over time").arg(student));
+    chart->setTitle(chosen ? tr("%1 over time").arg(m_studentChoice->currentText())
+                           : tr("One student's scores over time"));
     auto *line = new QLineSeries;
     line->setName(tr("Score"));
     auto *dots = new QScatterSeries;
@@ -612,15 +657,18 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     m_answers->setWindowTitle(tr("Answers: %1, %2").arg(a.name, a.title));
     m_answers->setFixedSize(820, 480);
     auto *layout = new QVBoxLayout(m_answers);
-    // The score its records give, as everywhere in this window; an unfinished attempt has none yet.
-    QString heading =
-        tr("%1 - %2 - %3 - %4 of %5 correct, %6")
-            .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
-            .arg(a.correctCount())
-            .arg(a.questions.size())
-            .arg(a.finished ? tr("score %1 % (finished)")
-                                  .arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
-                            : AttemptsModel::cellText(a, AttemptsModel::Status));
+    // The score its records give, as everywhere in this window; an unfinished attempt has none
+    // yet, and a finished one without a marked question (a damaged block) has none at all.
+    const QString state =
+        !a.finished ? AttemptsModel::cellText(a, AttemptsModel::Status)
+        : countsForScores(a)
+            ? tr("score %1 % (finished)").arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
+            : tr("no score (finished, no question marked)");
+    QString heading = tr("%1 - %2 - %3 - %4 of %5 correct, %6")
+                          .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime))
+                          .arg(a.correctCount())
+                          .arg(a.questions.size())
+                          .arg(state);
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
         QLabel *flag =
@@ -686,7 +734,7 @@ Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 {
-    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice());
+    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice(), untitledChosen());
 }
 
 Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
@@ -706,7 +754,8 @@ Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
             layout->activate();
     };
     return writePdfReport(path, m_collection.attempts, chosenTitle(),
-                          chart ? ChartPainter(drawChart) : ChartPainter(), attemptChoice());
+                          chart ? ChartPainter(drawChart) : ChartPainter(), attemptChoice(),
+                          untitledChosen());
 }
 
 void ClassResultsWindow::chooseFolder()
@@ -722,7 +771,9 @@ void ClassResultsWindow::chooseFolder()
 
 void ClassResultsWindow::exportWithDialog(int kind)
 {
-    const QString title = chosenTitle().isEmpty() ? QStringLiteral("All tests") : chosenTitle();
+    const QString title = untitledChosen()          ? QStringLiteral("No title")
+                          : chosenTitle().isEmpty() ? QStringLiteral("All tests")
+                                                    : chosenTitle();
     QString suggested;
     QString filter;
     QString what;

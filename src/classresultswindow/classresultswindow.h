@@ -42,7 +42,8 @@ public:
     explicit ClassResultsWindow(const QStringList &defaultFolders, QWidget *parent = nullptr);
     ~ClassResultsWindow() override;
 
-    // The folders of the folder field, blanks trimmed, empty entries dropped.
+    // The folders of the folder field, blanks trimmed, empty entries dropped; a semicolon
+    // inside an existing folder's name does not split it.
     QStringList folders() const;
     // Reads the folders of the folder field off the window's thread; loadFinished follows.
     void startLoading();
@@ -88,6 +89,11 @@ private:
     void exportWithDialog(int kind);
     void report(const QString &what, const Expected<void> &result, const QString &path);
     QString chosenTitle() const;
+    // The test chosen is one without a title: chosenTitle() is then empty, as for every test.
+    bool untitledChosen() const;
+    // The attempts the views of the test chosen are made from: every attempt, or for a
+    // test without a title only the attempts at such a test.
+    QVector<Attempt> attemptsOfChosenTest() const;
 
     ResultsCollection m_collection;
     ResultsLoader *m_loader = nullptr;

@@ -292,10 +292,11 @@ QVector<double> wholeWordColumnWidths(const QVector<QStringList> &rows, const QF
 }
 
 Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              const ChartPainter &drawChart, AttemptChoice choice)
+                              const ChartPainter &drawChart, AttemptChoice choice, bool untitled)
 {
     HtmlReportOptions options;
     options.choice = choice;
+    options.untitled = untitled;
     if (drawChart)
         options.chartImage = chartPlaceName;
     const QVector<Part> parts = reportParts(htmlReport(attempts, title, options));
@@ -309,7 +310,7 @@ Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attem
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(300);
-        writer.setTitle(classReportTitle(title));
+        writer.setTitle(classReportTitle(title, untitled));
         writer.setCreator(QStringLiteral("Quorbel"));
         QPainter painter(&writer);
         PageFlow flow(writer, painter, drawChart);

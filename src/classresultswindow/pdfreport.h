@@ -23,9 +23,10 @@ using ChartPainter = std::function<void(QPainter &painter, const QRectF &target)
 // figures, the chart, the score bins, the attempts and the questions, laid out on
 // A4 pages (a page break falls between lines and table rows, each table's title
 // row repeats on the pages it runs onto) and saved by the checked atomic writer.
-// Without drawChart the report has no chart.
+// Without drawChart the report has no chart. untitled as in HtmlReportOptions.
 Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attempts, const QString &title,
-                              const ChartPainter &drawChart, AttemptChoice choice = AttemptChoice::First);
+                              const ChartPainter &drawChart, AttemptChoice choice = AttemptChoice::First,
+                              bool untitled = false);
 
 // The widths of a table's columns (rows[0] is its title row) that keep every word
 // whole: each column at least as wide as its longest word plus padding on both
