@@ -116,6 +116,8 @@ private slots:
     void quickMoodleReaderAgreesWithQt();
     void refusesHostileZip_data();
     void refusesHostileZip();
+    void refusesEndlessInput_data();
+    void refusesEndlessInput();
     void roundTripsSamples_data();
     void roundTripsSamples();
     void exportIsReproducible();
@@ -463,6 +465,26 @@ void FormatsTest::refusesHostileZip()
     const Expected<Conversion> result = readQtiPackage(path);
     QVERIFY(!result);
     QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
+}
+
+void FormatsTest::refusesEndlessInput_data()
+{
+    QTest::addColumn<int>("format");
+    for (Format format : {Format::Aiken, Format::Gift, Format::MoodleXml, Format::Cards, Format::Kvtml})
+        QTest::newRow(qPrintable(formatKey(format))) << int(format);
+}
+
+// A device states no size and may never end; it is read only up to the limit of a file.
+void FormatsTest::refusesEndlessInput()
+{
+    QFETCH(int, format);
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero here");
+    const Expected<Conversion> result = importFile(QStringLiteral("/dev/zero"), Format(format));
+    QVERIFY(!result);
+    QCOMPARE(result.error().code, Error::Code::TooLarge);
+    QVERIFY2(result.error().message.contains(QLatin1String("larger than 64 MB")),
+             qPrintable(result.error().message));
 }
 
 void FormatsTest::roundTripsSamples_data()
