@@ -126,6 +126,8 @@ private slots:
     void qtiOutputHasPublishedStructure();
     void awkwardQuestionsSurviveExport_data();
     void awkwardQuestionsSurviveExport();
+    void markupCharactersSurviveRoundTrip_data();
+    void markupCharactersSurviveRoundTrip();
     void convertCommand_data();
     void convertCommand();
     void readsExcelFlavours_data();
@@ -774,6 +776,50 @@ void FormatsTest::awkwardQuestionsSurviveExport()
     const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
     QVERIFY2(back, qPrintable(back.error().message));
     QCOMPARE(back->questions.size(), readBack);
+}
+
+void FormatsTest::markupCharactersSurviveRoundTrip_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("matching");
+    for (Format format : allFormats()) {
+        if (format == Format::Quorbel)
+            continue;
+        QTest::addRow("%s", qPrintable(formatKey(format))) << int(format) << false;
+        if (format == Format::MoodleXml || format == Format::Gift)
+            QTest::addRow("%s matching", qPrintable(formatKey(format))) << int(format) << true;
+    }
+}
+
+// Texts that look like markup, references or a format's own signs are plain text in a
+// Quorbel test, and come back from every format as they went out.
+void FormatsTest::markupCharactersSurviveRoundTrip()
+{
+    QFETCH(int, format);
+    QFETCH(bool, matching);
+    const QVector<Question> questions{{"1", "S: ", "1 < 2", "x < y > z"},
+                                      {"2", "S: ", "<b>not bold</b>", "<b>bold</b>"},
+                                      {"3", "S: ", "a &amp; b", "A &amp; B"},
+                                      {"4", "S: ", "[html]<i>tag</i>", "&lt;p&gt;"},
+                                      {"5", "S: ", "~=#{}:\\", "<p>"}};
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
+    ExportOptions options;
+    options.matching = matching;
+    QVector<Finding> findings;
+    const Expected<void> written =
+        exportFile(path, Format(format), QStringLiteral("T"), questions, options, &findings);
+    QVERIFY2(written, qPrintable(written.error().message));
+    const Expected<Conversion> back = importFile(path, Format(format));
+    QVERIFY2(back, qPrintable(back.error().message));
+    QStringList expected;
+    QStringList actual;
+    for (const Question &q : questions)
+        expected << q.fluid + u'|' + q.answer;
+    for (const Question &q : back->questions)
+        actual << (Format(format) == Format::Kvtml ? q.fluid : (q.stationary + q.fluid).mid(3)) + u'|' +
+                      q.answer;
+    QCOMPARE(actual, expected);
 }
 
 void FormatsTest::convertCommand_data()

@@ -154,14 +154,16 @@ struct MoodleText
 };
 
 // The text of a <questiontext>, <answer> or <subquestion>: its <text> child, as plain text.
-MoodleText moodleText(const Node *node)
+// A text without a format is taken as HTML when it holds a tag, unless htmlWhenUntold is
+// false: the answer of a matching pair is plain text, and "x < y" there is no tag.
+MoodleText moodleText(const Node *node, bool htmlWhenUntold = true)
 {
     if (!node)
         return {};
     const QString raw = node->childText(u"text");
     const QString format = node->attribute(QLatin1StringView("format"));
     MoodleText result;
-    if (format == QLatin1String("html") || (format.isEmpty() && raw.contains(u'<'))) {
+    if (format == QLatin1String("html") || (htmlWhenUntold && format.isEmpty() && raw.contains(u'<'))) {
         const PlainText plain = htmlToPlainText(raw);
         result.text = plain.text;
         result.hadImage = plain.hadImage;
@@ -225,7 +227,7 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
             if (child->name != QLatin1String("subquestion"))
                 continue;
             const MoodleText item = moodleText(child.get());
-            const MoodleText match = moodleText(child->child(u"answer"));
+            const MoodleText match = moodleText(child->child(u"answer"), false);
             image = image || item.hadImage || match.hadImage;
             markup = markup || item.hadMarkup || match.hadMarkup;
             if (item.text.isEmpty())
