@@ -797,29 +797,32 @@ void FormatsTest::markupCharactersSurviveRoundTrip()
 {
     QFETCH(int, format);
     QFETCH(bool, matching);
-    const QVector<Question> questions{{"1", "S: ", "1 < 2", "x < y > z"},
-                                      {"2", "S: ", "<b>not bold</b>", "<b>bold</b>"},
-                                      {"3", "S: ", "a &amp; b", "A &amp; B"},
-                                      {"4", "S: ", "[html]<i>tag</i>", "&lt;p&gt;"},
-                                      {"5", "S: ", "~=#{}:\\", "<p>"}};
-    TestEnvironment t;
-    const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
-    ExportOptions options;
-    options.matching = matching;
-    QVector<Finding> findings;
-    const Expected<void> written =
-        exportFile(path, Format(format), QStringLiteral("T"), questions, options, &findings);
-    QVERIFY2(written, qPrintable(written.error().message));
-    const Expected<Conversion> back = importFile(path, Format(format));
-    QVERIFY2(back, qPrintable(back.error().message));
-    QStringList expected;
-    QStringList actual;
-    for (const Question &q : questions)
-        expected << q.fluid + u'|' + q.answer;
-    for (const Question &q : back->questions)
-        actual << (Format(format) == Format::Kvtml ? q.fluid : (q.stationary + q.fluid).mid(3)) + u'|' +
-                      q.answer;
-    QCOMPARE(actual, expected);
+    // With a stationary part and without one, where a text begins the question.
+    for (const QString &stationary : {QStringLiteral("S: "), QString()}) {
+        const QVector<Question> questions{
+            {"1", stationary, "1 < 2", "x < y > z"},     {"2", stationary, "<b>not bold</b>", "<b>bold</b>"},
+            {"3", stationary, "a &amp; b", "A &amp; B"}, {"4", stationary, "[html]<i>tag</i>", "&lt;p&gt;"},
+            {"5", stationary, "~=#{}:\\", "<p>"},        {"6", stationary, "[plain]x", "[markdown]y"}};
+        TestEnvironment t;
+        const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
+        ExportOptions options;
+        options.matching = matching;
+        QVector<Finding> findings;
+        const Expected<void> written =
+            exportFile(path, Format(format), QStringLiteral("T"), questions, options, &findings);
+        QVERIFY2(written, qPrintable(written.error().message));
+        const Expected<Conversion> back = importFile(path, Format(format));
+        QVERIFY2(back, qPrintable(back.error().message));
+        QStringList expected;
+        QStringList actual;
+        for (const Question &q : questions)
+            expected << q.fluid + u'|' + q.answer;
+        for (const Question &q : back->questions)
+            actual << (Format(format) == Format::Kvtml ? q.fluid
+                                                       : (q.stationary + q.fluid).mid(stationary.size())) +
+                          u'|' + q.answer;
+        QCOMPARE(actual, expected);
+    }
 }
 
 void FormatsTest::convertCommand_data()

@@ -169,6 +169,15 @@ QString giftEscape(const QString &text)
     return out;
 }
 
+// A question text for after its name: one that begins like a format tag ("[html]")
+// would lose the tag, and in HTML its markup too, so it is told plain text first.
+QString giftQuestionText(const QString &text)
+{
+    static const QRegularExpression tagLike(QStringLiteral("^\\s*\\[[A-Za-z]*\\]"));
+    const QString escaped = giftEscape(text);
+    return tagLike.match(escaped).hasMatch() ? QStringLiteral("[plain]") + escaped : escaped;
+}
+
 // Index of the first unescaped c at or after from; -1 when there is none.
 qsizetype findUnescaped(const QString &text, QChar c, qsizetype from = 0)
 {
@@ -562,7 +571,7 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
     for (const QVector<Question> &group : layout.groups) {
         const QString stem = group.first().stationary;
         lines << QStringLiteral("::%1 %2::%3 {")
-                     .arg(giftEscape(oneLine(title)), QString::number(++number), giftEscape(stem));
+                     .arg(giftEscape(oneLine(title)), QString::number(++number), giftQuestionText(stem));
         for (const Question &q : group) {
             if (q.fluid.contains(QLatin1String("->")) || q.answer.contains(QLatin1String("->")))
                 findings.append(
@@ -579,7 +588,8 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
     const QVector<QStringList> choices = multipleChoiceChoices(questions, layout, options.seed);
     for (qsizetype i = 0; i < layout.multipleChoice.size(); ++i) {
         const Question &q = layout.multipleChoice.at(i);
-        lines << QStringLiteral("::%1::%2 {").arg(giftEscape(oneLine(q.number)), giftEscape(questionText(q)));
+        lines << QStringLiteral("::%1::%2 {")
+                     .arg(giftEscape(oneLine(q.number)), giftQuestionText(questionText(q)));
         for (const QString &choice : choices.at(i))
             lines << QStringLiteral("\t%1%2")
                          .arg(QChar(choice == q.answer ? u'=' : u'~'))
