@@ -130,6 +130,7 @@ private slots:
     void markupCharactersSurviveRoundTrip();
     void convertCommand_data();
     void convertCommand();
+    void convertToFolderReplacesNoFile();
     void readsExcelFlavours_data();
     void readsExcelFlavours();
     void importWindowWritesTests();
@@ -897,6 +898,47 @@ void FormatsTest::convertCommand()
     }
     if (status != 0)
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+}
+
+// Into a folder, each input becomes a file named after it: two inputs of one name, or
+// an input already in that folder, must not be replaced by another's questions.
+void FormatsTest::convertToFolderReplacesNoFile()
+{
+    TestEnvironment t;
+    QDir dir(t.dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("out")));
+    const QString gift = dir.filePath(QStringLiteral("quiz.gift"));
+    const QString aiken = dir.filePath(QStringLiteral("quiz.txt"));
+    QVERIFY(saveFileAtomically(gift, "Sky? {=Blue ~Red}\n\nGrass? {=Green ~Red}\n"));
+    QVERIFY(saveFileAtomically(aiken, "Sea?\nA. Blue\nB. Red\nANSWER: A\n"));
+    const auto run = [](const QStringList &arguments, QString *printed) {
+        QTextStream out(printed);
+        const std::optional<int> status =
+            runCommandLine(QStringList{QStringLiteral("quorbel")} + arguments, out, out);
+        out.flush();
+        return status;
+    };
+    QString printed;
+    QCOMPARE(
+        run({"--convert", gift, aiken, "-o", dir.filePath(QStringLiteral("out")), "--to", "gift"}, &printed),
+        std::optional<int>(0));
+    QVERIFY2(printed.contains(QStringLiteral("quorbel: \u201C%1\u201D is not written")
+                                  .arg(dir.filePath(QStringLiteral("out/quiz.gift")))),
+             qPrintable(printed));
+    const Expected<Conversion> kept = importFile(dir.filePath(QStringLiteral("out/quiz.gift")));
+    QVERIFY2(kept, qPrintable(kept.error().message));
+    QCOMPARE(described(kept->questions), (QStringList{"|Sky?|Blue", "|Grass?|Green"}));
+
+    // The output folder is the input's own, in the input's own format.
+    QFile before(gift);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray original = before.readAll();
+    before.close();
+    printed.clear();
+    QCOMPARE(run({"--convert", gift, "-o", dir.path(), "--to", "gift"}, &printed), std::optional<int>(1));
+    QVERIFY2(printed.contains(QLatin1String("is not written")), qPrintable(printed));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), original);
 }
 
 void FormatsTest::readsExcelFlavours_data()
