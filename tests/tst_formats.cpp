@@ -124,6 +124,8 @@ private slots:
     void kvtmlKeepsLanguageNames();
     void giftOutputParsesWithGiftPegjs();
     void qtiOutputHasPublishedStructure();
+    void eachChangeIsToldOnce_data();
+    void eachChangeIsToldOnce();
     void awkwardQuestionsSurviveExport_data();
     void awkwardQuestionsSurviveExport();
     void markupCharactersSurviveRoundTrip_data();
@@ -734,6 +736,37 @@ void FormatsTest::qtiOutputHasPublishedStructure()
     for (const QString &href : listed)
         QVERIFY(std::any_of(files->files.begin(), files->files.end(),
                             [&href](const auto &f) { return f.first == href; }));
+}
+
+void FormatsTest::eachChangeIsToldOnce_data()
+{
+    QTest::addColumn<int>("format");
+    for (Format format : allFormats())
+        if (format != Format::Quorbel)
+            QTest::addRow("%s", qPrintable(formatKey(format))) << int(format);
+}
+
+// An XML writer makes the texts safe for XML and prepares them again, and a package is
+// many items, but what changed is told once for the whole test.
+void FormatsTest::eachChangeIsToldOnce()
+{
+    QFETCH(int, format);
+    const QVector<Question> questions{{"1", "", " \u0645\u0627\u0621 ", "a"},
+                                      {"2", "", "\u0646\u0627\u0631", "b"},
+                                      {"3", "", "x", "c"},
+                                      {"4", "", "y", "d"}};
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("bank.") + formatExtension(Format(format)));
+    QVector<Finding> findings;
+    QVERIFY(exportFile(path, Format(format), QStringLiteral("T"), questions, ExportOptions{}, &findings));
+    const QStringList written = described(findings);
+    QVERIFY2(written.filter(QLatin1String("Spaces at the start or end")).size() == 1,
+             qPrintable(written.join(u'\n')));
+    const Expected<Conversion> back = importFile(path, Format(format));
+    QVERIFY2(back, qPrintable(back.error().message));
+    const QStringList read = described(back->findings);
+    QVERIFY2(read.filter(QLatin1String("Windows-1252 cannot hold")).size() == 1,
+             qPrintable(read.join(u'\n')));
 }
 
 void FormatsTest::awkwardQuestionsSurviveExport_data()

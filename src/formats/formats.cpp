@@ -193,8 +193,20 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
                      QCoreApplication::translate("Formats", "This format is not read from bytes alone."));
 }
 
-QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &findings)
+QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &given)
 {
+    // A writer prepares again what it has made safe for its format: what was already told is told once.
+    struct Once
+    {
+        QVector<Finding> &list;
+        void append(const Finding &finding)
+        {
+            if (!std::any_of(list.begin(), list.end(), [&finding](const Finding &told) {
+                    return told.severity == finding.severity && told.message == finding.message;
+                }))
+                list.append(finding);
+        }
+    } findings{given};
     QVector<Question> kept;
     kept.reserve(questions.size());
     QStringList unanswered;

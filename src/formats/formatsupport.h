@@ -25,6 +25,9 @@ public:
     // finish() then notes none.
     int takeWrongChoicesDropped() { return std::exchange(m_wrongChoicesDropped, 0); }
     int count() const { return static_cast<int>(m_result.questions.size()); }
+    // For a caller that adds the questions to a builder of its own, which tells of
+    // their characters beyond Windows-1252 once for all; finish() then tells nothing of them.
+    void leaveOutWindows1252Note() { m_beyondWindows1252 = 0; }
 
     Conversion finish();
 

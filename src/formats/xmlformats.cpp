@@ -1191,8 +1191,10 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
 {
     ConversionBuilder builder(itemName);
     const auto finish = [&builder, wrongChoicesDropped] {
-        if (wrongChoicesDropped)
+        if (wrongChoicesDropped) {
             *wrongChoicesDropped = builder.takeWrongChoicesDropped();
+            builder.leaveOutWindows1252Note();
+        }
         return builder.finish();
     };
     QXmlStreamReader xml(bytes);
