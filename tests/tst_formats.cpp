@@ -109,6 +109,8 @@ private slots:
     void detectsFormat_data();
     void detectsFormat();
     void importsQtiPackage();
+    void readsQtiItemLayouts_data();
+    void readsQtiItemLayouts();
     void refusesHostileXml_data();
     void refusesHostileXml();
     void manyFindingsAreCounted();
@@ -307,6 +309,41 @@ void FormatsTest::importsQtiPackage()
     compareFindings(
         described(result->findings),
         {"0 note: The own wrong choices of 1 ", "0 warning: items/order.xml: a orderInteraction is skipped"});
+}
+
+void FormatsTest::readsQtiItemLayouts_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("questions");
+    const QByteArray choice =
+        "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\"><prompt>Which?"
+        "</prompt><simpleChoice identifier=\"A\">x</simpleChoice><simpleChoice "
+        "identifier=\"B\">y</simpleChoice></choiceInteraction>";
+    QTest::newRow("in the body") << "<p>Intro</p>" + choice << QStringList{"|Intro\\nWhich?|y"};
+    // As authoring tools lay items out: the interaction in the rows and columns of a grid.
+    QTest::newRow("in a grid") << "<div class=\"grid-row\"><div class=\"col-12\"><p>Intro</p>" + choice +
+                                      "</div></div>"
+                               << QStringList{"|Intro\\nWhich?|y"};
+    QTest::newRow("text entry in a paragraph")
+        << QByteArray(
+               "<div><p>Two and two make <textEntryInteraction responseIdentifier=\"RESPONSE\"/>.</p></div>")
+        << QStringList{"|Two and two make _____.|y"};
+}
+
+void FormatsTest::readsQtiItemLayouts()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, questions);
+    const QByteArray item =
+        "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"i\" title=\"I\">"
+        "<responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" baseType=\"identifier\">"
+        "<correctResponse><value>B</value></correctResponse></responseDeclaration><itemBody>" +
+        body + "</itemBody></assessmentItem>";
+    const Expected<Conversion> result =
+        readQtiItem(item.contains("textEntry") ? QByteArray(item).replace(">B<", ">y<") : item,
+                    QStringLiteral("items/i.xml"));
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), questions);
 }
 
 void FormatsTest::refusesHostileXml_data()

@@ -1149,6 +1149,9 @@ QString innerMarkup(const Node &node)
             html += child->text.toHtmlEscaped();
         } else if (child->name == QLatin1String("textEntryInteraction")) {
             html += QStringLiteral("_____");
+        } else if (child->name.endsWith(QLatin1String("Interaction"))) {
+            // A block interaction in a layout element is read on its own, not as the text around it.
+            continue;
         } else if (child->children.empty()) {
             html += u'<' + child->name + QStringLiteral("/>");
         } else {
@@ -1173,6 +1176,18 @@ const Node *findDescendant(const Node &node, QStringView name)
         if (child->name == name)
             return child.get();
         if (const Node *found = findDescendant(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first interaction anywhere below node, in the order of the document.
+const Node *findInteraction(const Node &node)
+{
+    for (const auto &child : node.children) {
+        if (child->name.endsWith(QLatin1String("Interaction")))
+            return child.get();
+        if (const Node *found = findInteraction(*child))
             return found;
     }
     return nullptr;
@@ -1257,8 +1272,9 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
                              .arg(itemName));
     }
     if (!interaction) {
-        // A text entry sits inside a paragraph.
-        interaction = findDescendant(*body, u"textEntryInteraction");
+        // A text entry sits inside a paragraph, and authoring tools put a choice in the
+        // rows and columns of a layout.
+        interaction = findInteraction(*body);
     }
     if (!interaction) {
         builder.warn(
