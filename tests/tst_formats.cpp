@@ -130,6 +130,7 @@ private slots:
     void eachChangeIsToldOnce();
     void awkwardQuestionsSurviveExport_data();
     void awkwardQuestionsSurviveExport();
+    void aikenLeavesOutTextsItCannotHold();
     void markupCharactersSurviveRoundTrip_data();
     void markupCharactersSurviveRoundTrip();
     void convertCommand_data();
@@ -847,6 +848,30 @@ void FormatsTest::awkwardQuestionsSurviveExport()
     const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
     QVERIFY2(back, qPrintable(back.error().message));
     QCOMPARE(back->questions.size(), readBack);
+}
+
+// An Aiken question is the line before its options: a blank one, or one that reads as
+// an ANSWER line, would pair another text with the answer. Such questions are left out.
+void FormatsTest::aikenLeavesOutTextsItCannotHold()
+{
+    const QVector<Question> questions{{"1", "", "", "a"},
+                                      {"2", "", "q2", "b"},
+                                      {"3", "", "ANSWER: C", "c"},
+                                      {"4", " ", " ", "d"},
+                                      {"5", "", "q5", "e"}};
+    QVector<Finding> findings;
+    const Expected<QByteArray> aiken =
+        writeFormat(Format::Aiken, QStringLiteral("T"), questions, {}, &findings);
+    QVERIFY(aiken);
+    QVERIFY2(
+        described(findings).contains(QStringLiteral("0 warning: 3 question(s) whose text is empty or reads "
+                                                    "as an ANSWER line are not written: Aiken cannot hold "
+                                                    "them (question 1, 3, 4).")),
+        qPrintable(described(findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format::Aiken, *aiken, QStringLiteral("t.txt"));
+    QVERIFY(back);
+    QCOMPARE(described(back->questions), (QStringList{"|q2|b", "|q5|e"}));
+    QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}, nullptr));
 }
 
 void FormatsTest::markupCharactersSurviveRoundTrip_data()

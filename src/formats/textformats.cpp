@@ -33,12 +33,22 @@ QByteArray utf8Lines(const QStringList &lines)
 
 // ----- Aiken: a question on one line, options "A. text" or "A) text", then "ANSWER: A".
 
+namespace {
+
+const QRegularExpression &aikenAnswerLine()
+{
+    static const QRegularExpression answer(QStringLiteral("^ANSWER:\\s*([A-Za-z])?\\s*$"));
+    return answer;
+}
+
+} // namespace
+
 Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceName)
 {
     ConversionBuilder builder(sourceName);
     const QStringList lines = splitLines(decodeForeignText(bytes));
     static const QRegularExpression option(QStringLiteral("^([A-Za-z])[.)]\\s+(.*)$"));
-    static const QRegularExpression answer(QStringLiteral("^ANSWER:\\s*([A-Za-z])?\\s*$"));
+    const QRegularExpression &answer = aikenAnswerLine();
     QString question;
     int questionLine = 0;
     QHash<QChar, QString> options;
@@ -108,9 +118,16 @@ Expected<QByteArray> writeAiken(const QVector<Question> &questions, const Export
     const QVector<QStringList> choices = drawChoices(questions, options.seed);
     QStringList lines;
     bool joined = false;
+    QStringList unheld;
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
         const QString text = oneLine(questionText(q));
+        // A blank question line would make the first option the question, and one that
+        // reads as an ANSWER line would end a question that has not begun.
+        if (text.trimmed().isEmpty() || aikenAnswerLine().match(text.trimmed()).hasMatch()) {
+            unheld << q.number;
+            continue;
+        }
         joined = joined || text != questionText(q);
         lines << text;
         int correct = 0;
@@ -123,7 +140,18 @@ Expected<QByteArray> writeAiken(const QVector<Question> &questions, const Export
         }
         lines << QStringLiteral("ANSWER: %1").arg(QChar(u'A' + correct)) << QString();
     }
+    if (unheld.size() == questions.size())
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write."));
     noteChoicesDrawn(questions, options, &findings);
+    if (!unheld.isEmpty())
+        findings.append(
+            {0, Severity::Warning,
+             QCoreApplication::translate(
+                 "Formats", "%1 question(s) whose text is empty or reads as an ANSWER line are not "
+                            "written: Aiken cannot hold them (question %2).")
+                 .arg(unheld.size())
+                 .arg(unheld.mid(0, 5).join(QStringLiteral(", ")))});
     if (joined)
         findings.append(
             {0, Severity::Warning,
