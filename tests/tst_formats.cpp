@@ -164,6 +164,15 @@ void FormatsTest::htmlBecomesPlainText_data()
                                         << "1 < 2" << false;
     QTest::newRow("script dropped") << "a<script>alert(1)</script>b"
                                     << "ab" << false;
+    QTest::newRow("comment holding >") << "a<!-- x > y -->b"
+                                       << "ab" << false;
+    // What a question pasted from a word processor carries.
+    QTest::newRow("conditional comment")
+        << "<!--[if gte mso 9]><xml><w:WordDocument><w:View>Normal</w:View><w:Zoom>0</w:Zoom>"
+           "</w:WordDocument></xml><![endif]--><p>Which?</p>"
+        << "Which?" << false;
+    QTest::newRow("comment never closed") << "a<!-- b > c"
+                                          << "a" << false;
 }
 
 void FormatsTest::htmlBecomesPlainText()

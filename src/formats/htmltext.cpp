@@ -110,6 +110,13 @@ PlainText htmlToPlainText(const QString &html)
     };
     for (qsizetype i = 0; i < html.size();) {
         const QChar c = html.at(i);
+        if (c == u'<' && QStringView(html).mid(i).startsWith(QLatin1String("<!--"))) {
+            // A comment ends only at "-->": what a word processor leaves in one (its
+            // settings, "Normal 0 false") holds tags and text of its own.
+            const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
+            i = end < 0 ? html.size() : end + 3;
+            continue;
+        }
         if (c == u'<') {
             // Once no ">" follows, none follows any later "<" either: a text of many
             // "<" is read in one pass.
