@@ -171,6 +171,10 @@ void FormatsTest::htmlBecomesPlainText_data()
         << "<!--[if gte mso 9]><xml><w:WordDocument><w:View>Normal</w:View><w:Zoom>0</w:Zoom>"
            "</w:WordDocument></xml><![endif]--><p>Which?</p>"
         << "Which?" << false;
+    QTest::newRow("table cells apart") << "<table><tr><td>a</td><td>b</td></tr><tr><th>c</th></tr></table>"
+                                       << "a b\nc" << false;
+    QTest::newRow("more blocks") << "<h5>Title</h5>text<blockquote>quote</blockquote><hr>end"
+                                 << "Title\ntext\nquote\nend" << false;
     QTest::newRow("comment never closed") << "a<!-- b > c"
                                           << "a" << false;
 }

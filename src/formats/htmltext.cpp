@@ -68,11 +68,12 @@ qsizetype decodeReference(const QString &text, qsizetype i, QString &out)
 
 bool isBreakTag(const QString &name)
 {
-    static const QStringList names{QStringLiteral("br"),   QStringLiteral("p"),  QStringLiteral("div"),
-                                   QStringLiteral("li"),   QStringLiteral("tr"), QStringLiteral("h1"),
-                                   QStringLiteral("h2"),   QStringLiteral("h3"), QStringLiteral("h4"),
-                                   QStringLiteral("pre"),  QStringLiteral("ul"), QStringLiteral("ol"),
-                                   QStringLiteral("table")};
+    static const QStringList names{
+        QStringLiteral("br"),    QStringLiteral("p"),   QStringLiteral("div"), QStringLiteral("li"),
+        QStringLiteral("tr"),    QStringLiteral("h1"),  QStringLiteral("h2"),  QStringLiteral("h3"),
+        QStringLiteral("h4"),    QStringLiteral("pre"), QStringLiteral("ul"),  QStringLiteral("ol"),
+        QStringLiteral("table"), QStringLiteral("h5"),  QStringLiteral("h6"),  QStringLiteral("blockquote"),
+        QStringLiteral("hr"),    QStringLiteral("dl"),  QStringLiteral("dt"),  QStringLiteral("dd")};
     return names.contains(name);
 }
 
@@ -147,6 +148,10 @@ PlainText htmlToPlainText(const QString &html)
                 result.hadImage = true;
             } else if (isBreakTag(name)) {
                 lineBreak(name == QLatin1String("br"));
+            } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
+                // Cells of a row stand apart on the screen, and so do their words.
+                pendingSpace = !out.isEmpty() && !out.endsWith(u'\n');
+                result.hadMarkup = true;
             } else if (!name.isEmpty() && name != QLatin1String("span")) {
                 result.hadMarkup = true;
                 if (!closing && (name == QLatin1String("script") || name == QLatin1String("style"))) {
