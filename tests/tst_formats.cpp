@@ -139,6 +139,7 @@ private slots:
     void readsExcelFlavours_data();
     void readsExcelFlavours();
     void importWindowWritesTests();
+    void quotesBecomeSingleInTests();
     void exportWindowWritesFormat();
     void fileMenuOpensImportAndExport();
 };
@@ -1133,6 +1134,41 @@ void FormatsTest::importWindowWritesTests()
              (QStringList{"English \u2192 French: |dog|chien", "English \u2192 French: |cat|chat"}));
     // A second import of the same file leaves the first test as it is.
     QCOMPARE(window.importFiles({files.first()}), QStringList{QDir(folder).filePath("moodle (2).csv")});
+}
+
+// A field of a test file runs from its quote to the next: a double quote inside a text
+// would cut it short there. Imports write it as a single quote, as the test creator does.
+void FormatsTest::quotesBecomeSingleInTests()
+{
+    TestEnvironment t;
+    const QString gift = t.dir.filePath(QStringLiteral("words.gift"));
+    QVERIFY(saveFileAtomically(gift, "What does \"ubiquitous\" mean? {=\"found\" everywhere ~rare}\n\n"
+                                     "Q2 {=b}\n\nQ3 {=c}\n\nQ4 {=d}\n\nQ5 {=e}\n\nQ6 {=f}\n"));
+    const QStringList expected{
+        "|What does 'ubiquitous' mean?|'found' everywhere", "|Q2|b", "|Q3|c", "|Q4|d", "|Q5|e", "|Q6|f"};
+    const QString told =
+        QStringLiteral("Double quotes in the texts of 1 question(s) are written as single quotes");
+
+    const QString converted = t.dir.filePath(QStringLiteral("converted.csv"));
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(runCommandLine({QStringLiteral("quorbel"), QStringLiteral("--convert"), gift,
+                             QStringLiteral("-o"), converted},
+                            out, out),
+             std::optional<int>(0));
+    out.flush();
+    QVERIFY2(printed.contains(told), qPrintable(printed));
+    const Expected<TestFile> fromCommand = readTestFile(converted);
+    QVERIFY2(fromCommand.has_value(), qPrintable(fromCommand.error().message));
+    QCOMPARE(described(fromCommand->questions), expected);
+
+    const QString folder = t.dir.filePath(QStringLiteral("NewTest"));
+    ImportTestsWindow window(folder);
+    QCOMPARE(window.importFiles({gift}), QStringList{QDir(folder).filePath(QStringLiteral("words.csv"))});
+    QVERIFY2(window.reportText().contains(told), qPrintable(window.reportText()));
+    const Expected<TestFile> fromWindow = readTestFile(QDir(folder).filePath(QStringLiteral("words.csv")));
+    QVERIFY2(fromWindow.has_value(), qPrintable(fromWindow.error().message));
+    QCOMPARE(described(fromWindow->questions), expected);
 }
 
 void FormatsTest::exportWindowWritesFormat()

@@ -269,12 +269,15 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
 {
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
-    if (format == Format::Quorbel)
+    if (format == Format::Quorbel) {
+        QString safeTitle = title;
         return given.isEmpty()
                    ? Expected<QByteArray>(makeError(
                          Error::Code::Failed,
                          QCoreApplication::translate("Formats", "There are no questions to write.")))
-                   : Expected<QByteArray>(formatTestFile(title, given));
+                   : Expected<QByteArray>(
+                         formatTestFile(safeTitle, quotesMadeSingle(given, &safeTitle, &out)));
+    }
     const QVector<Question> questions = prepareExport(given, out);
     if (questions.isEmpty())
         return makeError(Error::Code::Failed,
@@ -297,6 +300,38 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
     }
     return makeError(Error::Code::Failed, QCoreApplication::translate(
                                               "Formats", "A content package is written by writeQtiFiles."));
+}
+
+QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,
+                                   QVector<Finding> *findings)
+{
+    QVector<Question> safe = questions;
+    int changed = 0;
+    for (Question &q : safe) {
+        bool quoted = false;
+        for (QString *text : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
+            if (text->contains(u'"')) {
+                text->replace(u'"', u'\'');
+                quoted = true;
+            }
+        }
+        changed += quoted ? 1 : 0;
+    }
+    const bool titleQuoted = title->contains(u'"');
+    title->replace(u'"', u'\'');
+    if (findings && changed > 0)
+        findings->append({0, Severity::Note,
+                          QCoreApplication::translate(
+                              "Formats", "Double quotes in the texts of %1 question(s) are written as single "
+                                         "quotes: a field of a Quorbel test cannot hold one.")
+                              .arg(changed)});
+    if (findings && titleQuoted)
+        findings->append(
+            {0, Severity::Note,
+             QCoreApplication::translate(
+                 "Formats", "Double quotes in the title are written as single quotes: a field of a "
+                            "Quorbel test cannot hold one.")});
+    return safe;
 }
 
 QVector<QStringList> drawChoices(const QVector<Question> &questions, quint64 seed)

@@ -71,6 +71,12 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
 Expected<QByteArray> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
                                  const ExportOptions &options, QVector<Finding> *findings);
 
+// The title and questions as a Quorbel test file holds them. Its fields run from one
+// double quote to the next, so none may hold one: each becomes a single quote, as the
+// test creator writes it, with a finding.
+QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,
+                                   QVector<Finding> *findings);
+
 // Reads one QTI 2.1 assessment item (the XML inside a content package); the
 // findings name the item in their message.
 Expected<Conversion> readQtiItem(const QByteArray &xml, const QString &itemName);

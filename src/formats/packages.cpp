@@ -270,8 +270,11 @@ Expected<void> exportFile(const QString &path, Format format, const QString &tit
 {
     if (format == Format::Qti)
         return writeQtiPackage(path, title, questions, options, findings);
-    if (format == Format::Quorbel)
-        return writeTestFile(path, title, questions);
+    if (format == Format::Quorbel) {
+        QString safeTitle = title;
+        const QVector<Question> safe = quotesMadeSingle(questions, &safeTitle, findings);
+        return writeTestFile(path, safeTitle, safe);
+    }
     Expected<QByteArray> bytes = writeFormat(format, title, questions, options, findings);
     if (!bytes)
         return bytes.error();
