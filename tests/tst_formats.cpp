@@ -106,6 +106,8 @@ private slots:
     void htmlBecomesPlainText();
     void importsEachFormat_data();
     void importsEachFormat();
+    void readsGiftAnswers_data();
+    void readsGiftAnswers();
     void detectsFormat_data();
     void detectsFormat();
     void importsQtiPackage();
@@ -279,6 +281,37 @@ void FormatsTest::importsEachFormat()
     const Expected<Conversion> detected = importFile(formatsData(file));
     QVERIFY2(detected, qPrintable(detected.error().message));
     QCOMPARE(described(detected->questions), questions);
+}
+
+void FormatsTest::readsGiftAnswers_data()
+{
+    QTest::addColumn<QByteArray>("gift");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    QTest::newRow("one right answer") << QByteArray("Q? {=a ~b}") << QStringList{"|Q?|a"}
+                                      << QStringList{"0 note: The own wrong choices of 1 "};
+    // GIFT's way to accept several answers: each with part of the credit, none with all of it.
+    QTest::newRow("credit shared") << QByteArray("Which are prime? {~%50%2 ~%50%3 ~%-100%4}")
+                                   << QStringList{"|Which are prime?|2"}
+                                   << QStringList{"0 note: The own wrong choices of 1 ",
+                                                  "1 warning: The weights of the answers are dropped"};
+    QTest::newRow("most credit") << QByteArray("Q? {~%25%a ~%75%b ~c}") << QStringList{"|Q?|b"}
+                                 << QStringList{"0 note: The own wrong choices of 1 ",
+                                                "1 warning: The weights of the answers are dropped"};
+    QTest::newRow("no credit") << QByteArray("Q? {~%-50%a ~b}") << QStringList{}
+                               << QStringList{"0 error: No question in the file fits",
+                                              "1 warning: No answer of the question is marked correct"};
+}
+
+void FormatsTest::readsGiftAnswers()
+{
+    QFETCH(QByteArray, gift);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const Expected<Conversion> result = readFormat(Format::Gift, gift, QStringLiteral("q.gift"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
 }
 
 void FormatsTest::detectsFormat_data()

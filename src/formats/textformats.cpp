@@ -234,6 +234,7 @@ struct GiftAnswer
     bool correct = false;
     QString text;
     bool hasWeight = false;
+    double weight = 0; // the percentage of the credit it earns, when hasWeight
     bool hasFeedback = false;
 };
 
@@ -274,7 +275,8 @@ QVector<GiftAnswer> giftAnswers(const QString &block, bool *generalFeedback)
         const QRegularExpressionMatch weightMatch = weight.match(raw);
         if (weightMatch.hasMatch()) {
             answer.hasWeight = true;
-            if (weightMatch.captured(1).toDouble() >= 100)
+            answer.weight = weightMatch.captured(1).toDouble();
+            if (answer.weight >= 100)
                 answer.correct = true;
             raw.remove(0, weightMatch.capturedLength());
         }
@@ -460,8 +462,18 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return !a.correct; });
         const bool anyWeight =
             std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.hasWeight; });
-        const auto correct =
+        auto correct =
             std::find_if(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.correct; });
+        if (correct == answers.end()) {
+            // Several answers that share the credit, none earning all of it: the one that
+            // earns most, as Moodle XML's fractions are read.
+            const auto best = std::max_element(
+                answers.begin(), answers.end(), [](const GiftAnswer &a, const GiftAnswer &b) {
+                    return (a.hasWeight ? a.weight : 0) < (b.hasWeight ? b.weight : 0);
+                });
+            if (best->hasWeight && best->weight > 0)
+                correct = best;
+        }
         if (correct == answers.end()) {
             builder.warn(block.line,
                          QCoreApplication::translate(
