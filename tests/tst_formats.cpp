@@ -155,6 +155,9 @@ void FormatsTest::htmlBecomesPlainText_data()
                                   << "bold and italic" << false;
     QTest::newRow("entities") << "a &amp; b &lt;c&gt; &quot;d&quot; &#233; &#x263A;"
                               << "a & b <c> \"d\" \u00E9 \u263A" << false;
+    QTest::newRow("names of other languages")
+        << "&iquest;Cu&aacute;l? &laquo;&Eacute;t&eacute;&raquo; &alpha; &le; &oelig;"
+        << "\u00BFCu\u00E1l? \u00AB\u00C9t\u00E9\u00BB \u03B1 \u2264 \u0153" << false;
     QTest::newRow("unknown entity kept") << "&bogus; &amp"
                                          << "&bogus; &amp" << false;
     QTest::newRow("br and paragraphs") << "<p>one</p><p>two<br>three</p>"
