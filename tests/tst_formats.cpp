@@ -375,6 +375,11 @@ void FormatsTest::readsQtiItemLayouts_data()
     QTest::newRow("in a grid") << "<div class=\"grid-row\"><div class=\"col-12\"><p>Intro</p>" + choice +
                                       "</div></div>"
                                << QStringList{"|Intro\\nWhich?|y"};
+    // Comments split a text into pieces that still read as one.
+    QTest::newRow("comments in the text")
+        << QByteArray(choice).replace("Which?", "W<!-- 1 -->h<!-- 2 -->ich" +
+                                                    QByteArray("<!---->").repeated(100000) + "?")
+        << QStringList{"|Which?|y"};
     QTest::newRow("text entry in a paragraph")
         << QByteArray(
                "<div><p>Two and two make <textEntryInteraction responseIdentifier=\"RESPONSE\"/>.</p></div>")

@@ -117,9 +117,16 @@ std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixe
                 continue;
             stack.back()->text += xml.text();
             if (mixed) {
-                auto text = std::make_unique<Node>();
-                text->text = xml.text().toString();
-                stack.back()->children.push_back(std::move(text));
+                // Text split by comments comes in pieces: one node holds them all, or a
+                // small file of a million comments would take a million nodes.
+                auto &children = stack.back()->children;
+                if (!children.empty() && children.back()->name.isEmpty()) {
+                    children.back()->text += xml.text();
+                } else {
+                    auto text = std::make_unique<Node>();
+                    text->text = xml.text().toString();
+                    children.push_back(std::move(text));
+                }
             }
         } else if (xml.isEndElement()) {
             stack.pop_back();
