@@ -116,6 +116,7 @@ private slots:
     void refusesHostileXml_data();
     void refusesHostileXml();
     void manyFindingsAreCounted();
+    void manyQuestionsAreCounted();
     void quickMoodleReaderAgreesWithQt_data();
     void quickMoodleReaderAgreesWithQt();
     void refusesHostileZip_data();
@@ -457,6 +458,22 @@ void FormatsTest::manyFindingsAreCounted()
     const QStringList told = described(result->findings);
     QVERIFY2(told.contains(QStringLiteral("0 warning: 99000 further findings are not listed.")),
              qPrintable(told.first()));
+}
+
+// Cards of a few bytes each would make millions of questions of a file within the size
+// limit, and gigabytes of memory: the questions beyond a limit are counted, not kept.
+void FormatsTest::manyQuestionsAreCounted()
+{
+    const QByteArray cards = "#separator:tab\n" + QByteArray("a\tb\n").repeated(kMaxImportQuestions + 7);
+    const Expected<Conversion> result = readFormat(Format::Cards, cards, QStringLiteral("many.tsv"));
+    QVERIFY(result);
+    QCOMPARE(result->questions.size(), kMaxImportQuestions);
+    QVERIFY2(
+        described(result->findings)
+            .contains(QStringLiteral("0 warning: Only the first %1 questions are read, far more than any "
+                                     "test holds; 7 more are left out.")
+                          .arg(kMaxImportQuestions)),
+        qPrintable(described(result->findings).join(u'\n')));
 }
 
 void FormatsTest::quickMoodleReaderAgreesWithQt_data()

@@ -371,6 +371,10 @@ void ConversionBuilder::add(int line, const QString &stationary, const QString &
         warn(line, QCoreApplication::translate("Formats", "A question without an answer is skipped."));
         return;
     }
+    if (m_result.questions.size() >= kMaxImportQuestions) {
+        ++m_questionsLeftOut;
+        return;
+    }
     if (!fitsWindows1252(question.stationary) || !fitsWindows1252(question.fluid) ||
         !fitsWindows1252(question.answer)) {
         if (m_beyondWindows1252++ == 0)
@@ -404,6 +408,14 @@ Conversion ConversionBuilder::finish()
                  "%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so "
                  "the test is saved as UTF-8 with a byte-order mark.")
                  .arg(m_beyondWindows1252));
+    if (m_questionsLeftOut > 0)
+        m_result.findings.append(
+            {0, Severity::Warning,
+             QCoreApplication::translate("Formats",
+                                         "Only the first %1 questions are read, far more than any test "
+                                         "holds; %2 more are left out.")
+                 .arg(kMaxImportQuestions)
+                 .arg(m_questionsLeftOut)});
     if (m_result.questions.isEmpty())
         m_result.findings.append(
             {0, Severity::Error,

@@ -43,6 +43,9 @@ struct ExportOptions
 
 // Readers refuse anything larger, before reading it: far beyond a real question bank.
 inline constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+// Readers keep no more questions than this, and count the others: a file of tiny cards
+// within the size limit would be millions of questions, gigabytes of memory.
+inline constexpr int kMaxImportQuestions = 100000;
 // XML nested deeper than this is refused: no format here needs more than a dozen levels.
 inline constexpr int kMaxXmlDepth = 64;
 

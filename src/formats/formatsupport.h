@@ -38,6 +38,7 @@ private:
     void record(const Finding &finding);
 
     int m_findingsLeftOut = 0;
+    qint64 m_questionsLeftOut = 0; // beyond kMaxImportQuestions
     QString m_sourceName;
     Conversion m_result;
     int m_wrongChoicesDropped = 0;
