@@ -302,6 +302,17 @@ void FormatsTest::readsGiftAnswers_data()
     QTest::newRow("most credit") << QByteArray("Q? {~%25%a ~%75%b ~c}") << QStringList{"|Q?|b"}
                                  << QStringList{"0 note: The own wrong choices of 1 ",
                                                 "1 warning: The weights of the answers are dropped"};
+    // A "}" forgotten must not take the questions after it into its answers.
+    QTest::newRow("answers not closed")
+        << QByteArray("::A::Q1 {=a ~b}\n\n::B::Q2 {=c ~d\n\n::C::Q3 {=e ~f}\n\nQ4 {=g ~h}\n\n"
+                      "Q5 {=i ~j\n\n// a comment\nQ6 {=k\n\n~l}\n")
+        << QStringList{"|Q1|a", "|Q3|e", "|Q4|g", "|Q6|k"}
+        << QStringList{"0 note: The own wrong choices of 4 ",
+                       "3 warning: The answers are not closed with \u201C}\u201D; the question is skipped.",
+                       "9 warning: The answers are not closed with \u201C}\u201D; the question is skipped."};
+    QTest::newRow("many blank lines in answers")
+        << "Q {=a\n" + QByteArray("\n").repeated(200000) + "~b}\n"
+        << QStringList{"|Q|a"} << QStringList{"0 note: The own wrong choices of 1 "};
     QTest::newRow("no credit") << QByteArray("Q? {~%-50%a ~b}") << QStringList{}
                                << QStringList{"0 error: No question in the file fits",
                                               "1 warning: No answer of the question is marked correct"};

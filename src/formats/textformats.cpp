@@ -307,6 +307,7 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
     QVector<GiftBlock> blocks;
     GiftBlock current;
     int braceDepth = 0; // an answer block may hold blank lines
+    qsizetype nextWithText = 0;
     for (int i = 0; i <= lines.size(); ++i) {
         const QString line = i < lines.size() ? lines.at(i) : QString();
         const QString trimmed = line.trimmed();
@@ -317,6 +318,23 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
                          QCoreApplication::translate(
                              "Formats", "The category line is not kept: a Quorbel test has no categories."));
             continue;
+        }
+        // A blank line inside answers goes on with them, unless a new question follows it:
+        // then a "}" was forgotten, and the questions after it are their own.
+        if (trimmed.isEmpty() && braceDepth > 0) {
+            // The lines up to the next with text are looked over once, however many blank ones.
+            if (i >= nextWithText) {
+                nextWithText = i + 1;
+                while (nextWithText < lines.size() &&
+                       (lines.at(nextWithText).trimmed().isEmpty() ||
+                        lines.at(nextWithText).trimmed().startsWith(QLatin1String("//"))))
+                    ++nextWithText;
+            }
+            const QString following =
+                nextWithText < lines.size() ? lines.at(nextWithText).trimmed() : QString();
+            if (following.startsWith(QLatin1String("::")) ||
+                following.startsWith(QLatin1String("$CATEGORY:")) || findUnescaped(following, u'{') >= 0)
+                braceDepth = 0;
         }
         if ((trimmed.isEmpty() && braceDepth == 0) || i == lines.size()) {
             if (!current.text.trimmed().isEmpty())
