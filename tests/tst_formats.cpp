@@ -106,29 +106,43 @@ private slots:
     void htmlBecomesPlainText();
     void importsEachFormat_data();
     void importsEachFormat();
+    void readsGiftAnswers_data();
+    void readsGiftAnswers();
     void detectsFormat_data();
     void detectsFormat();
     void importsQtiPackage();
+    void readsQtiItemLayouts_data();
+    void readsQtiItemLayouts();
     void refusesHostileXml_data();
     void refusesHostileXml();
     void manyFindingsAreCounted();
+    void manyQuestionsAreCounted();
     void quickMoodleReaderAgreesWithQt_data();
     void quickMoodleReaderAgreesWithQt();
     void refusesHostileZip_data();
     void refusesHostileZip();
+    void refusesEndlessInput_data();
+    void refusesEndlessInput();
     void roundTripsSamples_data();
     void roundTripsSamples();
     void exportIsReproducible();
     void kvtmlKeepsLanguageNames();
     void giftOutputParsesWithGiftPegjs();
     void qtiOutputHasPublishedStructure();
+    void eachChangeIsToldOnce_data();
+    void eachChangeIsToldOnce();
     void awkwardQuestionsSurviveExport_data();
     void awkwardQuestionsSurviveExport();
+    void aikenLeavesOutTextsItCannotHold();
+    void markupCharactersSurviveRoundTrip_data();
+    void markupCharactersSurviveRoundTrip();
     void convertCommand_data();
     void convertCommand();
+    void convertToFolderReplacesNoFile();
     void readsExcelFlavours_data();
     void readsExcelFlavours();
     void importWindowWritesTests();
+    void quotesBecomeSingleInTests();
     void exportWindowWritesFormat();
     void fileMenuOpensImportAndExport();
 };
@@ -142,6 +156,9 @@ void FormatsTest::htmlBecomesPlainText_data()
                                   << "bold and italic" << false;
     QTest::newRow("entities") << "a &amp; b &lt;c&gt; &quot;d&quot; &#233; &#x263A;"
                               << "a & b <c> \"d\" \u00E9 \u263A" << false;
+    QTest::newRow("names of other languages")
+        << "&iquest;Cu&aacute;l? &laquo;&Eacute;t&eacute;&raquo; &alpha; &le; &oelig;"
+        << "\u00BFCu\u00E1l? \u00AB\u00C9t\u00E9\u00BB \u03B1 \u2264 \u0153" << false;
     QTest::newRow("unknown entity kept") << "&bogus; &amp"
                                          << "&bogus; &amp" << false;
     QTest::newRow("br and paragraphs") << "<p>one</p><p>two<br>three</p>"
@@ -154,6 +171,19 @@ void FormatsTest::htmlBecomesPlainText_data()
                                         << "1 < 2" << false;
     QTest::newRow("script dropped") << "a<script>alert(1)</script>b"
                                     << "ab" << false;
+    QTest::newRow("comment holding >") << "a<!-- x > y -->b"
+                                       << "ab" << false;
+    // What a question pasted from a word processor carries.
+    QTest::newRow("conditional comment")
+        << "<!--[if gte mso 9]><xml><w:WordDocument><w:View>Normal</w:View><w:Zoom>0</w:Zoom>"
+           "</w:WordDocument></xml><![endif]--><p>Which?</p>"
+        << "Which?" << false;
+    QTest::newRow("table cells apart") << "<table><tr><td>a</td><td>b</td></tr><tr><th>c</th></tr></table>"
+                                       << "a b\nc" << false;
+    QTest::newRow("more blocks") << "<h5>Title</h5>text<blockquote>quote</blockquote><hr>end"
+                                 << "Title\ntext\nquote\nend" << false;
+    QTest::newRow("comment never closed") << "a<!-- b > c"
+                                          << "a" << false;
 }
 
 void FormatsTest::htmlBecomesPlainText()
@@ -257,6 +287,48 @@ void FormatsTest::importsEachFormat()
     QCOMPARE(described(detected->questions), questions);
 }
 
+void FormatsTest::readsGiftAnswers_data()
+{
+    QTest::addColumn<QByteArray>("gift");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    QTest::newRow("one right answer") << QByteArray("Q? {=a ~b}") << QStringList{"|Q?|a"}
+                                      << QStringList{"0 note: The own wrong choices of 1 "};
+    // GIFT's way to accept several answers: each with part of the credit, none with all of it.
+    QTest::newRow("credit shared") << QByteArray("Which are prime? {~%50%2 ~%50%3 ~%-100%4}")
+                                   << QStringList{"|Which are prime?|2"}
+                                   << QStringList{"0 note: The own wrong choices of 1 ",
+                                                  "1 warning: The weights of the answers are dropped"};
+    QTest::newRow("most credit") << QByteArray("Q? {~%25%a ~%75%b ~c}") << QStringList{"|Q?|b"}
+                                 << QStringList{"0 note: The own wrong choices of 1 ",
+                                                "1 warning: The weights of the answers are dropped"};
+    // A "}" forgotten must not take the questions after it into its answers.
+    QTest::newRow("answers not closed")
+        << QByteArray("::A::Q1 {=a ~b}\n\n::B::Q2 {=c ~d\n\n::C::Q3 {=e ~f}\n\nQ4 {=g ~h}\n\n"
+                      "Q5 {=i ~j\n\n// a comment\nQ6 {=k\n\n~l}\n")
+        << QStringList{"|Q1|a", "|Q3|e", "|Q4|g", "|Q6|k"}
+        << QStringList{"0 note: The own wrong choices of 4 ",
+                       "3 warning: The answers are not closed with \u201C}\u201D; the question is skipped.",
+                       "9 warning: The answers are not closed with \u201C}\u201D; the question is skipped."};
+    QTest::newRow("many blank lines in answers")
+        << "Q {=a\n" + QByteArray("\n").repeated(200000) + "~b}\n"
+        << QStringList{"|Q|a"} << QStringList{"0 note: The own wrong choices of 1 "};
+    QTest::newRow("no credit") << QByteArray("Q? {~%-50%a ~b}") << QStringList{}
+                               << QStringList{"0 error: No question in the file fits",
+                                              "1 warning: No answer of the question is marked correct"};
+}
+
+void FormatsTest::readsGiftAnswers()
+{
+    QFETCH(QByteArray, gift);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const Expected<Conversion> result = readFormat(Format::Gift, gift, QStringLiteral("q.gift"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+}
+
 void FormatsTest::detectsFormat_data()
 {
     QTest::addColumn<QString>("name");
@@ -300,6 +372,46 @@ void FormatsTest::importsQtiPackage()
     compareFindings(
         described(result->findings),
         {"0 note: The own wrong choices of 1 ", "0 warning: items/order.xml: a orderInteraction is skipped"});
+}
+
+void FormatsTest::readsQtiItemLayouts_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("questions");
+    const QByteArray choice =
+        "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\"><prompt>Which?"
+        "</prompt><simpleChoice identifier=\"A\">x</simpleChoice><simpleChoice "
+        "identifier=\"B\">y</simpleChoice></choiceInteraction>";
+    QTest::newRow("in the body") << "<p>Intro</p>" + choice << QStringList{"|Intro\\nWhich?|y"};
+    // As authoring tools lay items out: the interaction in the rows and columns of a grid.
+    QTest::newRow("in a grid") << "<div class=\"grid-row\"><div class=\"col-12\"><p>Intro</p>" + choice +
+                                      "</div></div>"
+                               << QStringList{"|Intro\\nWhich?|y"};
+    // Comments split a text into pieces that still read as one.
+    QTest::newRow("comments in the text")
+        << QByteArray(choice).replace("Which?", "W<!-- 1 -->h<!-- 2 -->ich" +
+                                                    QByteArray("<!---->").repeated(100000) + "?")
+        << QStringList{"|Which?|y"};
+    QTest::newRow("text entry in a paragraph")
+        << QByteArray(
+               "<div><p>Two and two make <textEntryInteraction responseIdentifier=\"RESPONSE\"/>.</p></div>")
+        << QStringList{"|Two and two make _____.|y"};
+}
+
+void FormatsTest::readsQtiItemLayouts()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, questions);
+    const QByteArray item =
+        "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"i\" title=\"I\">"
+        "<responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" baseType=\"identifier\">"
+        "<correctResponse><value>B</value></correctResponse></responseDeclaration><itemBody>" +
+        body + "</itemBody></assessmentItem>";
+    const Expected<Conversion> result =
+        readQtiItem(item.contains("textEntry") ? QByteArray(item).replace(">B<", ">y<") : item,
+                    QStringLiteral("items/i.xml"));
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), questions);
 }
 
 void FormatsTest::refusesHostileXml_data()
@@ -357,6 +469,22 @@ void FormatsTest::manyFindingsAreCounted()
     const QStringList told = described(result->findings);
     QVERIFY2(told.contains(QStringLiteral("0 warning: 99000 further findings are not listed.")),
              qPrintable(told.first()));
+}
+
+// Cards of a few bytes each would make millions of questions of a file within the size
+// limit, and gigabytes of memory: the questions beyond a limit are counted, not kept.
+void FormatsTest::manyQuestionsAreCounted()
+{
+    const QByteArray cards = "#separator:tab\n" + QByteArray("a\tb\n").repeated(kMaxImportQuestions + 7);
+    const Expected<Conversion> result = readFormat(Format::Cards, cards, QStringLiteral("many.tsv"));
+    QVERIFY(result);
+    QCOMPARE(result->questions.size(), kMaxImportQuestions);
+    QVERIFY2(
+        described(result->findings)
+            .contains(QStringLiteral("0 warning: Only the first %1 questions are read, far more than any "
+                                     "test holds; 7 more are left out.")
+                          .arg(kMaxImportQuestions)),
+        qPrintable(described(result->findings).join(u'\n')));
 }
 
 void FormatsTest::quickMoodleReaderAgreesWithQt_data()
@@ -463,6 +591,26 @@ void FormatsTest::refusesHostileZip()
     const Expected<Conversion> result = readQtiPackage(path);
     QVERIFY(!result);
     QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
+}
+
+void FormatsTest::refusesEndlessInput_data()
+{
+    QTest::addColumn<int>("format");
+    for (Format format : {Format::Aiken, Format::Gift, Format::MoodleXml, Format::Cards, Format::Kvtml})
+        QTest::newRow(qPrintable(formatKey(format))) << int(format);
+}
+
+// A device states no size and may never end; it is read only up to the limit of a file.
+void FormatsTest::refusesEndlessInput()
+{
+    QFETCH(int, format);
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero here");
+    const Expected<Conversion> result = importFile(QStringLiteral("/dev/zero"), Format(format));
+    QVERIFY(!result);
+    QCOMPARE(result.error().code, Error::Code::TooLarge);
+    QVERIFY2(result.error().message.contains(QLatin1String("larger than 64 MB")),
+             qPrintable(result.error().message));
 }
 
 void FormatsTest::roundTripsSamples_data()
@@ -711,6 +859,37 @@ void FormatsTest::qtiOutputHasPublishedStructure()
                             [&href](const auto &f) { return f.first == href; }));
 }
 
+void FormatsTest::eachChangeIsToldOnce_data()
+{
+    QTest::addColumn<int>("format");
+    for (Format format : allFormats())
+        if (format != Format::Quorbel)
+            QTest::addRow("%s", qPrintable(formatKey(format))) << int(format);
+}
+
+// An XML writer makes the texts safe for XML and prepares them again, and a package is
+// many items, but what changed is told once for the whole test.
+void FormatsTest::eachChangeIsToldOnce()
+{
+    QFETCH(int, format);
+    const QVector<Question> questions{{"1", "", " \u0645\u0627\u0621 ", "a"},
+                                      {"2", "", "\u0646\u0627\u0631", "b"},
+                                      {"3", "", "x", "c"},
+                                      {"4", "", "y", "d"}};
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("bank.") + formatExtension(Format(format)));
+    QVector<Finding> findings;
+    QVERIFY(exportFile(path, Format(format), QStringLiteral("T"), questions, ExportOptions{}, &findings));
+    const QStringList written = described(findings);
+    QVERIFY2(written.filter(QLatin1String("Spaces at the start or end")).size() == 1,
+             qPrintable(written.join(u'\n')));
+    const Expected<Conversion> back = importFile(path, Format(format));
+    QVERIFY2(back, qPrintable(back.error().message));
+    const QStringList read = described(back->findings);
+    QVERIFY2(read.filter(QLatin1String("Windows-1252 cannot hold")).size() == 1,
+             qPrintable(read.join(u'\n')));
+}
+
 void FormatsTest::awkwardQuestionsSurviveExport_data()
 {
     QTest::addColumn<int>("format");
@@ -752,6 +931,77 @@ void FormatsTest::awkwardQuestionsSurviveExport()
     const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
     QVERIFY2(back, qPrintable(back.error().message));
     QCOMPARE(back->questions.size(), readBack);
+}
+
+// An Aiken question is the line before its options: a blank one, or one that reads as
+// an ANSWER line, would pair another text with the answer. Such questions are left out.
+void FormatsTest::aikenLeavesOutTextsItCannotHold()
+{
+    const QVector<Question> questions{{"1", "", "", "a"},
+                                      {"2", "", "q2", "b"},
+                                      {"3", "", "ANSWER: C", "c"},
+                                      {"4", " ", " ", "d"},
+                                      {"5", "", "q5", "e"}};
+    QVector<Finding> findings;
+    const Expected<QByteArray> aiken =
+        writeFormat(Format::Aiken, QStringLiteral("T"), questions, {}, &findings);
+    QVERIFY(aiken);
+    QVERIFY2(
+        described(findings).contains(QStringLiteral("0 warning: 3 question(s) whose text is empty or reads "
+                                                    "as an ANSWER line are not written: Aiken cannot hold "
+                                                    "them (question 1, 3, 4).")),
+        qPrintable(described(findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format::Aiken, *aiken, QStringLiteral("t.txt"));
+    QVERIFY(back);
+    QCOMPARE(described(back->questions), (QStringList{"|q2|b", "|q5|e"}));
+    QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}, nullptr));
+}
+
+void FormatsTest::markupCharactersSurviveRoundTrip_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("matching");
+    for (Format format : allFormats()) {
+        if (format == Format::Quorbel)
+            continue;
+        QTest::addRow("%s", qPrintable(formatKey(format))) << int(format) << false;
+        if (format == Format::MoodleXml || format == Format::Gift)
+            QTest::addRow("%s matching", qPrintable(formatKey(format))) << int(format) << true;
+    }
+}
+
+// Texts that look like markup, references or a format's own signs are plain text in a
+// Quorbel test, and come back from every format as they went out.
+void FormatsTest::markupCharactersSurviveRoundTrip()
+{
+    QFETCH(int, format);
+    QFETCH(bool, matching);
+    // With a stationary part and without one, where a text begins the question.
+    for (const QString &stationary : {QStringLiteral("S: "), QString()}) {
+        const QVector<Question> questions{
+            {"1", stationary, "1 < 2", "x < y > z"},     {"2", stationary, "<b>not bold</b>", "<b>bold</b>"},
+            {"3", stationary, "a &amp; b", "A &amp; B"}, {"4", stationary, "[html]<i>tag</i>", "&lt;p&gt;"},
+            {"5", stationary, "~=#{}:\\", "<p>"},        {"6", stationary, "[plain]x", "[markdown]y"}};
+        TestEnvironment t;
+        const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
+        ExportOptions options;
+        options.matching = matching;
+        QVector<Finding> findings;
+        const Expected<void> written =
+            exportFile(path, Format(format), QStringLiteral("T"), questions, options, &findings);
+        QVERIFY2(written, qPrintable(written.error().message));
+        const Expected<Conversion> back = importFile(path, Format(format));
+        QVERIFY2(back, qPrintable(back.error().message));
+        QStringList expected;
+        QStringList actual;
+        for (const Question &q : questions)
+            expected << q.fluid + u'|' + q.answer;
+        for (const Question &q : back->questions)
+            actual << (Format(format) == Format::Kvtml ? q.fluid
+                                                       : (q.stationary + q.fluid).mid(stationary.size())) +
+                          u'|' + q.answer;
+        QCOMPARE(actual, expected);
+    }
 }
 
 void FormatsTest::convertCommand_data()
@@ -826,6 +1076,47 @@ void FormatsTest::convertCommand()
     }
     if (status != 0)
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+}
+
+// Into a folder, each input becomes a file named after it: two inputs of one name, or
+// an input already in that folder, must not be replaced by another's questions.
+void FormatsTest::convertToFolderReplacesNoFile()
+{
+    TestEnvironment t;
+    QDir dir(t.dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("out")));
+    const QString gift = dir.filePath(QStringLiteral("quiz.gift"));
+    const QString aiken = dir.filePath(QStringLiteral("quiz.txt"));
+    QVERIFY(saveFileAtomically(gift, "Sky? {=Blue ~Red}\n\nGrass? {=Green ~Red}\n"));
+    QVERIFY(saveFileAtomically(aiken, "Sea?\nA. Blue\nB. Red\nANSWER: A\n"));
+    const auto run = [](const QStringList &arguments, QString *printed) {
+        QTextStream out(printed);
+        const std::optional<int> status =
+            runCommandLine(QStringList{QStringLiteral("quorbel")} + arguments, out, out);
+        out.flush();
+        return status;
+    };
+    QString printed;
+    QCOMPARE(
+        run({"--convert", gift, aiken, "-o", dir.filePath(QStringLiteral("out")), "--to", "gift"}, &printed),
+        std::optional<int>(0));
+    QVERIFY2(printed.contains(QStringLiteral("quorbel: \u201C%1\u201D is not written")
+                                  .arg(dir.filePath(QStringLiteral("out/quiz.gift")))),
+             qPrintable(printed));
+    const Expected<Conversion> kept = importFile(dir.filePath(QStringLiteral("out/quiz.gift")));
+    QVERIFY2(kept, qPrintable(kept.error().message));
+    QCOMPARE(described(kept->questions), (QStringList{"|Sky?|Blue", "|Grass?|Green"}));
+
+    // The output folder is the input's own, in the input's own format.
+    QFile before(gift);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray original = before.readAll();
+    before.close();
+    printed.clear();
+    QCOMPARE(run({"--convert", gift, "-o", dir.path(), "--to", "gift"}, &printed), std::optional<int>(1));
+    QVERIFY2(printed.contains(QLatin1String("is not written")), qPrintable(printed));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), original);
 }
 
 void FormatsTest::readsExcelFlavours_data()
@@ -912,6 +1203,41 @@ void FormatsTest::importWindowWritesTests()
              (QStringList{"English \u2192 French: |dog|chien", "English \u2192 French: |cat|chat"}));
     // A second import of the same file leaves the first test as it is.
     QCOMPARE(window.importFiles({files.first()}), QStringList{QDir(folder).filePath("moodle (2).csv")});
+}
+
+// A field of a test file runs from its quote to the next: a double quote inside a text
+// would cut it short there. Imports write it as a single quote, as the test creator does.
+void FormatsTest::quotesBecomeSingleInTests()
+{
+    TestEnvironment t;
+    const QString gift = t.dir.filePath(QStringLiteral("words.gift"));
+    QVERIFY(saveFileAtomically(gift, "What does \"ubiquitous\" mean? {=\"found\" everywhere ~rare}\n\n"
+                                     "Q2 {=b}\n\nQ3 {=c}\n\nQ4 {=d}\n\nQ5 {=e}\n\nQ6 {=f}\n"));
+    const QStringList expected{
+        "|What does 'ubiquitous' mean?|'found' everywhere", "|Q2|b", "|Q3|c", "|Q4|d", "|Q5|e", "|Q6|f"};
+    const QString told =
+        QStringLiteral("Double quotes in the texts of 1 question(s) are written as single quotes");
+
+    const QString converted = t.dir.filePath(QStringLiteral("converted.csv"));
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(runCommandLine({QStringLiteral("quorbel"), QStringLiteral("--convert"), gift,
+                             QStringLiteral("-o"), converted},
+                            out, out),
+             std::optional<int>(0));
+    out.flush();
+    QVERIFY2(printed.contains(told), qPrintable(printed));
+    const Expected<TestFile> fromCommand = readTestFile(converted);
+    QVERIFY2(fromCommand.has_value(), qPrintable(fromCommand.error().message));
+    QCOMPARE(described(fromCommand->questions), expected);
+
+    const QString folder = t.dir.filePath(QStringLiteral("NewTest"));
+    ImportTestsWindow window(folder);
+    QCOMPARE(window.importFiles({gift}), QStringList{QDir(folder).filePath(QStringLiteral("words.csv"))});
+    QVERIFY2(window.reportText().contains(told), qPrintable(window.reportText()));
+    const Expected<TestFile> fromWindow = readTestFile(QDir(folder).filePath(QStringLiteral("words.csv")));
+    QVERIFY2(fromWindow.has_value(), qPrintable(fromWindow.error().message));
+    QCOMPARE(described(fromWindow->questions), expected);
 }
 
 void FormatsTest::exportWindowWritesFormat()

@@ -332,6 +332,15 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
         printFindings(notes, path, findings);
         ++written;
     };
+    // In a folder, two inputs of one name (quiz.gift, quiz.xml) meet in one output file, and
+    // an input may be in that folder already: neither is replaced by another's questions.
+    const auto identity = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    };
+    QStringList taken;
+    for (const QString &input : inputs)
+        taken << identity(input);
     QString title;
     QVector<Question> joined;
     for (const QString &input : inputs) {
@@ -345,7 +354,21 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
             continue;
         if (toFolder) {
             const QString name = QFileInfo(input).completeBaseName() + u'.' + formatExtension(*to);
-            write(QDir(output).filePath(name), conversion->title, conversion->questions);
+            const QString target = QDir(output).filePath(name);
+            const QString targetIdentity = identity(target);
+            if (taken.contains(targetIdentity)) {
+                err << "quorbel: "
+                    << QCoreApplication::translate(
+                           "CommandLine", "\u201C%1\u201D is not written: it would replace a file this "
+                                          "command reads or has written. Convert \u201C%2\u201D on its own.")
+                           .arg(target, input)
+                    << '\n';
+                continue;
+            }
+            const int before = written;
+            write(target, conversion->title, conversion->questions);
+            if (written > before)
+                taken << identity(target);
             continue;
         }
         if (title.isEmpty())

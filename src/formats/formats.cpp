@@ -193,8 +193,20 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
                      QCoreApplication::translate("Formats", "This format is not read from bytes alone."));
 }
 
-QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &findings)
+QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &given)
 {
+    // A writer prepares again what it has made safe for its format: what was already told is told once.
+    struct Once
+    {
+        QVector<Finding> &list;
+        void append(const Finding &finding)
+        {
+            if (!std::any_of(list.begin(), list.end(), [&finding](const Finding &told) {
+                    return told.severity == finding.severity && told.message == finding.message;
+                }))
+                list.append(finding);
+        }
+    } findings{given};
     QVector<Question> kept;
     kept.reserve(questions.size());
     QStringList unanswered;
@@ -257,12 +269,15 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
 {
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
-    if (format == Format::Quorbel)
+    if (format == Format::Quorbel) {
+        QString safeTitle = title;
         return given.isEmpty()
                    ? Expected<QByteArray>(makeError(
                          Error::Code::Failed,
                          QCoreApplication::translate("Formats", "There are no questions to write.")))
-                   : Expected<QByteArray>(formatTestFile(title, given));
+                   : Expected<QByteArray>(
+                         formatTestFile(safeTitle, quotesMadeSingle(given, &safeTitle, &out)));
+    }
     const QVector<Question> questions = prepareExport(given, out);
     if (questions.isEmpty())
         return makeError(Error::Code::Failed,
@@ -285,6 +300,38 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
     }
     return makeError(Error::Code::Failed, QCoreApplication::translate(
                                               "Formats", "A content package is written by writeQtiFiles."));
+}
+
+QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,
+                                   QVector<Finding> *findings)
+{
+    QVector<Question> safe = questions;
+    int changed = 0;
+    for (Question &q : safe) {
+        bool quoted = false;
+        for (QString *text : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
+            if (text->contains(u'"')) {
+                text->replace(u'"', u'\'');
+                quoted = true;
+            }
+        }
+        changed += quoted ? 1 : 0;
+    }
+    const bool titleQuoted = title->contains(u'"');
+    title->replace(u'"', u'\'');
+    if (findings && changed > 0)
+        findings->append({0, Severity::Note,
+                          QCoreApplication::translate(
+                              "Formats", "Double quotes in the texts of %1 question(s) are written as single "
+                                         "quotes: a field of a Quorbel test cannot hold one.")
+                              .arg(changed)});
+    if (findings && titleQuoted)
+        findings->append(
+            {0, Severity::Note,
+             QCoreApplication::translate(
+                 "Formats", "Double quotes in the title are written as single quotes: a field of a "
+                            "Quorbel test cannot hold one.")});
+    return safe;
 }
 
 QVector<QStringList> drawChoices(const QVector<Question> &questions, quint64 seed)
@@ -324,6 +371,10 @@ void ConversionBuilder::add(int line, const QString &stationary, const QString &
         warn(line, QCoreApplication::translate("Formats", "A question without an answer is skipped."));
         return;
     }
+    if (m_result.questions.size() >= kMaxImportQuestions) {
+        ++m_questionsLeftOut;
+        return;
+    }
     if (!fitsWindows1252(question.stationary) || !fitsWindows1252(question.fluid) ||
         !fitsWindows1252(question.answer)) {
         if (m_beyondWindows1252++ == 0)
@@ -357,6 +408,14 @@ Conversion ConversionBuilder::finish()
                  "%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so "
                  "the test is saved as UTF-8 with a byte-order mark.")
                  .arg(m_beyondWindows1252));
+    if (m_questionsLeftOut > 0)
+        m_result.findings.append(
+            {0, Severity::Warning,
+             QCoreApplication::translate("Formats",
+                                         "Only the first %1 questions are read, far more than any test "
+                                         "holds; %2 more are left out.")
+                 .arg(kMaxImportQuestions)
+                 .arg(m_questionsLeftOut)});
     if (m_result.questions.isEmpty())
         m_result.findings.append(
             {0, Severity::Error,

@@ -43,6 +43,9 @@ struct ExportOptions
 
 // Readers refuse anything larger, before reading it: far beyond a real question bank.
 inline constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+// Readers keep no more questions than this, and count the others: a file of tiny cards
+// within the size limit would be millions of questions, gigabytes of memory.
+inline constexpr int kMaxImportQuestions = 100000;
 // XML nested deeper than this is refused: no format here needs more than a dozen levels.
 inline constexpr int kMaxXmlDepth = 64;
 
@@ -70,6 +73,12 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
 // format cannot hold.
 Expected<QByteArray> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
                                  const ExportOptions &options, QVector<Finding> *findings);
+
+// The title and questions as a Quorbel test file holds them. Its fields run from one
+// double quote to the next, so none may hold one: each becomes a single quote, as the
+// test creator writes it, with a finding.
+QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,
+                                   QVector<Finding> *findings);
 
 // Reads one QTI 2.1 assessment item (the XML inside a content package); the
 // findings name the item in their message.

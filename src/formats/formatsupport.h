@@ -25,6 +25,9 @@ public:
     // finish() then notes none.
     int takeWrongChoicesDropped() { return std::exchange(m_wrongChoicesDropped, 0); }
     int count() const { return static_cast<int>(m_result.questions.size()); }
+    // For a caller that adds the questions to a builder of its own, which tells of
+    // their characters beyond Windows-1252 once for all; finish() then tells nothing of them.
+    void leaveOutWindows1252Note() { m_beyondWindows1252 = 0; }
 
     Conversion finish();
 
@@ -35,6 +38,7 @@ private:
     void record(const Finding &finding);
 
     int m_findingsLeftOut = 0;
+    qint64 m_questionsLeftOut = 0; // beyond kMaxImportQuestions
     QString m_sourceName;
     Conversion m_result;
     int m_wrongChoicesDropped = 0;

@@ -211,7 +211,7 @@ Expected<Conversion> importFile(const QString &path, std::optional<Format> forma
         return makeError(Error::Code::CannotOpen,
                          QCoreApplication::translate("Formats", "\u201C%1\u201D cannot be opened: %2")
                              .arg(path, file.errorString()));
-    if (file.size() > kMaxImportBytes)
+    const auto tooLarge = [&path] {
         return makeError(Error::Code::TooLarge,
                          QCoreApplication::translate(
                              "Formats",
@@ -219,6 +219,9 @@ Expected<Conversion> importFile(const QString &path, std::optional<Format> forma
                              "read.")
                              .arg(path)
                              .arg(kMaxImportBytes / (1024 * 1024)));
+    };
+    if (file.size() > kMaxImportBytes)
+        return tooLarge();
     if (!format)
         format = detectFormat(path, file.peek(8192));
     if (!format)
@@ -240,7 +243,20 @@ Expected<Conversion> importFile(const QString &path, std::optional<Format> forma
         conversion.questions = contents->questions;
         return conversion;
     }
-    const QByteArray bytes = file.readAll();
+    // A device or a pipe states no size, and /dev/zero never ends: read no more than a bank may hold.
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = file.read(1024 * 1024);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        if (bytes.size() > kMaxImportBytes)
+            return tooLarge();
+    }
+    if (file.error() != QFileDevice::NoError)
+        return makeError(Error::Code::CannotOpen,
+                         QCoreApplication::translate("Formats", "\u201C%1\u201D cannot be opened: %2")
+                             .arg(path, file.errorString()));
     Expected<Conversion> result = readFormat(*format, bytes, path);
     if (!result)
         return makeError(result.error().code, QStringLiteral("\u201C%1\u201D (%2): %3")
@@ -254,8 +270,11 @@ Expected<void> exportFile(const QString &path, Format format, const QString &tit
 {
     if (format == Format::Qti)
         return writeQtiPackage(path, title, questions, options, findings);
-    if (format == Format::Quorbel)
-        return writeTestFile(path, title, questions);
+    if (format == Format::Quorbel) {
+        QString safeTitle = title;
+        const QVector<Question> safe = quotesMadeSingle(questions, &safeTitle, findings);
+        return writeTestFile(path, safeTitle, safe);
+    }
     Expected<QByteArray> bytes = writeFormat(format, title, questions, options, findings);
     if (!bytes)
         return bytes.error();

@@ -16,7 +16,8 @@ std::optional<Conversion> readMoodleXmlQuickly(const QByteArray &bytes, const QS
 Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceName);
 // readQtiItem for a content package, which notes the wrong choices of all its items at
-// once: with wrongChoicesDropped, the item leaves out that note and gives its count there.
+// once: with wrongChoicesDropped, the item leaves out that note and gives its count there,
+// and leaves out the note of characters beyond Windows-1252, which the package tells.
 Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemName, int *wrongChoicesDropped);
 
 Expected<QByteArray> writeAiken(const QVector<Question> &questions, const ExportOptions &options,

@@ -33,12 +33,22 @@ QByteArray utf8Lines(const QStringList &lines)
 
 // ----- Aiken: a question on one line, options "A. text" or "A) text", then "ANSWER: A".
 
+namespace {
+
+const QRegularExpression &aikenAnswerLine()
+{
+    static const QRegularExpression answer(QStringLiteral("^ANSWER:\\s*([A-Za-z])?\\s*$"));
+    return answer;
+}
+
+} // namespace
+
 Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceName)
 {
     ConversionBuilder builder(sourceName);
     const QStringList lines = splitLines(decodeForeignText(bytes));
     static const QRegularExpression option(QStringLiteral("^([A-Za-z])[.)]\\s+(.*)$"));
-    static const QRegularExpression answer(QStringLiteral("^ANSWER:\\s*([A-Za-z])?\\s*$"));
+    const QRegularExpression &answer = aikenAnswerLine();
     QString question;
     int questionLine = 0;
     QHash<QChar, QString> options;
@@ -108,9 +118,16 @@ Expected<QByteArray> writeAiken(const QVector<Question> &questions, const Export
     const QVector<QStringList> choices = drawChoices(questions, options.seed);
     QStringList lines;
     bool joined = false;
+    QStringList unheld;
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
         const QString text = oneLine(questionText(q));
+        // A blank question line would make the first option the question, and one that
+        // reads as an ANSWER line would end a question that has not begun.
+        if (text.trimmed().isEmpty() || aikenAnswerLine().match(text.trimmed()).hasMatch()) {
+            unheld << q.number;
+            continue;
+        }
         joined = joined || text != questionText(q);
         lines << text;
         int correct = 0;
@@ -123,7 +140,18 @@ Expected<QByteArray> writeAiken(const QVector<Question> &questions, const Export
         }
         lines << QStringLiteral("ANSWER: %1").arg(QChar(u'A' + correct)) << QString();
     }
+    if (unheld.size() == questions.size())
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write."));
     noteChoicesDrawn(questions, options, &findings);
+    if (!unheld.isEmpty())
+        findings.append(
+            {0, Severity::Warning,
+             QCoreApplication::translate(
+                 "Formats", "%1 question(s) whose text is empty or reads as an ANSWER line are not "
+                            "written: Aiken cannot hold them (question %2).")
+                 .arg(unheld.size())
+                 .arg(unheld.mid(0, 5).join(QStringLiteral(", ")))});
     if (joined)
         findings.append(
             {0, Severity::Warning,
@@ -169,6 +197,15 @@ QString giftEscape(const QString &text)
     return out;
 }
 
+// A question text for after its name: one that begins like a format tag ("[html]")
+// would lose the tag, and in HTML its markup too, so it is told plain text first.
+QString giftQuestionText(const QString &text)
+{
+    static const QRegularExpression tagLike(QStringLiteral("^\\s*\\[[A-Za-z]*\\]"));
+    const QString escaped = giftEscape(text);
+    return tagLike.match(escaped).hasMatch() ? QStringLiteral("[plain]") + escaped : escaped;
+}
+
 // Index of the first unescaped c at or after from; -1 when there is none.
 qsizetype findUnescaped(const QString &text, QChar c, qsizetype from = 0)
 {
@@ -197,6 +234,7 @@ struct GiftAnswer
     bool correct = false;
     QString text;
     bool hasWeight = false;
+    double weight = 0; // the percentage of the credit it earns, when hasWeight
     bool hasFeedback = false;
 };
 
@@ -237,7 +275,8 @@ QVector<GiftAnswer> giftAnswers(const QString &block, bool *generalFeedback)
         const QRegularExpressionMatch weightMatch = weight.match(raw);
         if (weightMatch.hasMatch()) {
             answer.hasWeight = true;
-            if (weightMatch.captured(1).toDouble() >= 100)
+            answer.weight = weightMatch.captured(1).toDouble();
+            if (answer.weight >= 100)
                 answer.correct = true;
             raw.remove(0, weightMatch.capturedLength());
         }
@@ -268,6 +307,7 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
     QVector<GiftBlock> blocks;
     GiftBlock current;
     int braceDepth = 0; // an answer block may hold blank lines
+    qsizetype nextWithText = 0;
     for (int i = 0; i <= lines.size(); ++i) {
         const QString line = i < lines.size() ? lines.at(i) : QString();
         const QString trimmed = line.trimmed();
@@ -278,6 +318,23 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
                          QCoreApplication::translate(
                              "Formats", "The category line is not kept: a Quorbel test has no categories."));
             continue;
+        }
+        // A blank line inside answers goes on with them, unless a new question follows it:
+        // then a "}" was forgotten, and the questions after it are their own.
+        if (trimmed.isEmpty() && braceDepth > 0) {
+            // The lines up to the next with text are looked over once, however many blank ones.
+            if (i >= nextWithText) {
+                nextWithText = i + 1;
+                while (nextWithText < lines.size() &&
+                       (lines.at(nextWithText).trimmed().isEmpty() ||
+                        lines.at(nextWithText).trimmed().startsWith(QLatin1String("//"))))
+                    ++nextWithText;
+            }
+            const QString following =
+                nextWithText < lines.size() ? lines.at(nextWithText).trimmed() : QString();
+            if (following.startsWith(QLatin1String("::")) ||
+                following.startsWith(QLatin1String("$CATEGORY:")) || findUnescaped(following, u'{') >= 0)
+                braceDepth = 0;
         }
         if ((trimmed.isEmpty() && braceDepth == 0) || i == lines.size()) {
             if (!current.text.trimmed().isEmpty())
@@ -423,8 +480,18 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
             std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return !a.correct; });
         const bool anyWeight =
             std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.hasWeight; });
-        const auto correct =
+        auto correct =
             std::find_if(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.correct; });
+        if (correct == answers.end()) {
+            // Several answers that share the credit, none earning all of it: the one that
+            // earns most, as Moodle XML's fractions are read.
+            const auto best = std::max_element(
+                answers.begin(), answers.end(), [](const GiftAnswer &a, const GiftAnswer &b) {
+                    return (a.hasWeight ? a.weight : 0) < (b.hasWeight ? b.weight : 0);
+                });
+            if (best->hasWeight && best->weight > 0)
+                correct = best;
+        }
         if (correct == answers.end()) {
             builder.warn(block.line,
                          QCoreApplication::translate(
@@ -562,7 +629,7 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
     for (const QVector<Question> &group : layout.groups) {
         const QString stem = group.first().stationary;
         lines << QStringLiteral("::%1 %2::%3 {")
-                     .arg(giftEscape(oneLine(title)), QString::number(++number), giftEscape(stem));
+                     .arg(giftEscape(oneLine(title)), QString::number(++number), giftQuestionText(stem));
         for (const Question &q : group) {
             if (q.fluid.contains(QLatin1String("->")) || q.answer.contains(QLatin1String("->")))
                 findings.append(
@@ -579,7 +646,8 @@ Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &qu
     const QVector<QStringList> choices = multipleChoiceChoices(questions, layout, options.seed);
     for (qsizetype i = 0; i < layout.multipleChoice.size(); ++i) {
         const Question &q = layout.multipleChoice.at(i);
-        lines << QStringLiteral("::%1::%2 {").arg(giftEscape(oneLine(q.number)), giftEscape(questionText(q)));
+        lines << QStringLiteral("::%1::%2 {")
+                     .arg(giftEscape(oneLine(q.number)), giftQuestionText(questionText(q)));
         for (const QString &choice : choices.at(i))
             lines << QStringLiteral("\t%1%2")
                          .arg(QChar(choice == q.answer ? u'=' : u'~'))

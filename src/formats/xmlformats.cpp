@@ -117,9 +117,16 @@ std::unique_ptr<Node> readNode(XmlGuard &guard, QXmlStreamReader &xml, bool mixe
                 continue;
             stack.back()->text += xml.text();
             if (mixed) {
-                auto text = std::make_unique<Node>();
-                text->text = xml.text().toString();
-                stack.back()->children.push_back(std::move(text));
+                // Text split by comments comes in pieces: one node holds them all, or a
+                // small file of a million comments would take a million nodes.
+                auto &children = stack.back()->children;
+                if (!children.empty() && children.back()->name.isEmpty()) {
+                    children.back()->text += xml.text();
+                } else {
+                    auto text = std::make_unique<Node>();
+                    text->text = xml.text().toString();
+                    children.push_back(std::move(text));
+                }
             }
         } else if (xml.isEndElement()) {
             stack.pop_back();
@@ -154,14 +161,16 @@ struct MoodleText
 };
 
 // The text of a <questiontext>, <answer> or <subquestion>: its <text> child, as plain text.
-MoodleText moodleText(const Node *node)
+// A text without a format is taken as HTML when it holds a tag, unless htmlWhenUntold is
+// false: the answer of a matching pair is plain text, and "x < y" there is no tag.
+MoodleText moodleText(const Node *node, bool htmlWhenUntold = true)
 {
     if (!node)
         return {};
     const QString raw = node->childText(u"text");
     const QString format = node->attribute(QLatin1StringView("format"));
     MoodleText result;
-    if (format == QLatin1String("html") || (format.isEmpty() && raw.contains(u'<'))) {
+    if (format == QLatin1String("html") || (htmlWhenUntold && format.isEmpty() && raw.contains(u'<'))) {
         const PlainText plain = htmlToPlainText(raw);
         result.text = plain.text;
         result.hadImage = plain.hadImage;
@@ -225,7 +234,7 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
             if (child->name != QLatin1String("subquestion"))
                 continue;
             const MoodleText item = moodleText(child.get());
-            const MoodleText match = moodleText(child->child(u"answer"));
+            const MoodleText match = moodleText(child->child(u"answer"), false);
             image = image || item.hadImage || match.hadImage;
             markup = markup || item.hadMarkup || match.hadMarkup;
             if (item.text.isEmpty())
@@ -1147,6 +1156,9 @@ QString innerMarkup(const Node &node)
             html += child->text.toHtmlEscaped();
         } else if (child->name == QLatin1String("textEntryInteraction")) {
             html += QStringLiteral("_____");
+        } else if (child->name.endsWith(QLatin1String("Interaction"))) {
+            // A block interaction in a layout element is read on its own, not as the text around it.
+            continue;
         } else if (child->children.empty()) {
             html += u'<' + child->name + QStringLiteral("/>");
         } else {
@@ -1176,6 +1188,18 @@ const Node *findDescendant(const Node &node, QStringView name)
     return nullptr;
 }
 
+// The first interaction anywhere below node, in the order of the document.
+const Node *findInteraction(const Node &node)
+{
+    for (const auto &child : node.children) {
+        if (child->name.endsWith(QLatin1String("Interaction")))
+            return child.get();
+        if (const Node *found = findInteraction(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 const QString kQtiNamespace = QStringLiteral("http://www.imsglobal.org/xsd/imsqti_v2p1");
 
 } // namespace
@@ -1189,8 +1213,10 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
 {
     ConversionBuilder builder(itemName);
     const auto finish = [&builder, wrongChoicesDropped] {
-        if (wrongChoicesDropped)
+        if (wrongChoicesDropped) {
             *wrongChoicesDropped = builder.takeWrongChoicesDropped();
+            builder.leaveOutWindows1252Note();
+        }
         return builder.finish();
     };
     QXmlStreamReader xml(bytes);
@@ -1253,8 +1279,9 @@ Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemNam
                              .arg(itemName));
     }
     if (!interaction) {
-        // A text entry sits inside a paragraph.
-        interaction = findDescendant(*body, u"textEntryInteraction");
+        // A text entry sits inside a paragraph, and authoring tools put a choice in the
+        // rows and columns of a layout.
+        interaction = findInteraction(*body);
     }
     if (!interaction) {
         builder.warn(

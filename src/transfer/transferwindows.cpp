@@ -126,7 +126,9 @@ QStringList ImportTestsWindow::importFiles(const QStringList &paths)
             continue;
         }
         const QString target = freeTestPath(m_folder, QFileInfo(path).completeBaseName());
-        const Expected<void> saved = writeTestFile(target, conversion->title, conversion->questions);
+        QVector<Finding> findings = conversion->findings;
+        const Expected<void> saved = exportFile(target, Format::Quorbel, conversion->title,
+                                                conversion->questions, ExportOptions{}, &findings);
         if (!saved) {
             report << //: %1 is a file name, %2 the reason.
                 tr("%1: not imported. %2").arg(name, saved.error().message) << QString();
@@ -135,7 +137,6 @@ QStringList ImportTestsWindow::importFiles(const QStringList &paths)
         written << target;
         report << tr("%1 \u2192 %2: %n question(s) kept.", nullptr, int(conversion->questions.size()))
                       .arg(name, QFileInfo(target).fileName());
-        QVector<Finding> findings = conversion->findings;
         for (const Finding &finding : checkQuestions(conversion->title, conversion->questions).findings)
             if (finding.severity != Severity::Note)
                 findings.append(finding);
