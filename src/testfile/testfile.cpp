@@ -284,9 +284,17 @@ QString notATestError(const QString &path)
         .arg(quoted(path));
 }
 
+// A double quote inside the field is doubled, as spreadsheets write it: written
+// single, it would close the field and drop the rest of the text on reading.
+// The test creator and the combiner make them single quotes first; imported and
+// converted tests keep theirs.
 QString quotedField(const QString &text)
 {
-    return u'"' + text + u'"';
+    if (!text.contains(u'"'))
+        return u'"' + text + u'"';
+    QString field = text;
+    field.replace(u'"', QLatin1String("\"\""));
+    return u'"' + field + u'"';
 }
 
 // Four fields in double quotes, joined by commas, and the line end.

@@ -299,8 +299,8 @@ int testFileOpenings();
 // where the allocator keeps it otherwise.
 void releaseFreedMemory();
 
-// The exact bytes of a test file: quoted begin and question records, the end
-// record "EOT",,, and CR LF after every line.
+// The exact bytes of a test file: quoted begin and question records (a double
+// quote inside a field doubled), the end record "EOT",,, and CR LF after every line.
 QByteArray formatTestFile(const QString &title, const QVector<Question> &questions);
 
 // Writes a test file, replacing any file of that name only once the new one is whole.
