@@ -157,6 +157,14 @@ void CheckerTest::checkTestFile_data()
                QStringLiteral("4 note: Empty rows were skipped on line 4."),
                QStringLiteral("5 note: Blank lines were skipped on line 5."),
                QStringLiteral("6 warning: A question stands over more than one line on line 6")};
+    // A blank after a closing quote loses nothing; text there is lost without a word from the reader.
+    QTest::addRow("text after a closing quote")
+        << QStringLiteral("stray_quote.csv") << true
+        << QStringList{
+               QStringLiteral("1 note: A test titled \u201CStray Quotes\u201D with 6 questions"),
+               QStringLiteral("3 warning: Text after a closing double quote is dropped on lines 3 and "
+                              "5, first \u201Cbig\" apple is \"\u201D: a double quote inside a quoted "
+                              "cell ends it there. Write it as two double quotes (\"\") to keep it.")};
     QTest::addRow("bot in lower case")
         << QStringLiteral("lower_bot.csv") << false
         << QStringList{

@@ -236,6 +236,10 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
              "missing ones from the next line.")},
         {Repair::ExtraColumns, Severity::Warning,
          QT_TRANSLATE_NOOP("Checker", "Text after the fourth column is ignored on %1%2.")},
+        {Repair::TextAfterQuote, Severity::Warning,
+         QT_TRANSLATE_NOOP("Checker",
+                           "Text after a closing double quote is dropped on %1%2: a double quote inside a "
+                           "quoted cell ends it there. Write it as two double quotes (\"\") to keep it.")},
         {Repair::DoubledQuote, Severity::Note,
          QT_TRANSLATE_NOOP("Checker", "Doubled double quotes (\"\") were read as one on %1.")},
         {Repair::EmptyColumns, Severity::Note,
@@ -257,9 +261,10 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
         if (lines.isEmpty())
             continue;
         QString message = QCoreApplication::translate("Checker", kind.sentence).arg(lineList(lines));
-        if (kind.repair == Repair::ExtraColumns)
+        if (kind.repair == Repair::ExtraColumns || kind.repair == Repair::TextAfterQuote)
             message = message.arg(
-                //: Follows "Text after the fourth column is ignored on line 4"; %1 is the first text ignored.
+                //: Follows "Text after the fourth column is ignored on line 4" or "Text after a closing
+                //: double quote is dropped on line 4"; %1 is the first text ignored.
                 QCoreApplication::translate("Checker", ", first %1").arg(quotedText(firstText.left(40))));
         report.findings.append({lines.first(), kind.severity, message});
     }

@@ -960,8 +960,12 @@ Q_ALWAYS_INLINE RecordReader::FieldEnd RecordReader::scanField(Span &span)
         span.size = close - span.from;
         pos = std::min(close + 1, size);
         // Whatever stands between the closing quote and the next separator is not part of any field.
-        if (pos < size && data[pos] != separator && !isLineEnd(data[pos]))
+        if (pos < size && data[pos] != separator && !isLineEnd(data[pos])) {
+            const qsizetype dropped = pos;
             pos = findFieldEnd(data, size, pos + 1, separator, m_plainScan);
+            if (m_log)
+                noteTextAfterQuote(dropped, pos);
+        }
     } else {
         span.doubled = false;
         span.from = pos;
@@ -1012,6 +1016,19 @@ void RecordReader::note(Repair kind, qsizetype offset, const QString &text)
 {
     if (m_log)
         m_log->append({kind, offset, text});
+}
+
+// A quote inside a quoted field that was not doubled ends the field early, and the
+// rest of the text up to the separator is lost: worth telling, unlike blanks there.
+void RecordReader::noteTextAfterQuote(qsizetype from, qsizetype to)
+{
+    for (qsizetype at = from; at < to; ++at) {
+        const char c = m_data[at];
+        if (c != ' ' && c != '\t') {
+            note(Repair::TextAfterQuote, from, plainText(Span{from, to - from, false}));
+            return;
+        }
+    }
 }
 
 Expected<void> checkBeginRecord(const QString &path)

@@ -45,19 +45,20 @@ namespace quorbel {
 // What the record reader mended or passed over on the way, so that a checker can
 // tell the teacher without reading the file a second time.
 enum class Repair {
-    DoubledQuote, // "" inside a quoted field, read as one double quote
-    EmptyColumns, // empty fields after the fourth on a line, ignored
-    ExtraColumns, // text after the fourth field on a line, ignored
-    BlankLine,    // a line with nothing on it between records, skipped
-    EmptyRecord,  // a record of four empty fields (an empty spreadsheet row), skipped
-    SplitRecord,  // a record whose fields stand on more than one line
+    DoubledQuote,   // "" inside a quoted field, read as one double quote
+    EmptyColumns,   // empty fields after the fourth on a line, ignored
+    ExtraColumns,   // text after the fourth field on a line, ignored
+    BlankLine,      // a line with nothing on it between records, skipped
+    EmptyRecord,    // a record of four empty fields (an empty spreadsheet row), skipped
+    SplitRecord,    // a record whose fields stand on more than one line
+    TextAfterQuote, // text between a field's closing quote and the next separator, dropped
 };
 
 struct RepairNote
 {
     Repair kind;
     qsizetype offset; // where in the text the mended part begins
-    QString text;     // the ignored text of ExtraColumns; empty otherwise
+    QString text;     // the ignored text of ExtraColumns and TextAfterQuote; empty otherwise
 };
 
 // Yields records of four fields from the bytes of a text file. A record normally
@@ -166,6 +167,7 @@ private:
     void skipSeparator();
     void skipRestOfLine();
     void note(Repair kind, qsizetype offset, const QString &text = QString());
+    void noteTextAfterQuote(qsizetype from, qsizetype to);
     bool isEnd(const Spans &spans) const;
 
     QByteArray m_bytes;
@@ -266,7 +268,7 @@ struct RepairLine
 {
     Repair kind;
     int line;     // 1-based line of the file where the mended part begins
-    QString text; // the ignored text of ExtraColumns; empty otherwise
+    QString text; // the ignored text of ExtraColumns and TextAfterQuote; empty otherwise
 };
 
 // How a test file was read, for the checker: everything the loader does not need.
