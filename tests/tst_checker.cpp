@@ -72,6 +72,8 @@ private slots:
     void pastTheLimit();
     void checkQuestions_data();
     void checkQuestions();
+    void spreadsheetProblemNamesTheCause_data();
+    void spreadsheetProblemNamesTheCause();
     void commandLine_data();
     void commandLine();
     void commandLineOutput();
@@ -186,6 +188,51 @@ void CheckerTest::checkTestFile()
     QCOMPARE(report.hasErrors(), std::any_of(findings.cbegin(), findings.cend(), [](const QString &f) {
                  return f.contains(QLatin1String(" error: "));
              }));
+}
+
+void CheckerTest::spreadsheetProblemNamesTheCause_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+
+    const QByteArray rows("bot,T,Question,Answer\r\n1,S,F1,A1\r\n2,S,F2,A2\r\nEOT,,,\r\n");
+    QByteArray utf16le("\xFF\xFE");
+    QByteArray utf16be("\xFE\xFF");
+    for (const char c : rows) {
+        utf16le += QByteArray(1, c) + '\0';
+        utf16be += QByteArray(1, '\0') + c;
+    }
+    // UTF-16 with its mark and a first line "sep=;" are read as tests: what keeps
+    // these files out is their first cell, and that is what must be told.
+    QTest::addRow("UTF-16 LE, bot in lower case") << utf16le << "Its first cell is \u201Cbot\u201D";
+    QTest::addRow("UTF-16 BE, bot in lower case") << utf16be << "Its first cell is \u201Cbot\u201D";
+    QTest::addRow("sep line, bot in lower case")
+        << QByteArray("sep=,\r\n") + rows << "Its first cell is \u201Cbot\u201D";
+    QTest::addRow("sep line, BOT in column B")
+        << QByteArray("sep=;\r\n;BOT;T;Question;Answer\r\n1;S;F;A\r\n") << "Its BOT row begins in column B";
+    QTest::addRow("sep line, heading row")
+        << QByteArray("sep=;\r\nN;S;F;A\r\nBOT;T;Question;Answer\r\n") << "Its BOT row is on line 3";
+    // A line the reader does not take for a separator's name is in the way, as before.
+    QTest::addRow("spaced sep line")
+        << QByteArray("sep= ;\r\nBOT;T;Question;Answer\r\n")
+        << "Its first line \u201Csep= ;\u201D is a note for spreadsheet programs";
+}
+
+void CheckerTest::spreadsheetProblemNamesTheCause()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("sheet.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QVERIFY(!quorbel::checkTestFile(path).isTest);
+    const std::optional<QString> problem = spreadsheetTestProblem(path);
+    QVERIFY(problem.has_value());
+    QVERIFY2(problem->startsWith(said), qPrintable(*problem));
 }
 
 void CheckerTest::pastTheLimit_data()

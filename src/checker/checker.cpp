@@ -551,25 +551,30 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
     if (head.isEmpty())
         return std::nullopt;
 
-    const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    // UTF-16 with its mark is read as a test, so the encoding is never what keeps
+    // such a file out: it is looked at as its text, like any other.
+    const bool littleEndian = head.startsWith("\xFF\xFE");
     QString text;
-    if (utf16) {
-        QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
-        text = decoder(head);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
+    if (littleEndian || head.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        text = decoder.decode(QByteArrayView(head).sliced(2));
     } else {
         text = decodeText(head);
     }
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineEnd).mid(0, headLines);
+    QStringList lines = text.split(lineEnd).mid(0, headLines + 1);
+    // A first line "sep=X" that the reader takes for the separator's name is passed
+    // over, as the reader passes over it; the lines keep their numbers.
+    static const QRegularExpression separatorLine(QStringLiteral("^sep=[\\x{1}-\\x{21}\\x{23}-\\x{7F}]$"));
+    int linesAbove = 0;
+    if (!lines.isEmpty() && separatorLine.match(lines.first()).hasMatch()) {
+        lines.removeFirst();
+        linesAbove = 1;
+    }
+    lines = lines.mid(0, headLines);
     const QStringList first = looseCells(lines.value(0));
 
-    if (utf16 && isLooseBegin(first.value(0))) {
-        return QCoreApplication::translate(
-            "Checker", "It is saved as UTF-16 text (a spreadsheet's \u201CUnicode text\u201D), which is not "
-                       "read as a test. Save it as CSV instead.");
-    }
     // The first cell as typed: up to the first separator, quotes taken off, blanks kept.
     static const QRegularExpression separators(QStringLiteral("[,;\t]"));
     QString firstCell = lines.value(0).section(separators, 0, 0);
@@ -618,7 +623,7 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
                    "Checker",
                    "Its BOT row is on line %1, below other rows; a test begins with its BOT row on "
                    "the first line, so delete the rows above it.")
-            .arg(i + 1);
+            .arg(i + 1 + linesAbove);
     }
     return std::nullopt;
 }
