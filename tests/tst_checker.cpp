@@ -72,6 +72,8 @@ private slots:
     void pastTheLimit();
     void checkQuestions_data();
     void checkQuestions();
+    void encodingIsNamedAsRead_data();
+    void encodingIsNamedAsRead();
     void spreadsheetProblemNamesTheCause_data();
     void spreadsheetProblemNamesTheCause();
     void commandLine_data();
@@ -188,6 +190,50 @@ void CheckerTest::checkTestFile()
     QCOMPARE(report.hasErrors(), std::any_of(findings.cbegin(), findings.cend(), [](const QString &f) {
                  return f.contains(QLatin1String(" error: "));
              }));
+}
+
+void CheckerTest::encodingIsNamedAsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+
+    QString text = QStringLiteral("BOT\tT\u00E9\tQuestion\tAnswer\r\n");
+    for (int i = 1; i <= 6; ++i)
+        text += QStringLiteral("%1\tS\tF%1\tA%1\r\n").arg(i);
+    text += QStringLiteral("EOT\t\t\t\r\n");
+    QByteArray utf16le("\xFF\xFE");
+    QByteArray utf16be("\xFE\xFF");
+    for (const QChar c : std::as_const(text)) {
+        utf16le += char(c.unicode() & 0xFF);
+        utf16le += char(c.unicode() >> 8);
+        utf16be += char(c.unicode() >> 8);
+        utf16be += char(c.unicode() & 0xFF);
+    }
+    // Excel's "Unicode Text" is read from its UTF-8, but it is no UTF-8 file.
+    QTest::addRow("UTF-16 LE") << utf16le << "UTF-16 text with a byte-order mark";
+    QTest::addRow("UTF-16 BE") << utf16be << "UTF-16 text with a byte-order mark";
+    QTest::addRow("UTF-8 with its mark")
+        << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << "UTF-8 text with a byte-order mark";
+    QTest::addRow("Windows-1252") << text.toLatin1() << "Windows-1252 text";
+}
+
+void CheckerTest::encodingIsNamedAsRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("sheet.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const CheckReport report = quorbel::checkTestFile(path);
+    QVERIFY(report.isTest);
+    QCOMPARE(report.title, QStringLiteral("T\u00E9"));
+    compareFindings(described(report),
+                    {QStringLiteral("1 note: A test titled \u201CT\u00E9\u201D with 6 questions, read as ") +
+                     encoding + QStringLiteral("; its fields are separated by tabs.")});
 }
 
 void CheckerTest::spreadsheetProblemNamesTheCause_data()

@@ -354,7 +354,9 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
                                             "A test titled %1 with %n questions, read as %2; its fields are "
                                             "separated by %3.",
                                             nullptr, report.questionCount))
-             .arg(quotedText(contents.title), encodingName(details.encoding),
+             .arg(quotedText(contents.title),
+                  details.utf16 ? QCoreApplication::translate("Checker", "UTF-16 text with a byte-order mark")
+                                : encodingName(details.encoding),
                   separatorName(details.separator))});
 
     QuestionChecks(contents.questions, report.questionCount, details.questionLines, report).run();

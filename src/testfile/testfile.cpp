@@ -382,6 +382,7 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
         const QString text = decoder.decode(QByteArrayView(m_bytes).sliced(2));
         m_bytes = text.toUtf8();
         m_encoding = TextEncoding::Utf8;
+        m_fromUtf16 = true;
     } else if (m_bytes.startsWith(kBom)) {
         m_encoding = TextEncoding::Utf8WithMark;
         begin = 3;
@@ -1211,6 +1212,7 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
     if (details) {
         *details = ReadDetails();
         details->encoding = reader.encoding();
+        details->utf16 = reader.readFromUtf16();
         details->separator = reader.separator();
         reader.setRepairLog(&notes);
     }

@@ -111,6 +111,8 @@ public:
     void skip();
 
     TextEncoding encoding() const;
+    // Whether the bytes given were UTF-16 with its mark, read from their UTF-8.
+    bool readFromUtf16() const { return m_fromUtf16; }
     QChar separator() const { return QChar(char16_t(m_separator)); }
     // Where in bytes() the record last returned by next() began.
     qsizetype recordOffset() const { return m_recordOffset; }
@@ -174,7 +176,8 @@ private:
     void findEncoding() const;
     mutable TextEncoding m_encoding = TextEncoding::Windows1252;
     mutable bool m_encodingKnown = true; // false until findEncoding() for a text without a mark
-    const char *m_data = nullptr;        // the text's bytes, after any byte-order mark
+    bool m_fromUtf16 = false;
+    const char *m_data = nullptr; // the text's bytes, after any byte-order mark
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
     qsizetype m_contentEnd = 0; // just after the last byte that is not a line end
@@ -275,6 +278,7 @@ struct RepairLine
 struct ReadDetails
 {
     TextEncoding encoding = TextEncoding::Windows1252;
+    bool utf16 = false; // UTF-16 with its mark; encoding is then that of the UTF-8 it was read from
     QChar separator = u',';
     Record firstRecord;          // the record the file begins with, test or not
     QVector<int> questionLines;  // 1-based line where each question's record begins
