@@ -346,6 +346,22 @@ void CheckerTest::checkQuestions_data()
         << QStringList{QStringLiteral("eot"), QStringLiteral("EOT "), QStringLiteral("Eot"),
                        QStringLiteral("d"),   QStringLiteral("e"),    QStringLiteral("f")}
         << QStringList();
+    // The choices are told apart by their exact texts, so answers that differ only where a
+    // student cannot see it may both stand among the choices of one question.
+    QTest::addRow("answers that look the same")
+        << QStringLiteral("T") << QStringList{QStringLiteral("Juneau"),     QStringLiteral("b"),
+                                              QStringLiteral("Juneau "),    QStringLiteral("two\r\nlines"),
+                                              QStringLiteral("two\nlines"), QStringLiteral("\u00A0b")}
+        << QStringList{
+               QStringLiteral(
+                   "0 warning: Question 3 has the answer \u201CJuneau \u201D, which looks the same as "
+                   "the answer \u201CJuneau\u201D of question 1"),
+               QStringLiteral(
+                   "0 warning: Question 5 has the answer \u201Ctwo\nlines\u201D, which looks the same "
+                   "as the answer \u201Ctwo\r\nlines\u201D of question 4"),
+               QStringLiteral(
+                   "0 warning: Question 6 has the answer \u201C\u00A0b\u201D, which looks the same as "
+                   "the answer \u201Cb\u201D of question 2")};
     QTest::addRow("EOT as the title")
         << QStringLiteral("EOT") << six
         << QStringList{QStringLiteral("0 error: The title is exactly \u201CEOT\u201D")};

@@ -1,5 +1,6 @@
 #include "checker/checker.h"
 
+#include "base/showntext.h"
 #include "base/textcodec.h"
 #include "quiz/testloader.h"
 
@@ -135,6 +136,10 @@ public:
 
         FirstWithText firstWithAnswer(loaded);
         FirstWithText firstWithFluid(loaded);
+        // Answers as a student sees them on the choices: line ends and no-break spaces
+        // as shown, blanks at the ends unseen on a centred button.
+        QHash<QString, int> firstLookingSo;
+        firstLookingSo.reserve(loaded);
         QString outside;
         int outsideAt = -1;
         for (int i = 0; i < loaded; ++i) {
@@ -155,6 +160,23 @@ public:
                                                     "Question %1 has the same answer %2 as question %3.")
                             .arg(number, quotedText(q.answer))
                             .arg(earlier + 1));
+                }
+                const QString look = shownText(q.answer).trimmed();
+                const auto seen = firstLookingSo.constFind(look);
+                if (seen == firstLookingSo.cend()) {
+                    firstLookingSo.insert(look, i);
+                } else if (earlier < 0) {
+                    const QString &other = m_questions[*seen].answer;
+                    add(i, Severity::Warning,
+                        //: %1 and %3 are question numbers, %2 and %4 answers in quotes.
+                        QCoreApplication::translate(
+                            "Checker",
+                            "Question %1 has the answer %2, which looks the same as the answer %4 of "
+                            "question "
+                            "%3 but differs in blanks or line ends: a student may be offered both, one "
+                            "right and one wrong.")
+                            .arg(number, quotedText(q.answer), QString::number(*seen + 1),
+                                 quotedText(other)));
                 }
             }
             if (!q.fluid.isEmpty()) {
