@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -76,6 +79,7 @@ private slots:
     void encodingIsNamedAsRead();
     void spreadsheetProblemNamesTheCause_data();
     void spreadsheetProblemNamesTheCause();
+    void spreadsheetProblemLeavesPipesAlone();
     void commandLine_data();
     void commandLine();
     void commandLineOutput();
@@ -279,6 +283,40 @@ void CheckerTest::spreadsheetProblemNamesTheCause()
     const std::optional<QString> problem = spreadsheetTestProblem(path);
     QVERIFY(problem.has_value());
     QVERIFY2(problem->startsWith(said), qPrintable(*problem));
+}
+
+void CheckerTest::spreadsheetProblemLeavesPipesAlone()
+{
+#ifdef Q_OS_UNIX
+    // The chooser lists a link to a named pipe among the tests; opened to be read, the
+    // pipe would hold the window until something writes into it.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString link = dir.filePath(QStringLiteral("test.csv"));
+    QVERIFY(QFile::link(pipe, link));
+
+    std::atomic<bool> done{false};
+    std::optional<QString> problem;
+    std::thread looking([&] {
+        problem = spreadsheetTestProblem(link);
+        done = true;
+    });
+    for (int i = 0; i < 50 && !done; ++i)
+        QThread::msleep(10);
+    const bool answered = done;
+    if (!answered) {
+        // A writer that comes and goes lets the waiting read end, so the test itself never hangs.
+        QFile writer(pipe);
+        if (writer.open(QIODevice::WriteOnly))
+            writer.close();
+    }
+    looking.join();
+    QVERIFY2(answered, "the check waited on a named pipe");
+    QVERIFY(!problem.has_value());
+#else
+    QSKIP("Named pipes are a Unix matter.");
+#endif
 }
 
 void CheckerTest::pastTheLimit_data()

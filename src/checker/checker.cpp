@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -568,6 +569,10 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
     // A begin row far down the file is no longer a test someone meant to take.
     constexpr qint64 headBytes = 64 * 1024;
     constexpr int headLines = 8;
+    // Only an ordinary file is looked into: a named pipe, even behind a link that a
+    // file list shows, would hold the caller until something wrote into it.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
