@@ -400,6 +400,12 @@ void CheckerTest::checkQuestions_data()
                QStringLiteral(
                    "0 warning: Question 6 has the answer \u201C\u00A0b\u201D, which looks the same as "
                    "the answer \u201Cb\u201D of question 2")};
+    // A text that holds a place marker of the message itself is shown as it is.
+    QTest::addRow("answer with a percent sign and a digit")
+        << QStringLiteral("T") << QStringList{QStringLiteral("%3"), QStringLiteral("b"), QStringLiteral("c"),
+                                              QStringLiteral("%3"), QStringLiteral("e"), QStringLiteral("f")}
+        << QStringList{
+               QStringLiteral("0 warning: Question 4 has the same answer \u201C%3\u201D as question 1.")};
     QTest::addRow("EOT as the title")
         << QStringLiteral("EOT") << six
         << QStringList{QStringLiteral("0 error: The title is exactly \u201CEOT\u201D")};

@@ -159,8 +159,7 @@ public:
                         //: %1 and %3 are question numbers, %2 the answer in quotes.
                         QCoreApplication::translate("Checker",
                                                     "Question %1 has the same answer %2 as question %3.")
-                            .arg(number, quotedText(q.answer))
-                            .arg(earlier + 1));
+                            .arg(number, quotedText(q.answer), QString::number(earlier + 1)));
                 }
                 const QString look = shownText(q.answer).trimmed();
                 const auto seen = firstLookingSo.constFind(look);
@@ -187,8 +186,7 @@ public:
                         QCoreApplication::translate(
                             "Checker", "Question %1 has the same fluid part %2 as question %3; the results "
                                        "record the answer of the last of them for both.")
-                            .arg(number, quotedText(q.fluid))
-                            .arg(earlier + 1));
+                            .arg(number, quotedText(q.fluid), QString::number(earlier + 1)));
                 }
             }
             for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
