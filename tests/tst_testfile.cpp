@@ -774,18 +774,24 @@ void TestFileTest::sizeLimit_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<Outcome>("status");
+    QTest::addColumn<QString>("name");
 
-    QTest::addRow("at the limit") << maxTestFileBytes << Outcome::Ok;
-    QTest::addRow("one byte beyond") << maxTestFileBytes + 1 << Outcome::TooLarge;
+    QTest::addRow("at the limit") << maxTestFileBytes << Outcome::Ok << QStringLiteral("huge.csv");
+    QTest::addRow("one byte beyond") << maxTestFileBytes + 1 << Outcome::TooLarge
+                                     << QStringLiteral("huge.csv");
+    // A percent sign and a digit in a file's name stay as they are in the message.
+    QTest::newRow("one byte beyond, a name with a percent sign")
+        << maxTestFileBytes + 1 << Outcome::TooLarge << QStringLiteral("Quiz %1 of %2.csv");
 }
 
 void TestFileTest::sizeLimit()
 {
     QFETCH(qint64, size);
     QFETCH(Outcome, status);
+    QFETCH(QString, name);
 
     TestEnvironment environment;
-    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("huge.csv"));
+    const QString path = QDir(environment.dir.path()).filePath(name);
     QVERIFY(writeBytes(path, QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")));
     // A sparse file: large to the reader, nothing on disk.
     QVERIFY(QFile::resize(path, size));

@@ -165,8 +165,7 @@ QString tooLargeError(const QString &path, qint64 limit)
 {
     return QCoreApplication::translate("TestFile",
                                        "%1 is not read: at more than %2 MiB it is far larger than any test.")
-        .arg(quoted(path))
-        .arg(limit / (1024 * 1024));
+        .arg(quoted(path), QString::number(limit / (1024 * 1024)));
 }
 
 std::atomic<int> g_openings{0};
