@@ -1025,7 +1025,10 @@ void RecordReader::noteTextAfterQuote(qsizetype from, qsizetype to)
     for (qsizetype at = from; at < to; ++at) {
         const char c = m_data[at];
         if (c != ' ' && c != '\t') {
-            note(Repair::TextAfterQuote, from, plainText(Span{from, to - from, false}));
+            // Only the first text is ever shown; a damaged file may hold millions.
+            note(Repair::TextAfterQuote, from,
+                 m_textAfterQuoteKept ? QString() : plainText(Span{from, to - from, false}));
+            m_textAfterQuoteKept = true;
             return;
         }
     }

@@ -58,7 +58,7 @@ struct RepairNote
 {
     Repair kind;
     qsizetype offset; // where in the text the mended part begins
-    QString text;     // the ignored text of ExtraColumns and TextAfterQuote; empty otherwise
+    QString text;     // the ignored text of ExtraColumns, and of the first TextAfterQuote; empty otherwise
 };
 
 // Yields records of four fields from the bytes of a text file. A record normally
@@ -218,6 +218,7 @@ private:
     qsizetype m_pendingOffset = 0;
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;
+    bool m_textAfterQuoteKept = false;
     bool m_plainScan = false;
 };
 
