@@ -173,6 +173,15 @@ void CheckerTest::checkTestFile_data()
                QStringLiteral("3 warning: Text after a closing double quote is dropped on lines 3 and "
                               "5, first \u201Cbig\" apple is \"\u201D: a double quote inside a quoted "
                               "cell ends it there. Write it as two double quotes (\"\") to keep it.")};
+    // Typed by hand with a blank after each comma, a cell's quotes become part of its text.
+    QTest::addRow("blank before a quote")
+        << QStringLiteral("blank_before_quote.csv") << true
+        << QStringList{
+               QStringLiteral("1 note: A test titled \u201CSpaced\u201D with 6 questions"),
+               QStringLiteral("2 warning: A cell begins with a blank before its double quote on lines 2 "
+                              "and 6, so the quotes are read as part of its text, first \u201C "
+                              "\"The Capital of : \"\u201D. Write no blank between the separator "
+                              "and the quote.")};
     QTest::addRow("bot in lower case")
         << QStringLiteral("lower_bot.csv") << false
         << QStringList{

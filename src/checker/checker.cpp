@@ -261,6 +261,10 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
          QT_TRANSLATE_NOOP("Checker",
                            "Text after a closing double quote is dropped on %1%2: a double quote inside a "
                            "quoted cell ends it there. Write it as two double quotes (\"\") to keep it.")},
+        {Repair::QuoteAfterBlank, Severity::Warning,
+         QT_TRANSLATE_NOOP(
+             "Checker", "A cell begins with a blank before its double quote on %1, so the quotes are read as "
+                        "part of its text%2. Write no blank between the separator and the quote.")},
         {Repair::DoubledQuote, Severity::Note,
          QT_TRANSLATE_NOOP("Checker", "Doubled double quotes (\"\") were read as one on %1.")},
         {Repair::EmptyColumns, Severity::Note,
@@ -282,10 +286,12 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
         if (lines.isEmpty())
             continue;
         QString message = QCoreApplication::translate("Checker", kind.sentence).arg(lineList(lines));
-        if (kind.repair == Repair::ExtraColumns || kind.repair == Repair::TextAfterQuote)
+        if (kind.repair == Repair::ExtraColumns || kind.repair == Repair::TextAfterQuote ||
+            kind.repair == Repair::QuoteAfterBlank)
             message = message.arg(
-                //: Follows "Text after the fourth column is ignored on line 4" or "Text after a closing
-                //: double quote is dropped on line 4"; %1 is the first text ignored.
+                //: Follows "Text after the fourth column is ignored on line 4", "Text after a closing
+                //: double quote is dropped on line 4" or "... so the quotes are read as part of its text";
+                //: %1 is the first such text.
                 QCoreApplication::translate("Checker", ", first %1").arg(quotedText(firstText.left(40))));
         report.findings.append({lines.first(), kind.severity, message});
     }

@@ -971,6 +971,8 @@ Q_ALWAYS_INLINE RecordReader::FieldEnd RecordReader::scanField(Span &span)
         span.from = pos;
         pos = findFieldEnd(data, size, pos, separator, m_plainScan);
         span.size = pos - span.from;
+        if (m_log && span.size > 0 && data[span.from] == ' ')
+            noteQuoteAfterBlank(span);
     }
     if (pos >= size) {
         m_pos = pos;
@@ -1016,6 +1018,21 @@ void RecordReader::note(Repair kind, qsizetype offset, const QString &text)
 {
     if (m_log)
         m_log->append({kind, offset, text});
+}
+
+// A field typed as , "text" (a blank after the separator) is not quoted: its quotes
+// are read as part of its text, which a student then sees.
+void RecordReader::noteQuoteAfterBlank(const Span &span)
+{
+    qsizetype at = span.from;
+    const qsizetype end = span.from + span.size;
+    while (at < end && (m_data[at] == ' ' || m_data[at] == '\t'))
+        ++at;
+    if (at == end || m_data[at] != '"')
+        return;
+    // Only the first text is ever shown.
+    note(Repair::QuoteAfterBlank, span.from, m_quoteAfterBlankKept ? QString() : plainText(span));
+    m_quoteAfterBlankKept = true;
 }
 
 // A quote inside a quoted field that was not doubled ends the field early, and the

@@ -45,20 +45,23 @@ namespace quorbel {
 // What the record reader mended or passed over on the way, so that a checker can
 // tell the teacher without reading the file a second time.
 enum class Repair {
-    DoubledQuote,   // "" inside a quoted field, read as one double quote
-    EmptyColumns,   // empty fields after the fourth on a line, ignored
-    ExtraColumns,   // text after the fourth field on a line, ignored
-    BlankLine,      // a line with nothing on it between records, skipped
-    EmptyRecord,    // a record of four empty fields (an empty spreadsheet row), skipped
-    SplitRecord,    // a record whose fields stand on more than one line
-    TextAfterQuote, // text between a field's closing quote and the next separator, dropped
+    DoubledQuote,    // "" inside a quoted field, read as one double quote
+    EmptyColumns,    // empty fields after the fourth on a line, ignored
+    ExtraColumns,    // text after the fourth field on a line, ignored
+    BlankLine,       // a line with nothing on it between records, skipped
+    EmptyRecord,     // a record of four empty fields (an empty spreadsheet row), skipped
+    SplitRecord,     // a record whose fields stand on more than one line
+    TextAfterQuote,  // text between a field's closing quote and the next separator, dropped
+    QuoteAfterBlank, // a field of blanks and then a double quote, read unquoted, quotes and all
 };
 
 struct RepairNote
 {
     Repair kind;
     qsizetype offset; // where in the text the mended part begins
-    QString text;     // the ignored text of ExtraColumns, and of the first TextAfterQuote; empty otherwise
+    // The ignored text of ExtraColumns, and the text of the first TextAfterQuote and of the
+    // first QuoteAfterBlank; empty otherwise.
+    QString text;
 };
 
 // Yields records of four fields from the bytes of a text file. A record normally
@@ -170,6 +173,7 @@ private:
     void skipRestOfLine();
     void note(Repair kind, qsizetype offset, const QString &text = QString());
     void noteTextAfterQuote(qsizetype from, qsizetype to);
+    void noteQuoteAfterBlank(const Span &span);
     bool isEnd(const Spans &spans) const;
 
     QByteArray m_bytes;
@@ -219,6 +223,7 @@ private:
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;
     bool m_textAfterQuoteKept = false;
+    bool m_quoteAfterBlankKept = false;
     bool m_plainScan = false;
 };
 
@@ -272,7 +277,7 @@ struct RepairLine
 {
     Repair kind;
     int line;     // 1-based line of the file where the mended part begins
-    QString text; // the ignored text of ExtraColumns and TextAfterQuote; empty otherwise
+    QString text; // the text of its RepairNote
 };
 
 // How a test file was read, for the checker: everything the loader does not need.
