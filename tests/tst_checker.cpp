@@ -174,8 +174,9 @@ void CheckerTest::checkTestFile_data()
                               "5, first \u201Cbig\" apple is \"\u201D: a double quote inside a quoted "
                               "cell ends it there. Write it as two double quotes (\"\") to keep it.")};
     // Typed by hand with a blank after each comma, a cell's quotes become part of its text.
+    // (Not a .csv: the export round trips take every .csv fixture as a sample test.)
     QTest::addRow("blank before a quote")
-        << QStringLiteral("blank_before_quote.csv") << true
+        << QStringLiteral("blank_before_quote.txt") << true
         << QStringList{
                QStringLiteral("1 note: A test titled \u201CSpaced\u201D with 6 questions"),
                QStringLiteral("2 warning: A cell begins with a blank before its double quote on lines 2 "
