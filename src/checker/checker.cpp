@@ -170,11 +170,9 @@ public:
                     add(i, Severity::Warning,
                         //: %1 and %3 are question numbers, %2 and %4 answers in quotes.
                         QCoreApplication::translate(
-                            "Checker",
-                            "Question %1 has the answer %2, which looks the same as the answer %4 of "
-                            "question "
-                            "%3 but differs in blanks or line ends: a student may be offered both, one "
-                            "right and one wrong.")
+                            "Checker", "Question %1 has the answer %2, which looks the same as the answer %4 "
+                                       "of question %3 but differs in blanks or line ends: a student may be "
+                                       "offered both, one right and one wrong.")
                             .arg(number, quotedText(q.answer), QString::number(*seen + 1),
                                  quotedText(other)));
                 }
