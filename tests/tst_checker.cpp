@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -72,6 +75,11 @@ private slots:
     void pastTheLimit();
     void checkQuestions_data();
     void checkQuestions();
+    void encodingIsNamedAsRead_data();
+    void encodingIsNamedAsRead();
+    void spreadsheetProblemNamesTheCause_data();
+    void spreadsheetProblemNamesTheCause();
+    void spreadsheetProblemLeavesPipesAlone();
     void commandLine_data();
     void commandLine();
     void commandLineOutput();
@@ -157,6 +165,24 @@ void CheckerTest::checkTestFile_data()
                QStringLiteral("4 note: Empty rows were skipped on line 4."),
                QStringLiteral("5 note: Blank lines were skipped on line 5."),
                QStringLiteral("6 warning: A question stands over more than one line on line 6")};
+    // A blank after a closing quote loses nothing; text there is lost without a word from the reader.
+    QTest::addRow("text after a closing quote")
+        << QStringLiteral("stray_quote.csv") << true
+        << QStringList{
+               QStringLiteral("1 note: A test titled \u201CStray Quotes\u201D with 6 questions"),
+               QStringLiteral("3 warning: Text after a closing double quote is dropped on lines 3 and "
+                              "5, first \u201Cbig\" apple is \"\u201D: a double quote inside a quoted "
+                              "cell ends it there. Write it as two double quotes (\"\") to keep it.")};
+    // Typed by hand with a blank after each comma, a cell's quotes become part of its text.
+    // (Not a .csv: the export round trips take every .csv fixture as a sample test.)
+    QTest::addRow("blank before a quote")
+        << QStringLiteral("blank_before_quote.txt") << true
+        << QStringList{
+               QStringLiteral("1 note: A test titled \u201CSpaced\u201D with 6 questions"),
+               QStringLiteral("2 warning: A cell begins with a blank before its double quote on lines 2 "
+                              "and 6, so the quotes are read as part of its text, first \u201C "
+                              "\"The Capital of : \"\u201D. Write no blank between the separator "
+                              "and the quote.")};
     QTest::addRow("bot in lower case")
         << QStringLiteral("lower_bot.csv") << false
         << QStringList{
@@ -178,6 +204,129 @@ void CheckerTest::checkTestFile()
     QCOMPARE(report.hasErrors(), std::any_of(findings.cbegin(), findings.cend(), [](const QString &f) {
                  return f.contains(QLatin1String(" error: "));
              }));
+}
+
+void CheckerTest::encodingIsNamedAsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+
+    QString text = QStringLiteral("BOT\tT\u00E9\tQuestion\tAnswer\r\n");
+    for (int i = 1; i <= 6; ++i)
+        text += QStringLiteral("%1\tS\tF%1\tA%1\r\n").arg(i);
+    text += QStringLiteral("EOT\t\t\t\r\n");
+    QByteArray utf16le("\xFF\xFE");
+    QByteArray utf16be("\xFE\xFF");
+    for (const QChar c : std::as_const(text)) {
+        utf16le += char(c.unicode() & 0xFF);
+        utf16le += char(c.unicode() >> 8);
+        utf16be += char(c.unicode() >> 8);
+        utf16be += char(c.unicode() & 0xFF);
+    }
+    // Excel's "Unicode Text" is read from its UTF-8, but it is no UTF-8 file.
+    QTest::addRow("UTF-16 LE") << utf16le << "UTF-16 text with a byte-order mark";
+    QTest::addRow("UTF-16 BE") << utf16be << "UTF-16 text with a byte-order mark";
+    QTest::addRow("UTF-8 with its mark")
+        << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << "UTF-8 text with a byte-order mark";
+    QTest::addRow("Windows-1252") << text.toLatin1() << "Windows-1252 text";
+}
+
+void CheckerTest::encodingIsNamedAsRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("sheet.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const CheckReport report = quorbel::checkTestFile(path);
+    QVERIFY(report.isTest);
+    QCOMPARE(report.title, QStringLiteral("T\u00E9"));
+    compareFindings(described(report),
+                    {QStringLiteral("1 note: A test titled \u201CT\u00E9\u201D with 6 questions, read as ") +
+                     encoding + QStringLiteral("; its fields are separated by tabs.")});
+}
+
+void CheckerTest::spreadsheetProblemNamesTheCause_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+
+    const QByteArray rows("bot,T,Question,Answer\r\n1,S,F1,A1\r\n2,S,F2,A2\r\nEOT,,,\r\n");
+    QByteArray utf16le("\xFF\xFE");
+    QByteArray utf16be("\xFE\xFF");
+    for (const char c : rows) {
+        utf16le += QByteArray(1, c) + '\0';
+        utf16be += QByteArray(1, '\0') + c;
+    }
+    // UTF-16 with its mark and a first line "sep=;" are read as tests: what keeps
+    // these files out is their first cell, and that is what must be told.
+    QTest::addRow("UTF-16 LE, bot in lower case") << utf16le << "Its first cell is \u201Cbot\u201D";
+    QTest::addRow("UTF-16 BE, bot in lower case") << utf16be << "Its first cell is \u201Cbot\u201D";
+    QTest::addRow("sep line, bot in lower case")
+        << QByteArray("sep=,\r\n") + rows << "Its first cell is \u201Cbot\u201D";
+    QTest::addRow("sep line, BOT in column B")
+        << QByteArray("sep=;\r\n;BOT;T;Question;Answer\r\n1;S;F;A\r\n") << "Its BOT row begins in column B";
+    QTest::addRow("sep line, heading row")
+        << QByteArray("sep=;\r\nN;S;F;A\r\nBOT;T;Question;Answer\r\n") << "Its BOT row is on line 3";
+    // A line the reader does not take for a separator's name is in the way, as before.
+    QTest::addRow("spaced sep line")
+        << QByteArray("sep= ;\r\nBOT;T;Question;Answer\r\n")
+        << "Its first line \u201Csep= ;\u201D is a note for spreadsheet programs";
+}
+
+void CheckerTest::spreadsheetProblemNamesTheCause()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("sheet.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QVERIFY(!quorbel::checkTestFile(path).isTest);
+    const std::optional<QString> problem = spreadsheetTestProblem(path);
+    QVERIFY(problem.has_value());
+    QVERIFY2(problem->startsWith(said), qPrintable(*problem));
+}
+
+void CheckerTest::spreadsheetProblemLeavesPipesAlone()
+{
+#ifdef Q_OS_UNIX
+    // The chooser lists a link to a named pipe among the tests; opened to be read, the
+    // pipe would hold the window until something writes into it.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString link = dir.filePath(QStringLiteral("test.csv"));
+    QVERIFY(QFile::link(pipe, link));
+
+    std::atomic<bool> done{false};
+    std::optional<QString> problem;
+    std::thread looking([&] {
+        problem = spreadsheetTestProblem(link);
+        done = true;
+    });
+    for (int i = 0; i < 50 && !done; ++i)
+        QThread::msleep(10);
+    const bool answered = done;
+    if (!answered) {
+        // A writer that comes and goes lets the waiting read end, so the test itself never hangs.
+        QFile writer(pipe);
+        if (writer.open(QIODevice::WriteOnly))
+            writer.close();
+    }
+    looking.join();
+    QVERIFY2(answered, "the check waited on a named pipe");
+    QVERIFY(!problem.has_value());
+#else
+    QSKIP("Named pipes are a Unix matter.");
+#endif
 }
 
 void CheckerTest::pastTheLimit_data()
@@ -245,6 +394,28 @@ void CheckerTest::checkQuestions_data()
         << QStringList{QStringLiteral("eot"), QStringLiteral("EOT "), QStringLiteral("Eot"),
                        QStringLiteral("d"),   QStringLiteral("e"),    QStringLiteral("f")}
         << QStringList();
+    // The choices are told apart by their exact texts, so answers that differ only where a
+    // student cannot see it may both stand among the choices of one question.
+    QTest::addRow("answers that look the same")
+        << QStringLiteral("T") << QStringList{QStringLiteral("Juneau"),     QStringLiteral("b"),
+                                              QStringLiteral("Juneau "),    QStringLiteral("two\r\nlines"),
+                                              QStringLiteral("two\nlines"), QStringLiteral("\u00A0b")}
+        << QStringList{
+               QStringLiteral(
+                   "0 warning: Question 3 has the answer \u201CJuneau \u201D, which looks the same as "
+                   "the answer \u201CJuneau\u201D of question 1"),
+               QStringLiteral(
+                   "0 warning: Question 5 has the answer \u201Ctwo\nlines\u201D, which looks the same "
+                   "as the answer \u201Ctwo\r\nlines\u201D of question 4"),
+               QStringLiteral(
+                   "0 warning: Question 6 has the answer \u201C\u00A0b\u201D, which looks the same as "
+                   "the answer \u201Cb\u201D of question 2")};
+    // A text that holds a place marker of the message itself is shown as it is.
+    QTest::addRow("answer with a percent sign and a digit")
+        << QStringLiteral("T") << QStringList{QStringLiteral("%3"), QStringLiteral("b"), QStringLiteral("c"),
+                                              QStringLiteral("%3"), QStringLiteral("e"), QStringLiteral("f")}
+        << QStringList{
+               QStringLiteral("0 warning: Question 4 has the same answer \u201C%3\u201D as question 1.")};
     QTest::addRow("EOT as the title")
         << QStringLiteral("EOT") << six
         << QStringList{QStringLiteral("0 error: The title is exactly \u201CEOT\u201D")};

@@ -147,6 +147,8 @@ private slots:
     void formatWithoutQuestions();
     void formatOutsideWindows1252();
     void roundTrip();
+    void quotesInsideFieldsRoundTrip_data();
+    void quotesInsideFieldsRoundTrip();
     void oneEncodingForALongFile_data();
     void oneEncodingForALongFile();
     void writeReplacesExistingFile();
@@ -772,18 +774,24 @@ void TestFileTest::sizeLimit_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<Outcome>("status");
+    QTest::addColumn<QString>("name");
 
-    QTest::addRow("at the limit") << maxTestFileBytes << Outcome::Ok;
-    QTest::addRow("one byte beyond") << maxTestFileBytes + 1 << Outcome::TooLarge;
+    QTest::addRow("at the limit") << maxTestFileBytes << Outcome::Ok << QStringLiteral("huge.csv");
+    QTest::addRow("one byte beyond") << maxTestFileBytes + 1 << Outcome::TooLarge
+                                     << QStringLiteral("huge.csv");
+    // A percent sign and a digit in a file's name stay as they are in the message.
+    QTest::newRow("one byte beyond, a name with a percent sign")
+        << maxTestFileBytes + 1 << Outcome::TooLarge << QStringLiteral("Quiz %1 of %2.csv");
 }
 
 void TestFileTest::sizeLimit()
 {
     QFETCH(qint64, size);
     QFETCH(Outcome, status);
+    QFETCH(QString, name);
 
     TestEnvironment environment;
-    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("huge.csv"));
+    const QString path = QDir(environment.dir.path()).filePath(name);
     QVERIFY(writeBytes(path, QByteArray("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n")));
     // A sparse file: large to the reader, nothing on disk.
     QVERIFY(QFile::resize(path, size));
@@ -878,6 +886,44 @@ void TestFileTest::roundTrip()
     QCOMPARE(rows(contents.questions), rows(questions));
     QVERIFY(contents.questions == questions);
     QVERIFY(contents.endRecordFound);
+}
+
+void TestFileTest::quotesInsideFieldsRoundTrip_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    // The importer and the converter hand over texts as other programs wrote them,
+    // double quotes and all.
+    QTest::addRow("quoted word") << QStringLiteral("T") << QStringLiteral("What is \"foo\", really?");
+    QTest::addRow("quote alone") << QStringLiteral("T") << QStringLiteral("\"");
+    QTest::addRow("two quotes") << QStringLiteral("T") << QStringLiteral("\"\"");
+    QTest::addRow("quote at the start") << QStringLiteral("T") << QStringLiteral("\"x");
+    QTest::addRow("quote at the end") << QStringLiteral("T") << QStringLiteral("x\"");
+    QTest::addRow("quoted EOT") << QStringLiteral("T") << QStringLiteral("\"EOT\"");
+    QTest::addRow("quote and line break") << QStringLiteral("T") << QStringLiteral("a\"\r\nb\",c");
+    QTest::addRow("quote in the title") << QStringLiteral("The \"Big\" Quiz") << QStringLiteral("plain");
+}
+
+void TestFileTest::quotesInsideFieldsRoundTrip()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    QVector<Question> questions;
+    for (int i = 1; i <= 3; ++i)
+        questions.append({QString::number(i), text, QStringLiteral("fluid %1").arg(i), text});
+
+    TestEnvironment environment;
+    const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("Quotes.csv"));
+    const Expected<void> result = writeTestFile(path, title, questions);
+    QVERIFY2(result.has_value(), qPrintable(result.error().message));
+
+    const Expected<TestFile> read_contents = quorbel::readTestFile(path);
+    QVERIFY2(read_contents, qPrintable(read_contents.error().message));
+    QCOMPARE(read_contents->title, title);
+    QCOMPARE(rows(read_contents->questions), rows(questions));
+    QVERIFY(read_contents->endRecordFound);
 }
 
 void TestFileTest::oneEncodingForALongFile_data()

@@ -1,10 +1,12 @@
 #include "checker/checker.h"
 
+#include "base/showntext.h"
 #include "base/textcodec.h"
 #include "quiz/testloader.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -135,6 +137,10 @@ public:
 
         FirstWithText firstWithAnswer(loaded);
         FirstWithText firstWithFluid(loaded);
+        // Answers as a student sees them on the choices: line ends and no-break spaces
+        // as shown, blanks at the ends unseen on a centred button.
+        QHash<QString, int> firstLookingSo;
+        firstLookingSo.reserve(loaded);
         QString outside;
         int outsideAt = -1;
         for (int i = 0; i < loaded; ++i) {
@@ -153,8 +159,22 @@ public:
                         //: %1 and %3 are question numbers, %2 the answer in quotes.
                         QCoreApplication::translate("Checker",
                                                     "Question %1 has the same answer %2 as question %3.")
-                            .arg(number, quotedText(q.answer))
-                            .arg(earlier + 1));
+                            .arg(number, quotedText(q.answer), QString::number(earlier + 1)));
+                }
+                const QString look = shownText(q.answer).trimmed();
+                const auto seen = firstLookingSo.constFind(look);
+                if (seen == firstLookingSo.cend()) {
+                    firstLookingSo.insert(look, i);
+                } else if (earlier < 0) {
+                    const QString &other = m_questions[*seen].answer;
+                    add(i, Severity::Warning,
+                        //: %1 and %3 are question numbers, %2 and %4 answers in quotes.
+                        QCoreApplication::translate(
+                            "Checker", "Question %1 has the answer %2, which looks the same as the answer %4 "
+                                       "of question %3 but differs in blanks or line ends: a student may be "
+                                       "offered both, one right and one wrong.")
+                            .arg(number, quotedText(q.answer), QString::number(*seen + 1),
+                                 quotedText(other)));
                 }
             }
             if (!q.fluid.isEmpty()) {
@@ -164,8 +184,7 @@ public:
                         QCoreApplication::translate(
                             "Checker", "Question %1 has the same fluid part %2 as question %3; the results "
                                        "record the answer of the last of them for both.")
-                            .arg(number, quotedText(q.fluid))
-                            .arg(earlier + 1));
+                            .arg(number, quotedText(q.fluid), QString::number(earlier + 1)));
                 }
             }
             for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
@@ -236,6 +255,14 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
              "missing ones from the next line.")},
         {Repair::ExtraColumns, Severity::Warning,
          QT_TRANSLATE_NOOP("Checker", "Text after the fourth column is ignored on %1%2.")},
+        {Repair::TextAfterQuote, Severity::Warning,
+         QT_TRANSLATE_NOOP("Checker",
+                           "Text after a closing double quote is dropped on %1%2: a double quote inside a "
+                           "quoted cell ends it there. Write it as two double quotes (\"\") to keep it.")},
+        {Repair::QuoteAfterBlank, Severity::Warning,
+         QT_TRANSLATE_NOOP(
+             "Checker", "A cell begins with a blank before its double quote on %1, so the quotes are read as "
+                        "part of its text%2. Write no blank between the separator and the quote.")},
         {Repair::DoubledQuote, Severity::Note,
          QT_TRANSLATE_NOOP("Checker", "Doubled double quotes (\"\") were read as one on %1.")},
         {Repair::EmptyColumns, Severity::Note,
@@ -257,9 +284,12 @@ void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
         if (lines.isEmpty())
             continue;
         QString message = QCoreApplication::translate("Checker", kind.sentence).arg(lineList(lines));
-        if (kind.repair == Repair::ExtraColumns)
+        if (kind.repair == Repair::ExtraColumns || kind.repair == Repair::TextAfterQuote ||
+            kind.repair == Repair::QuoteAfterBlank)
             message = message.arg(
-                //: Follows "Text after the fourth column is ignored on line 4"; %1 is the first text ignored.
+                //: Follows "Text after the fourth column is ignored on line 4", "Text after a closing
+                //: double quote is dropped on line 4" or "... so the quotes are read as part of its text";
+                //: %1 is the first such text.
                 QCoreApplication::translate("Checker", ", first %1").arg(quotedText(firstText.left(40))));
         report.findings.append({lines.first(), kind.severity, message});
     }
@@ -349,7 +379,9 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
                                             "A test titled %1 with %n questions, read as %2; its fields are "
                                             "separated by %3.",
                                             nullptr, report.questionCount))
-             .arg(quotedText(contents.title), encodingName(details.encoding),
+             .arg(quotedText(contents.title),
+                  details.utf16 ? QCoreApplication::translate("Checker", "UTF-16 text with a byte-order mark")
+                                : encodingName(details.encoding),
                   separatorName(details.separator))});
 
     QuestionChecks(contents.questions, report.questionCount, details.questionLines, report).run();
@@ -539,6 +571,10 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
     // A begin row far down the file is no longer a test someone meant to take.
     constexpr qint64 headBytes = 64 * 1024;
     constexpr int headLines = 8;
+    // Only an ordinary file is looked into: a named pipe, even behind a link that a
+    // file list shows, would hold the caller until something wrote into it.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -546,25 +582,30 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
     if (head.isEmpty())
         return std::nullopt;
 
-    const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    // UTF-16 with its mark is read as a test, so the encoding is never what keeps
+    // such a file out: it is looked at as its text, like any other.
+    const bool littleEndian = head.startsWith("\xFF\xFE");
     QString text;
-    if (utf16) {
-        QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
-        text = decoder(head);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
+    if (littleEndian || head.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        text = decoder.decode(QByteArrayView(head).sliced(2));
     } else {
         text = decodeText(head);
     }
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineEnd).mid(0, headLines);
+    QStringList lines = text.split(lineEnd).mid(0, headLines + 1);
+    // A first line "sep=X" that the reader takes for the separator's name is passed
+    // over, as the reader passes over it; the lines keep their numbers.
+    static const QRegularExpression separatorLine(QStringLiteral("^sep=[\\x{1}-\\x{21}\\x{23}-\\x{7F}]$"));
+    int linesAbove = 0;
+    if (!lines.isEmpty() && separatorLine.match(lines.first()).hasMatch()) {
+        lines.removeFirst();
+        linesAbove = 1;
+    }
+    lines = lines.mid(0, headLines);
     const QStringList first = looseCells(lines.value(0));
 
-    if (utf16 && isLooseBegin(first.value(0))) {
-        return QCoreApplication::translate(
-            "Checker", "It is saved as UTF-16 text (a spreadsheet's \u201CUnicode text\u201D), which is not "
-                       "read as a test. Save it as CSV instead.");
-    }
     // The first cell as typed: up to the first separator, quotes taken off, blanks kept.
     static const QRegularExpression separators(QStringLiteral("[,;\t]"));
     QString firstCell = lines.value(0).section(separators, 0, 0);
@@ -613,7 +654,7 @@ std::optional<QString> spreadsheetTestProblem(const QString &path)
                    "Checker",
                    "Its BOT row is on line %1, below other rows; a test begins with its BOT row on "
                    "the first line, so delete the rows above it.")
-            .arg(i + 1);
+            .arg(i + 1 + linesAbove);
     }
     return std::nullopt;
 }

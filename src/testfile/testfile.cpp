@@ -165,8 +165,7 @@ QString tooLargeError(const QString &path, qint64 limit)
 {
     return QCoreApplication::translate("TestFile",
                                        "%1 is not read: at more than %2 MiB it is far larger than any test.")
-        .arg(quoted(path))
-        .arg(limit / (1024 * 1024));
+        .arg(quoted(path), QString::number(limit / (1024 * 1024)));
 }
 
 std::atomic<int> g_openings{0};
@@ -284,9 +283,17 @@ QString notATestError(const QString &path)
         .arg(quoted(path));
 }
 
+// A double quote inside the field is doubled, as spreadsheets write it: written
+// single, it would close the field and drop the rest of the text on reading.
+// The test creator and the combiner make them single quotes first; imported and
+// converted tests keep theirs.
 QString quotedField(const QString &text)
 {
-    return u'"' + text + u'"';
+    if (!text.contains(u'"'))
+        return u'"' + text + u'"';
+    QString field = text;
+    field.replace(u'"', QLatin1String("\"\""));
+    return u'"' + field + u'"';
 }
 
 // Four fields in double quotes, joined by commas, and the line end.
@@ -374,6 +381,7 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes))
         const QString text = decoder.decode(QByteArrayView(m_bytes).sliced(2));
         m_bytes = text.toUtf8();
         m_encoding = TextEncoding::Utf8;
+        m_fromUtf16 = true;
     } else if (m_bytes.startsWith(kBom)) {
         m_encoding = TextEncoding::Utf8WithMark;
         begin = 3;
@@ -952,13 +960,19 @@ Q_ALWAYS_INLINE RecordReader::FieldEnd RecordReader::scanField(Span &span)
         span.size = close - span.from;
         pos = std::min(close + 1, size);
         // Whatever stands between the closing quote and the next separator is not part of any field.
-        if (pos < size && data[pos] != separator && !isLineEnd(data[pos]))
+        if (pos < size && data[pos] != separator && !isLineEnd(data[pos])) {
+            const qsizetype dropped = pos;
             pos = findFieldEnd(data, size, pos + 1, separator, m_plainScan);
+            if (m_log)
+                noteTextAfterQuote(dropped, pos);
+        }
     } else {
         span.doubled = false;
         span.from = pos;
         pos = findFieldEnd(data, size, pos, separator, m_plainScan);
         span.size = pos - span.from;
+        if (m_log && span.size > 0 && data[span.from] == ' ')
+            noteQuoteAfterBlank(span);
     }
     if (pos >= size) {
         m_pos = pos;
@@ -1004,6 +1018,37 @@ void RecordReader::note(Repair kind, qsizetype offset, const QString &text)
 {
     if (m_log)
         m_log->append({kind, offset, text});
+}
+
+// A field typed as , "text" (a blank after the separator) is not quoted: its quotes
+// are read as part of its text, which a student then sees.
+void RecordReader::noteQuoteAfterBlank(const Span &span)
+{
+    qsizetype at = span.from;
+    const qsizetype end = span.from + span.size;
+    while (at < end && (m_data[at] == ' ' || m_data[at] == '\t'))
+        ++at;
+    if (at == end || m_data[at] != '"')
+        return;
+    // Only the first text is ever shown.
+    note(Repair::QuoteAfterBlank, span.from, m_quoteAfterBlankKept ? QString() : plainText(span));
+    m_quoteAfterBlankKept = true;
+}
+
+// A quote inside a quoted field that was not doubled ends the field early, and the
+// rest of the text up to the separator is lost: worth telling, unlike blanks there.
+void RecordReader::noteTextAfterQuote(qsizetype from, qsizetype to)
+{
+    for (qsizetype at = from; at < to; ++at) {
+        const char c = m_data[at];
+        if (c != ' ' && c != '\t') {
+            // Only the first text is ever shown; a damaged file may hold millions.
+            note(Repair::TextAfterQuote, from,
+                 m_textAfterQuoteKept ? QString() : plainText(Span{from, to - from, false}));
+            m_textAfterQuoteKept = true;
+            return;
+        }
+    }
 }
 
 Expected<void> checkBeginRecord(const QString &path)
@@ -1186,6 +1231,7 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
     if (details) {
         *details = ReadDetails();
         details->encoding = reader.encoding();
+        details->utf16 = reader.readFromUtf16();
         details->separator = reader.separator();
         reader.setRepairLog(&notes);
     }

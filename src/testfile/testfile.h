@@ -45,19 +45,23 @@ namespace quorbel {
 // What the record reader mended or passed over on the way, so that a checker can
 // tell the teacher without reading the file a second time.
 enum class Repair {
-    DoubledQuote, // "" inside a quoted field, read as one double quote
-    EmptyColumns, // empty fields after the fourth on a line, ignored
-    ExtraColumns, // text after the fourth field on a line, ignored
-    BlankLine,    // a line with nothing on it between records, skipped
-    EmptyRecord,  // a record of four empty fields (an empty spreadsheet row), skipped
-    SplitRecord,  // a record whose fields stand on more than one line
+    DoubledQuote,    // "" inside a quoted field, read as one double quote
+    EmptyColumns,    // empty fields after the fourth on a line, ignored
+    ExtraColumns,    // text after the fourth field on a line, ignored
+    BlankLine,       // a line with nothing on it between records, skipped
+    EmptyRecord,     // a record of four empty fields (an empty spreadsheet row), skipped
+    SplitRecord,     // a record whose fields stand on more than one line
+    TextAfterQuote,  // text between a field's closing quote and the next separator, dropped
+    QuoteAfterBlank, // a field of blanks and then a double quote, read unquoted, quotes and all
 };
 
 struct RepairNote
 {
     Repair kind;
     qsizetype offset; // where in the text the mended part begins
-    QString text;     // the ignored text of ExtraColumns; empty otherwise
+    // The ignored text of ExtraColumns, and the text of the first TextAfterQuote and of the
+    // first QuoteAfterBlank; empty otherwise.
+    QString text;
 };
 
 // Yields records of four fields from the bytes of a text file. A record normally
@@ -110,6 +114,8 @@ public:
     void skip();
 
     TextEncoding encoding() const;
+    // Whether the bytes given were UTF-16 with its mark, read from their UTF-8.
+    bool readFromUtf16() const { return m_fromUtf16; }
     QChar separator() const { return QChar(char16_t(m_separator)); }
     // Where in bytes() the record last returned by next() began.
     qsizetype recordOffset() const { return m_recordOffset; }
@@ -166,13 +172,16 @@ private:
     void skipSeparator();
     void skipRestOfLine();
     void note(Repair kind, qsizetype offset, const QString &text = QString());
+    void noteTextAfterQuote(qsizetype from, qsizetype to);
+    void noteQuoteAfterBlank(const Span &span);
     bool isEnd(const Spans &spans) const;
 
     QByteArray m_bytes;
     void findEncoding() const;
     mutable TextEncoding m_encoding = TextEncoding::Windows1252;
     mutable bool m_encodingKnown = true; // false until findEncoding() for a text without a mark
-    const char *m_data = nullptr;        // the text's bytes, after any byte-order mark
+    bool m_fromUtf16 = false;
+    const char *m_data = nullptr; // the text's bytes, after any byte-order mark
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
     qsizetype m_contentEnd = 0; // just after the last byte that is not a line end
@@ -213,6 +222,8 @@ private:
     qsizetype m_pendingOffset = 0;
     qsizetype m_recordOffset = 0;
     QVector<RepairNote> *m_log = nullptr;
+    bool m_textAfterQuoteKept = false;
+    bool m_quoteAfterBlankKept = false;
     bool m_plainScan = false;
 };
 
@@ -266,13 +277,14 @@ struct RepairLine
 {
     Repair kind;
     int line;     // 1-based line of the file where the mended part begins
-    QString text; // the ignored text of ExtraColumns; empty otherwise
+    QString text; // the text of its RepairNote
 };
 
 // How a test file was read, for the checker: everything the loader does not need.
 struct ReadDetails
 {
     TextEncoding encoding = TextEncoding::Windows1252;
+    bool utf16 = false; // UTF-16 with its mark; encoding is then that of the UTF-8 it was read from
     QChar separator = u',';
     Record firstRecord;          // the record the file begins with, test or not
     QVector<int> questionLines;  // 1-based line where each question's record begins
@@ -299,8 +311,8 @@ int testFileOpenings();
 // where the allocator keeps it otherwise.
 void releaseFreedMemory();
 
-// The exact bytes of a test file: quoted begin and question records, the end
-// record "EOT",,, and CR LF after every line.
+// The exact bytes of a test file: quoted begin and question records (a double
+// quote inside a field doubled), the end record "EOT",,, and CR LF after every line.
 QByteArray formatTestFile(const QString &title, const QVector<Question> &questions);
 
 // Writes a test file, replacing any file of that name only once the new one is whole.
