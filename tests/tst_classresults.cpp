@@ -149,6 +149,7 @@ class TestClassResults : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void confusionKeepsPercentSignsOfAnswers();
     void readerOnFiles_data();
     void readerOnFiles();
     void olderFileWithCommasIsJoinedBack();
@@ -1083,6 +1084,16 @@ void TestClassResults::csvReportOfOtherLettersToFile()
 void TestClassResults::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
+}
+
+// Answers are the students' own text: a "%1" typed in one stays as typed, not taken
+// for the place of the count.
+void TestClassResults::confusionKeepsPercentSignsOfAnswers()
+{
+    const Confusion confusion{QStringLiteral("T"), QStringLiteral("50%1 off"), QStringLiteral("%2 less"), 3};
+    QCOMPARE(confusionText(confusion), QStringLiteral("50%1 off \u2190 %2 less, 3 times"));
+    QVERIFY2(shownConfusionText(confusion).startsWith(QStringLiteral("50%1 off \u2190 %2 less, 3")),
+             qPrintable(shownConfusionText(confusion)));
 }
 
 QTEST_GUILESS_MAIN(TestClassResults)

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void sharedFluidPartRecordsLaterAnswer();
     void emptySlotsCannotBePicked();
     void reviewWrapsAndShowsMarking();
+    void refusesShortTestWithoutDrawing_data();
     void refusesShortTestWithoutDrawing();
     void resetKeepsScoreUntilNextAnswer();
     void phaseFollowsTheAttempt();
@@ -234,10 +235,19 @@ void TestSession::reviewWrapsAndShowsMarking()
     QCOMPARE(session.reviewBack().step, 4);
 }
 
+void TestSession::refusesShortTestWithoutDrawing_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addRow("plain name") << QStringLiteral("five.csv");
+    // The name goes into the message whole, not taken for the places of its figures.
+    QTest::addRow("percent signs in the name") << QStringLiteral("Quiz %1 of %2.csv");
+}
+
 void TestSession::refusesShortTestWithoutDrawing()
 {
+    QFETCH(QString, fileName);
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("five.csv"));
+    const QString path = QDir(dir.path()).filePath(fileName);
     QVERIFY(writeTestFile(path, QStringLiteral("Five"), numberedQuestions(5)).has_value());
     QuizSession session;
     int seedsAsked = 0;
@@ -245,6 +255,8 @@ void TestSession::refusesShortTestWithoutDrawing()
     QVERIFY(!outcome);
     QCOMPARE(outcome.error().code, Error::Code::TooFewQuestions);
     QVERIFY2(outcome.error().message.contains(QStringLiteral("at least 6 questions")),
+             qPrintable(outcome.error().message));
+    QVERIFY2(outcome.error().message.contains(QDir::toNativeSeparators(path)),
              qPrintable(outcome.error().message));
     QCOMPARE(seedsAsked, 0);
     QVERIFY(!session.isLoaded());

@@ -244,10 +244,11 @@ QString shownConfusionText(const Confusion &confusion)
 
 QString confusionText(const Confusion &confusion)
 {
+    // One call for all four: answers are the students' own text, and a "%1" typed in one
+    // would take the count of a second call.
     return QStringLiteral("%1 \u2190 %2, %3 %4")
-        .arg(confusion.correct, confusion.picked)
-        .arg(confusion.count)
-        .arg(confusion.count == 1 ? QStringLiteral("time") : QStringLiteral("times"));
+        .arg(confusion.correct, confusion.picked, QString::number(confusion.count),
+             confusion.count == 1 ? QStringLiteral("time") : QStringLiteral("times"));
 }
 
 namespace {

@@ -205,7 +205,7 @@ Expected<Conversion> importFile(const QString &path, std::optional<Format> forma
 {
     if (QFileInfo(path).isDir())
         return makeError(Error::Code::CannotOpen,
-                         QStringLiteral("\u201C%1\u201D is a folder, not a file.").arg(path));
+                         QCoreApplication::translate("Formats", "\u201C%1\u201D is a folder, not a file.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return makeError(Error::Code::CannotOpen,
@@ -217,8 +217,7 @@ Expected<Conversion> importFile(const QString &path, std::optional<Format> forma
                              "Formats",
                              "\u201C%1\u201D is larger than %2 MB, far beyond any question bank, and is not "
                              "read.")
-                             .arg(path)
-                             .arg(kMaxImportBytes / (1024 * 1024)));
+                             .arg(path, QString::number(kMaxImportBytes / (1024 * 1024))));
     };
     if (file.size() > kMaxImportBytes)
         return tooLarge();

@@ -60,8 +60,7 @@ Expected<void> QuizSession::load(const TestFileBytes &picked, const std::functio
                        "QuizSession",
                        "“%1” cannot be taken: it has %n questions, and a test needs at least %2 questions.",
                        nullptr, int(count)))
-                .arg(QDir::toNativeSeparators(path))
-                .arg(MinimumQuestions));
+                .arg(QDir::toNativeSeparators(path), QString::number(MinimumQuestions)));
     }
     m_testPath = path;
     m_title = contents.title;

@@ -176,8 +176,7 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
     if (attempt.countText.toInt() != attempt.questions.size())
         return refuse(file, QCoreApplication::translate(
                                 "Snapshot", "the header counts %1 questions, but the block has %2")
-                                .arg(attempt.countText)
-                                .arg(attempt.questions.size()));
+                                .arg(attempt.countText, QString::number(attempt.questions.size())));
 
     // The block holds what the program drew: the test's own texts, and the answers
     // chosen as the student saw them (line breaks made plain), so the checks
@@ -262,10 +261,8 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
             return refuse(file, QCoreApplication::translate(
                                     "Snapshot", "the header score “%1” does not match the records: %2 of %3 "
                                                 "correct is %4 %")
-                                    .arg(attempt.scoreText)
-                                    .arg(right)
-                                    .arg(marked)
-                                    .arg(scoreText(expected)));
+                                    .arg(attempt.scoreText, QString::number(right), QString::number(marked),
+                                         scoreText(expected)));
     }
     return saved;
 }
