@@ -143,6 +143,8 @@ private slots:
     void readsExcelFlavours();
     void importWindowWritesTests();
     void quotesBecomeSingleInTests();
+    void endMarkerTextIsNotWrittenAsATest_data();
+    void endMarkerTextIsNotWrittenAsATest();
     void exportWindowWritesFormat();
     void fileMenuOpensImportAndExport();
 };
@@ -1238,6 +1240,46 @@ void FormatsTest::quotesBecomeSingleInTests()
     const Expected<TestFile> fromWindow = readTestFile(QDir(folder).filePath(QStringLiteral("words.csv")));
     QVERIFY2(fromWindow.has_value(), qPrintable(fromWindow.error().message));
     QCOMPARE(described(fromWindow->questions), expected);
+}
+
+void FormatsTest::endMarkerTextIsNotWrittenAsATest_data()
+{
+    QTest::addColumn<QByteArray>("gift");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("answer") << QByteArray(
+                                   "Q1 {=a}\n\nQ2 {=EOT}\n\nQ3 {=c}\n\nQ4 {=d}\n\nQ5 {=e}\n\nQ6 {=f}\n")
+                            << QStringLiteral("question 2");
+    QTest::addRow("question") << QByteArray(
+                                     "Q1 {=a}\n\nQ2 {=b}\n\nQ3 {=c}\n\nEOT {=d}\n\nQ5 {=e}\n\nQ6 {=f}\n")
+                              << QStringLiteral("question 4");
+}
+
+// A text "EOT" would end the written test there and lose every question after it: the
+// test is not written at all, and the command says so by its status.
+void FormatsTest::endMarkerTextIsNotWrittenAsATest()
+{
+    QFETCH(QByteArray, gift);
+    QFETCH(QString, reason);
+    TestEnvironment t;
+    const QString source = t.dir.filePath(QStringLiteral("ends.gift"));
+    QVERIFY(saveFileAtomically(source, gift));
+
+    const QString converted = t.dir.filePath(QStringLiteral("converted.csv"));
+    QString printed;
+    QTextStream out(&printed);
+    const std::optional<int> status = runCommandLine(
+        {QStringLiteral("quorbel"), QStringLiteral("--convert"), source, QStringLiteral("-o"), converted},
+        out, out);
+    out.flush();
+    QVERIFY(status.has_value() && *status != 0);
+    QVERIFY2(printed.contains(reason) && printed.contains(QStringLiteral("EOT")), qPrintable(printed));
+    QVERIFY(!QFile::exists(converted));
+
+    const QString folder = t.dir.filePath(QStringLiteral("NewTest"));
+    ImportTestsWindow window(folder);
+    QVERIFY(window.importFiles({source}).isEmpty());
+    QVERIFY2(window.reportText().contains(reason), qPrintable(window.reportText()));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("ends.csv"))));
 }
 
 void FormatsTest::exportWindowWritesFormat()

@@ -270,6 +270,8 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
     if (format == Format::Quorbel) {
+        if (const Expected<void> ends = checkNoEndMarker(title, given); !ends)
+            return ends.error();
         QString safeTitle = title;
         return given.isEmpty()
                    ? Expected<QByteArray>(makeError(
@@ -300,6 +302,26 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
     }
     return makeError(Error::Code::Failed, QCoreApplication::translate(
                                               "Formats", "A content package is written by writeQtiFiles."));
+}
+
+Expected<void> checkNoEndMarker(const QString &title, const QVector<Question> &questions)
+{
+    const QString end = QStringLiteral("EOT");
+    if (title == end)
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats",
+                                                     "The title is exactly \u201CEOT\u201D, which would "
+                                                     "end the test at once: nothing is written."));
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const Question &q = questions.at(i);
+        if (q.number == end || q.stationary == end || q.fluid == end || q.answer == end)
+            return makeError(Error::Code::Failed,
+                             QCoreApplication::translate(
+                                 "Formats", "A text of question %1 is exactly \u201CEOT\u201D, which "
+                                            "would end the test there: nothing is written.")
+                                 .arg(i + 1));
+    }
+    return {};
 }
 
 QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,

@@ -74,11 +74,16 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
 Expected<QByteArray> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
                                  const ExportOptions &options, QVector<Finding> *findings);
 
-// The title and questions as a Quorbel test file holds them. Its fields run from one
-// double quote to the next, so none may hold one: each becomes a single quote, as the
-// test creator writes it, with a finding.
+// The title and questions as a new Quorbel test holds them: each double quote becomes a
+// single quote, as the test creator writes it, with a finding. The file writer would keep
+// it doubled, but a reader that takes a field to run to the next double quote, as tests
+// have always been read, would cut the field there.
 QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,
                                    QVector<Finding> *findings);
+
+// Fails when the title or a text of a question is exactly "EOT": written into a Quorbel
+// test, it would end the test there and every question after it would be lost.
+Expected<void> checkNoEndMarker(const QString &title, const QVector<Question> &questions);
 
 // Reads one QTI 2.1 assessment item (the XML inside a content package); the
 // findings name the item in their message.

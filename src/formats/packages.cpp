@@ -204,8 +204,9 @@ Expected<void> writeQtiPackage(const QString &path, const QString &title, const 
 Expected<Conversion> importFile(const QString &path, std::optional<Format> format)
 {
     if (QFileInfo(path).isDir())
-        return makeError(Error::Code::CannotOpen,
-                         QCoreApplication::translate("Formats", "\u201C%1\u201D is a folder, not a file.").arg(path));
+        return makeError(
+            Error::Code::CannotOpen,
+            QCoreApplication::translate("Formats", "\u201C%1\u201D is a folder, not a file.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return makeError(Error::Code::CannotOpen,
@@ -270,6 +271,8 @@ Expected<void> exportFile(const QString &path, Format format, const QString &tit
     if (format == Format::Qti)
         return writeQtiPackage(path, title, questions, options, findings);
     if (format == Format::Quorbel) {
+        if (const Expected<void> ends = checkNoEndMarker(title, questions); !ends)
+            return ends;
         QString safeTitle = title;
         const QVector<Question> safe = quotesMadeSingle(questions, &safeTitle, findings);
         return writeTestFile(path, safeTitle, safe);
