@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>, first %1</source>
-        <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;; %1 is the first text ignored.</extracomment>
+        <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;, &quot;Text after a closing double quote is dropped on line 4&quot; or &quot;... so the quotes are read as part of its text&quot;; %1 is the first such text.</extracomment>
         <translation>, zuerst %1</translation>
     </message>
     <message>
@@ -240,10 +240,6 @@ Die Testprüfung fand außerdem:
 %2</translation>
     </message>
     <message>
-        <source>It is saved as UTF-16 text (a spreadsheet&apos;s “Unicode text”), which is not read as a test. Save it as CSV instead.</source>
-        <translation>Die Datei ist als UTF-16-Text gespeichert („Unicode-Text“ einer Tabellenkalkulation), der nicht als Test gelesen wird. Speichern Sie sie stattdessen als CSV.</translation>
-    </message>
-    <message>
         <source>Its BOT row begins in column %1; a test stands in columns A to D, with BOT in the first cell.</source>
         <extracomment>%1 is a spreadsheet column&apos;s letter.</extracomment>
         <translation>Die BOT-Zeile beginnt in Spalte %1; ein Test steht in den Spalten A bis D, mit BOT in der ersten Zelle.</translation>
@@ -285,6 +281,23 @@ Die Testprüfung fand außerdem:
         <source>The %1 of question %2 is exactly “EOT”, which would end the test there.</source>
         <extracomment>%1 is a part of a question (&quot;fluid part&quot;), %2 its number.</extracomment>
         <translation>Das Feld „%1“ von Frage %2 ist genau „EOT“, was den Test dort beenden würde.</translation>
+    </message>
+    <message>
+        <source>Question %1 has the answer %2, which looks the same as the answer %4 of question %3 but differs in blanks or line ends: a student may be offered both, one right and one wrong.</source>
+        <extracomment>%1 and %3 are question numbers, %2 and %4 answers in quotes.</extracomment>
+        <translation>Frage %1 hat die Antwort %2, die genauso aussieht wie die Antwort %4 von Frage %3, sich aber in Leerzeichen oder Zeilenenden unterscheidet: Einem Schüler können beide angeboten werden, eine richtig und eine falsch.</translation>
+    </message>
+    <message>
+        <source>Text after a closing double quote is dropped on %1%2: a double quote inside a quoted cell ends it there. Write it as two double quotes (&quot;&quot;) to keep it.</source>
+        <translation>Text nach einem schließenden Anführungszeichen geht verloren (%1%2): Ein Anführungszeichen in einer Zelle in Anführungszeichen beendet sie dort. Schreiben Sie es als zwei Anführungszeichen (&quot;&quot;), um es zu behalten.</translation>
+    </message>
+    <message>
+        <source>A cell begins with a blank before its double quote on %1, so the quotes are read as part of its text%2. Write no blank between the separator and the quote.</source>
+        <translation>Eine Zelle beginnt mit einem Leerzeichen vor ihrem Anführungszeichen (%1), daher werden die Anführungszeichen als Teil ihres Textes gelesen%2. Schreiben Sie kein Leerzeichen zwischen Trennzeichen und Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>UTF-16 text with a byte-order mark</source>
+        <translation>UTF-16-Text mit Byte-Order-Mark</translation>
     </message>
 </context>
 <context>
@@ -352,6 +365,10 @@ Die Testprüfung fand außerdem:
     <message>
         <source>Facility: the percentage of attempts that answered the question correctly. Discrimination: the percentage correct in the top third of finished attempts by score minus that in the bottom third.</source>
         <translation>Gelöst: der Anteil der Versuche in Prozent, die die Frage richtig beantwortet haben. Trennschärfe: der Prozentsatz richtiger Antworten im besten Drittel der beendeten Versuche (nach Punktzahl) minus dem im schwächsten Drittel.</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(kein Titel)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +797,10 @@ Die Testprüfung fand außerdem:
         <source>CODE</source>
         <extracomment>Stands for a language code such as de.</extracomment>
         <translation>CODE</translation>
+    </message>
+    <message>
+        <source>“%1” is not written: it would replace a file this command reads or has written. Convert “%2” on its own.</source>
+        <translation>„%1“ wird nicht geschrieben: Es würde eine Datei ersetzen, die dieser Befehl liest oder geschrieben hat. Wandeln Sie „%2“ für sich allein um.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1240,34 @@ Die Testprüfung fand außerdem:
         <extracomment>%1 is why the item cannot be read, one or more whole sentences.</extracomment>
         <translation>%1 Das Element wird übersprungen.</translation>
     </message>
+    <message>
+        <source>Double quotes in the texts of %1 question(s) are written as single quotes: a field of a Quorbel test cannot hold one.</source>
+        <translation>Doppelte Anführungszeichen in den Texten von %1 Frage(n) werden als einfache Anführungszeichen geschrieben: Ein Feld eines Quorbel-Tests kann keines enthalten.</translation>
+    </message>
+    <message>
+        <source>Double quotes in the title are written as single quotes: a field of a Quorbel test cannot hold one.</source>
+        <translation>Doppelte Anführungszeichen im Titel werden als einfache Anführungszeichen geschrieben: Ein Feld eines Quorbel-Tests kann keines enthalten.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 questions are read, far more than any test holds; %2 more are left out.</source>
+        <translation>Nur die ersten %1 Fragen werden gelesen, weit mehr als jeder Test enthält; %2 weitere werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation>„%1“ ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
+        <translation>%1 Frage(n), deren Text leer ist oder sich wie eine ANSWER-Zeile liest, werden nicht geschrieben: Aiken kann sie nicht aufnehmen (Frage %2).</translation>
+    </message>
+    <message>
+        <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
+        <translation>Der Titel lautet genau „EOT“, was den Test sofort beenden würde: Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A text of question %1 is exactly “EOT”, which would end the test there: nothing is written.</source>
+        <translation>Ein Text von Frage %1 lautet genau „EOT“, was den Test dort beenden würde: Es wird nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1529,6 +1578,14 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
         <source>, %1 %</source>
         <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
         <translation>, %1 %</translation>
+    </message>
+    <message>
+        <source>saved with no test loaded</source>
+        <translation>gespeichert, als kein Test geladen war</translation>
+    </message>
+    <message>
+        <source>the block at line %1 was saved while no test was loaded</source>
+        <translation>der Block in Zeile %1 wurde gespeichert, als kein Test geladen war</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +2047,14 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
             <numerusform>%n Versuch aus %1 Ergebnisdateien vor Abbruch des Ladens gelesen</numerusform>
             <numerusform>%n Versuche aus %1 Ergebnisdateien vor Abbruch des Ladens gelesen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(kein Name)</translation>
+    </message>
+    <message>
+        <source>no score (finished, no question marked)</source>
+        <translation>keine Punktzahl (beendet, keine Frage bewertet)</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>, first %1</source>
-        <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;; %1 is the first text ignored.</extracomment>
+        <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;, &quot;Text after a closing double quote is dropped on line 4&quot; or &quot;... so the quotes are read as part of its text&quot;; %1 is the first such text.</extracomment>
         <translation>, empezando por %1</translation>
     </message>
     <message>
@@ -240,10 +240,6 @@ El verificador de pruebas también encontró:
 %2</translation>
     </message>
     <message>
-        <source>It is saved as UTF-16 text (a spreadsheet&apos;s “Unicode text”), which is not read as a test. Save it as CSV instead.</source>
-        <translation>Está guardado como texto UTF-16 (el “texto Unicode” de una hoja de cálculo), que no se lee como prueba. Guárdelo como CSV.</translation>
-    </message>
-    <message>
         <source>Its BOT row begins in column %1; a test stands in columns A to D, with BOT in the first cell.</source>
         <extracomment>%1 is a spreadsheet column&apos;s letter.</extracomment>
         <translation>Su fila BOT empieza en la columna %1; una prueba ocupa las columnas A a D, con BOT en la primera celda.</translation>
@@ -285,6 +281,23 @@ El verificador de pruebas también encontró:
         <source>The %1 of question %2 is exactly “EOT”, which would end the test there.</source>
         <extracomment>%1 is a part of a question (&quot;fluid part&quot;), %2 its number.</extracomment>
         <translation>La %1 de la pregunta %2 es exactamente “EOT”, lo que terminaría la prueba ahí.</translation>
+    </message>
+    <message>
+        <source>Question %1 has the answer %2, which looks the same as the answer %4 of question %3 but differs in blanks or line ends: a student may be offered both, one right and one wrong.</source>
+        <extracomment>%1 and %3 are question numbers, %2 and %4 answers in quotes.</extracomment>
+        <translation>La pregunta %1 tiene la respuesta %2, que parece igual a la respuesta %4 de la pregunta %3 pero difiere en espacios o finales de línea: a un alumno se le pueden ofrecer ambas, una correcta y otra incorrecta.</translation>
+    </message>
+    <message>
+        <source>Text after a closing double quote is dropped on %1%2: a double quote inside a quoted cell ends it there. Write it as two double quotes (&quot;&quot;) to keep it.</source>
+        <translation>Se pierde el texto posterior a unas comillas de cierre en %1%2: unas comillas dentro de una celda entrecomillada la terminan ahí. Escríbalas como dos comillas dobles (&quot;&quot;) para conservarlas.</translation>
+    </message>
+    <message>
+        <source>A cell begins with a blank before its double quote on %1, so the quotes are read as part of its text%2. Write no blank between the separator and the quote.</source>
+        <translation>Una celda empieza con un espacio antes de sus comillas en %1, así que las comillas se leen como parte de su texto%2. No escriba ningún espacio entre el separador y las comillas.</translation>
+    </message>
+    <message>
+        <source>UTF-16 text with a byte-order mark</source>
+        <translation>texto UTF-16 con marca de orden de bytes</translation>
     </message>
 </context>
 <context>
@@ -352,6 +365,10 @@ El verificador de pruebas también encontró:
     <message>
         <source>Facility: the percentage of attempts that answered the question correctly. Discrimination: the percentage correct in the top third of finished attempts by score minus that in the bottom third.</source>
         <translation>Facilidad: el porcentaje de intentos que respondieron correctamente la pregunta. Discriminación: el porcentaje de aciertos en el tercio superior de los intentos terminados por puntuación menos el del tercio inferior.</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(sin título)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +797,10 @@ El verificador de pruebas también encontró:
         <source>CODE</source>
         <extracomment>Stands for a language code such as de.</extracomment>
         <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>“%1” is not written: it would replace a file this command reads or has written. Convert “%2” on its own.</source>
+        <translation>«%1» no se escribe: sustituiría un archivo que esta orden lee o ha escrito. Convierta «%2» por separado.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1240,34 @@ El verificador de pruebas también encontró:
         <extracomment>%1 is why the item cannot be read, one or more whole sentences.</extracomment>
         <translation>%1 Se omite el elemento.</translation>
     </message>
+    <message>
+        <source>Double quotes in the texts of %1 question(s) are written as single quotes: a field of a Quorbel test cannot hold one.</source>
+        <translation>Las comillas dobles de los textos de %1 pregunta(s) se escriben como comillas simples: un campo de una prueba de Quorbel no puede contenerlas.</translation>
+    </message>
+    <message>
+        <source>Double quotes in the title are written as single quotes: a field of a Quorbel test cannot hold one.</source>
+        <translation>Las comillas dobles del título se escriben como comillas simples: un campo de una prueba de Quorbel no puede contenerlas.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 questions are read, far more than any test holds; %2 more are left out.</source>
+        <translation>Solo se leen las primeras %1 preguntas, muchas más de las que tiene cualquier prueba; se omiten %2 más.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation>«%1» es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
+        <translation>No se escriben %1 pregunta(s) cuyo texto está vacío o se lee como una línea ANSWER: Aiken no puede contenerlas (pregunta %2).</translation>
+    </message>
+    <message>
+        <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
+        <translation>El título es exactamente «EOT», lo que terminaría la prueba de inmediato: no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>A text of question %1 is exactly “EOT”, which would end the test there: nothing is written.</source>
+        <translation>Un texto de la pregunta %1 es exactamente «EOT», lo que terminaría la prueba ahí: no se escribe nada.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1529,6 +1578,14 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
         <source>, %1 %</source>
         <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
         <translation>, %1 %</translation>
+    </message>
+    <message>
+        <source>saved with no test loaded</source>
+        <translation>guardado sin ninguna prueba cargada</translation>
+    </message>
+    <message>
+        <source>the block at line %1 was saved while no test was loaded</source>
+        <translation>el bloque de la línea %1 se guardó cuando no había ninguna prueba cargada</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +2047,14 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
             <numerusform>%n intento leído de %1 archivos de resultados antes de que se cancelara la carga</numerusform>
             <numerusform>%n intentos leídos de %1 archivos de resultados antes de que se cancelara la carga</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>no score (finished, no question marked)</source>
+        <translation>sin puntuación (terminado, ninguna pregunta calificada)</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>, first %1</source>
-        <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;; %1 is the first text ignored.</extracomment>
+        <extracomment>Follows &quot;Text after the fourth column is ignored on line 4&quot;, &quot;Text after a closing double quote is dropped on line 4&quot; or &quot;... so the quotes are read as part of its text&quot;; %1 is the first such text.</extracomment>
         <translation>, à commencer par %1</translation>
     </message>
     <message>
@@ -240,10 +240,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
 %2</translation>
     </message>
     <message>
-        <source>It is saved as UTF-16 text (a spreadsheet&apos;s “Unicode text”), which is not read as a test. Save it as CSV instead.</source>
-        <translation>Il est enregistré en texte UTF-16 (le «&#xa0;Texte Unicode&#xa0;» d’un tableur), qui n’est pas lu comme un test. Enregistrez-le plutôt en CSV.</translation>
-    </message>
-    <message>
         <source>Its BOT row begins in column %1; a test stands in columns A to D, with BOT in the first cell.</source>
         <extracomment>%1 is a spreadsheet column&apos;s letter.</extracomment>
         <translation>Sa ligne BOT commence dans la colonne %1&#xa0;; un test occupe les colonnes A à D, avec BOT dans la première cellule.</translation>
@@ -285,6 +281,23 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>The %1 of question %2 is exactly “EOT”, which would end the test there.</source>
         <extracomment>%1 is a part of a question (&quot;fluid part&quot;), %2 its number.</extracomment>
         <translation>Dans la question %2, %1 vaut exactement «&#xa0;EOT&#xa0;», ce qui terminerait le test à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Question %1 has the answer %2, which looks the same as the answer %4 of question %3 but differs in blanks or line ends: a student may be offered both, one right and one wrong.</source>
+        <extracomment>%1 and %3 are question numbers, %2 and %4 answers in quotes.</extracomment>
+        <translation>La question %1 a la réponse %2, qui ressemble à la réponse %4 de la question %3 mais en diffère par des espaces ou des fins de ligne : un élève peut se voir proposer les deux, l’une juste et l’autre fausse.</translation>
+    </message>
+    <message>
+        <source>Text after a closing double quote is dropped on %1%2: a double quote inside a quoted cell ends it there. Write it as two double quotes (&quot;&quot;) to keep it.</source>
+        <translation>Le texte qui suit un guillemet fermant est perdu (%1%2) : un guillemet dans une cellule entre guillemets la termine à cet endroit. Écrivez-le sous forme de deux guillemets (&quot;&quot;) pour le garder.</translation>
+    </message>
+    <message>
+        <source>A cell begins with a blank before its double quote on %1, so the quotes are read as part of its text%2. Write no blank between the separator and the quote.</source>
+        <translation>Une cellule commence par une espace avant son guillemet (%1) : les guillemets sont donc lus comme faisant partie de son texte%2. N’écrivez pas d’espace entre le séparateur et le guillemet.</translation>
+    </message>
+    <message>
+        <source>UTF-16 text with a byte-order mark</source>
+        <translation>texte UTF-16 avec marque d’ordre des octets</translation>
     </message>
 </context>
 <context>
@@ -352,6 +365,10 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>Facility: the percentage of attempts that answered the question correctly. Discrimination: the percentage correct in the top third of finished attempts by score minus that in the bottom third.</source>
         <translation>Facilité&#xa0;: le pourcentage de tentatives qui ont répondu juste à la question. Discrimination&#xa0;: le pourcentage de réponses justes dans le tiers supérieur des tentatives terminées, classées par score, moins celui du tiers inférieur.</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(sans titre)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +797,10 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>CODE</source>
         <extracomment>Stands for a language code such as de.</extracomment>
         <translation>CODE</translation>
+    </message>
+    <message>
+        <source>“%1” is not written: it would replace a file this command reads or has written. Convert “%2” on its own.</source>
+        <translation>« %1 » n’est pas écrit : il remplacerait un fichier que cette commande lit ou a écrit. Convertissez « %2 » à part.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1240,34 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <extracomment>%1 is why the item cannot be read, one or more whole sentences.</extracomment>
         <translation>%1 L’élément est ignoré.</translation>
     </message>
+    <message>
+        <source>Double quotes in the texts of %1 question(s) are written as single quotes: a field of a Quorbel test cannot hold one.</source>
+        <translation>Les guillemets doubles des textes de %1 question(s) sont écrits comme des apostrophes : un champ d’un test Quorbel ne peut pas en contenir.</translation>
+    </message>
+    <message>
+        <source>Double quotes in the title are written as single quotes: a field of a Quorbel test cannot hold one.</source>
+        <translation>Les guillemets doubles du titre sont écrits comme des apostrophes : un champ d’un test Quorbel ne peut pas en contenir.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 questions are read, far more than any test holds; %2 more are left out.</source>
+        <translation>Seules les %1 premières questions sont lues, bien plus que n’en contient un test ; %2 autres sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation>« %1 » est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
+        <translation>%1 question(s) dont le texte est vide ou se lit comme une ligne ANSWER ne sont pas écrites : Aiken ne peut pas les contenir (question %2).</translation>
+    </message>
+    <message>
+        <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
+        <translation>Le titre est exactement « EOT », ce qui terminerait le test aussitôt : rien n’est écrit.</translation>
+    </message>
+    <message>
+        <source>A text of question %1 is exactly “EOT”, which would end the test there: nothing is written.</source>
+        <translation>Un texte de la question %1 est exactement « EOT », ce qui terminerait le test à cet endroit : rien n’est écrit.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1529,6 +1578,14 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
         <source>, %1 %</source>
         <extracomment>The score that follows how far an attempt got: &quot;2 of 6 answered, 50 %&quot;.</extracomment>
         <translation>, %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>saved with no test loaded</source>
+        <translation>enregistré sans test chargé</translation>
+    </message>
+    <message>
+        <source>the block at line %1 was saved while no test was loaded</source>
+        <translation>le bloc de la ligne %1 a été enregistré alors qu’aucun test n’était chargé</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +2047,14 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
             <numerusform>%n tentative lue dans %1 fichier(s) de résultats avant l’annulation du chargement</numerusform>
             <numerusform>%n tentatives lues dans %1 fichier(s) de résultats avant l’annulation du chargement</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>no score (finished, no question marked)</source>
+        <translation>aucun score (terminé, aucune question notée)</translation>
     </message>
 </context>
 <context>

@@ -309,16 +309,15 @@ Expected<void> checkNoEndMarker(const QString &title, const QVector<Question> &q
     const QString end = QStringLiteral("EOT");
     if (title == end)
         return makeError(Error::Code::Failed,
-                         QCoreApplication::translate("Formats",
-                                                     "The title is exactly \u201CEOT\u201D, which would "
-                                                     "end the test at once: nothing is written."));
+                         QCoreApplication::translate("Formats", "The title is exactly “EOT”, which would "
+                                                                "end the test at once: nothing is written."));
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
         if (q.number == end || q.stationary == end || q.fluid == end || q.answer == end)
             return makeError(Error::Code::Failed,
-                             QCoreApplication::translate(
-                                 "Formats", "A text of question %1 is exactly \u201CEOT\u201D, which "
-                                            "would end the test there: nothing is written.")
+                             QCoreApplication::translate("Formats",
+                                                         "A text of question %1 is exactly “EOT”, which "
+                                                         "would end the test there: nothing is written.")
                                  .arg(i + 1));
     }
     return {};
