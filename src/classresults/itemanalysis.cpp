@@ -364,7 +364,16 @@ struct PairSums
         yy += b * b;
         xy += a * b;
     }
-    double covarianceTerm() const { return static_cast<double>(n * xy - x * y); }
+    // n·Σab − Σa·Σb and its like, worked out in extended precision: a block of many
+    // thousand questions makes the products far larger than 64 bits hold.
+    static double spread(qint64 count, qint64 sumOfProducts, qint64 sumA, qint64 sumB)
+    {
+        return static_cast<double>(static_cast<long double>(count) * static_cast<long double>(sumOfProducts) -
+                                   static_cast<long double>(sumA) * static_cast<long double>(sumB));
+    }
+    double varianceTermX() const { return spread(n, xx, x, x); }
+    double varianceTermY() const { return spread(n, yy, y, y); }
+    double covarianceTerm() const { return spread(n, xy, x, y); }
 };
 
 TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &ofTitle,
@@ -518,8 +527,7 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             totalSums.add(totals.at(r), 0);
     test.alphaAttempts = static_cast<int>(totalSums.n);
     if (itemCount >= 2 && totalSums.n >= 2) {
-        const double totalVariance =
-            static_cast<double>(totalSums.n * totalSums.xx - totalSums.x * totalSums.x);
+        const double totalVariance = totalSums.varianceTermX();
         double itemVariances = 0;
         for (const ItemTally &item : std::as_const(items)) {
             qint64 n = 0, sum = 0;
@@ -610,10 +618,10 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         if (sums.n > 0)
             s.facility = 100.0 * static_cast<double>(sums.x) / static_cast<double>(sums.n);
         if (sums.n > 1)
-            s.standardDeviation = 100.0 * std::sqrt(static_cast<double>(sums.n * sums.xx - sums.x * sums.x) /
-                                                    static_cast<double>(sums.n * (sums.n - 1)));
-        const double varX = static_cast<double>(sums.n * sums.xx - sums.x * sums.x);
-        const double varY = static_cast<double>(sums.n * sums.yy - sums.y * sums.y);
+            s.standardDeviation =
+                100.0 * std::sqrt(sums.varianceTermX() / static_cast<double>(sums.n * (sums.n - 1)));
+        const double varX = sums.varianceTermX();
+        const double varY = sums.varianceTermY();
         if (varX > 0 && varY > 0)
             s.discrimination = 100.0 * sums.covarianceTerm() / std::sqrt(varX * varY);
         sortCounts(xs);
