@@ -146,6 +146,8 @@ private slots:
     void endMarkerTextIsNotWrittenAsATest_data();
     void endMarkerTextIsNotWrittenAsATest();
     void exportWindowWritesFormat();
+    void exportWindowCountsTheQuestionsWritten_data();
+    void exportWindowCountsTheQuestionsWritten();
     void fileMenuOpensImportAndExport();
 };
 
@@ -1300,6 +1302,47 @@ void FormatsTest::exportWindowWritesFormat()
     QVERIFY(!window.exportTest(formatsData(QStringLiteral("aiken.txt")),
                                t.dir.filePath(QStringLiteral("x.xml"))));
     QVERIFY(!QFile::exists(t.dir.filePath(QStringLiteral("x.xml"))));
+}
+
+void FormatsTest::exportWindowCountsTheQuestionsWritten_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("written");
+    // Seven questions, one without an answer (no format writes it) and one whose text
+    // reads as an ANSWER line (Aiken cannot hold it).
+    QTest::addRow("GIFT") << Format::Gift << QStringLiteral("gift") << 6;
+    QTest::addRow("Moodle XML") << Format::MoodleXml << QStringLiteral("xml") << 6;
+    QTest::addRow("Aiken") << Format::Aiken << QStringLiteral("txt") << 5;
+}
+
+// The report counts what the file holds, not the questions of the test.
+void FormatsTest::exportWindowCountsTheQuestionsWritten()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, extension);
+    QFETCH(int, written);
+    TestEnvironment t;
+    QVector<Question> questions;
+    for (int i = 1; i <= 7; ++i)
+        questions.append({QString::number(i), QStringLiteral("Capital of : "),
+                          QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
+    questions[2].answer.clear();
+    questions[4].stationary = QStringLiteral("ANSWER: ");
+    questions[4].fluid = QStringLiteral("B");
+    const QString test = t.dir.filePath(QStringLiteral("seven.csv"));
+    QVERIFY(writeTestFile(test, QStringLiteral("Seven"), questions).has_value());
+
+    ExportTestWindow window(t.dir.path(), [] { return quint64(5); });
+    window.setFormat(format);
+    const QString out = t.dir.filePath(QStringLiteral("seven.") + extension);
+    QVERIFY(window.exportTest(test, out));
+    const QString firstLine = window.reportText().section(u'\n', 0, 0);
+    QVERIFY2(firstLine.endsWith(QStringLiteral(": %1 question(s) written.").arg(written)),
+             qPrintable(firstLine));
+    const Expected<Conversion> back = importFile(out, format);
+    QVERIFY(back);
+    QCOMPARE(back->questions.size(), written);
 }
 
 // The two items stand after Class Results... and before E&xit, and each opens its

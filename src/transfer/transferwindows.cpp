@@ -269,10 +269,13 @@ bool ExportTestWindow::exportTest(const QString &testPath, const QString &outPat
         m_report->setPlainText(written.error().message);
         return false;
     }
-    QStringList report{
-        tr("%1 \u2192 %2 (%3): %n question(s) written.", nullptr, int(contents.questions.size()))
-            .arg(QFileInfo(testPath).fileName(), QDir::toNativeSeparators(outPath),
-                 formatTitle(chosenFormat()))};
+    // The questions the file holds, as a platform reading it finds them: a format may
+    // leave some out (no answer, or a text it cannot hold), which the findings name.
+    const Expected<Conversion> back = importFile(outPath, chosenFormat());
+    const qsizetype count = back ? back->questions.size() : contents.questions.size();
+    QStringList report{tr("%1 \u2192 %2 (%3): %n question(s) written.", nullptr, int(count))
+                           .arg(QFileInfo(testPath).fileName(), QDir::toNativeSeparators(outPath),
+                                formatTitle(chosenFormat()))};
     for (const Finding &finding : std::as_const(findings))
         report << findingLine(finding);
     m_report->setPlainText(report.join(u'\n'));
