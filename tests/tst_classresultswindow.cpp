@@ -79,6 +79,7 @@ private Q_SLOTS:
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
     void answersOfABlockWithoutMarksShowNoScore();
+    void answersHeadingKeepsPercentSignsOfNames();
     void studentWithoutANameHasAHistory();
     void answersOfAChangedFileAreNotShown_data();
     void answersOfAChangedFileAreNotShown();
@@ -414,6 +415,34 @@ void TestClassResultsWindow::answersOfABlockWithoutMarksShowNoScore()
     QVERIFY2(
         heading->text().endsWith(QStringLiteral("0 of 2 correct, no score (finished, no question marked)")),
         qPrintable(heading->text()));
+}
+
+// A name and a title are the students' and the teacher's own text: a "%4" or "%6" in
+// them stays as typed, not taken for the places of the figures after them.
+void TestClassResultsWindow::answersHeadingKeepsPercentSignsOfNames()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Caps %4_Ann %6_50 percent_3-2-2024_9 00 05_AM_Results.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "BOR,50 %,Ann %6,3-2-2024_9 00 05_AM,Caps %4\r\n"
+        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,"
+        "Choice 4\r\n"
+        "1,Correct,The Capital of : ,Alabama,Montgomery,Montgomery,Montgomery,Juneau,Phoenix,Denver\r\n"
+        "2,Wrong,The Capital of : ,Alaska,Juneau,Phoenix,Phoenix,Juneau,Denver,Little Rock\r\n"
+        "EOR\r\n");
+    file.close();
+    ClassResultsWindow window({dir.path()});
+    QVERIFY(loadAll(window));
+    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QCOMPARE(attempts->model()->rowCount(), 1);
+    QDialog *dialog = window.showAttemptAnswers(attempts->model()->index(0, AttemptsModel::Student));
+    QVERIFY(dialog);
+    auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
+    QVERIFY(heading);
+    QVERIFY2(heading->text().startsWith(QStringLiteral("Ann %6 - Caps %4 - ")), qPrintable(heading->text()));
+    QVERIFY2(heading->text().contains(QStringLiteral(" - 1 of 2 correct, score 50")),
+             qPrintable(heading->text()));
 }
 
 // A name made only of characters a results file drops is written empty; that student is

@@ -103,6 +103,11 @@ QString AttemptsModel::cellText(const Attempt &a, int column)
     }
 }
 
+QString AttemptsModel::shownProgress(const Attempt &attempt)
+{
+    return tr("unfinished, %1 of %2 answered").arg(attempt.answeredCount()).arg(attempt.questions.size());
+}
+
 QVariant AttemptsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_attempts.size())
@@ -110,7 +115,7 @@ QVariant AttemptsModel::data(const QModelIndex &index, int role) const
     const Attempt &a = m_attempts.at(index.row());
     const int column = index.column();
     if (role == Qt::DisplayRole && column == Status && !a.finished)
-        return tr("unfinished, %1 of %2 answered").arg(a.answeredCount()).arg(a.questions.size());
+        return shownProgress(a);
     if (role == Qt::DisplayRole && (column == Status || column == Flag))
         return shownWords(cellText(a, column));
     if (role == Qt::DisplayRole &&

@@ -33,6 +33,9 @@ public:
     static QString columnTitle(int column);
     // The text of a cell as the view shows it.
     static QString cellText(const Attempt &attempt, int column);
+    // How far an unfinished attempt got, in the interface's language ("unfinished, 2 of 6
+    // answered"); cellText keeps it in English for the files written.
+    static QString shownProgress(const Attempt &attempt);
 
 private:
     QVector<Attempt> m_attempts;
