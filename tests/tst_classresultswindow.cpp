@@ -60,6 +60,30 @@ QString cell(const QAbstractItemView *view, int row, int column)
     return view->model()->index(row, column).data().toString();
 }
 
+// Alice's and Bob's attempts of the class fixture, copied into folder with text in Bob's
+// file changed to edited.
+bool copyAliceAndBob(const QString &folder, const QByteArray &text, const QByteArray &edited)
+{
+    const QString source = classFolder + QStringLiteral("/Tests/Results/");
+    const QStringList names = {
+        QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv"),
+        QStringLiteral("State Capitals_Bob_83.33 percent_3-2-2024_9 01 10_AM_Results.csv")};
+    for (int i = 0; i < names.size(); ++i) {
+        QFile in(source + names.at(i));
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray bytes = in.readAll();
+        if (i == 1 && !bytes.contains(text))
+            return false;
+        if (i == 1)
+            bytes.replace(text, edited);
+        QFile out(QDir(folder).filePath(QStringLiteral("%1_Results.csv").arg(i)));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestClassResultsWindow : public QObject
@@ -78,8 +102,8 @@ private Q_SLOTS:
     void commandLineWritesPdfReport_data();
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
-    void answersOfABlockWithoutMarksShowNoScore();
-    void answersHeadingKeepsPercentSignsOfNames();
+    void answersHeadingTellsTheAttempt_data();
+    void answersHeadingTellsTheAttempt();
     void studentWithoutANameHasAHistory();
     void answersOfAChangedFileAreNotShown_data();
     void answersOfAChangedFileAreNotShown();
@@ -260,20 +284,8 @@ void TestClassResultsWindow::itemAnalysisViews()
 void TestClassResultsWindow::untitledTestShowsOnlyItsOwn()
 {
     QTemporaryDir dir;
-    const QString source = classFolder + QStringLiteral("/Tests/Results/");
-    const QStringList names = {
-        QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv"),
-        QStringLiteral("State Capitals_Bob_83.33 percent_3-2-2024_9 01 10_AM_Results.csv")};
-    for (int i = 0; i < names.size(); ++i) {
-        QFile in(source + names.at(i));
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        QByteArray bytes = in.readAll();
-        // Bob's attempt is at a copy of the test saved without a title.
-        if (i == 1)
-            bytes.replace("AM,State Capitals\r\n", "AM,\r\n");
-        QFile out(dir.filePath(QStringLiteral("%1_Results.csv").arg(i)));
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
-    }
+    // Bob's attempt is at a copy of the test saved without a title.
+    QVERIFY(copyAliceAndBob(dir.path(), "AM,State Capitals\r\n", "AM,\r\n"));
     ClassResultsWindow window({dir.path()});
     QVERIFY(loadAll(window));
     auto *tests = window.findChild<QComboBox *>(QStringLiteral("TestFilter"));
@@ -387,62 +399,58 @@ void TestClassResultsWindow::doubleClickShowsAnswers()
              qPrintable(heading ? heading->text() : QString()));
 }
 
-// A finished block in which no question is marked (a damaged one) has no score: its
-// answers say so rather than show an empty score.
-void TestClassResultsWindow::answersOfABlockWithoutMarksShowNoScore()
+void TestClassResultsWindow::answersHeadingTellsTheAttempt_data()
 {
-    QTemporaryDir dir;
-    QFile file(
-        dir.filePath(QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
-        "BOR,100 %,Alice,3-2-2024_9 00 05_AM,State Capitals\r\n"
-        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,"
-        "Choice 4\r\n"
-        "1,,The Capital of : ,Alabama,Montgomery,,Montgomery,Juneau,Phoenix,Denver\r\n"
-        "2,,The Capital of : ,Alaska,Juneau,,Phoenix,Juneau,Denver,Little Rock\r\n"
-        "EOR\r\n");
-    file.close();
-    ClassResultsWindow window({dir.path()});
-    QVERIFY(loadAll(window));
-    auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
-    QCOMPARE(attempts->model()->rowCount(), 1);
-    QCOMPARE(cell(attempts, 0, AttemptsModel::Score), QString());
-    QDialog *dialog = window.showAttemptAnswers(attempts->model()->index(0, AttemptsModel::Student));
-    QVERIFY(dialog);
-    auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
-    QVERIFY(heading);
-    QVERIFY2(
-        heading->text().endsWith(QStringLiteral("0 of 2 correct, no score (finished, no question marked)")),
-        qPrintable(heading->text()));
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("beginning");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("scored");
+    // A finished block in which no question is marked (a damaged one) has no score: its
+    // answers say so rather than show an empty score.
+    QTest::addRow("no question marked")
+        << QByteArray("BOR,100 %,Alice,3-2-2024_9 00 05_AM,State Capitals\r\n"
+                      "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,"
+                      "Choice 3,Choice 4\r\n"
+                      "1,,The Capital of : ,Alabama,Montgomery,,Montgomery,Juneau,Phoenix,Denver\r\n"
+                      "2,,The Capital of : ,Alaska,Juneau,,Phoenix,Juneau,Denver,Little Rock\r\n"
+                      "EOR\r\n")
+        << QStringLiteral("Alice - State Capitals - ")
+        << QStringLiteral("0 of 2 correct, no score (finished, no question marked)") << false;
+    // A name and a title are the students' and the teacher's own text: a "%4" or "%6" in
+    // them stays as typed, not taken for the places of the figures after them.
+    QTest::addRow("percent signs in the name and the title")
+        << QByteArray("BOR,50 %,Ann %6,3-2-2024_9 00 05_AM,Caps %4\r\n"
+                      "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,"
+                      "Choice 3,Choice 4\r\n"
+                      "1,Correct,The Capital of : "
+                      ",Alabama,Montgomery,Montgomery,Montgomery,Juneau,Phoenix,Denver\r\n"
+                      "2,Wrong,The Capital of : ,Alaska,Juneau,Phoenix,Phoenix,Juneau,Denver,Little Rock\r\n"
+                      "EOR\r\n")
+        << QStringLiteral("Ann %6 - Caps %4 - ") << QStringLiteral("1 of 2 correct, score 50 % (finished)")
+        << true;
 }
 
-// A name and a title are the students' and the teacher's own text: a "%4" or "%6" in
-// them stays as typed, not taken for the places of the figures after them.
-void TestClassResultsWindow::answersHeadingKeepsPercentSignsOfNames()
+void TestClassResultsWindow::answersHeadingTellsTheAttempt()
 {
+    QFETCH(QByteArray, block);
+    QFETCH(QString, beginning);
+    QFETCH(QString, ending);
+    QFETCH(bool, scored);
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("Caps %4_Ann %6_50 percent_3-2-2024_9 00 05_AM_Results.csv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
-        "BOR,50 %,Ann %6,3-2-2024_9 00 05_AM,Caps %4\r\n"
-        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,"
-        "Choice 4\r\n"
-        "1,Correct,The Capital of : ,Alabama,Montgomery,Montgomery,Montgomery,Juneau,Phoenix,Denver\r\n"
-        "2,Wrong,The Capital of : ,Alaska,Juneau,Phoenix,Phoenix,Juneau,Denver,Little Rock\r\n"
-        "EOR\r\n");
+    QFile file(dir.filePath(QStringLiteral("Attempt_Results.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(block) == block.size());
     file.close();
     ClassResultsWindow window({dir.path()});
     QVERIFY(loadAll(window));
     auto *attempts = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
     QCOMPARE(attempts->model()->rowCount(), 1);
+    QCOMPARE(cell(attempts, 0, AttemptsModel::Score).isEmpty(), !scored);
     QDialog *dialog = window.showAttemptAnswers(attempts->model()->index(0, AttemptsModel::Student));
     QVERIFY(dialog);
     auto *heading = dialog->findChild<QLabel *>(QStringLiteral("AnswersHeading"));
     QVERIFY(heading);
-    QVERIFY2(heading->text().startsWith(QStringLiteral("Ann %6 - Caps %4 - ")), qPrintable(heading->text()));
-    QVERIFY2(heading->text().contains(QStringLiteral(" - 1 of 2 correct, score 50")),
-             qPrintable(heading->text()));
+    QVERIFY2(heading->text().startsWith(beginning), qPrintable(heading->text()));
+    QVERIFY2(heading->text().endsWith(ending), qPrintable(heading->text()));
 }
 
 // A name made only of characters a results file drops is written empty; that student is
@@ -450,19 +458,7 @@ void TestClassResultsWindow::answersHeadingKeepsPercentSignsOfNames()
 void TestClassResultsWindow::studentWithoutANameHasAHistory()
 {
     QTemporaryDir dir;
-    const QString source = classFolder + QStringLiteral("/Tests/Results/");
-    const QStringList names = {
-        QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv"),
-        QStringLiteral("State Capitals_Bob_83.33 percent_3-2-2024_9 01 10_AM_Results.csv")};
-    for (int i = 0; i < names.size(); ++i) {
-        QFile in(source + names.at(i));
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        QByteArray bytes = in.readAll();
-        if (i == 1)
-            bytes.replace("BOR,83.33 %,Bob,", "BOR,83.33 %,,");
-        QFile out(dir.filePath(QStringLiteral("%1_Results.csv").arg(i)));
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
-    }
+    QVERIFY(copyAliceAndBob(dir.path(), "BOR,83.33 %,Bob,", "BOR,83.33 %,,"));
     ClassResultsWindow window({dir.path()});
     QVERIFY(loadAll(window));
     auto *students = window.findChild<QComboBox *>(QStringLiteral("StudentChoice"));

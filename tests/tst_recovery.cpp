@@ -67,6 +67,14 @@ struct Run
     }
     const QuizSession &session() const { return window()->session(); }
 
+    // Starts the program and has Ann take the sample test.
+    bool startWithTest()
+    {
+        if (!program.start() || !load(TestName))
+            return false;
+        child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        return true;
+    }
     bool load(const QString &fileName)
     {
         LoadTestFile *chooser = program.chooser().get();
@@ -143,9 +151,7 @@ void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
     prepareTest(whole, 50);
     {
         Run run(whole);
-        QVERIFY(run.program.start());
-        QVERIFY(run.load(TestName));
-        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        QVERIFY(run.startWithTest());
         run.answer(50);
         QVERIFY(run.session().isFinished());
     }
@@ -213,9 +219,7 @@ void TestRecovery::declinedTestStaysListedUntilFinished()
     {
         // The window closed mid-test: the program ends without File, Exit.
         Run run(env);
-        QVERIFY(run.program.start());
-        QVERIFY(run.load(TestName));
-        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        QVERIFY(run.startWithTest());
         run.answer(5);
     }
     env.answerYes = false;
@@ -293,9 +297,7 @@ void TestRecovery::answeredTestStoppedBeforeItsResultsWritesThem()
     QByteArray answered;
     {
         Run run(env);
-        QVERIFY(run.program.start());
-        QVERIFY(run.load(TestName));
-        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        QVERIFY(run.startWithTest());
         run.answer(8);
         QVERIFY(run.session().isFinished());
         answered = formatResultsBlock(run.window()->snapshotBlock()).toUtf8();
@@ -375,9 +377,7 @@ void TestRecovery::finishedTestWhoseResultsFailedIsKept()
     QByteArray finished;
     {
         Run run(env);
-        QVERIFY(run.program.start());
-        QVERIFY(run.load(TestName));
-        run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        QVERIFY(run.startWithTest());
         // Neither Results folder can take the results: files stand where they should be.
         for (const QString &blocker : blockers) {
             QDir(blocker).removeRecursively();
@@ -435,9 +435,7 @@ void TestRecovery::snapshotSavedWhileNoTestIsLoadedIsGreyed()
     const FolderTree tree(env.driveRoot());
     writeSampleTest(QDir(tree.tests()).filePath(QStringLiteral("short.csv")), QStringLiteral("Short"), 3);
     Run run(env);
-    QVERIFY(run.program.start());
-    QVERIFY(run.load(TestName));
-    run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    QVERIFY(run.startWithTest());
     run.answer(8);
     QVERIFY(run.session().isFinished());
     // The next test picked is refused: the window stays cleared, with no test loaded.
@@ -467,9 +465,7 @@ void TestRecovery::attemptOfRunningProgramIsNotOffered()
     prepareTest(env, 8);
     {
         Run first(env);
-        QVERIFY(first.program.start());
-        QVERIFY(first.load(TestName));
-        first.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+        QVERIFY(first.startWithTest());
         first.answer(3);
         const QString kept = first.program.recovery().currentFile();
         QVERIFY(QFileInfo::exists(kept));
@@ -510,9 +506,7 @@ void TestRecovery::attemptStaysUntilPickedTestLoads()
     writeSampleTest(QDir(tree.tests()).filePath(QStringLiteral("short.csv")), QStringLiteral("Short"), 3);
     const QString kept = QDir(env.env.dataFolder).filePath(QStringLiteral("Interrupted tests"));
     Run run(env);
-    QVERIFY(run.program.start());
-    QVERIFY(run.load(TestName));
-    run.child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    QVERIFY(run.startWithTest());
     run.answer(5);
     // A test picked in its place but refused: the attempt is not lost, and Resume Test has it.
     LoadTestFile *chooser = run.program.chooser().get();
