@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "app/commandline.h"
+#include "base/atomicfile.h"
 #include "checker/checker.h"
 
 #include <QDir>
@@ -237,10 +238,7 @@ void CheckerTest::encodingIsNamedAsRead()
     QFETCH(QString, encoding);
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("sheet.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
+    QVERIFY(saveFileAtomically(path, bytes).has_value());
 
     const CheckReport report = quorbel::checkTestFile(path);
     QVERIFY(report.isTest);
@@ -284,10 +282,7 @@ void CheckerTest::spreadsheetProblemNamesTheCause()
     QFETCH(QString, said);
     TestEnvironment environment;
     const QString path = QDir(environment.dir.path()).filePath(QStringLiteral("sheet.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
+    QVERIFY(saveFileAtomically(path, bytes).has_value());
 
     QVERIFY(!quorbel::checkTestFile(path).isTest);
     const std::optional<QString> problem = spreadsheetTestProblem(path);

@@ -136,7 +136,7 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::answerMarked, [this] { keepAttempt(); });
     QObject::connect(main, &QuorbelWindow::resultsWritten, [this] { m_recovery.finish(); });
     QObject::connect(main, &QuorbelWindow::exitChosen, [this] {
-        leaveAttempt();
+        leaveAttempt(onScreenFinished());
         discardReplacedAttempt();
     });
     QObject::connect(main, &QuorbelWindow::testLoaded, [this] { discardReplacedAttempt(); });
@@ -169,7 +169,7 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
     if (!m_mainWindow)
         return false;
     // Whether the attempt it replaces is finished is known only before it is replaced.
-    const bool leftFinished = m_mainWindow->session().isFinished();
+    const bool leftFinished = onScreenFinished();
     if (!m_mainWindow->resumeSnapshot(entry))
         return false;
     const QString file = QFileInfo(entry.file).absoluteFilePath();
@@ -184,12 +184,8 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
     // The attempt it replaces is lost, as the chooser warns; an interrupted one goes
     // on in its own file, any other begins a file at its next answer. So does one that
     // another running program has under way: each program then keeps its own copy.
-    if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file) {
-        if (leftFinished)
-            m_recovery.release();
-        else
-            m_recovery.finish();
-    }
+    if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file)
+        leaveAttempt(leftFinished);
     if (interrupted && m_recovery.adopt(file)) {
         // Stopped after its last answer but before its results were written: they are written now.
         if (m_mainWindow->session().isFinished())
@@ -216,11 +212,16 @@ void Program::keepAttempt()
     }
 }
 
-void Program::leaveAttempt()
+bool Program::onScreenFinished() const
+{
+    return m_mainWindow && m_mainWindow->session().isFinished();
+}
+
+void Program::leaveAttempt(bool finished)
 {
     // A finished attempt keeps its file only while its results are unwritten (once
     // written the file is gone): it is then their one copy, and is offered again.
-    if (m_mainWindow && m_mainWindow->session().isFinished())
+    if (finished)
         m_recovery.release();
     else
         m_recovery.finish();
@@ -230,8 +231,7 @@ void Program::replaceAttempt()
 {
     // Until the picked test has loaded, the attempt it replaces stays, not in progress
     // any more: a refused test leaves it to be taken up again in Resume Test.
-    const bool finishedUnsaved = m_mainWindow && m_mainWindow->session().isFinished();
-    if (!finishedUnsaved && !m_recovery.currentFile().isEmpty())
+    if (!onScreenFinished() && !m_recovery.currentFile().isEmpty())
         m_replacedAttempt = m_recovery.currentFile();
     m_recovery.release();
 }

@@ -85,9 +85,12 @@ private:
     // Takes up a saved test in the main window; an interrupted attempt goes on in its own file.
     bool resumeEntry(const SnapshotEntry &entry);
     void keepAttempt();
+    // Whether the attempt on screen is finished (its file, if any, then holds results
+    // that could not be written).
+    bool onScreenFinished() const;
     // The student leaves the attempt on screen for another (or the program). Its
     // file goes, unless the attempt is finished and its results could not be written.
-    void leaveAttempt();
+    void leaveAttempt(bool finished);
     // A test was picked in place of the attempt on screen, which goes once that test
     // has loaded (discardReplacedAttempt) and stays when it is refused.
     void replaceAttempt();
