@@ -270,15 +270,14 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
     QVector<Finding> ignored;
     QVector<Finding> &out = findings ? *findings : ignored;
     if (format == Format::Quorbel) {
-        if (const Expected<void> ends = checkNoEndMarker(title, given); !ends)
-            return ends.error();
         QString safeTitle = title;
-        return given.isEmpty()
-                   ? Expected<QByteArray>(makeError(
-                         Error::Code::Failed,
-                         QCoreApplication::translate("Formats", "There are no questions to write.")))
-                   : Expected<QByteArray>(
-                         formatTestFile(safeTitle, quotesMadeSingle(given, &safeTitle, &out)));
+        const Expected<QVector<Question>> fields = testFileFields(given, &safeTitle, &out);
+        if (!fields)
+            return fields.error();
+        if (fields->isEmpty())
+            return makeError(Error::Code::Failed,
+                             QCoreApplication::translate("Formats", "There are no questions to write."));
+        return formatTestFile(safeTitle, *fields);
     }
     const QVector<Question> questions = prepareExport(given, out);
     if (questions.isEmpty())
@@ -304,28 +303,22 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
                                               "Formats", "A content package is written by writeQtiFiles."));
 }
 
-Expected<void> checkNoEndMarker(const QString &title, const QVector<Question> &questions)
+Expected<QVector<Question>> testFileFields(const QVector<Question> &questions, QString *title,
+                                           QVector<Finding> *findings)
 {
-    const QString end = QStringLiteral("EOT");
-    if (title == end)
+    if (isEndRecord({*title, QString(), QString(), QString()}))
         return makeError(Error::Code::Failed,
                          QCoreApplication::translate("Formats", "The title is exactly “EOT”, which would "
                                                                 "end the test at once: nothing is written."));
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
-        if (q.number == end || q.stationary == end || q.fluid == end || q.answer == end)
+        if (isEndRecord({q.number, q.stationary, q.fluid, q.answer}))
             return makeError(Error::Code::Failed,
                              QCoreApplication::translate("Formats",
                                                          "A text of question %1 is exactly “EOT”, which "
                                                          "would end the test there: nothing is written.")
                                  .arg(i + 1));
     }
-    return {};
-}
-
-QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,
-                                   QVector<Finding> *findings)
-{
     QVector<Question> safe = questions;
     int changed = 0;
     for (Question &q : safe) {

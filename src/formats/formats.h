@@ -77,13 +77,10 @@ Expected<QByteArray> writeFormat(Format format, const QString &title, const QVec
 // The title and questions as a new Quorbel test holds them: each double quote becomes a
 // single quote, as the test creator writes it, with a finding. The file writer would keep
 // it doubled, but a reader that takes a field to run to the next double quote, as tests
-// have always been read, would cut the field there.
-QVector<Question> quotesMadeSingle(const QVector<Question> &questions, QString *title,
-                                   QVector<Finding> *findings);
-
-// Fails when the title or a text of a question is exactly "EOT": written into a Quorbel
-// test, it would end the test there and every question after it would be lost.
-Expected<void> checkNoEndMarker(const QString &title, const QVector<Question> &questions);
+// have always been read, would cut the field there. Fails when the title or a text is
+// exactly "EOT": written, it would end the test there and lose every question after it.
+Expected<QVector<Question>> testFileFields(const QVector<Question> &questions, QString *title,
+                                           QVector<Finding> *findings);
 
 // Reads one QTI 2.1 assessment item (the XML inside a content package); the
 // findings name the item in their message.

@@ -271,11 +271,11 @@ Expected<void> exportFile(const QString &path, Format format, const QString &tit
     if (format == Format::Qti)
         return writeQtiPackage(path, title, questions, options, findings);
     if (format == Format::Quorbel) {
-        if (const Expected<void> ends = checkNoEndMarker(title, questions); !ends)
-            return ends;
         QString safeTitle = title;
-        const QVector<Question> safe = quotesMadeSingle(questions, &safeTitle, findings);
-        return writeTestFile(path, safeTitle, safe);
+        const Expected<QVector<Question>> fields = testFileFields(questions, &safeTitle, findings);
+        if (!fields)
+            return fields.error();
+        return writeTestFile(path, safeTitle, *fields);
     }
     Expected<QByteArray> bytes = writeFormat(format, title, questions, options, findings);
     if (!bytes)
