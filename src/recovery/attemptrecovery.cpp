@@ -32,18 +32,13 @@ QString freshFileName(const QString &folder)
     }
 }
 
-QString lockPathOf(const QString &file)
-{
-    return file + QStringLiteral(".lock");
-}
-
 // A program that ended without letting go (killed, or the machine stopped) leaves
 // its lock behind, which QLockFile clears on the same machine. One on another
 // machine sharing the folder is never taken for stale by its age: a student may
 // think over a question for a long time.
 std::unique_ptr<QLockFile> lockFor(const QString &file)
 {
-    auto lock = std::make_unique<QLockFile>(lockPathOf(file));
+    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
     return lock;
 }
@@ -106,8 +101,7 @@ void AttemptRecovery::release()
 
 void AttemptRecovery::discard(const QString &file)
 {
-    if (file.isEmpty() || (!m_current.isEmpty() &&
-                           QFileInfo(m_current).absoluteFilePath() == QFileInfo(file).absoluteFilePath()))
+    if (file.isEmpty() || isCurrent(file))
         return;
     // Another program may have taken it up meanwhile as its own.
     if (heldElsewhere(file))
@@ -115,9 +109,15 @@ void AttemptRecovery::discard(const QString &file)
     QFile::remove(file);
 }
 
+bool AttemptRecovery::isCurrent(const QString &file) const
+{
+    return !m_current.isEmpty() &&
+           QFileInfo(m_current).absoluteFilePath() == QFileInfo(file).absoluteFilePath();
+}
+
 bool AttemptRecovery::adopt(const QString &file)
 {
-    if (!m_current.isEmpty() && QFileInfo(m_current).absoluteFilePath() == QFileInfo(file).absoluteFilePath())
+    if (isCurrent(file))
         return true;
     release();
     m_current = file;
@@ -132,10 +132,8 @@ QVector<SnapshotEntry> AttemptRecovery::interrupted() const
     QVector<SnapshotEntry> entries;
     if (m_folder.isEmpty())
         return entries;
-    const QString current = QFileInfo(m_current).absoluteFilePath();
     for (const SnapshotEntry &entry : findSnapshots({m_folder})) {
-        if ((m_current.isEmpty() || QFileInfo(entry.file).absoluteFilePath() != current) &&
-            !heldElsewhere(entry.file))
+        if (!isCurrent(entry.file) && !heldElsewhere(entry.file))
             entries.append(entry);
     }
     return entries;

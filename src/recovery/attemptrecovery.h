@@ -55,6 +55,8 @@ public:
 private:
     // Marks m_current as this program's, for as long as the attempt lasts.
     bool lockCurrent();
+    // Whether file is the attempt in progress's own.
+    bool isCurrent(const QString &file) const;
 
     QString m_folder;
     QString m_current;
