@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/program.h"
+#include "checker/checker.h"
 #include "formats/formats.h"
 #include "formats/htmltext.h"
 #include "formats/packages.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/expected.h"
-#include "checker/checker.h"
-#include "testfile/testfile.h"
+#include "base/finding.h"
+#include "base/question.h"
 
 #include <QByteArray>
 #include <QString>

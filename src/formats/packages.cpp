@@ -3,6 +3,7 @@
 #include "base/atomicfile.h"
 #include "formats/formatsupport.h"
 #include "formats/readers.h"
+#include "testfile/testfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

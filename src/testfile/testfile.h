@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/atomicfile.h"
+#include "base/question.h"
 #include "base/textcodec.h"
 
 #include <QByteArray>
@@ -20,27 +21,6 @@ using Record = std::array<QString, 4>;
 bool isBeginRecord(const Record &record);
 // A record ends a test when any of its fields is exactly "EOT".
 bool isEndRecord(const Record &record);
-
-struct Question
-{
-    QString number;
-    QString stationary;
-    QString fluid;
-    QString answer;
-
-    bool operator==(const Question &other) const
-    {
-        return number == other.number && stationary == other.stationary && fluid == other.fluid &&
-               answer == other.answer;
-    }
-};
-
-} // namespace quorbel
-
-// A question moves as its bytes, which makes a growing list of them cheap.
-Q_DECLARE_TYPEINFO(quorbel::Question, Q_RELOCATABLE_TYPE);
-
-namespace quorbel {
 
 // What the record reader mended or passed over on the way, so that a checker can
 // tell the teacher without reading the file a second time.
