@@ -16,6 +16,8 @@
 
 using namespace quorbel;
 
+Q_DECLARE_METATYPE(ImportedFile::Result)
+
 namespace {
 
 // GIFT questions "Q1 {=A1}" to "Qn {=An}", each followed by a blank line.
@@ -66,8 +68,11 @@ class JobsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void importWritesOnlyTestsThatCanBeTaken_data();
+    void importWritesOnlyTestsThatCanBeTaken();
     void importPicksFreeNames();
     void importWithoutFolder();
+    void importWindowWritesNoTestThatCannotBeTaken();
     void convertJoinsAndReports();
     void convertIntoFolderKeepsEveryFile();
     void convertToStandardOutputAndRefusedTarget();
@@ -75,6 +80,66 @@ private slots:
     void layersRefusePlantedIncludes_data();
     void layersRefusePlantedIncludes();
 };
+
+void JobsTest::importWritesOnlyTestsThatCanBeTaken_data()
+{
+    QTest::addColumn<QByteArray>("gift");
+    QTest::addColumn<ImportedFile::Result>("result");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("told"); // a finding's message or the reason holds it
+
+    QTest::addRow("six questions") << giftQuestions(6) << ImportedFile::Result::Written << 6 << QString();
+    QTest::addRow("too few questions") << giftQuestions(2) << ImportedFile::Result::CannotBeTaken << 2
+                                       << QStringLiteral("a test needs at least 6");
+    QTest::addRow("one question") << giftQuestions(1) << ImportedFile::Result::CannotBeTaken << 1
+                                  << QStringLiteral("The test has 1 question; a test needs at least 6.");
+    QByteArray sameAnswers;
+    for (int i = 1; i <= 6; ++i)
+        sameAnswers += "Q" + QByteArray::number(i) + " {=A" + QByteArray::number(i % 2) + "}\n\n";
+    QTest::addRow("too few different answers") << sameAnswers << ImportedFile::Result::CannotBeTaken << 6
+                                               << QStringLiteral("at least 4 different answers");
+    QTest::addRow("no question") << QByteArray("// only a comment\n") << ImportedFile::Result::NoQuestions
+                                 << 0 << QString();
+    QByteArray endMarker = giftQuestions(6);
+    endMarker.replace("{=A3}", "{=EOT}");
+    QTest::addRow("a text that ends the test")
+        << endMarker << ImportedFile::Result::NotWritten << 6 << QStringLiteral("question 3");
+}
+
+// Students see every file of the new-test folder in the chooser: a test they could not
+// take is not put there, and the outcome says why.
+void JobsTest::importWritesOnlyTestsThatCanBeTaken()
+{
+    QFETCH(QByteArray, gift);
+    QFETCH(ImportedFile::Result, result);
+    QFETCH(int, kept);
+    QFETCH(QString, told);
+    TestEnvironment t;
+    const QString source = writeSource(t.dir, QStringLiteral("quiz.gift"), gift);
+    QVERIFY(!source.isEmpty());
+    const QString folder = t.dir.filePath(QStringLiteral("Test/Tests/NewTest"));
+
+    const ImportOutcome outcome = runImportJob(ImportRequest{{source}, folder});
+    QVERIFY(outcome.folderMade);
+    QCOMPARE(outcome.files.size(), 1);
+    const ImportedFile &file = outcome.files.first();
+    QCOMPARE(file.source, source);
+    QCOMPARE(file.result, result);
+    QCOMPARE(file.questionCount, kept);
+    const QString said = messages(file.findings).join(u'\n') + u'\n' + file.reason;
+    QVERIFY2(said.contains(told), qPrintable(said));
+    const bool written = result == ImportedFile::Result::Written;
+    QCOMPARE(filesIn(folder), written ? QStringList{QStringLiteral("quiz.csv")} : QStringList());
+    QCOMPARE(outcome.written(),
+             written ? QStringList{QDir(folder).filePath(QStringLiteral("quiz.csv"))} : QStringList());
+    if (written) {
+        QCOMPARE(file.target, QDir(folder).filePath(QStringLiteral("quiz.csv")));
+        const Expected<TestFile> test = readTestFile(file.target);
+        QVERIFY2(test.has_value(), qPrintable(test.error().message));
+        QCOMPARE(test->questions.size(), kept);
+        QCOMPARE(test->questions.last().answer, QStringLiteral("A6"));
+    }
+}
 
 // A second import of one file, and a file whose name a file system refuses, each get a
 // name of their own; the progress names every file before its turn.
@@ -112,6 +177,25 @@ void JobsTest::importWithoutFolder()
     QVERIFY(!outcome.folderMade);
     QVERIFY(outcome.files.isEmpty());
     QVERIFY(outcome.written().isEmpty());
+}
+
+void JobsTest::importWindowWritesNoTestThatCannotBeTaken()
+{
+    TestEnvironment t;
+    const QString few = writeSource(t.dir, QStringLiteral("few.gift"), giftQuestions(2));
+    const QString good = writeSource(t.dir, QStringLiteral("good.gift"), giftQuestions(6));
+    const QString folder = t.dir.filePath(QStringLiteral("Test/Tests/NewTest"));
+    ImportTestsWindow window(folder);
+    QCOMPARE(window.importFiles({few, good}), QStringList{QDir(folder).filePath(QStringLiteral("good.csv"))});
+    QCOMPARE(filesIn(folder), QStringList{QStringLiteral("good.csv")});
+    const QStringList report = window.reportText().split(u'\n');
+    QCOMPARE(
+        report.value(0),
+        QStringLiteral("few.gift: not imported. The 2 question(s) kept make no test a student can take."));
+    QVERIFY2(report.contains(QStringLiteral("  error: The test has 2 questions; a test needs at least 6.")),
+             qPrintable(window.reportText()));
+    QVERIFY2(report.contains(QStringLiteral("good.gift \u2192 good.csv: 6 question(s) kept.")),
+             qPrintable(window.reportText()));
 }
 
 // Inputs joined into one file, numbered anew; a Quorbel test too short to be taken is

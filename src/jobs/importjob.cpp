@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -20,6 +22,15 @@ QString freeTestPath(const QString &folder, const QString &name)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1 (%2).csv").arg(base).arg(n));
     return path;
+}
+
+// An error of the checker's means no student can take the test. A text that is exactly
+// "EOT" is left to the writer, which refuses it with the field named.
+bool canBeTaken(const QVector<Finding> &checked)
+{
+    return std::none_of(checked.cbegin(), checked.cend(), [](const Finding &finding) {
+        return finding.severity == Severity::Error && finding.topic != Topic::EndMarker;
+    });
 }
 
 ImportedFile importOne(const QString &path, const QString &folder)
@@ -37,6 +48,12 @@ ImportedFile importOne(const QString &path, const QString &folder)
         return file;
     }
     file.questionCount = int(conversion->questions.size());
+    const QVector<Finding> checked = testFindings(conversion->title, conversion->questions);
+    if (!canBeTaken(checked)) {
+        file.result = ImportedFile::Result::CannotBeTaken;
+        file.findings += checked;
+        return file;
+    }
     const QString target = freeTestPath(folder, QFileInfo(path).completeBaseName());
     const Expected<QVector<Finding>> written =
         writeQuestionFile(target, Format::Quorbel, conversion->title, conversion->questions, ExportOptions{});
@@ -47,7 +64,7 @@ ImportedFile importOne(const QString &path, const QString &folder)
     }
     file.result = ImportedFile::Result::Written;
     file.target = target;
-    file.findings += *written + testFindings(conversion->title, conversion->questions);
+    file.findings += *written + checked;
     return file;
 }
 

@@ -20,10 +20,11 @@ struct ImportRequest
 struct ImportedFile
 {
     enum class Result {
-        Written,     // target holds the test
-        NotRead,     // reason says why the file could not be read
-        NoQuestions, // no question fits a test; findings say why
-        NotWritten,  // reason says why the test could not be written
+        Written,       // target holds the test
+        NotRead,       // reason says why the file could not be read
+        NoQuestions,   // no question fits a test; findings say why
+        CannotBeTaken, // the test the questions make could not be taken; findings say why
+        NotWritten,    // reason says why the test could not be written
     };
     QString source;
     Result result = Result::NotRead;
@@ -42,7 +43,9 @@ struct ImportOutcome
     QStringList written() const;
 };
 
-// Reads each file and writes its questions as a test.
+// Reads each file and writes its questions as a test. A test students could not take
+// (too few questions, too few different answers) is not written: they would see it
+// among the tests and be refused.
 ImportOutcome runImportJob(const ImportRequest &request, const JobProgress &progress = {});
 
 } // namespace quorbel

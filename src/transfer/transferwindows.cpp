@@ -117,6 +117,11 @@ QStringList ImportTestsWindow::importLines(const ImportedFile &file) const
     case ImportedFile::Result::NoQuestions:
         lines << tr("%1: no question fits a Quorbel test; nothing written.").arg(name);
         break;
+    case ImportedFile::Result::CannotBeTaken:
+        lines << tr("%1: not imported. The %n question(s) kept make no test a student can take.", nullptr,
+                    file.questionCount)
+                     .arg(name);
+        break;
     case ImportedFile::Result::Written:
         lines << tr("%1 \u2192 %2: %n question(s) kept.", nullptr, file.questionCount)
                      .arg(name, QFileInfo(file.target).fileName());
