@@ -1192,20 +1192,18 @@ void FormatsTest::importWindowWritesTests()
     const QStringList files{formatsData(QStringLiteral("moodle.xml")),
                             formatsData(QStringLiteral("missing.gift")),
                             formatsData(QStringLiteral("vocabulary.kvtml"))};
-    QCOMPARE(window.importFiles(files),
-             (QStringList{QDir(folder).filePath("moodle.csv"), QDir(folder).filePath("vocabulary.csv")}));
+    // Two questions make no test a student can take: nothing of them is written.
+    QCOMPARE(window.importFiles(files), QStringList{QDir(folder).filePath("moodle.csv")});
     const QString report = window.reportText();
-    for (const QString &said : {QStringLiteral("moodle.xml \u2192 moodle.csv: 6 question(s) kept."),
-                                QStringLiteral("  warning: line 6: The feedback of the question is dropped."),
-                                QStringLiteral("missing.gift: not imported."),
-                                QStringLiteral("vocabulary.kvtml \u2192 vocabulary.csv: 2 question(s) kept."),
-                                QStringLiteral("a test needs at least 6")})
+    for (const QString &said :
+         {QStringLiteral("moodle.xml \u2192 moodle.csv: 6 question(s) kept."),
+          QStringLiteral("  warning: line 6: The feedback of the question is dropped."),
+          QStringLiteral("missing.gift: not imported."),
+          QStringLiteral(
+              "vocabulary.kvtml: not imported. The 2 question(s) kept make no test a student can take."),
+          QStringLiteral("a test needs at least 6")})
         QVERIFY2(report.contains(said), qPrintable(report));
-    const Expected<TestFile> written = readTestFile(QDir(folder).filePath("vocabulary.csv"));
-    QVERIFY2(written.has_value(), qPrintable(written.error().message));
-    QCOMPARE(written->title, QStringLiteral("Animals"));
-    QCOMPARE(described(written->questions),
-             (QStringList{"English \u2192 French: |dog|chien", "English \u2192 French: |cat|chat"}));
+    QVERIFY(!QFile::exists(QDir(folder).filePath("vocabulary.csv")));
     // A second import of the same file leaves the first test as it is.
     QCOMPARE(window.importFiles({files.first()}), QStringList{QDir(folder).filePath("moodle (2).csv")});
 }
@@ -1368,8 +1366,8 @@ void FormatsTest::fileMenuOpensImportAndExport()
     file->actions().at(at)->trigger();
     QVERIFY(program.importer().exists() && program.importer().get()->isVisible());
     const QStringList written =
-        program.importer().get()->importFiles({formatsData(QStringLiteral("aiken.txt"))});
-    QCOMPARE(written, QStringList{QDir(program.tree().newTest()).filePath(QStringLiteral("aiken.csv"))});
+        program.importer().get()->importFiles({formatsData(QStringLiteral("moodle.xml"))});
+    QCOMPARE(written, QStringList{QDir(program.tree().newTest()).filePath(QStringLiteral("moodle.csv"))});
     file->actions().at(at + 1)->trigger();
     QVERIFY(program.exporter().exists() && program.exporter().get()->isVisible());
     program.endProgram();

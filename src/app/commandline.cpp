@@ -6,7 +6,7 @@
 #include "checker/checker.h"
 #include "classresults/classexport.h"
 #include "classresultswindow/pdfreport.h"
-#include "formats/packages.h"
+#include "jobs/convertjob.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -21,10 +21,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace quorbel {
 
@@ -114,64 +110,6 @@ QString standardOutputError(const QString &reason)
         .arg(reason);
 }
 
-// "-o -" sends what would go to a file to the standard output instead.
-bool isStandardOutput(const QString &target)
-{
-    return target == QLatin1String("-");
-}
-
-// A device (/dev/null) or a named pipe cannot be replaced by a new file, as the
-// atomic writer replaces a file: what goes there is written into it as it is.
-bool isStream(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode);
-#else
-    Q_UNUSED(path);
-    return false;
-#endif
-}
-
-// Why nothing could be written at target (a folder to write files into when
-// folderWanted), told before the work begins rather than after all of it is done.
-Expected<void> checkTarget(const QString &target, bool folderWanted)
-{
-    const auto refused = [&target](const QString &reason) -> Expected<void> {
-        return makeError(Error::Code::CannotWrite, writeErrorText(target, reason));
-    };
-    if (isStandardOutput(target))
-        return {};
-    const QFileInfo info(target);
-    if (folderWanted) {
-        if (!info.isDir())
-            return refused(QCoreApplication::translate("CommandLine", "there is no folder of that name"));
-        if (!info.isWritable())
-            return refused(QCoreApplication::translate("CommandLine", "the folder cannot be written to"));
-        return {};
-    }
-    if (info.isDir())
-        return refused(QCoreApplication::translate("CommandLine", "a folder of that name is in the way"));
-    if (info.exists() && !info.isFile() && !isStream(target))
-        return refused(QCoreApplication::translate(
-            "CommandLine", "something other than a file, a device or a pipe is in the way"));
-    if (info.exists() && !info.isWritable())
-        return refused(QCoreApplication::translate("CommandLine", "it cannot be written to"));
-    const QFileInfo folder(info.absolutePath());
-    if (!info.exists() && !folder.isDir())
-        return refused(QCoreApplication::translate("CommandLine", "the folder \u201C%1\u201D does not exist")
-                           .arg(QDir::toNativeSeparators(folder.filePath())));
-    if (!info.exists() && !folder.isWritable())
-        return refused(
-            QCoreApplication::translate("CommandLine", "the folder \u201C%1\u201D cannot be written to")
-                .arg(QDir::toNativeSeparators(folder.filePath())));
-    return {};
-}
-
 // Hands the bytes of a finished file to the standard output or into a device or
 // pipe.
 Expected<void> writeDirectly(const QString &target, const QByteArray &bytes, QTextStream &out)
@@ -186,12 +124,7 @@ Expected<void> writeDirectly(const QString &target, const QByteArray &bytes, QTe
             out << QString::fromUtf8(bytes);
         return {};
     }
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return makeError(Error::Code::CannotWrite, writeErrorText(target, file.errorString()));
-    if (file.write(bytes) != bytes.size())
-        return makeError(Error::Code::CannotWrite, writeErrorText(target, file.errorString()));
-    return {};
+    return writeIntoStream(target, bytes);
 }
 
 // Runs produce on a file of the given name in a temporary folder and then hands
@@ -251,136 +184,88 @@ int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &
     return allTests ? 0 : 1;
 }
 
-// Writes the questions of one or more files in another format: each file to a
-// file of its own when the output is a folder, all of them into one file otherwise.
-int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+// What --convert is asked to do, or nothing when its arguments say nothing sensible
+// (told on err).
+std::optional<ConvertRequest> convertRequest(const QCommandLineParser &parser, QTextStream &err)
 {
-    const QStringList inputs = parser.positionalArguments();
-    const QString output = parser.value(kOutputFile);
-    if (inputs.isEmpty() || output.isEmpty()) {
-        err << "quorbel: "
-            << QCoreApplication::translate("CommandLine",
-                                           "--convert needs files to read and -o OUT to write.")
-            << '\n';
-        return kBadArguments;
-    }
-    std::optional<Format> from;
+    const auto bad = [&err](const QString &why) -> std::optional<ConvertRequest> {
+        err << "quorbel: " << why << '\n';
+        return std::nullopt;
+    };
+    ConvertRequest request;
+    request.inputs = parser.positionalArguments();
+    request.output = parser.value(kOutputFile);
+    if (request.inputs.isEmpty() || request.output.isEmpty())
+        return bad(
+            QCoreApplication::translate("CommandLine", "--convert needs files to read and -o OUT to write."));
     if (parser.isSet(kConvertFrom)) {
-        from = formatFromKey(parser.value(kConvertFrom));
-        if (!from) {
-            err << "quorbel: "
-                << QCoreApplication::translate("CommandLine", "--from knows no format \u201C%1\u201D.")
-                       .arg(parser.value(kConvertFrom))
-                << '\n';
-            return kBadArguments;
-        }
+        request.from = formatFromKey(parser.value(kConvertFrom));
+        if (!request.from)
+            return bad(QCoreApplication::translate("CommandLine", "--from knows no format \u201C%1\u201D.")
+                           .arg(parser.value(kConvertFrom)));
     }
-    ExportOptions options;
     if (parser.isSet(kConvertSeed)) {
         bool ok = false;
-        options.seed = parser.value(kConvertSeed).toULongLong(&ok);
-        if (!ok) {
-            err << "quorbel: "
-                << QCoreApplication::translate("CommandLine",
-                                               "--seed takes a whole number, not \u201C%1\u201D.")
-                       .arg(parser.value(kConvertSeed))
-                << '\n';
-            return kBadArguments;
-        }
+        request.options.seed = parser.value(kConvertSeed).toULongLong(&ok);
+        if (!ok)
+            return bad(
+                QCoreApplication::translate("CommandLine", "--seed takes a whole number, not \u201C%1\u201D.")
+                    .arg(parser.value(kConvertSeed)));
     }
-    options.matching = parser.isSet(kConvertMatching);
-    const bool toFolder = QFileInfo(output).isDir() || output.endsWith(u'/');
-    std::optional<Format> to = parser.isSet(kConvertTo)
-                                   ? formatFromKey(parser.value(kConvertTo))
-                                   : (toFolder ? std::nullopt : formatFromOutputName(output));
-    if (!to) {
-        err << "quorbel: "
-            << (parser.isSet(kConvertTo)
-                    ? QCoreApplication::translate("CommandLine", "--to knows no format \u201C%1\u201D.")
-                          .arg(parser.value(kConvertTo))
-                    : QCoreApplication::translate(
-                          "CommandLine", "the format to write cannot be told from \u201C%1\u201D; name it "
-                                         "with --to.")
-                          .arg(output))
-            << '\n';
-        return kBadArguments;
-    }
+    request.options.matching = parser.isSet(kConvertMatching);
+    request.toFolder = QFileInfo(request.output).isDir() || request.output.endsWith(u'/');
+    const std::optional<Format> to =
+        parser.isSet(kConvertTo) ? formatFromKey(parser.value(kConvertTo))
+                                 : (request.toFolder ? std::nullopt : formatFromOutputName(request.output));
+    if (!to)
+        return bad(parser.isSet(kConvertTo)
+                       ? QCoreApplication::translate("CommandLine", "--to knows no format \u201C%1\u201D.")
+                             .arg(parser.value(kConvertTo))
+                       : QCoreApplication::translate(
+                             "CommandLine", "the format to write cannot be told from \u201C%1\u201D; name it "
+                                            "with --to.")
+                             .arg(request.output));
+    request.to = *to;
+    return request;
+}
 
-    if (const Expected<void> target = checkTarget(output, toFolder); !target) {
-        err << "quorbel: " << target.error().message << '\n';
+// Writes the questions of one or more files in another format: each file to a file
+// of its own when the output is a folder, all of them into one file otherwise.
+int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    std::optional<ConvertRequest> request = convertRequest(parser, err);
+    if (!request)
+        return kBadArguments;
+    request->standardOutput = [&out](const QByteArray &bytes) {
+        // Fails only on the device, where the check at the end of every command finds it.
+        (void)writeDirectly(QStringLiteral("-"), bytes, out);
+    };
+    const ConvertOutcome outcome = runConvertJob(*request);
+    if (outcome.refused) {
+        err << "quorbel: " << outcome.refused->message << '\n';
         return kCannotWrite;
     }
     // The converted file itself takes the standard output; what was dropped or changed goes beside it.
-    QTextStream &notes = isStandardOutput(output) ? err : out;
-
-    int written = 0;
-    const auto write = [&](const QString &path, const QString &title, const QVector<Question> &questions) {
-        QVector<Finding> findings;
-        const int status = writeThrough(
-            path, QStringLiteral("converted.") + formatExtension(*to), out, err, [&](const QString &file) {
-                const Expected<void> result = exportFile(file, *to, title, questions, options, &findings);
-                if (!result) {
-                    err << "quorbel: " << result.error().message << '\n';
-                    return kCannotWrite;
-                }
-                return 0;
-            });
-        if (status != 0)
-            return;
-        if (*to == Format::Quorbel)
-            findings += checkQuestions(title, questions).findings;
-        printFindings(notes, path, findings);
-        ++written;
-    };
-    // In a folder, two inputs of one name (quiz.gift, quiz.xml) meet in one output file, and
-    // an input may be in that folder already: neither is replaced by another's questions.
-    const auto identity = [](const QString &path) {
-        const QFileInfo info(path);
-        return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    };
-    QStringList taken;
-    for (const QString &input : inputs)
-        taken << identity(input);
-    QString title;
-    QVector<Question> joined;
-    for (const QString &input : inputs) {
-        Expected<Conversion> conversion = importFile(input, from);
-        if (!conversion) {
-            err << "quorbel: " << conversion.error().message << '\n';
-            continue;
-        }
-        printFindings(notes, input, conversion->findings);
-        if (conversion->questions.isEmpty())
-            continue;
-        if (toFolder) {
-            const QString name = QFileInfo(input).completeBaseName() + u'.' + formatExtension(*to);
-            const QString target = QDir(output).filePath(name);
-            const QString targetIdentity = identity(target);
-            if (taken.contains(targetIdentity)) {
-                err << "quorbel: "
-                    << QCoreApplication::translate(
-                           "CommandLine", "\u201C%1\u201D is not written: it would replace a file this "
-                                          "command reads or has written. Convert \u201C%2\u201D on its own.")
-                           .arg(target, input)
-                    << '\n';
-                continue;
-            }
-            const int before = written;
-            write(target, conversion->title, conversion->questions);
-            if (written > before)
-                taken << identity(target);
-            continue;
-        }
-        if (title.isEmpty())
-            title = conversion->title;
-        for (Question question : std::as_const(conversion->questions)) {
-            question.number = QString::number(joined.size() + 1);
-            joined.append(question);
+    QTextStream &notes = isStandardOutput(request->output) ? err : out;
+    for (const ConvertNote &note : outcome.notes) {
+        switch (note.kind) {
+        case ConvertNote::Kind::Findings:
+            printFindings(notes, note.file, note.findings);
+            break;
+        case ConvertNote::Kind::Problem:
+            err << "quorbel: " << note.message << '\n';
+            break;
+        case ConvertNote::Kind::WouldReplace:
+            err << "quorbel: "
+                << QCoreApplication::translate(
+                       "CommandLine", "\u201C%1\u201D is not written: it would replace a file this "
+                                      "command reads or has written. Convert \u201C%2\u201D on its own.")
+                       .arg(note.file, note.input)
+                << '\n';
+            break;
         }
     }
-    if (!toFolder && !joined.isEmpty())
-        write(output, title, joined);
-    return written > 0 ? 0 : 1;
+    return outcome.written.isEmpty() ? 1 : 0;
 }
 
 int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)

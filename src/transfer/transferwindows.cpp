@@ -1,8 +1,9 @@
 #include "transfer/transferwindows.h"
 
-#include "base/filenames.h"
+#include "base/atomicfile.h"
 #include "checker/checker.h"
-#include "formats/packages.h"
+#include "jobs/exportjob.h"
+#include "jobs/importjob.h"
 #include "toolkit/accessibility.h"
 
 #include <QCheckBox>
@@ -31,18 +32,6 @@ QString findingLine(const Finding &finding)
     //: %1 is "note", "warning" or "error"; %2 the message.
     return QStringLiteral("  ") +
            QCoreApplication::translate("Transfer", "%1: %2").arg(severity, finding.message);
-}
-
-// A file name in folder for a test of this name that no file has yet.
-QString freeTestPath(const QString &folder, const QString &name)
-{
-    QString base = withoutForbiddenCharacters(name, true).trimmed();
-    if (base.isEmpty())
-        base = QStringLiteral("Imported");
-    QString path = QDir(folder).filePath(base + QStringLiteral(".csv"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(QStringLiteral("%1 (%2).csv").arg(base).arg(n));
-    return path;
 }
 
 QPlainTextEdit *reportBox(QWidget *parent, const QString &objectName)
@@ -104,48 +93,43 @@ ImportTestsWindow::ImportTestsWindow(QString newTestFolder, QWidget *parent)
 
 QStringList ImportTestsWindow::importFiles(const QStringList &paths)
 {
-    QStringList written;
-    QStringList report;
-    if (!QDir().mkpath(m_folder)) {
+    const ImportOutcome outcome = runImportJob(ImportRequest{paths, m_folder});
+    if (!outcome.folderMade) {
         m_report->setPlainText(writeErrorText(m_folder, tr("the folder cannot be made")));
-        return written;
+        return {};
     }
-    for (const QString &path : paths) {
-        const QString name = QFileInfo(path).fileName();
-        const Expected<Conversion> conversion = importFile(path);
-        if (!conversion) {
-            report << //: %1 is a file name, %2 the reason.
-                tr("%1: not imported. %2").arg(name, conversion.error().message) << QString();
-            continue;
-        }
-        if (conversion->questions.isEmpty()) {
-            report << tr("%1: no question fits a Quorbel test; nothing written.").arg(name);
-            for (const Finding &finding : conversion->findings)
-                report << findingLine(finding);
-            report << QString();
-            continue;
-        }
-        const QString target = freeTestPath(m_folder, QFileInfo(path).completeBaseName());
-        QVector<Finding> findings = conversion->findings;
-        const Expected<void> saved = exportFile(target, Format::Quorbel, conversion->title,
-                                                conversion->questions, ExportOptions{}, &findings);
-        if (!saved) {
-            report << //: %1 is a file name, %2 the reason.
-                tr("%1: not imported. %2").arg(name, saved.error().message) << QString();
-            continue;
-        }
-        written << target;
-        report << tr("%1 \u2192 %2: %n question(s) kept.", nullptr, int(conversion->questions.size()))
-                      .arg(name, QFileInfo(target).fileName());
-        for (const Finding &finding : checkQuestions(conversion->title, conversion->questions).findings)
-            if (finding.severity != Severity::Note)
-                findings.append(finding);
-        for (const Finding &finding : std::as_const(findings))
-            report << findingLine(finding);
-        report << QString();
-    }
+    QStringList report;
+    for (const ImportedFile &file : outcome.files)
+        report << importLines(file) << QString();
     m_report->setPlainText(report.join(u'\n'));
-    return written;
+    return outcome.written();
+}
+
+QStringList ImportTestsWindow::importLines(const ImportedFile &file) const
+{
+    const QString name = QFileInfo(file.source).fileName();
+    QStringList lines;
+    switch (file.result) {
+    case ImportedFile::Result::NotRead:
+    case ImportedFile::Result::NotWritten:
+        //: %1 is a file name, %2 the reason.
+        return {tr("%1: not imported. %2").arg(name, file.reason)};
+    case ImportedFile::Result::NoQuestions:
+        lines << tr("%1: no question fits a Quorbel test; nothing written.").arg(name);
+        break;
+    case ImportedFile::Result::CannotBeTaken:
+        lines << tr("%1: not imported. The %n question(s) kept make no test a student can take.", nullptr,
+                    file.questionCount)
+                     .arg(name);
+        break;
+    case ImportedFile::Result::Written:
+        lines << tr("%1 \u2192 %2: %n question(s) kept.", nullptr, file.questionCount)
+                     .arg(name, QFileInfo(file.target).fileName());
+        break;
+    }
+    for (const Finding &finding : file.findings)
+        lines << findingLine(finding);
+    return lines;
 }
 
 QString ImportTestsWindow::reportText() const
@@ -221,10 +205,7 @@ ExportTestWindow::ExportTestWindow(QString testsFolder, std::function<quint64()>
         m_export->setEnabled(true);
     });
     connect(m_export, &QPushButton::clicked, this, [this] {
-        const QFileInfo test(m_testPath);
-        const QString suggested =
-            QDir::home().filePath(test.completeBaseName() + u'.' + formatExtension(chosenFormat()));
-        const QString target = pickTarget(suggested);
+        const QString target = pickTarget(suggestedExportPath(m_testPath, chosenFormat(), QDir::homePath()));
         if (!target.isEmpty())
             exportTest(m_testPath, target);
     });
@@ -253,30 +234,18 @@ bool ExportTestWindow::exportTest(const QString &testPath, const QString &outPat
     m_testPath = testPath;
     m_testLabel->setText(QDir::toNativeSeparators(testPath));
     m_export->setEnabled(true);
-    const Expected<TestFile> read = readTestFile(testPath);
-    if (!read) {
-        m_report->setPlainText(read.error().message);
+    ExportRequest request{testPath, outPath, chosenFormat(), ExportOptions{}};
+    request.options.seed = m_seed ? m_seed() : 1;
+    request.options.matching = m_matching->isEnabled() && m_matching->isChecked();
+    const ExportOutcome outcome = runExportJob(request);
+    if (outcome.error) {
+        m_report->setPlainText(outcome.error->message);
         return false;
     }
-    const TestFile &contents = *read;
-    ExportOptions options;
-    options.seed = m_seed ? m_seed() : 1;
-    options.matching = m_matching->isEnabled() && m_matching->isChecked();
-    QVector<Finding> findings;
-    const Expected<void> written =
-        exportFile(outPath, chosenFormat(), contents.title, contents.questions, options, &findings);
-    if (!written) {
-        m_report->setPlainText(written.error().message);
-        return false;
-    }
-    // The questions the file holds, as a platform reading it finds them: a format may
-    // leave some out (no answer, or a text it cannot hold), which the findings name.
-    const Expected<Conversion> back = importFile(outPath, chosenFormat());
-    const qsizetype count = back ? back->questions.size() : contents.questions.size();
-    QStringList report{tr("%1 \u2192 %2 (%3): %n question(s) written.", nullptr, int(count))
+    QStringList report{tr("%1 \u2192 %2 (%3): %n question(s) written.", nullptr, outcome.questionsWritten)
                            .arg(QFileInfo(testPath).fileName(), QDir::toNativeSeparators(outPath),
                                 formatTitle(chosenFormat()))};
-    for (const Finding &finding : std::as_const(findings))
+    for (const Finding &finding : outcome.findings)
         report << findingLine(finding);
     m_report->setPlainText(report.join(u'\n'));
     return true;

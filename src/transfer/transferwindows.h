@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace quorbel {
 
+struct ImportedFile;
+
 // Picks files of any format Quorbel reads, writes each as a test into the new-test
 // folder, and shows what was kept and what was lost.
 class ImportTestsWindow : public QWidget
@@ -30,6 +32,9 @@ public:
     std::function<QStringList()> pickFiles;
 
 private:
+    // What the report says of one file.
+    QStringList importLines(const ImportedFile &file) const;
+
     QString m_folder;
     QPlainTextEdit *m_report = nullptr;
 };

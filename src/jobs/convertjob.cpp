@@ -1,0 +1,150 @@
+#include "jobs/convertjob.h"
+
+#include "jobs/questionfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quorbel {
+
+namespace {
+
+// A file's identity, whether or not it exists yet, so that two names of one file meet.
+QString identity(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+class ConvertRun
+{
+public:
+    explicit ConvertRun(const ConvertRequest &request) : m_request(request)
+    {
+        for (const QString &input : request.inputs)
+            m_taken << identity(input);
+    }
+
+    void read(const QString &input)
+    {
+        Expected<Conversion> conversion = readQuestionFile(input, m_request.from);
+        if (!conversion) {
+            problem(conversion.error().message);
+            return;
+        }
+        findings(input, conversion->findings);
+        if (conversion->questions.isEmpty())
+            return;
+        if (m_request.toFolder)
+            writeBeside(input, *conversion);
+        else
+            join(*conversion);
+    }
+
+    // Writes the questions joined from every input, when there were any.
+    void writeJoined()
+    {
+        if (!m_request.toFolder && !m_joined.isEmpty())
+            write(m_request.output, m_title, m_joined);
+    }
+
+    ConvertOutcome take() { return std::move(m_outcome); }
+
+private:
+    // In a folder, two inputs of one name (quiz.gift, quiz.xml) meet in one output file, and
+    // an input may be in that folder already: neither is replaced by another's questions.
+    void writeBeside(const QString &input, const Conversion &conversion)
+    {
+        const QString name = QFileInfo(input).completeBaseName() + u'.' + formatExtension(m_request.to);
+        const QString target = QDir(m_request.output).filePath(name);
+        if (m_taken.contains(identity(target))) {
+            ConvertNote note;
+            note.kind = ConvertNote::Kind::WouldReplace;
+            note.file = target;
+            note.input = input;
+            m_outcome.notes.append(note);
+            return;
+        }
+        if (write(target, conversion.title, conversion.questions))
+            m_taken << identity(target);
+    }
+
+    void join(const Conversion &conversion)
+    {
+        if (m_title.isEmpty())
+            m_title = conversion.title;
+        for (Question question : conversion.questions) {
+            question.number = QString::number(m_joined.size() + 1);
+            m_joined.append(question);
+        }
+    }
+
+    bool write(const QString &path, const QString &title, const QVector<Question> &questions)
+    {
+        QVector<Finding> told;
+        const Expected<void> written = writeToTarget(
+            path, QStringLiteral("converted.") + formatExtension(m_request.to),
+            [&](const QString &file) -> Expected<void> {
+                Expected<QVector<Finding>> result =
+                    writeQuestionFile(file, m_request.to, title, questions, m_request.options);
+                if (!result)
+                    return result.error();
+                told = std::move(*result);
+                return {};
+            },
+            m_request.standardOutput);
+        if (!written) {
+            problem(written.error().message);
+            return false;
+        }
+        if (m_request.to == Format::Quorbel)
+            told += testFindings(title, questions);
+        findings(path, told);
+        m_outcome.written << path;
+        return true;
+    }
+
+    void findings(const QString &file, const QVector<Finding> &found)
+    {
+        ConvertNote note;
+        note.file = file;
+        note.findings = found;
+        m_outcome.notes.append(note);
+    }
+
+    void problem(const QString &message)
+    {
+        ConvertNote note;
+        note.kind = ConvertNote::Kind::Problem;
+        note.message = message;
+        m_outcome.notes.append(note);
+    }
+
+    const ConvertRequest &m_request;
+    ConvertOutcome m_outcome;
+    QStringList m_taken; // inputs, and outputs written
+    QString m_title;
+    QVector<Question> m_joined;
+};
+
+} // namespace
+
+ConvertOutcome runConvertJob(const ConvertRequest &request, const JobProgress &progress)
+{
+    if (const Expected<void> target = checkTarget(request.output, request.toFolder); !target) {
+        ConvertOutcome outcome;
+        outcome.refused = target.error();
+        return outcome;
+    }
+    ConvertRun conversion(request);
+    const int total = int(request.inputs.size());
+    for (int i = 0; i < total; ++i) {
+        tellProgress(progress, i, total, request.inputs.at(i));
+        conversion.read(request.inputs.at(i));
+    }
+    conversion.writeJoined();
+    tellProgress(progress, total, total, QString());
+    return conversion.take();
+}
+
+} // namespace quorbel

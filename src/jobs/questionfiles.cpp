@@ -1,0 +1,32 @@
+#include "jobs/questionfiles.h"
+
+#include "checker/checker.h"
+#include "formats/packages.h"
+
+namespace quorbel {
+
+Expected<Conversion> readQuestionFile(const QString &path, std::optional<Format> format)
+{
+    return importFile(path, format);
+}
+
+Expected<QVector<Finding>> writeQuestionFile(const QString &path, Format format, const QString &title,
+                                             const QVector<Question> &questions, const ExportOptions &options)
+{
+    QVector<Finding> findings;
+    const Expected<void> written = exportFile(path, format, title, questions, options, &findings);
+    if (!written)
+        return written.error();
+    return findings;
+}
+
+QVector<Finding> testFindings(const QString &title, const QVector<Question> &questions)
+{
+    QVector<Finding> told;
+    for (const Finding &finding : checkQuestions(title, questions).findings)
+        if (finding.severity != Severity::Note)
+            told.append(finding);
+    return told;
+}
+
+} // namespace quorbel
