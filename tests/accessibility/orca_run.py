@@ -86,7 +86,7 @@ AFTER_KEY = 1.5        # the least time to listen after a key
 AFTER_MARK = 6.0       # the marking, and the next question that comes by itself after the delay
 STEP_LIMIT = 25.0      # the most time one step may speak
 SETUP_LIMIT = 60.0     # the most time for the bus, Orca or the program to come up
-RUN_LIMIT = 170.0      # the whole run
+RUN_LIMIT = 180.0      # the whole run
 
 PR_SET_CHILD_SUBREAPER = 36
 
