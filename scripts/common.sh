@@ -12,6 +12,11 @@ QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The accessibility walk reads the windows on the AT-SPI bus, as a screen reader does, under
 # an X server of its own and a session bus of its own.
 QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
+# The screen-reader run takes a test by keys under a real screen reader: Orca, with
+# speech-dispatcher and espeak-ng speaking into ALSA's null device, a window manager for the
+# focus, and xdotool for the keys.
+QUORBEL_SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
+    at-spi2-core xvfb dbus python3-pyatspi)
 QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk "${QUORBEL_FUZZ_PACKAGES[@]}"
     "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}")
 

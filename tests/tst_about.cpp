@@ -9,6 +9,7 @@
 #include "guitest.h"
 #include "testenvironment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void aboutAddressIsWholeAndUnfocused();
     void aboutNamesTheLicence();
     void escapeClosesTheBox();
+    void aboutIsReadAsADialog_data();
+    void aboutIsReadAsADialog();
 };
 
 void TestAbout::aboutWindowIsFixedAndCaptioned()
@@ -427,6 +430,50 @@ void TestAbout::escapeClosesTheBox()
     QVERIFY(about->isVisible()); // only Escape closes it
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about.data(), Qt::Key_Escape);
     QVERIFY(!about || !about->isVisible());
+}
+
+void TestAbout::aboutIsReadAsADialog_data()
+{
+    QTest::addColumn<QStringList>("addresses"); // given one after the other
+    QTest::addColumn<QString>("description");
+    QTest::addRow("no address") << QStringList() << QStringLiteral("Revision: D040810");
+    QTest::addRow("installed") << QStringList{QStringLiteral("file:///usr/share/quorbel/readme.html")}
+                               << QStringLiteral(
+                                      "Revision: D040810. Website: file:///usr/share/quorbel/readme.html");
+    QTest::addRow("changed")
+        << QStringList{QStringLiteral("file:///old/readme.html"),
+                       QStringLiteral("file:///usr/local/share/quorbel/readme.html")}
+        << QStringLiteral("Revision: D040810. Website: file:///usr/local/share/quorbel/readme.html");
+}
+
+// Nothing in the box takes the focus when it opens: a screen reader reads it then only
+// as a dialog, its title, the sentences among its children, and its description, which
+// holds the short texts and no sentence again.
+void TestAbout::aboutIsReadAsADialog()
+{
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, description);
+
+    AboutBox about;
+    for (const QString &address : std::as_const(addresses))
+        about.setWebsite(address);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&about);
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::Dialog);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("About the Author"));
+    QCOMPARE(box->text(QAccessible::Description), description);
+
+    QStringList sentences;
+    for (int i = 0; i < box->childCount(); ++i) {
+        const QAccessibleInterface *child = box->child(i);
+        if (child->role() == QAccessible::StaticText)
+            sentences << child->text(QAccessible::Name);
+    }
+    for (const char *name : {"Author", "Label1", "Thanks"}) {
+        const QString text = test::control<QLabel>(&about, QLatin1String(name))->text();
+        QVERIFY2(sentences.contains(text), qPrintable(sentences.join(u'|')));
+        QVERIFY2(!description.contains(text), name);
+    }
 }
 
 QTEST_MAIN(TestAbout)

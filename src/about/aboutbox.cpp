@@ -3,6 +3,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/screenfit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,12 +18,42 @@ namespace {
 // QLineEdit keeps this much room between its frame and its text on either side.
 constexpr int kLineEditTextMargin = 2;
 constexpr double kSmallestAddressPoints = 7.5;
+
+// Nothing in the box takes the focus when it opens, so a screen reader reads it then
+// only as a dialog: its title, its sentences, then its description. Qt presents a
+// top-level QWidget as a frame, of which only the title is read.
+class AboutBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit AboutBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+
+    // Asked for, never set: a description set on the widget is told as a change when
+    // the address comes, and read out once more.
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Description)
+            return static_cast<const AboutBox *>(widget())->shortTexts();
+        return QAccessibleWidget::text(which);
+    }
+};
+
+QAccessibleInterface *aboutBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("quorbel::AboutBox") && object && object->isWidgetType())
+        return new AboutBoxAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
 } // namespace
 
 AboutBox::AboutBox(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    static const bool presentedAsDialog = [] {
+        QAccessible::installFactory(aboutBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(presentedAsDialog);
     setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About the Author"));
     setFixedSize(twips(6000), twips(3810));
@@ -51,6 +83,21 @@ AboutBox::AboutBox(QWidget *parent)
           twipsRect(120, 2880, 5535, 375));
     m_websiteBox->setAccessibleName(tr("Website"));
     fitWindowToScreen(this);
+}
+
+QString AboutBox::shortTexts() const
+{
+    // Asked for at any time, also while the box is being built.
+    const auto textOf = [this](const char *name) {
+        const auto *label = findChild<const QLabel *>(QLatin1String(name));
+        return label ? label->text().simplified() : QString();
+    };
+    QStringList texts{textOf("Label2")};
+    if (m_websiteBox && !m_websiteBox->text().isEmpty())
+        texts << textOf("Email") + QLatin1Char(' ') + m_websiteBox->text();
+    texts.removeAll(QString());
+    // The address ends without a full stop, which could be taken for part of it.
+    return texts.join(QLatin1String(". "));
 }
 
 void AboutBox::setWebsite(const QString &address)

@@ -18,6 +18,9 @@ public:
     // The address shown in the read-only website box.
     void setWebsite(const QString &address);
     QString website() const;
+    // The revision and the address, which are no sentences: a screen reader reads a
+    // dialog's sentences with its title, these in its description after them.
+    QString shortTexts() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
