@@ -195,6 +195,8 @@ private slots:
     void turnsWindows1252FileIntoUtf8WhenBlockNeedsIt();
     void startsBlockOnLineOfItsOwnAfterCutShortFile_data();
     void startsBlockOnLineOfItsOwnAfterCutShortFile();
+    void readsPastQuoteLeftOpen_data();
+    void readsPastQuoteLeftOpen();
 };
 
 namespace {
@@ -1064,6 +1066,61 @@ void TestResults::readsBackQuotedTexts()
     QCOMPARE(second.chosen, text);
     QVERIFY(!second.isRight());
     QVERIFY2(!attempt.flagged(), qPrintable(attempt.flagText()));
+}
+
+namespace {
+
+// A finished block of two questions of "The Capital of : "; fluidField is the first
+// record's fluid part as the file holds it.
+QByteArray capitalsBlock(const QByteArray &name, const QByteArray &fluidField)
+{
+    return "BOR,50 %," + name + ",10-26-2007_10 15 20_PM,Capitals\r\n" +
+           "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+           "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+           "1,Correct,The Capital of : ," +
+           fluidField +
+           ",Juneau,Juneau,Juneau,Denver,Salem,Boise\r\n"
+           "2,Wrong,The Capital of : ,Idaho,Boise,Salem,Boise,Salem,Juneau,Denver\r\n"
+           "EOR\r\n";
+}
+
+} // namespace
+
+void TestResults::readsPastQuoteLeftOpen_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("fourth");
+    // The quote that would close the first block's field sits in the third block.
+    QTest::addRow("next blocks bare") << QByteArray("Alaska") << QByteArray("Alaska");
+    QTest::addRow("next blocks quoted") << QByteArray("\"Alaska\"") << QByteArray("\"Al\"\"aska\"");
+}
+
+// A quote a hand edit left open takes nothing beyond its own line: every block is
+// read, and the damaged ones say so.
+void TestResults::readsPastQuoteLeftOpen()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, fourth);
+    const QByteArray file = capitalsBlock("Ann", "\"Alaska") + capitalsBlock("Bob", second) +
+                            capitalsBlock("Cy", "\"Alaska") + capitalsBlock("Di", fourth);
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 4);
+    const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"),
+                               QStringLiteral("Di")};
+    for (int i = 0; i < 4; ++i) {
+        const Attempt &attempt = read.attempts.at(i);
+        QCOMPARE(attempt.name, names.at(i));
+        QCOMPARE(attempt.line, 1 + 5 * i);
+        QCOMPARE(attempt.questions.size(), 2);
+        QCOMPARE(attempt.questions.at(1).fluid, QStringLiteral("Idaho"));
+        QCOMPARE(attempt.damage.size(), i % 2 == 0 ? 1 : 0);
+        QVERIFY2(attempt.disagreements.isEmpty(), qPrintable(attempt.flagText()));
+    }
+    QCOMPARE(read.attempts.at(0).questions.at(0).fluid, QStringLiteral("Alaska"));
+    QVERIFY(read.attempts.at(0).damage.first().startsWith(QStringLiteral("line 3:")));
+    QCOMPARE(read.attempts.at(3).questions.at(0).fluid,
+             fourth.startsWith('"') ? QStringLiteral("Al\"aska") : QStringLiteral("Alaska"));
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -43,13 +44,19 @@ struct RawRecord
     int line = 0;
     // Views into the text, or into the tokenizer's copies of quoted fields with doubled quotes.
     QVarLengthArray<QStringView, 12> fields;
+    // A field opened a double quote that nothing closed before the block's end; it
+    // was read as far as the line goes instead.
+    bool unclosedQuote = false;
     bool isBlank() const { return fields.size() == 1 && fields.front().isEmpty(); }
 };
 
 // Splits text into records. A field that begins with a double quote runs to the
 // closing quote, with doubled quotes standing for one and line breaks kept, as the
 // results writer quotes; any other field runs to the next comma or line end, as
-// older files have them. Each character is looked at a bounded number of times.
+// older files have them. A quoted field never runs past a line that ends a block or
+// begins one's records ("EOR", the column titles): a quote a hand edit left open
+// would otherwise take the rest of its block and the next one into one answer.
+// Each character is looked at a bounded number of times.
 class RecordTokenizer
 {
 public:
@@ -62,10 +69,11 @@ public:
     {
         record.fields.clear();
         record.line = m_line;
+        m_unclosed = false;
         for (;;) {
             record.fields.append(readField());
             if (m_pos >= m_text.size())
-                return;
+                break;
             const QChar c = m_text.at(m_pos);
             if (c == u',') {
                 ++m_pos;
@@ -76,19 +84,23 @@ public:
             if (c == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
                 ++m_pos;
             ++m_line;
-            return;
+            break;
         }
+        record.unclosedQuote = m_unclosed;
     }
 
 private:
     QStringView readField()
     {
-        if (m_pos < m_text.size() && m_text.at(m_pos) == u'"' && !m_quotesExhausted) {
+        qsizetype start = m_pos;
+        if (m_pos < m_text.size() && m_text.at(m_pos) == u'"') {
             std::optional<QStringView> quoted = readQuoted();
             if (quoted)
                 return *quoted;
+            // The opening quote only marks the field; its text runs as a bare one's.
+            m_unclosed = true;
+            m_pos = ++start;
         }
-        const qsizetype start = m_pos;
         // Every character of a class's results passes here: kept in locals, and with
         // the one test that passes letters and digits first.
         const char16_t *chars = reinterpret_cast<const char16_t *>(m_text.constData());
@@ -123,22 +135,20 @@ private:
         return QStringView(m_text).mid(start, m_pos - start);
     }
 
-    // The quoted field from m_pos, or nothing when no closing quote follows. Then
-    // no quote after this point can close a field either, so later opening quotes
-    // are read as plain characters and the text is never searched to its end twice.
+    // The quoted field from m_pos, or nothing when no closing quote follows before
+    // the next line that ends or begins a block.
     std::optional<QStringView> readQuoted()
     {
         QString field;
         bool doubled = false;
         const qsizetype begin = m_pos + 1;
+        const qsizetype bound = nextBlockLine(begin);
         qsizetype from = begin;
         QStringView view;
         for (;;) {
-            const qsizetype quote = m_text.indexOf(u'"', from);
-            if (quote < 0) {
-                m_quotesExhausted = true;
+            const qsizetype quote = nextQuote(from);
+            if (quote < 0 || quote >= bound)
                 return std::nullopt;
-            }
             field.append(QStringView(m_text).mid(from, quote - from));
             if (quote + 1 < m_text.size() && m_text.at(quote + 1) == u'"') {
                 field.append(u'"');
@@ -166,6 +176,43 @@ private:
         return view;
     }
 
+    // The first double quote at or after from; -1 when none. The positions asked
+    // about only grow, so the answer found last is kept, and no stretch of the text
+    // is searched twice however many quotes stay open.
+    qsizetype nextQuote(qsizetype from)
+    {
+        if (from < m_quoteFrom || (m_quoteAt >= 0 && m_quoteAt < from)) {
+            m_quoteFrom = from;
+            m_quoteAt = m_text.indexOf(u'"', from);
+        }
+        return m_quoteAt;
+    }
+
+    // Where the first line after from begins that is an "EOR" record or the column
+    // titles; the text's size when none does. Kept as nextQuote keeps its answer.
+    qsizetype nextBlockLine(qsizetype from)
+    {
+        if (from >= m_lineFrom && m_lineAt >= from)
+            return m_lineAt;
+        m_lineFrom = from;
+        const qsizetype size = m_text.size();
+        const QStringView text(m_text);
+        for (qsizetype i = from; i < size; ++i) {
+            const QChar c = text.at(i);
+            if (c != u'\n' && c != u'\r')
+                continue;
+            const QStringView line = text.sliced(i + 1);
+            if (line.startsWith(u"Question #,Result") ||
+                (line.startsWith(u"EOR") &&
+                 (line.size() == 3 || line.at(3) == u'\r' || line.at(3) == u'\n' || line.at(3) == u','))) {
+                m_lineAt = i + 1;
+                return m_lineAt;
+            }
+        }
+        m_lineAt = size;
+        return m_lineAt;
+    }
+
     void countLines(qsizetype from, qsizetype to)
     {
         for (qsizetype i = from; i < to; ++i) {
@@ -179,7 +226,11 @@ private:
     std::deque<QString> m_copies; // quoted fields whose doubled quotes were undone
     qsizetype m_pos = 0;
     int m_line = 1;
-    bool m_quotesExhausted = false;
+    bool m_unclosed = false; // the record being read has a quote left open
+    qsizetype m_quoteFrom = std::numeric_limits<qsizetype>::max();
+    qsizetype m_quoteAt = -1;
+    qsizetype m_lineFrom = std::numeric_limits<qsizetype>::max();
+    qsizetype m_lineAt = -1;
 };
 
 bool isColumnTitles(const RawRecord &record)
@@ -214,10 +265,20 @@ QString quotedText(const QString &text)
     return u'"' + text + u'"';
 }
 
+QString unclosedQuoteText(int line)
+{
+    return QCoreApplication::translate("Results", "line %1: a double quote opens a field and is not closed "
+                                                  "before the block ends; the field was read to the end of "
+                                                  "its line")
+        .arg(line);
+}
+
 // Reads the block's header into attempt; the reason it cannot when it cannot.
 QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool, bool readDate)
 {
     const auto &fields = header.fields;
+    if (header.unclosedQuote)
+        attempt.damage.append(unclosedQuoteText(header.line));
     const QStringView first = fields.front();
     if (first == QLatin1String("BOR")) {
         attempt.finished = true;
@@ -454,6 +515,8 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, 
                      QVector<CheckRecord> &checks)
 {
     const auto &f = record.fields;
+    if (record.unclosedQuote)
+        attempt.damage.append(unclosedQuoteText(record.line));
     if (f.size() < 10)
         return QCoreApplication::translate("Results", "line %1: a question record has %2 of its 10 fields")
             .arg(record.line)
@@ -771,7 +834,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
             if (!body || isColumnTitles(*body) || startsBlock(0))
                 break;
             if (isEndOfBlock(*body)) {
-                take();
+                attempt.endLine = take().line;
                 ended = true;
                 break;
             }
