@@ -197,6 +197,11 @@ private slots:
     void startsBlockOnLineOfItsOwnAfterCutShortFile();
     void readsPastQuoteLeftOpen_data();
     void readsPastQuoteLeftOpen();
+    void keepsLoneCarriageReturnInField();
+    void flagsHeaderScoreOffByLittle_data();
+    void flagsHeaderScoreOffByLittle();
+    void readsStampOfTwelveOClock_data();
+    void readsStampOfTwelveOClock();
 };
 
 namespace {
@@ -1121,6 +1126,90 @@ void TestResults::readsPastQuoteLeftOpen()
     QVERIFY(read.attempts.at(0).damage.first().startsWith(QStringLiteral("line 3:")));
     QCOMPARE(read.attempts.at(3).questions.at(0).fluid,
              fourth.startsWith('"') ? QStringLiteral("Al\"aska") : QStringLiteral("Alaska"));
+}
+
+// A lone CR inside a text is a line break to the reader: the writer quotes it, and
+// the text comes back whole.
+void TestResults::keepsLoneCarriageReturnInField()
+{
+    ResultsBlock block = plainBlock(QStringLiteral("Two\rlines"), QStringLiteral("Ann"), true);
+    ResultsRecord &record = block.records.first();
+    record.stationary = QStringLiteral("Where\r");
+    record.fluid = QStringLiteral("Ala\rbama");
+    record.correctAnswer = record.chosen = QStringLiteral("Mont\rgomery");
+    record.choices = {QStringLiteral("\r"), record.correctAnswer, QStringLiteral("x"), QStringLiteral("y")};
+    const ResultsFileContents read = readResultsText(formatResultsBlock(block), QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.title, block.title);
+    QCOMPARE(attempt.questions.size(), 1);
+    const ResultsRecord back = attempt.questions.at(0);
+    QCOMPARE(back.stationary, record.stationary);
+    QCOMPARE(back.fluid, record.fluid);
+    QCOMPARE(back.correctAnswer, record.correctAnswer);
+    QCOMPARE(back.chosen, record.chosen);
+    QCOMPARE(back.choices, record.choices);
+    QVERIFY2(!attempt.flagged(), qPrintable(attempt.flagText()));
+}
+
+void TestResults::flagsHeaderScoreOffByLittle_data()
+{
+    QTest::addColumn<QByteArray>("score");
+    QTest::addColumn<bool>("flagged");
+    // Two of three right: 66.666..., written cut to two places.
+    QTest::addRow("as written") << QByteArray("66.66") << false;
+    QTest::addRow("a third place") << QByteArray("66.665") << false;
+    QTest::addRow("0.02 above") << QByteArray("66.68") << true;
+    QTest::addRow("0.02 below") << QByteArray("66.64") << true;
+    QTest::addRow("0.01 above") << QByteArray("66.67") << true;
+}
+
+void TestResults::flagsHeaderScoreOffByLittle()
+{
+    QFETCH(QByteArray, score);
+    QFETCH(bool, flagged);
+    const QByteArray file = "BOR," + score +
+                            " %,Ann,10-26-2007_10 15 20_PM,Sums\r\n"
+                            "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                            "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+                            "1,Correct,,1+1,2,2,2,3,4,5\r\n"
+                            "2,Correct,,1+2,3,3,2,3,4,5\r\n"
+                            "3,Wrong,,1+3,4,5,2,3,4,5\r\n"
+                            "EOR\r\n";
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QVERIFY2(attempt.flagged() == flagged, qPrintable(attempt.flagText()));
+    QCOMPARE(attempt.disagreements.size(), flagged ? 1 : 0);
+    QVERIFY(attempt.damage.isEmpty());
+}
+
+void TestResults::readsStampOfTwelveOClock_data()
+{
+    QTest::addColumn<QString>("stamp");
+    QTest::addColumn<QDateTime>("when");
+    const QDate day(2024, 1, 2);
+    QTest::addRow("half past midnight")
+        << QStringLiteral("1-2-2024_12 30 00_AM") << QDateTime(day, QTime(0, 30));
+    QTest::addRow("half past noon") << QStringLiteral("1-2-2024_12 30 00_PM")
+                                    << QDateTime(day, QTime(12, 30));
+    QTest::addRow("one in the morning")
+        << QStringLiteral("1-2-2024_1 00 05_AM") << QDateTime(day, QTime(1, 0, 5));
+    QTest::addRow("eleven at night") << QStringLiteral("1-2-2024_11 59 59_PM")
+                                     << QDateTime(day, QTime(23, 59, 59));
+    QTest::addRow("no hour 0") << QStringLiteral("1-2-2024_0 30 00_AM") << QDateTime();
+    QTest::addRow("no hour 13") << QStringLiteral("1-2-2024_13 30 00_PM") << QDateTime();
+}
+
+void TestResults::readsStampOfTwelveOClock()
+{
+    QFETCH(QString, stamp);
+    QFETCH(QDateTime, when);
+    QCOMPARE(stampDateTime(stamp), when);
+    // The writer's own stamp of that moment reads back as it.
+    if (when.isValid())
+        QCOMPARE(makeStamp(dateTimeText(when)), stamp);
 }
 
 QTEST_GUILESS_MAIN(TestResults)
