@@ -141,6 +141,7 @@ private Q_SLOTS:
     void snapshotSavedWhileNoTestIsLoadedIsGreyed();
     void attemptOfRunningProgramIsNotOffered();
     void attemptStaysUntilPickedTestLoads();
+    void savedTestIsTakenUpOnce();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -533,6 +534,45 @@ void TestRecovery::attemptStaysUntilPickedTestLoads()
     QVERIFY(chooser->fileList()->pick(TestName));
     QTRY_VERIFY(run.session().isLoaded());
     QVERIFY(filesBelow(kept).isEmpty());
+}
+
+// Save Test, Exit, Resume Test, finish: the saved test was the finished attempt's
+// beginning, and is neither offered again nor left as an attempt of its own.
+void TestRecovery::savedTestIsTakenUpOnce()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    const auto saved = [&env] { return filesBelow(resultsFolderOf(env), QStringLiteral("Not Finished_*")); };
+    {
+        Run run(env);
+        QVERIFY(run.startWithTest());
+        run.answer(2);
+        QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuSaveTest")));
+        QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuExitItem")));
+    }
+    QCOMPARE(saved().size(), 1);
+    env.clock = env.clock.addSecs(60);
+    Run run(env);
+    QVERIFY(run.program.start());
+    ResumeTest *resumer = run.openResumer();
+    QVERIFY(resumer);
+    auto *list = run.child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
+    QCOMPARE(run.session().answeredCount(), 2);
+    // Kept while the attempt is unfinished: the student may still leave it.
+    run.answer(5);
+    QCOMPARE(saved().size(), 1);
+    run.answer(1);
+    QVERIFY(run.session().isFinished());
+
+    const QStringList written = filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv"));
+    QCOMPARE(written.size(), 1);
+    QVERIFY(!written.first().contains(QStringLiteral("Not Finished_")));
+    resumer = run.openResumer();
+    QVERIFY(resumer);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(env.messages.isEmpty());
 }
 
 QTEST_MAIN(TestRecovery)

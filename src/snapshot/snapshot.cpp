@@ -1,12 +1,16 @@
 #include "snapshot/snapshot.h"
 
+#include "base/atomicfile.h"
 #include "quiz/testloader.h"
+#include "results/resultsencoding.h"
 #include "results/resultsfile.h"
 #include "results/scoring.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 
 #include <algorithm>
@@ -58,6 +62,37 @@ Error refuse(const QString &file, const QString &reason)
     return makeError(
         Error::Code::Refused,
         QCoreApplication::translate("Snapshot", "“%1” cannot be resumed: %2.").arg(shownPath(file), reason));
+}
+
+Error stays(const QString &file, const QString &reason)
+{
+    return makeError(Error::Code::CannotWrite,
+                     QCoreApplication::translate("Snapshot", "The saved test in “%1” stays listed: %2.")
+                         .arg(shownPath(file), reason));
+}
+
+// The byte at which each line of bytes begins, the first line's at 0, and the size
+// of bytes last: line ends are CR LF, a lone CR or a lone LF, as the reader counts
+// them, and are the same bytes in either encoding of a results file.
+QVector<qsizetype> lineStarts(const QByteArray &bytes)
+{
+    QVector<qsizetype> starts{0};
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+            ++i;
+        if (bytes.at(i) == '\r' || bytes.at(i) == '\n')
+            starts.append(i + 1);
+    }
+    if (starts.constLast() != bytes.size())
+        starts.append(bytes.size());
+    return starts;
+}
+
+// Whether bytes hold no block at all: a byte-order mark and line ends at most.
+bool holdsNothing(const QByteArray &bytes)
+{
+    const QByteArray rest = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    return std::all_of(rest.cbegin(), rest.cend(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 } // namespace
@@ -147,6 +182,43 @@ Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry)
                                   "Snapshot", "it no longer holds the saved test listed at line %1; it has "
                                               "changed since the list was made")
                                   .arg(entry.line));
+}
+
+Expected<void> retireSnapshot(const SnapshotEntry &entry)
+{
+    // Appends to the file happen under this lock; a retirement must not take back
+    // half of a block another machine is writing, nor miss one it has just added.
+    QLockFile lock(resultsLockPath(entry.file));
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(5000))
+        return stays(entry.file,
+                     QCoreApplication::translate("Snapshot", "it stayed locked by another program"));
+    QFile file(entry.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return stays(entry.file, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return stays(entry.file, file.errorString());
+    file.close();
+
+    const ResultsFileContents contents = readResultsText(decodeResultsBytes(bytes), entry.file);
+    const auto taken =
+        std::find_if(contents.attempts.cbegin(), contents.attempts.cend(), [&](const Attempt &a) {
+            return a.line == entry.line && !a.finished && a.title == entry.title && a.name == entry.name;
+        });
+    const QVector<qsizetype> starts = lineStarts(bytes);
+    if (taken == contents.attempts.cend() || taken->endLine < taken->line || taken->endLine >= starts.size())
+        return stays(entry.file, QCoreApplication::translate(
+                                     "Snapshot", "it no longer holds the saved test listed at line %1")
+                                     .arg(entry.line));
+    const QByteArray rest = bytes.left(starts.at(taken->line - 1)) + bytes.mid(starts.at(taken->endLine));
+    if (holdsNothing(rest)) {
+        QFile emptied(entry.file);
+        if (!emptied.remove())
+            return stays(entry.file, emptied.errorString());
+        return {};
+    }
+    return saveFileAtomically(entry.file, rest);
 }
 
 Expected<SavedTest> savedTestFrom(const Attempt &attempt)
