@@ -202,6 +202,8 @@ private slots:
     void flagsHeaderScoreOffByLittle();
     void readsStampOfTwelveOClock_data();
     void readsStampOfTwelveOClock();
+    void tellsEachKindOfDamageOnce_data();
+    void tellsEachKindOfDamageOnce();
 };
 
 namespace {
@@ -1210,6 +1212,50 @@ void TestResults::readsStampOfTwelveOClock()
     // The writer's own stamp of that moment reads back as it.
     if (when.isValid())
         QCOMPARE(makeStamp(dateTimeText(when)), stamp);
+}
+
+void TestResults::tellsEachKindOfDamageOnce_data()
+{
+    QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<QStringList>("damage");
+    const QByteArray comma = "1,Correct,Town, of : ,Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe";
+    const QByteArray quote = "1,Correct,\"Town of : ,Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe";
+    const QByteArray sound = "1,Correct,Town of : ,Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe";
+    QTest::addRow("one record") << QByteArrayList{sound, comma, sound}
+                                << QStringList{
+                                       "line 4: the record has 11 fields instead of 10, as older files "
+                                       "have when a text holds a comma; they were joined back where "
+                                       "the answers fit"};
+    QTest::addRow("every record")
+        << QByteArrayList{comma, comma, comma, comma}
+        << QStringList{"4 records, the first on line 3, have more than 10 fields, as older files have when a "
+                       "text holds a comma; they were joined back where the answers fit"};
+    QTest::addRow("two kinds, in the order met")
+        << QByteArrayList{sound, quote, comma, sound, comma}
+        << QStringList{"line 4: a double quote opens a field and is not closed before the block ends; the "
+                       "field was read to the end of its line",
+                       "2 records, the first on line 5, have more than 10 fields, as older files have when a "
+                       "text holds a comma; they were joined back where the answers fit"};
+}
+
+// A block whose every record holds a bare comma says so once, not once a record:
+// the sentences cost many times the memory of the block and filled the reports.
+void TestResults::tellsEachKindOfDamageOnce()
+{
+    QFETCH(QByteArrayList, records);
+    QFETCH(QStringList, damage);
+    QByteArray file = "BOR,100 %,Ann,10-26-2007_10 15 20_PM,Kent\r\n"
+                      "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                      "Choice 1,Choice 2,Choice 3,Choice 4\r\n";
+    for (qsizetype i = 0; i < records.size(); ++i)
+        file += QByteArray::number(i + 1) + records.at(i).mid(1) + "\r\n";
+    file += "EOR\r\n";
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.questions.size(), records.size());
+    QCOMPARE(attempt.damage, damage);
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -463,6 +463,92 @@ private:
     QVarLengthArray<QString, 16> m_runs;
 };
 
+// The records of one block the reader had to repair, gathered by kind so that a
+// block whose every record is damaged (an older file whose texts hold commas) says
+// so in one line a kind instead of one a record: those lines cost many times the
+// memory of the block itself, and filled every report with copies of one sentence.
+class BlockDamage
+{
+public:
+    enum Kind { UnclosedQuote, Joined, NotSplit, KindCount };
+
+    void add(Kind kind, int line, qsizetype fields)
+    {
+        Seen &seen = m_seen[kind];
+        if (seen.count++ == 0) {
+            seen.firstLine = line;
+            seen.fields = fields;
+        }
+    }
+
+    // One line a kind that occurred, in the order of their first records.
+    void appendTo(QStringList &damage) const
+    {
+        std::array<bool, KindCount> told{};
+        for (;;) {
+            size_t next = KindCount;
+            for (size_t k = 0; k < KindCount; ++k) {
+                if (!told[k] && m_seen[k].count > 0 &&
+                    (next == KindCount || m_seen[k].firstLine < m_seen[next].firstLine))
+                    next = k;
+            }
+            if (next == KindCount)
+                return;
+            told[next] = true;
+            damage.append(text(static_cast<Kind>(next)));
+        }
+    }
+
+private:
+    struct Seen
+    {
+        int count = 0;
+        int firstLine = 0;
+        qsizetype fields = 0;
+    };
+
+    // A kind met once keeps the sentence of that one record.
+    QString text(Kind kind) const
+    {
+        const Seen &seen = m_seen[kind];
+        if (kind == UnclosedQuote)
+            return seen.count == 1 ? unclosedQuoteText(seen.firstLine)
+                                   : QCoreApplication::translate(
+                                         "Results",
+                                         "%n records, the first on line %1, have a double quote that opens a "
+                                         "field and is not closed before the block ends; each such field was "
+                                         "read to the end of its line",
+                                         nullptr, seen.count)
+                                         .arg(seen.firstLine);
+        if (kind == Joined)
+            return seen.count == 1
+                       ? QCoreApplication::translate(
+                             "Results",
+                             "line %1: the record has %2 fields instead of 10, as older files have "
+                             "when a text holds a comma; they were joined back where the answers fit")
+                             .arg(seen.firstLine)
+                             .arg(seen.fields)
+                       : QCoreApplication::translate("Results",
+                                                     "%n records, the first on line %1, have more than 10 "
+                                                     "fields, as older files have when a text holds a comma; "
+                                                     "they were joined back where the answers fit",
+                                                     nullptr, seen.count)
+                             .arg(seen.firstLine);
+        return seen.count == 1
+                   ? QCoreApplication::translate("Results", "line %1: the record has %2 fields instead of 10 "
+                                                            "and the texts could not be told apart")
+                         .arg(seen.firstLine)
+                         .arg(seen.fields)
+                   : QCoreApplication::translate("Results",
+                                                 "%n records, the first on line %1, have more than 10 fields "
+                                                 "and their texts could not be told apart",
+                                                 nullptr, seen.count)
+                         .arg(seen.firstLine);
+    }
+
+    std::array<Seen, KindCount> m_seen{};
+};
+
 // What checkAttempt needs of a record, as views that stay valid while the block is read.
 struct CheckRecord
 {
@@ -512,11 +598,11 @@ void unnumber(Attempt &attempt, const RecordTexts &texts)
 
 // Reads one question record; the reason the block cannot be used when it cannot.
 QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, RecordTexts *texts_,
-                     QVector<CheckRecord> &checks)
+                     QVector<CheckRecord> &checks, BlockDamage &damage)
 {
     const auto &f = record.fields;
     if (record.unclosedQuote)
-        attempt.damage.append(unclosedQuoteText(record.line));
+        damage.add(BlockDamage::UnclosedQuote, record.line, f.size());
     if (f.size() < 10)
         return QCoreApplication::translate("Results", "line %1: a question record has %2 of its 10 fields")
             .arg(record.line)
@@ -544,17 +630,7 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, 
         joinedTexts = PieceJoiner(f.data() + 2, static_cast<int>(f.size() - 2), result).texts(fitted);
         for (size_t i = 0; i < 8; ++i)
             texts[i] = joinedTexts[i];
-        attempt.damage.append(
-            fitted ? QCoreApplication::translate(
-                         "Results", "line %1: the record has %2 fields instead of 10, as older files have "
-                                    "when a text holds a comma; they were joined back where the answers fit")
-                         .arg(record.line)
-                         .arg(f.size())
-                   : QCoreApplication::translate(
-                         "Results", "line %1: the record has %2 fields instead of 10 and the texts could "
-                                    "not be told apart")
-                         .arg(record.line)
-                         .arg(f.size()));
+        damage.add(fitted ? BlockDamage::Joined : BlockDamage::NotSplit, record.line, f.size());
     }
 
     if (texts_) {
@@ -818,6 +894,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
 
         Attempt attempt;
         checks.clear();
+        BlockDamage damage;
         attempt.file = fileName;
         attempt.line = header.line;
         // The blocks of a file are mostly attempts at one test, of as many questions.
@@ -840,7 +917,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
             }
             const RawRecord &current = take();
             if (reason.isEmpty())
-                reason = readQuestion(current, attempt, pool, numberInto, checks);
+                reason = readQuestion(current, attempt, pool, numberInto, checks, damage);
         }
         if (!ended && reason.isEmpty())
             reason = QCoreApplication::translate("Results", "the block is cut short: it has no EOR record");
@@ -858,6 +935,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
                                       .arg(attempt.line));
             continue;
         }
+        damage.appendTo(attempt.damage);
         checkAttempt(attempt, checks);
         contents.attempts.append(std::move(attempt));
     }
