@@ -129,14 +129,12 @@ void CheckerTest::checkTestFile_data()
                               "question 1; the results record the answer of the last"),
                QStringLiteral("5 warning: Question 4 has no answer"),
                QStringLiteral("6 warning: Question 5 has the same answer \u201CJuneau\u201D as question 2.")};
+    // Already in UTF-8, the test stays so: letters Windows-1252 lacks change nothing.
     QTest::addRow("outside Windows-1252")
         << QStringLiteral("greek.csv") << true
         << QStringList{
                QStringLiteral("1 note: A test titled \u201CGreek\u201D with 6 questions, read as UTF-8 "
-                              "text with a byte-order mark; its fields are separated by commas."),
-               QStringLiteral(
-                   "2 warning: \u201C\u03B1\u03B2\u03B3\u03B4\u03A9\u03C0\u201D cannot be saved in "
-                   "Windows-1252")};
+                              "text with a byte-order mark; its fields are separated by commas.")};
     QTest::addRow("EOT as the title")
         << QStringLiteral("eot_title.csv") << true
         << QStringList{
@@ -420,6 +418,12 @@ void CheckerTest::checkQuestions_data()
     QTest::addRow("title outside Windows-1252")
         << QStringLiteral("\u03A9 test") << six
         << QStringList{QStringLiteral("0 warning: The title cannot be saved in Windows-1252")};
+    QTest::addRow("answers outside Windows-1252")
+        << QStringLiteral("T") << QStringList{QStringLiteral("\u03B1"),       QStringLiteral("b"),
+                                              QStringLiteral("\u0416"),       QStringLiteral("d"),
+                                              QStringLiteral("\u03B1\u2200"), QStringLiteral("f")}
+        << QStringList{QStringLiteral("0 warning: \u201C\u03B1\u0416\u2200\u201D cannot be saved in "
+                                      "Windows-1252, so the test is saved as UTF-8")};
 }
 
 void CheckerTest::checkQuestions()

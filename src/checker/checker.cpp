@@ -105,9 +105,11 @@ class QuestionChecks
 {
 public:
     // count is every question of the test; questions may hold only the first MaximumQuestions of them.
+    // savedAsRead: the test is written back in the encoding it was read in, UTF-8, so
+    // letters outside Windows-1252 change nothing about how it is saved.
     QuestionChecks(const QVector<Question> &questions, int count, const QVector<int> &lines,
-                   CheckReport &report)
-        : m_questions(questions), m_count(count), m_lines(lines), m_report(report)
+                   CheckReport &report, bool savedAsRead = false)
+        : m_questions(questions), m_count(count), m_lines(lines), m_report(report), m_savedAsRead(savedAsRead)
     {
     }
 
@@ -216,7 +218,7 @@ public:
                           "choices stay empty.",
                           nullptr, int(differentAnswers)));
         }
-        if (outsideAt >= 0) {
+        if (outsideAt >= 0 && !m_savedAsRead) {
             add(outsideAt, Severity::Warning,
                 QCoreApplication::translate(
                     "Checker", "%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, "
@@ -237,6 +239,7 @@ private:
     const int m_count;
     const QVector<int> &m_lines;
     CheckReport &m_report;
+    const bool m_savedAsRead;
 };
 
 void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
@@ -384,7 +387,10 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
                                 : encodingName(details.encoding),
                   separatorName(details.separator))});
 
-    QuestionChecks(contents.questions, report.questionCount, details.questionLines, report).run();
+    // A file already in UTF-8 needs no word about letters Windows-1252 lacks; UTF-16 is
+    // read, never written, so its test is saved as any other would be.
+    const bool inUtf8 = !details.utf16 && details.encoding != TextEncoding::Windows1252;
+    QuestionChecks(contents.questions, report.questionCount, details.questionLines, report, inUtf8).run();
     addRepairs(details.repairs, report);
 
     if (!contents.endRecordFound) {
