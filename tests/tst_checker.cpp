@@ -84,6 +84,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineOutput();
+    void convertedQuestionsAreNumberedFromOne();
     void reportWritesFile();
     void reportIntoPipe();
     void lostOutputFails_data();
@@ -424,6 +425,14 @@ void CheckerTest::checkQuestions_data()
                                               QStringLiteral("\u03B1\u2200"), QStringLiteral("f")}
         << QStringList{QStringLiteral("0 warning: \u201C\u03B1\u0416\u2200\u201D cannot be saved in "
                                       "Windows-1252, so the test is saved as UTF-8")};
+    // The euro sign and curly quotes are Windows-1252 bytes (0x80, 0x93, 0x94), as are
+    // Latin-1 letters.
+    QTest::addRow("euro, curly quotes and Latin-1 letters")
+        << QStringLiteral("\u20AC \u201Cprice\u201D")
+        << QStringList{QStringLiteral("5 \u20AC"),      QStringLiteral("\u201Cb\u201D"),
+                       QStringLiteral("\u2018c\u2019"), QStringLiteral("\u00E9t\u00E9"),
+                       QStringLiteral("\u2026\u2122"),  QStringLiteral("\u0152\u0178")}
+        << QStringList();
 }
 
 void CheckerTest::checkQuestions()
@@ -561,6 +570,21 @@ void CheckerTest::commandLine()
         QCOMPARE(result.out, QString());
     if (err.isEmpty())
         QCOMPARE(result.err, QString());
+}
+
+// Files converted into one test are numbered anew, from 1, whatever their own numbers.
+void CheckerTest::convertedQuestionsAreNumberedFromOne()
+{
+    const CommandRun result = run({QStringLiteral("--convert"), dataFile(QStringLiteral("few.csv")),
+                                   dataFile(QStringLiteral("good.csv")), QStringLiteral("--to"),
+                                   QStringLiteral("quorbel"), QStringLiteral("-o"), QStringLiteral("-")});
+    QCOMPARE(result.status.value_or(-1), 0);
+    const QStringList lines = result.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 11);
+    QVERIFY(lines.first().startsWith(QStringLiteral("\"BOT\",\"Few\"")));
+    for (int i = 1; i <= 9; ++i)
+        QVERIFY2(lines.at(i).startsWith(QStringLiteral("\"%1\",").arg(i)), qPrintable(lines.at(i)));
+    QVERIFY(lines.last().startsWith(QStringLiteral("\"EOT\"")));
 }
 
 void CheckerTest::commandLineOutput()
