@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
 #include "mainwindow/quorbelwindow.h"
+#include "recovery/attemptrecovery.h"
 #include "results/resultsfile.h"
 #include "resume/resumetest.h"
 #include "toolkit/filelists.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void attemptOfRunningProgramIsNotOffered();
     void attemptStaysUntilPickedTestLoads();
     void savedTestIsTakenUpOnce();
+    void discardLeavesAttemptHeldElsewhere();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -573,6 +575,32 @@ void TestRecovery::savedTestIsTakenUpOnce()
     QVERIFY(resumer);
     QCOMPARE(list->topLevelItemCount(), 0);
     QVERIFY(env.messages.isEmpty());
+}
+
+// An attempt another running program has taken up as its own is that program's to
+// remove: discarding it here, as a picked test that loaded would, leaves it.
+void TestRecovery::discardLeavesAttemptHeldElsewhere()
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("attempts"));
+    ResultsBlock block;
+    block.finished = false;
+    block.countText = QStringLiteral("0");
+    AttemptRecovery holder(folder);
+    QVERIFY(holder.keep(block).has_value());
+    const QString file = holder.currentFile();
+    QVERIFY(QFileInfo::exists(file));
+
+    AttemptRecovery other(folder);
+    other.discard(file);
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(other.interrupted().isEmpty());
+
+    // Let go of, it is an interrupted attempt like any other, and goes when discarded.
+    holder.release();
+    QCOMPARE(other.interrupted().size(), 1);
+    other.discard(file);
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 QTEST_MAIN(TestRecovery)

@@ -204,6 +204,8 @@ private slots:
     void readsStampOfTwelveOClock();
     void tellsEachKindOfDamageOnce_data();
     void tellsEachKindOfDamageOnce();
+    void findsHighByteAnywhere_data();
+    void findsHighByteAnywhere();
 };
 
 namespace {
@@ -1256,6 +1258,35 @@ void TestResults::tellsEachKindOfDamageOnce()
     const Attempt &attempt = read.attempts.first();
     QCOMPARE(attempt.questions.size(), records.size());
     QCOMPARE(attempt.damage, damage);
+}
+
+void TestResults::findsHighByteAnywhere_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("at");
+    // The bytes are looked at eight at a time, then one at a time: every place of a
+    // word, and of the rest after it.
+    for (const int size : {8, 9, 16, 19}) {
+        for (int at = 0; at < size; ++at)
+            QTest::addRow("%d of %d", at, size) << size << at;
+    }
+}
+
+// A Windows-1252 text whose one letter past ASCII sits anywhere reads as that letter.
+void TestResults::findsHighByteAnywhere()
+{
+    QFETCH(int, size);
+    QFETCH(int, at);
+    QByteArray bytes(size, 'a');
+    QVERIFY(isAscii(bytes));
+    bytes[at] = '\xE9';
+    QVERIFY(!isAscii(bytes));
+    QString text(size, u'a');
+    text[at] = QChar(0x00E9);
+    QCOMPARE(decodePart(bytes, TextEncoding::Windows1252), text);
+    TextEncoding encoding = TextEncoding::Utf8;
+    QCOMPARE(decodeText(bytes, &encoding), text);
+    QCOMPARE(encoding, TextEncoding::Windows1252);
 }
 
 QTEST_GUILESS_MAIN(TestResults)
