@@ -832,42 +832,93 @@ QString TextPool::intern(QStringView text)
     return copy;
 }
 
+namespace {
+
+// The records of a text with two of look-ahead: a header is known by the column
+// titles after it. The records are read into a ring of four, in place: a record
+// taken stays as it is until two more have been looked at, which is after the
+// reader is done with it. Blank lines are passed over.
+class RecordQueue
+{
+public:
+    explicit RecordQueue(const QString &text) : m_tokenizer(text) {}
+
+    // The record index places ahead, or nothing past the end.
+    const RawRecord *peek(size_t index)
+    {
+        while (m_held <= index && !m_tokenizer.atEnd()) {
+            RawRecord &r = m_ring[(m_first + m_held) % m_ring.size()];
+            m_tokenizer.next(r);
+            if (!r.isBlank())
+                ++m_held;
+        }
+        return index < m_held ? &m_ring[(m_first + index) % m_ring.size()] : nullptr;
+    }
+
+    const RawRecord &take()
+    {
+        const RawRecord &r = m_ring[m_first];
+        m_first = (m_first + 1) % m_ring.size();
+        --m_held;
+        return r;
+    }
+
+    // Whether the record index places ahead is a header: followed by the column titles.
+    bool startsBlock(size_t index)
+    {
+        const RawRecord *record = peek(index);
+        const RawRecord *after = peek(index + 1);
+        return record && after && !isColumnTitles(*record) && isColumnTitles(*after);
+    }
+
+private:
+    RecordTokenizer m_tokenizer;
+    std::array<RawRecord, 4> m_ring;
+    size_t m_first = 0; // the ring's slot of the next record not taken
+    size_t m_held = 0;  // records read ahead and not taken
+};
+
+// Reads the block whose header is next into attempt, up to and with its EOR; the
+// reason the block cannot be used when it cannot. A block cut short ends where the
+// next one begins.
+QString readBlock(RecordQueue &records, Attempt &attempt, TextPool &pool, RecordTexts *numberInto,
+                  QVector<CheckRecord> &checks, BlockDamage &damage)
+{
+    const RawRecord &header = records.take();
+    attempt.line = header.line;
+    // A date in local time is read under a lock of the whole process: a load of
+    // many files on many threads reads them itself, on one thread.
+    QString reason = readHeader(header, attempt, pool, numberInto == nullptr);
+    records.take(); // the column titles
+    for (;;) {
+        const RawRecord *body = records.peek(0);
+        // A header followed by column titles starts the next block: this one was cut short.
+        if (!body || isColumnTitles(*body) || records.startsBlock(0))
+            break;
+        if (isEndOfBlock(*body)) {
+            attempt.endLine = records.take().line;
+            return reason;
+        }
+        const RawRecord &current = records.take();
+        if (reason.isEmpty())
+            reason = readQuestion(current, attempt, pool, numberInto, checks, damage);
+    }
+    if (reason.isEmpty())
+        reason = QCoreApplication::translate("Results", "the block is cut short: it has no EOR record");
+    return reason;
+}
+
+} // namespace
+
 ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *sharedPool,
                                     RecordTexts *numberInto)
 {
     TextPool ownPool;
     TextPool &pool = sharedPool ? *sharedPool : ownPool;
     ResultsFileContents contents;
-    RecordTokenizer tokenizer(text);
-
-    // Two records of look-ahead: a header is known by the column titles after it. The
-    // records are read into a ring of four, in place: a record taken stays as it is
-    // until two more have been looked at, which is after the reader is done with it.
-    std::array<RawRecord, 4> ring;
-    size_t first = 0; // the ring's slot of the next record not taken
-    size_t held = 0;  // records read ahead and not taken
-    const auto peek = [&](size_t index) -> const RawRecord * {
-        while (held <= index && !tokenizer.atEnd()) {
-            RawRecord &r = ring[(first + held) % ring.size()];
-            tokenizer.next(r);
-            if (!r.isBlank())
-                ++held;
-        }
-        return index < held ? &ring[(first + index) % ring.size()] : nullptr;
-    };
-    const auto take = [&]() -> const RawRecord & {
-        const RawRecord &r = ring[first];
-        first = (first + 1) % ring.size();
-        --held;
-        return r;
-    };
+    RecordQueue records(text);
     const auto problem = [&contents, &fileName](int line, const QString &reason) {
         contents.problems.append({fileName, line, reason});
-    };
-    const auto startsBlock = [&peek](size_t index) {
-        const RawRecord *record = peek(index);
-        const RawRecord *after = peek(index + 1);
-        return record && after && !isColumnTitles(*record) && isColumnTitles(*after);
     };
 
     QVector<CheckRecord> checks;
@@ -881,46 +932,24 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
         strayFrom = 0;
     };
 
-    while (peek(0)) {
-        if (!startsBlock(0)) {
-            const int strayLine = take().line;
+    while (records.peek(0)) {
+        if (!records.startsBlock(0)) {
+            const int strayLine = records.take().line;
             if (strayFrom == 0)
                 strayFrom = strayLine;
             continue;
         }
         endStray();
         ++blocksSeen;
-        const RawRecord &header = take();
 
         Attempt attempt;
         checks.clear();
         BlockDamage damage;
         attempt.file = fileName;
-        attempt.line = header.line;
         // The blocks of a file are mostly attempts at one test, of as many questions.
         if (numberInto && !contents.attempts.isEmpty())
             attempt.questions.reserveNumbered(contents.attempts.back().questions.size());
-        // A date in local time is read under a lock of the whole process: a load of
-        // many files on many threads reads them itself, on one thread.
-        QString reason = readHeader(header, attempt, pool, numberInto == nullptr);
-        take(); // the column titles
-        bool ended = false;
-        for (;;) {
-            const RawRecord *body = peek(0);
-            // A header followed by column titles starts the next block: this one was cut short.
-            if (!body || isColumnTitles(*body) || startsBlock(0))
-                break;
-            if (isEndOfBlock(*body)) {
-                attempt.endLine = take().line;
-                ended = true;
-                break;
-            }
-            const RawRecord &current = take();
-            if (reason.isEmpty())
-                reason = readQuestion(current, attempt, pool, numberInto, checks, damage);
-        }
-        if (!ended && reason.isEmpty())
-            reason = QCoreApplication::translate("Results", "the block is cut short: it has no EOR record");
+        const QString reason = readBlock(records, attempt, pool, numberInto, checks, damage);
         if (!reason.isEmpty()) {
             problem(attempt.line,
                     QCoreApplication::translate("Results", "the results block at line %1 was skipped: %2")
