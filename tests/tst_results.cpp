@@ -204,6 +204,7 @@ private slots:
     void readsStampOfTwelveOClock();
     void tellsEachKindOfDamageOnce_data();
     void tellsEachKindOfDamageOnce();
+    void flagsRecordsRunTogether();
     void findsHighByteAnywhere_data();
     void findsHighByteAnywhere();
 };
@@ -1232,6 +1233,8 @@ void TestResults::tellsEachKindOfDamageOnce_data()
         << QByteArrayList{comma, comma, comma, comma}
         << QStringList{"4 records, the first on line 3, have more than 10 fields, as older files have when a "
                        "text holds a comma; they were joined back where the answers fit"};
+    // Two quotes left open in one block close each other: the records between them
+    // run into one field, and the gap in the numbers tells it.
     QTest::addRow("two kinds, in the order met")
         << QByteArrayList{sound, quote, comma, sound, comma}
         << QStringList{"line 4: a double quote opens a field and is not closed before the block ends; the "
@@ -1258,6 +1261,27 @@ void TestResults::tellsEachKindOfDamageOnce()
     const Attempt &attempt = read.attempts.first();
     QCOMPARE(attempt.questions.size(), records.size());
     QCOMPARE(attempt.damage, damage);
+}
+
+// Two quotes left open in one block close each other: the records between them run
+// into one field, and the gap in the numbers tells it.
+void TestResults::flagsRecordsRunTogether()
+{
+    QByteArray file = "BOR,100 %,Ann,10-26-2007_10 15 20_PM,Kent\r\n"
+                      "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                      "Choice 1,Choice 2,Choice 3,Choice 4\r\n";
+    for (int i = 1; i <= 5; ++i)
+        file += QByteArray::number(i) + (i % 2 == 0 ? ",Correct,\"Town of : " : ",Correct,Town of : ") +
+                ",Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe\r\n";
+    file += "EOR\r\n";
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.questions.size(), 3);
+    QCOMPARE(attempt.disagreements,
+             QStringList{"question 3 is numbered 5, not in order from 1 as the results are written; a double "
+                         "quote left open may have run records together"});
+    QVERIFY(attempt.flagged());
 }
 
 void TestResults::findsHighByteAnywhere_data()

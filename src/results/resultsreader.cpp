@@ -706,6 +706,20 @@ void checkAttempt(Attempt &attempt, const QVector<CheckRecord> &records)
     };
     int marked = 0;
     int right = 0;
+    // The writer numbers records by step from 1; a gap is records lost, most often
+    // to a quote left open that a later one closed within the block.
+    for (qsizetype k = 0; k < records.size(); ++k) {
+        if (!isNumberOf(records.at(k).number, k + 1)) {
+            attempt.disagreements.append(
+                QCoreApplication::translate("Results",
+                                            "question %1 is numbered %2, not in order from 1 as the "
+                                            "results are written; a double quote left open may have "
+                                            "run records together")
+                    .arg(k + 1)
+                    .arg(records.at(k).number));
+            break;
+        }
+    }
     for (const CheckRecord &q : records) {
         if (q.verdict == Verdict::Unmarked) {
             if (attempt.finished)
