@@ -84,6 +84,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineOutput();
+    void convertedQuestionsAreNumberedFromOne();
     void reportWritesFile();
     void reportIntoPipe();
     void lostOutputFails_data();
@@ -129,14 +130,12 @@ void CheckerTest::checkTestFile_data()
                               "question 1; the results record the answer of the last"),
                QStringLiteral("5 warning: Question 4 has no answer"),
                QStringLiteral("6 warning: Question 5 has the same answer \u201CJuneau\u201D as question 2.")};
+    // Already in UTF-8, the test stays so: letters Windows-1252 lacks change nothing.
     QTest::addRow("outside Windows-1252")
         << QStringLiteral("greek.csv") << true
         << QStringList{
                QStringLiteral("1 note: A test titled \u201CGreek\u201D with 6 questions, read as UTF-8 "
-                              "text with a byte-order mark; its fields are separated by commas."),
-               QStringLiteral(
-                   "2 warning: \u201C\u03B1\u03B2\u03B3\u03B4\u03A9\u03C0\u201D cannot be saved in "
-                   "Windows-1252")};
+                              "text with a byte-order mark; its fields are separated by commas.")};
     QTest::addRow("EOT as the title")
         << QStringLiteral("eot_title.csv") << true
         << QStringList{
@@ -420,6 +419,20 @@ void CheckerTest::checkQuestions_data()
     QTest::addRow("title outside Windows-1252")
         << QStringLiteral("\u03A9 test") << six
         << QStringList{QStringLiteral("0 warning: The title cannot be saved in Windows-1252")};
+    QTest::addRow("answers outside Windows-1252")
+        << QStringLiteral("T") << QStringList{QStringLiteral("\u03B1"),       QStringLiteral("b"),
+                                              QStringLiteral("\u0416"),       QStringLiteral("d"),
+                                              QStringLiteral("\u03B1\u2200"), QStringLiteral("f")}
+        << QStringList{QStringLiteral("0 warning: \u201C\u03B1\u0416\u2200\u201D cannot be saved in "
+                                      "Windows-1252, so the test is saved as UTF-8")};
+    // The euro sign and curly quotes are Windows-1252 bytes (0x80, 0x93, 0x94), as are
+    // Latin-1 letters.
+    QTest::addRow("euro, curly quotes and Latin-1 letters")
+        << QStringLiteral("\u20AC \u201Cprice\u201D")
+        << QStringList{QStringLiteral("5 \u20AC"),      QStringLiteral("\u201Cb\u201D"),
+                       QStringLiteral("\u2018c\u2019"), QStringLiteral("\u00E9t\u00E9"),
+                       QStringLiteral("\u2026\u2122"),  QStringLiteral("\u0152\u0178")}
+        << QStringList();
 }
 
 void CheckerTest::checkQuestions()
@@ -557,6 +570,21 @@ void CheckerTest::commandLine()
         QCOMPARE(result.out, QString());
     if (err.isEmpty())
         QCOMPARE(result.err, QString());
+}
+
+// Files converted into one test are numbered anew, from 1, whatever their own numbers.
+void CheckerTest::convertedQuestionsAreNumberedFromOne()
+{
+    const CommandRun result = run({QStringLiteral("--convert"), dataFile(QStringLiteral("few.csv")),
+                                   dataFile(QStringLiteral("good.csv")), QStringLiteral("--to"),
+                                   QStringLiteral("quorbel"), QStringLiteral("-o"), QStringLiteral("-")});
+    QCOMPARE(result.status.value_or(-1), 0);
+    const QStringList lines = result.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 11);
+    QVERIFY(lines.first().startsWith(QStringLiteral("\"BOT\",\"Few\"")));
+    for (int i = 1; i <= 9; ++i)
+        QVERIFY2(lines.at(i).startsWith(QStringLiteral("\"%1\",").arg(i)), qPrintable(lines.at(i)));
+    QVERIFY(lines.last().startsWith(QStringLiteral("\"EOT\"")));
 }
 
 void CheckerTest::commandLineOutput()

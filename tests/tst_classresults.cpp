@@ -317,8 +317,11 @@ void TestClassResults::olderFileWithCommasIsJoinedBack()
     const ResultsRecord &fifth = a.questions.at(4);
     QCOMPARE(fifth.correctAnswer, QStringLiteral("50"));
     QCOMPARE(fifth.chosen, QStringLiteral("1,000"));
-    // The header and all six records had fields split; once joined back the block agrees with itself.
-    QCOMPARE(a.damage.size(), 7);
+    // The header and all six records had fields split, told once for the header and once
+    // for the records; once joined back the block agrees with itself.
+    QCOMPARE(a.damage.size(), 2);
+    QVERIFY2(a.damage.at(1).startsWith(QStringLiteral("6 records, the first on line 3,")),
+             qPrintable(a.damage.at(1)));
     QVERIFY2(a.disagreements.isEmpty(), qPrintable(a.flagText()));
     QCOMPARE(a.correctCount(), 4);
 }

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
 #include "mainwindow/quorbelwindow.h"
+#include "recovery/attemptrecovery.h"
 #include "results/resultsfile.h"
 #include "resume/resumetest.h"
 #include "toolkit/filelists.h"
@@ -141,6 +142,8 @@ private Q_SLOTS:
     void snapshotSavedWhileNoTestIsLoadedIsGreyed();
     void attemptOfRunningProgramIsNotOffered();
     void attemptStaysUntilPickedTestLoads();
+    void savedTestIsTakenUpOnce();
+    void discardLeavesAttemptHeldElsewhere();
 };
 
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
@@ -533,6 +536,71 @@ void TestRecovery::attemptStaysUntilPickedTestLoads()
     QVERIFY(chooser->fileList()->pick(TestName));
     QTRY_VERIFY(run.session().isLoaded());
     QVERIFY(filesBelow(kept).isEmpty());
+}
+
+// Save Test, Exit, Resume Test, finish: the saved test was the finished attempt's
+// beginning, and is neither offered again nor left as an attempt of its own.
+void TestRecovery::savedTestIsTakenUpOnce()
+{
+    TestEnvironment env;
+    prepareTest(env, 8);
+    const auto saved = [&env] { return filesBelow(resultsFolderOf(env), QStringLiteral("Not Finished_*")); };
+    {
+        Run run(env);
+        QVERIFY(run.startWithTest());
+        run.answer(2);
+        QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuSaveTest")));
+        QVERIFY(test::triggerAction(run.window(), QStringLiteral("mnuExitItem")));
+    }
+    QCOMPARE(saved().size(), 1);
+    env.clock = env.clock.addSecs(60);
+    Run run(env);
+    QVERIFY(run.program.start());
+    ResumeTest *resumer = run.openResumer();
+    QVERIFY(resumer);
+    auto *list = run.child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    run.child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
+    QCOMPARE(run.session().answeredCount(), 2);
+    // Kept while the attempt is unfinished: the student may still leave it.
+    run.answer(5);
+    QCOMPARE(saved().size(), 1);
+    run.answer(1);
+    QVERIFY(run.session().isFinished());
+
+    const QStringList written = filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv"));
+    QCOMPARE(written.size(), 1);
+    QVERIFY(!written.first().contains(QStringLiteral("Not Finished_")));
+    resumer = run.openResumer();
+    QVERIFY(resumer);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(env.messages.isEmpty());
+}
+
+// An attempt another running program has taken up as its own is that program's to
+// remove: discarding it here, as a picked test that loaded would, leaves it.
+void TestRecovery::discardLeavesAttemptHeldElsewhere()
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("attempts"));
+    ResultsBlock block;
+    block.finished = false;
+    block.countText = QStringLiteral("0");
+    AttemptRecovery holder(folder);
+    QVERIFY(holder.keep(block).has_value());
+    const QString file = holder.currentFile();
+    QVERIFY(QFileInfo::exists(file));
+
+    AttemptRecovery other(folder);
+    other.discard(file);
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(other.interrupted().isEmpty());
+
+    // Let go of, it is an interrupted attempt like any other, and goes when discarded.
+    holder.release();
+    QCOMPARE(other.interrupted().size(), 1);
+    other.discard(file);
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 QTEST_MAIN(TestRecovery)

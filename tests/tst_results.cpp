@@ -195,6 +195,18 @@ private slots:
     void turnsWindows1252FileIntoUtf8WhenBlockNeedsIt();
     void startsBlockOnLineOfItsOwnAfterCutShortFile_data();
     void startsBlockOnLineOfItsOwnAfterCutShortFile();
+    void readsPastQuoteLeftOpen_data();
+    void readsPastQuoteLeftOpen();
+    void keepsLoneCarriageReturnInField();
+    void flagsHeaderScoreOffByLittle_data();
+    void flagsHeaderScoreOffByLittle();
+    void readsStampOfTwelveOClock_data();
+    void readsStampOfTwelveOClock();
+    void tellsEachKindOfDamageOnce_data();
+    void tellsEachKindOfDamageOnce();
+    void flagsRecordsRunTogether();
+    void findsHighByteAnywhere_data();
+    void findsHighByteAnywhere();
 };
 
 namespace {
@@ -1064,6 +1076,241 @@ void TestResults::readsBackQuotedTexts()
     QCOMPARE(second.chosen, text);
     QVERIFY(!second.isRight());
     QVERIFY2(!attempt.flagged(), qPrintable(attempt.flagText()));
+}
+
+namespace {
+
+// A finished block of two questions of "The Capital of : "; fluidField is the first
+// record's fluid part as the file holds it.
+QByteArray capitalsBlock(const QByteArray &name, const QByteArray &fluidField)
+{
+    return "BOR,50 %," + name + ",10-26-2007_10 15 20_PM,Capitals\r\n" +
+           "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+           "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+           "1,Correct,The Capital of : ," +
+           fluidField +
+           ",Juneau,Juneau,Juneau,Denver,Salem,Boise\r\n"
+           "2,Wrong,The Capital of : ,Idaho,Boise,Salem,Boise,Salem,Juneau,Denver\r\n"
+           "EOR\r\n";
+}
+
+} // namespace
+
+void TestResults::readsPastQuoteLeftOpen_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("fourth");
+    // The quote that would close the first block's field sits in the third block.
+    QTest::addRow("next blocks bare") << QByteArray("Alaska") << QByteArray("Alaska");
+    QTest::addRow("next blocks quoted") << QByteArray("\"Alaska\"") << QByteArray("\"Al\"\"aska\"");
+}
+
+// A quote a hand edit left open takes nothing beyond its own line: every block is
+// read, and the damaged ones say so.
+void TestResults::readsPastQuoteLeftOpen()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, fourth);
+    const QByteArray file = capitalsBlock("Ann", "\"Alaska") + capitalsBlock("Bob", second) +
+                            capitalsBlock("Cy", "\"Alaska") + capitalsBlock("Di", fourth);
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 4);
+    const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"),
+                               QStringLiteral("Di")};
+    for (int i = 0; i < 4; ++i) {
+        const Attempt &attempt = read.attempts.at(i);
+        QCOMPARE(attempt.name, names.at(i));
+        QCOMPARE(attempt.line, 1 + 5 * i);
+        QCOMPARE(attempt.questions.size(), 2);
+        QCOMPARE(attempt.questions.at(1).fluid, QStringLiteral("Idaho"));
+        QCOMPARE(attempt.damage.size(), i % 2 == 0 ? 1 : 0);
+        QVERIFY2(attempt.disagreements.isEmpty(), qPrintable(attempt.flagText()));
+    }
+    QCOMPARE(read.attempts.at(0).questions.at(0).fluid, QStringLiteral("Alaska"));
+    QVERIFY(read.attempts.at(0).damage.first().startsWith(QStringLiteral("line 3:")));
+    QCOMPARE(read.attempts.at(3).questions.at(0).fluid,
+             fourth.startsWith('"') ? QStringLiteral("Al\"aska") : QStringLiteral("Alaska"));
+}
+
+// A lone CR inside a text is a line break to the reader: the writer quotes it, and
+// the text comes back whole.
+void TestResults::keepsLoneCarriageReturnInField()
+{
+    ResultsBlock block = plainBlock(QStringLiteral("Two\rlines"), QStringLiteral("Ann"), true);
+    ResultsRecord &record = block.records.first();
+    record.stationary = QStringLiteral("Where\r");
+    record.fluid = QStringLiteral("Ala\rbama");
+    record.correctAnswer = record.chosen = QStringLiteral("Mont\rgomery");
+    record.choices = {QStringLiteral("\r"), record.correctAnswer, QStringLiteral("x"), QStringLiteral("y")};
+    const ResultsFileContents read = readResultsText(formatResultsBlock(block), QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.title, block.title);
+    QCOMPARE(attempt.questions.size(), 1);
+    const ResultsRecord back = attempt.questions.at(0);
+    QCOMPARE(back.stationary, record.stationary);
+    QCOMPARE(back.fluid, record.fluid);
+    QCOMPARE(back.correctAnswer, record.correctAnswer);
+    QCOMPARE(back.chosen, record.chosen);
+    QCOMPARE(back.choices, record.choices);
+    QVERIFY2(!attempt.flagged(), qPrintable(attempt.flagText()));
+}
+
+void TestResults::flagsHeaderScoreOffByLittle_data()
+{
+    QTest::addColumn<QByteArray>("score");
+    QTest::addColumn<bool>("flagged");
+    // Two of three right: 66.666..., written cut to two places.
+    QTest::addRow("as written") << QByteArray("66.66") << false;
+    QTest::addRow("a third place") << QByteArray("66.665") << false;
+    QTest::addRow("0.02 above") << QByteArray("66.68") << true;
+    QTest::addRow("0.02 below") << QByteArray("66.64") << true;
+    QTest::addRow("0.01 above") << QByteArray("66.67") << true;
+}
+
+void TestResults::flagsHeaderScoreOffByLittle()
+{
+    QFETCH(QByteArray, score);
+    QFETCH(bool, flagged);
+    const QByteArray file = "BOR," + score +
+                            " %,Ann,10-26-2007_10 15 20_PM,Sums\r\n"
+                            "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                            "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+                            "1,Correct,,1+1,2,2,2,3,4,5\r\n"
+                            "2,Correct,,1+2,3,3,2,3,4,5\r\n"
+                            "3,Wrong,,1+3,4,5,2,3,4,5\r\n"
+                            "EOR\r\n";
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QVERIFY2(attempt.flagged() == flagged, qPrintable(attempt.flagText()));
+    QCOMPARE(attempt.disagreements.size(), flagged ? 1 : 0);
+    QVERIFY(attempt.damage.isEmpty());
+}
+
+void TestResults::readsStampOfTwelveOClock_data()
+{
+    QTest::addColumn<QString>("stamp");
+    QTest::addColumn<QDateTime>("when");
+    const QDate day(2024, 1, 2);
+    QTest::addRow("half past midnight")
+        << QStringLiteral("1-2-2024_12 30 00_AM") << QDateTime(day, QTime(0, 30));
+    QTest::addRow("half past noon") << QStringLiteral("1-2-2024_12 30 00_PM")
+                                    << QDateTime(day, QTime(12, 30));
+    QTest::addRow("one in the morning")
+        << QStringLiteral("1-2-2024_1 00 05_AM") << QDateTime(day, QTime(1, 0, 5));
+    QTest::addRow("eleven at night") << QStringLiteral("1-2-2024_11 59 59_PM")
+                                     << QDateTime(day, QTime(23, 59, 59));
+    QTest::addRow("no hour 0") << QStringLiteral("1-2-2024_0 30 00_AM") << QDateTime();
+    QTest::addRow("no hour 13") << QStringLiteral("1-2-2024_13 30 00_PM") << QDateTime();
+}
+
+void TestResults::readsStampOfTwelveOClock()
+{
+    QFETCH(QString, stamp);
+    QFETCH(QDateTime, when);
+    QCOMPARE(stampDateTime(stamp), when);
+    // The writer's own stamp of that moment reads back as it.
+    if (when.isValid())
+        QCOMPARE(makeStamp(dateTimeText(when)), stamp);
+}
+
+void TestResults::tellsEachKindOfDamageOnce_data()
+{
+    QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<QStringList>("damage");
+    const QByteArray comma = "1,Correct,Town, of : ,Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe";
+    const QByteArray quote = "1,Correct,\"Town of : ,Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe";
+    const QByteArray sound = "1,Correct,Town of : ,Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe";
+    QTest::addRow("one record") << QByteArrayList{sound, comma, sound}
+                                << QStringList{
+                                       "line 4: the record has 11 fields instead of 10, as older files "
+                                       "have when a text holds a comma; they were joined back where "
+                                       "the answers fit"};
+    QTest::addRow("every record")
+        << QByteArrayList{comma, comma, comma, comma}
+        << QStringList{"4 records, the first on line 3, have more than 10 fields, as older files have when a "
+                       "text holds a comma; they were joined back where the answers fit"};
+    // Two quotes left open in one block close each other: the records between them
+    // run into one field, and the gap in the numbers tells it.
+    QTest::addRow("two kinds, in the order met")
+        << QByteArrayList{sound, quote, comma, sound, comma}
+        << QStringList{"line 4: a double quote opens a field and is not closed before the block ends; the "
+                       "field was read to the end of its line",
+                       "2 records, the first on line 5, have more than 10 fields, as older files have when a "
+                       "text holds a comma; they were joined back where the answers fit"};
+}
+
+// A block whose every record holds a bare comma says so once, not once a record:
+// the sentences cost many times the memory of the block and filled the reports.
+void TestResults::tellsEachKindOfDamageOnce()
+{
+    QFETCH(QByteArrayList, records);
+    QFETCH(QStringList, damage);
+    QByteArray file = "BOR,100 %,Ann,10-26-2007_10 15 20_PM,Kent\r\n"
+                      "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                      "Choice 1,Choice 2,Choice 3,Choice 4\r\n";
+    for (qsizetype i = 0; i < records.size(); ++i)
+        file += QByteArray::number(i + 1) + records.at(i).mid(1) + "\r\n";
+    file += "EOR\r\n";
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.questions.size(), records.size());
+    QCOMPARE(attempt.damage, damage);
+}
+
+// Two quotes left open in one block close each other: the records between them run
+// into one field, and the gap in the numbers tells it.
+void TestResults::flagsRecordsRunTogether()
+{
+    QByteArray file = "BOR,100 %,Ann,10-26-2007_10 15 20_PM,Kent\r\n"
+                      "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                      "Choice 1,Choice 2,Choice 3,Choice 4\r\n";
+    for (int i = 1; i <= 5; ++i)
+        file += QByteArray::number(i) + (i % 2 == 0 ? ",Correct,\"Town of : " : ",Correct,Town of : ") +
+                ",Kent,Maidstone,Maidstone,Maidstone,Dover,Deal,Hythe\r\n";
+    file += "EOR\r\n";
+    const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.first();
+    QCOMPARE(attempt.questions.size(), 3);
+    QCOMPARE(attempt.disagreements,
+             QStringList{"question 3 is numbered 5, not in order from 1 as the results are written; a double "
+                         "quote left open may have run records together"});
+    QVERIFY(attempt.flagged());
+}
+
+void TestResults::findsHighByteAnywhere_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("at");
+    // The bytes are looked at eight at a time, then one at a time: every place of a
+    // word, and of the rest after it.
+    for (const int size : {8, 9, 16, 19}) {
+        for (int at = 0; at < size; ++at)
+            QTest::addRow("%d of %d", at, size) << size << at;
+    }
+}
+
+// A Windows-1252 text whose one letter past ASCII sits anywhere reads as that letter.
+void TestResults::findsHighByteAnywhere()
+{
+    QFETCH(int, size);
+    QFETCH(int, at);
+    QByteArray bytes(size, 'a');
+    QVERIFY(isAscii(bytes));
+    bytes[at] = '\xE9';
+    QVERIFY(!isAscii(bytes));
+    QString text(size, u'a');
+    text[at] = QChar(0x00E9);
+    QCOMPARE(decodePart(bytes, TextEncoding::Windows1252), text);
+    TextEncoding encoding = TextEncoding::Utf8;
+    QCOMPARE(decodeText(bytes, &encoding), text);
+    QCOMPARE(encoding, TextEncoding::Windows1252);
 }
 
 QTEST_GUILESS_MAIN(TestResults)

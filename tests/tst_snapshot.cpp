@@ -1,3 +1,4 @@
+#include "base/textcodec.h"
 #include "quiz/quizsession.h"
 #include "quiz/testloader.h"
 #include "results/resultsfile.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void resumedTestFinishesAsIfTakenAtOnce();
     void completedSnapshotOpensFinished();
     void listsEveryBlockNewestFirst();
+    void retiresOnlyTheBlockTakenUp();
     void refusesDamagedSnapshot_data();
     void refusesDamagedSnapshot();
     void retakesWrongAnswersDownToZero_data();
@@ -729,6 +731,46 @@ void TestSnapshot::retakeHoldsExactlyTheWrongQuestions()
     QCOMPARE(retaken, sortedWrong);
     QVERIFY(session.isFinished());
     QCOMPARE(session.wrongCount(), 0);
+}
+
+// Two snapshots in one file (the same second, the same score): retiring either
+// leaves the other's bytes as they were, and the last one takes the file with it.
+void TestSnapshot::retiresOnlyTheBlockTakenUp()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
+    answer(session, true);
+    const ResultsBlock first = session.resultsBlock(false, QStringLiteral("Cy"), Stamp);
+    answer(session, true);
+    const ResultsBlock second = session.resultsBlock(false, QStringLiteral("Cy"), Stamp);
+    for (const ResultsBlock &block : {first, second})
+        QVERIFY(appendResultsBlock(block, dir.path(), QString()).has_value());
+    const QString results = QDir(dir.path()).filePath(QStringLiteral("Results"));
+    QVector<SnapshotEntry> entries = findSnapshots({results});
+    QCOMPARE(entries.size(), 2);
+    const QString file = entries.first().file;
+    const QByteArray both = fileBytes(file);
+    const QByteArray firstBytes = encodeText(formatResultsBlock(first));
+    QCOMPARE(both, firstBytes + encodeText(formatResultsBlock(second)));
+
+    // A block no longer where the list saw it is left alone.
+    SnapshotEntry moved = entries.first();
+    moved.line += 1;
+    QVERIFY(!retireSnapshot(moved).has_value());
+    QCOMPARE(fileBytes(file), both);
+
+    // Newest first: the later block, 2 of 6 answered, is listed first.
+    QVERIFY(entries.first().line > entries.last().line);
+    QVERIFY(retireSnapshot(entries.first()).has_value());
+    QCOMPARE(fileBytes(file), firstBytes);
+    entries = findSnapshots({results});
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(restoreSnapshot(entries.first()).has_value());
+    QVERIFY(retireSnapshot(entries.first()).has_value());
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(filesBelow(results).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSnapshot)

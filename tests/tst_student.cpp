@@ -210,7 +210,6 @@ void TestStudent::resumeGoesOnAndFinishes()
     QCOMPARE(saved.size(), 1);
     const QString snapshot =
         QDir(m_program->tree().tests()).filePath(QStringLiteral("Results/") + saved.first());
-    const QByteArray snapshotBytes = fileBytes(snapshot);
     QStringList drawn;
     for (const Step &step : session().steps())
         drawn << step.fluid;
@@ -258,8 +257,10 @@ void TestStudent::resumeGoesOnAndFinishes()
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("83.33 %"));
     QVERIFY(resultsFiles().contains(
         QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 21_PM_Results.csv")));
-    QCOMPARE(resultsFiles().size(), 3);
-    QCOMPARE(fileBytes(snapshot), snapshotBytes);
+    // The saved test taken up is the finished attempt's beginning: it is retired, and
+    // only the one saved meanwhile stays beside the results.
+    QCOMPARE(resultsFiles().size(), 2);
+    QVERIFY(!QFileInfo::exists(snapshot));
     // The next test shows the order mode in force again.
     loadTest(6, QStringLiteral("other.csv"));
     QVERIFY(child<QRadioButton>(QStringLiteral("Option5"))->isChecked());

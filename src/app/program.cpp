@@ -9,6 +9,7 @@
 #include "mainwindow/quorbelwindow.h"
 #include "readme/readmewindow.h"
 #include "resume/resumetest.h"
+#include "snapshot/snapshot.h"
 #include "transfer/transferwindows.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyleFactory>
+
+#include <utility>
 
 namespace quorbel {
 
@@ -134,12 +137,19 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });
     QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
     QObject::connect(main, &QuorbelWindow::answerMarked, [this] { keepAttempt(); });
-    QObject::connect(main, &QuorbelWindow::resultsWritten, [this] { m_recovery.finish(); });
+    QObject::connect(main, &QuorbelWindow::resultsWritten, [this] {
+        m_recovery.finish();
+        if (!m_takenUp.file.isEmpty() && !retireSnapshot(std::exchange(m_takenUp, {})))
+            qWarning("A resumed saved test stays listed after it was finished");
+    });
     QObject::connect(main, &QuorbelWindow::exitChosen, [this] {
         leaveAttempt(onScreenFinished());
         discardReplacedAttempt();
     });
-    QObject::connect(main, &QuorbelWindow::testLoaded, [this] { discardReplacedAttempt(); });
+    QObject::connect(main, &QuorbelWindow::testLoaded, [this] {
+        m_takenUp = {};
+        discardReplacedAttempt();
+    });
     // The retake's answers begin a file of their own; the finished attempt's file is
     // still there only when its results could not be written, and then it stays.
     QObject::connect(main, &QuorbelWindow::retakeStarted, [this] { m_recovery.release(); });
@@ -186,6 +196,8 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
     // another running program has under way: each program then keeps its own copy.
     if (QFileInfo(m_recovery.currentFile()).absoluteFilePath() != file)
         leaveAttempt(leftFinished);
+    // A saved test is taken up once: finished, it is no saved test any more.
+    m_takenUp = interrupted ? SnapshotEntry() : entry;
     if (interrupted && m_recovery.adopt(file)) {
         // Stopped after its last answer but before its results were written: they are written now.
         if (m_mainWindow->session().isFinished())

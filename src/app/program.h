@@ -101,6 +101,7 @@ private:
     AttemptRecovery m_recovery;
     bool m_toldRecoveryFailure = false;
     QString m_replacedAttempt; // the file of the attempt a picked test is to replace
+    SnapshotEntry m_takenUp;   // the saved test the attempt on screen was resumed from, retired once finished
     int m_exitStatus = 0;
     bool m_ended = false;
     SingleInstance<LoadTestFile> m_chooser;

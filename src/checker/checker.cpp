@@ -105,9 +105,11 @@ class QuestionChecks
 {
 public:
     // count is every question of the test; questions may hold only the first MaximumQuestions of them.
+    // savedAsRead: the test is written back in the encoding it was read in, UTF-8, so
+    // letters outside Windows-1252 change nothing about how it is saved.
     QuestionChecks(const QVector<Question> &questions, int count, const QVector<int> &lines,
-                   CheckReport &report)
-        : m_questions(questions), m_count(count), m_lines(lines), m_report(report)
+                   CheckReport &report, bool savedAsRead = false)
+        : m_questions(questions), m_count(count), m_lines(lines), m_report(report), m_savedAsRead(savedAsRead)
     {
     }
 
@@ -115,25 +117,7 @@ public:
     {
         const int count = m_count;
         const int loaded = std::min({count, MaximumQuestions, static_cast<int>(m_questions.size())});
-        if (count > MaximumQuestions) {
-            add(MaximumQuestions, Severity::Warning,
-                QCoreApplication::translate(
-                    "Checker",
-                    "Question %1 and the %2 after it are ignored: a test holds at most %3 questions.")
-                    .arg(MaximumQuestions + 1)
-                    .arg(count - MaximumQuestions - 1)
-                    .arg(MaximumQuestions));
-        }
-        if (count < MinimumQuestions) {
-            add(-1, Severity::Error,
-                (count == 1
-                     ? QCoreApplication::translate("Checker",
-                                                   "The test has 1 question; a test needs at least %1.")
-                     : QCoreApplication::translate(
-                           "Checker", "The test has %n questions; a test needs at least %1.", nullptr, count))
-                    .arg(MinimumQuestions),
-                Topic::QuestionCount);
-        }
+        checkCount(count);
 
         FirstWithText firstWithAnswer(loaded);
         FirstWithText firstWithFluid(loaded);
@@ -187,19 +171,8 @@ public:
                             .arg(number, quotedText(q.fluid), QString::number(earlier + 1)));
                 }
             }
-            for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
-                for (const QChar c : *field) {
-                    // Latin-1 letters are Windows-1252 bytes; only the rest are looked up.
-                    const char16_t u = c.unicode();
-                    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-                        continue;
-                    if (!fitsWindows1252(QString::fromRawData(&c, 1)) && !outside.contains(c)) {
-                        outside += c;
-                        if (outsideAt < 0)
-                            outsideAt = i;
-                    }
-                }
-            }
+            if (gatherOutside1252(q, outside) && outsideAt < 0)
+                outsideAt = i;
         }
         const qsizetype differentAnswers = firstWithAnswer.size();
         if (count >= MinimumQuestions && differentAnswers < 4) {
@@ -216,7 +189,7 @@ public:
                           "choices stay empty.",
                           nullptr, int(differentAnswers)));
         }
-        if (outsideAt >= 0) {
+        if (outsideAt >= 0 && !m_savedAsRead) {
             add(outsideAt, Severity::Warning,
                 QCoreApplication::translate(
                     "Checker", "%1 cannot be saved in Windows-1252, so the test is saved as UTF-8, "
@@ -226,6 +199,49 @@ public:
     }
 
 private:
+    // The question count against the least and the most a test holds.
+    void checkCount(int count)
+    {
+        if (count > MaximumQuestions) {
+            add(MaximumQuestions, Severity::Warning,
+                QCoreApplication::translate(
+                    "Checker",
+                    "Question %1 and the %2 after it are ignored: a test holds at most %3 questions.")
+                    .arg(MaximumQuestions + 1)
+                    .arg(count - MaximumQuestions - 1)
+                    .arg(MaximumQuestions));
+        }
+        if (count < MinimumQuestions) {
+            add(-1, Severity::Error,
+                (count == 1
+                     ? QCoreApplication::translate("Checker",
+                                                   "The test has 1 question; a test needs at least %1.")
+                     : QCoreApplication::translate(
+                           "Checker", "The test has %n questions; a test needs at least %1.", nullptr, count))
+                    .arg(MinimumQuestions),
+                Topic::QuestionCount);
+        }
+    }
+
+    // Adds to outside the characters of q that Windows-1252 lacks and it does not hold
+    // yet; true when q has any such character.
+    static bool gatherOutside1252(const Question &q, QString &outside)
+    {
+        bool any = false;
+        for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
+            for (const QChar c : *field) {
+                // Latin-1 letters are Windows-1252 bytes; only the rest are looked up.
+                const char16_t u = c.unicode();
+                if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || fitsWindows1252(QString::fromRawData(&c, 1)))
+                    continue;
+                any = true;
+                if (!outside.contains(c))
+                    outside += c;
+            }
+        }
+        return any;
+    }
+
     // index is the question's; -1 for the whole test.
     void add(int index, Severity severity, const QString &message, Topic topic = Topic::Other)
     {
@@ -237,6 +253,7 @@ private:
     const int m_count;
     const QVector<int> &m_lines;
     CheckReport &m_report;
+    const bool m_savedAsRead;
 };
 
 void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
@@ -384,7 +401,10 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
                                 : encodingName(details.encoding),
                   separatorName(details.separator))});
 
-    QuestionChecks(contents.questions, report.questionCount, details.questionLines, report).run();
+    // A file already in UTF-8 needs no word about letters Windows-1252 lacks; UTF-16 is
+    // read, never written, so its test is saved as any other would be.
+    const bool inUtf8 = !details.utf16 && details.encoding != TextEncoding::Windows1252;
+    QuestionChecks(contents.questions, report.questionCount, details.questionLines, report, inUtf8).run();
     addRepairs(details.repairs, report);
 
     if (!contents.endRecordFound) {

@@ -228,6 +228,39 @@ QString appendBytes(const QString &path, const QByteArray &bytes, bool existed)
         .arg(nativePath(path), reason);
 }
 
+// The folder the block goes to, made when missing; the reason when it cannot be.
+QString madeFolder(const QString &folder, bool createParents)
+{
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isDir())
+        return QString();
+    if (folderInfo.exists())
+        return QStringLiteral("%1 is a file, not a folder").arg(nativePath(folder));
+    const bool made = createParents ? QDir().mkpath(folder) : QDir().mkdir(folder);
+    // Another machine making the same folder at the same moment is no failure.
+    if (!made && !QFileInfo(folder).isDir())
+        return QCoreApplication::translate("Results", "the folder %1 could not be created")
+            .arg(nativePath(folder));
+    return QString();
+}
+
+// Why the lock of the file at path was not taken: held too long by another, or
+// not to be made in its folder.
+QString lockRefusal(const QLockFile &lock, const QString &lockPath, const QString &path)
+{
+    if (lock.error() == QLockFile::LockFailedError || QFileInfo::exists(lockPath))
+        return QCoreApplication::translate("Results",
+                                           "the file %1 stayed locked by another computer or program for %2 "
+                                           "seconds")
+            .arg(nativePath(path))
+            .arg(lockWaitMs / 1000);
+    QString why = reasonFolderRefuses(QFileInfo(path).path());
+    if (why.isEmpty())
+        why = QCoreApplication::translate("Results", "its lock file could not be made");
+    return QCoreApplication::translate("Results", "the file %1 could not be written: %2")
+        .arg(nativePath(path), why);
+}
+
 // One place to put the block. Whatever fails, the file is left as it was found.
 // Several machines may append to one file at once (a lab sharing a Results folder),
 // so the whole append, from measuring the file to its last byte, happens under a
@@ -239,20 +272,9 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
     AttemptResult result;
     result.path = QDir(folder).filePath(fileName);
 
-    const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir()) {
-        if (folderInfo.exists()) {
-            result.reason = QStringLiteral("%1 is a file, not a folder").arg(nativePath(folder));
-            return result;
-        }
-        const bool made = createParents ? QDir().mkpath(folder) : QDir().mkdir(folder);
-        // Another machine making the same folder at the same moment is no failure.
-        if (!made && !QFileInfo(folder).isDir()) {
-            result.reason = QCoreApplication::translate("Results", "the folder %1 could not be created")
-                                .arg(nativePath(folder));
-            return result;
-        }
-    }
+    result.reason = madeFolder(folder, createParents);
+    if (!result.reason.isEmpty())
+        return result;
 
     // Only an ordinary file is appended to: through a link to a device the block
     // would seem saved and be gone, and a folder cannot take it.
@@ -274,19 +296,7 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
     QLockFile lock(lockPath);
     lock.setStaleLockTime(30000);
     if (!takeLock(lock, lockPath)) {
-        if (lock.error() == QLockFile::LockFailedError || QFileInfo::exists(lockPath)) {
-            result.reason = QCoreApplication::translate(
-                                "Results", "the file %1 stayed locked by another computer or program for %2 "
-                                           "seconds")
-                                .arg(nativePath(result.path))
-                                .arg(lockWaitMs / 1000);
-        } else {
-            QString why = reasonFolderRefuses(folder);
-            if (why.isEmpty())
-                why = QCoreApplication::translate("Results", "its lock file could not be made");
-            result.reason = QCoreApplication::translate("Results", "the file %1 could not be written: %2")
-                                .arg(nativePath(result.path), why);
-        }
+        result.reason = lockRefusal(lock, lockPath, result.path);
         return result;
     }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -43,13 +44,19 @@ struct RawRecord
     int line = 0;
     // Views into the text, or into the tokenizer's copies of quoted fields with doubled quotes.
     QVarLengthArray<QStringView, 12> fields;
+    // A field opened a double quote that nothing closed before the block's end; it
+    // was read as far as the line goes instead.
+    bool unclosedQuote = false;
     bool isBlank() const { return fields.size() == 1 && fields.front().isEmpty(); }
 };
 
 // Splits text into records. A field that begins with a double quote runs to the
 // closing quote, with doubled quotes standing for one and line breaks kept, as the
 // results writer quotes; any other field runs to the next comma or line end, as
-// older files have them. Each character is looked at a bounded number of times.
+// older files have them. A quoted field never runs past a line that ends a block or
+// begins one's records ("EOR", the column titles): a quote a hand edit left open
+// would otherwise take the rest of its block and the next one into one answer.
+// Each character is looked at a bounded number of times.
 class RecordTokenizer
 {
 public:
@@ -62,10 +69,11 @@ public:
     {
         record.fields.clear();
         record.line = m_line;
+        m_unclosed = false;
         for (;;) {
             record.fields.append(readField());
             if (m_pos >= m_text.size())
-                return;
+                break;
             const QChar c = m_text.at(m_pos);
             if (c == u',') {
                 ++m_pos;
@@ -76,19 +84,23 @@ public:
             if (c == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
                 ++m_pos;
             ++m_line;
-            return;
+            break;
         }
+        record.unclosedQuote = m_unclosed;
     }
 
 private:
     QStringView readField()
     {
-        if (m_pos < m_text.size() && m_text.at(m_pos) == u'"' && !m_quotesExhausted) {
+        qsizetype start = m_pos;
+        if (m_pos < m_text.size() && m_text.at(m_pos) == u'"') {
             std::optional<QStringView> quoted = readQuoted();
             if (quoted)
                 return *quoted;
+            // The opening quote only marks the field; its text runs as a bare one's.
+            m_unclosed = true;
+            m_pos = ++start;
         }
-        const qsizetype start = m_pos;
         // Every character of a class's results passes here: kept in locals, and with
         // the one test that passes letters and digits first.
         const char16_t *chars = reinterpret_cast<const char16_t *>(m_text.constData());
@@ -123,22 +135,20 @@ private:
         return QStringView(m_text).mid(start, m_pos - start);
     }
 
-    // The quoted field from m_pos, or nothing when no closing quote follows. Then
-    // no quote after this point can close a field either, so later opening quotes
-    // are read as plain characters and the text is never searched to its end twice.
+    // The quoted field from m_pos, or nothing when no closing quote follows before
+    // the next line that ends or begins a block.
     std::optional<QStringView> readQuoted()
     {
         QString field;
         bool doubled = false;
         const qsizetype begin = m_pos + 1;
+        const qsizetype bound = nextBlockLine(begin);
         qsizetype from = begin;
         QStringView view;
         for (;;) {
-            const qsizetype quote = m_text.indexOf(u'"', from);
-            if (quote < 0) {
-                m_quotesExhausted = true;
+            const qsizetype quote = nextQuote(from);
+            if (quote < 0 || quote >= bound)
                 return std::nullopt;
-            }
             field.append(QStringView(m_text).mid(from, quote - from));
             if (quote + 1 < m_text.size() && m_text.at(quote + 1) == u'"') {
                 field.append(u'"');
@@ -166,6 +176,43 @@ private:
         return view;
     }
 
+    // The first double quote at or after from; -1 when none. The positions asked
+    // about only grow, so the answer found last is kept, and no stretch of the text
+    // is searched twice however many quotes stay open.
+    qsizetype nextQuote(qsizetype from)
+    {
+        if (from < m_quoteFrom || (m_quoteAt >= 0 && m_quoteAt < from)) {
+            m_quoteFrom = from;
+            m_quoteAt = m_text.indexOf(u'"', from);
+        }
+        return m_quoteAt;
+    }
+
+    // Where the first line after from begins that is an "EOR" record or the column
+    // titles; the text's size when none does. Kept as nextQuote keeps its answer.
+    qsizetype nextBlockLine(qsizetype from)
+    {
+        if (from >= m_lineFrom && m_lineAt >= from)
+            return m_lineAt;
+        m_lineFrom = from;
+        const qsizetype size = m_text.size();
+        const QStringView text(m_text);
+        for (qsizetype i = from; i < size; ++i) {
+            const QChar c = text.at(i);
+            if (c != u'\n' && c != u'\r')
+                continue;
+            const QStringView line = text.sliced(i + 1);
+            if (line.startsWith(u"Question #,Result") ||
+                (line.startsWith(u"EOR") &&
+                 (line.size() == 3 || line.at(3) == u'\r' || line.at(3) == u'\n' || line.at(3) == u','))) {
+                m_lineAt = i + 1;
+                return m_lineAt;
+            }
+        }
+        m_lineAt = size;
+        return m_lineAt;
+    }
+
     void countLines(qsizetype from, qsizetype to)
     {
         for (qsizetype i = from; i < to; ++i) {
@@ -179,7 +226,11 @@ private:
     std::deque<QString> m_copies; // quoted fields whose doubled quotes were undone
     qsizetype m_pos = 0;
     int m_line = 1;
-    bool m_quotesExhausted = false;
+    bool m_unclosed = false; // the record being read has a quote left open
+    qsizetype m_quoteFrom = std::numeric_limits<qsizetype>::max();
+    qsizetype m_quoteAt = -1;
+    qsizetype m_lineFrom = std::numeric_limits<qsizetype>::max();
+    qsizetype m_lineAt = -1;
 };
 
 bool isColumnTitles(const RawRecord &record)
@@ -214,10 +265,20 @@ QString quotedText(const QString &text)
     return u'"' + text + u'"';
 }
 
+QString unclosedQuoteText(int line)
+{
+    return QCoreApplication::translate("Results", "line %1: a double quote opens a field and is not closed "
+                                                  "before the block ends; the field was read to the end of "
+                                                  "its line")
+        .arg(line);
+}
+
 // Reads the block's header into attempt; the reason it cannot when it cannot.
 QString readHeader(const RawRecord &header, Attempt &attempt, TextPool &pool, bool readDate)
 {
     const auto &fields = header.fields;
+    if (header.unclosedQuote)
+        attempt.damage.append(unclosedQuoteText(header.line));
     const QStringView first = fields.front();
     if (first == QLatin1String("BOR")) {
         attempt.finished = true;
@@ -402,6 +463,92 @@ private:
     QVarLengthArray<QString, 16> m_runs;
 };
 
+// The records of one block the reader had to repair, gathered by kind so that a
+// block whose every record is damaged (an older file whose texts hold commas) says
+// so in one line a kind instead of one a record: those lines cost many times the
+// memory of the block itself, and filled every report with copies of one sentence.
+class BlockDamage
+{
+public:
+    enum Kind { UnclosedQuote, Joined, NotSplit, KindCount };
+
+    void add(Kind kind, int line, qsizetype fields)
+    {
+        Seen &seen = m_seen[kind];
+        if (seen.count++ == 0) {
+            seen.firstLine = line;
+            seen.fields = fields;
+        }
+    }
+
+    // One line a kind that occurred, in the order of their first records.
+    void appendTo(QStringList &damage) const
+    {
+        std::array<bool, KindCount> told{};
+        for (;;) {
+            size_t next = KindCount;
+            for (size_t k = 0; k < KindCount; ++k) {
+                if (!told[k] && m_seen[k].count > 0 &&
+                    (next == KindCount || m_seen[k].firstLine < m_seen[next].firstLine))
+                    next = k;
+            }
+            if (next == KindCount)
+                return;
+            told[next] = true;
+            damage.append(text(static_cast<Kind>(next)));
+        }
+    }
+
+private:
+    struct Seen
+    {
+        int count = 0;
+        int firstLine = 0;
+        qsizetype fields = 0;
+    };
+
+    // A kind met once keeps the sentence of that one record.
+    QString text(Kind kind) const
+    {
+        const Seen &seen = m_seen[kind];
+        if (kind == UnclosedQuote)
+            return seen.count == 1 ? unclosedQuoteText(seen.firstLine)
+                                   : QCoreApplication::translate(
+                                         "Results",
+                                         "%n records, the first on line %1, have a double quote that opens a "
+                                         "field and is not closed before the block ends; each such field was "
+                                         "read to the end of its line",
+                                         nullptr, seen.count)
+                                         .arg(seen.firstLine);
+        if (kind == Joined)
+            return seen.count == 1
+                       ? QCoreApplication::translate(
+                             "Results",
+                             "line %1: the record has %2 fields instead of 10, as older files have "
+                             "when a text holds a comma; they were joined back where the answers fit")
+                             .arg(seen.firstLine)
+                             .arg(seen.fields)
+                       : QCoreApplication::translate("Results",
+                                                     "%n records, the first on line %1, have more than 10 "
+                                                     "fields, as older files have when a text holds a comma; "
+                                                     "they were joined back where the answers fit",
+                                                     nullptr, seen.count)
+                             .arg(seen.firstLine);
+        return seen.count == 1
+                   ? QCoreApplication::translate("Results", "line %1: the record has %2 fields instead of 10 "
+                                                            "and the texts could not be told apart")
+                         .arg(seen.firstLine)
+                         .arg(seen.fields)
+                   : QCoreApplication::translate("Results",
+                                                 "%n records, the first on line %1, have more than 10 fields "
+                                                 "and their texts could not be told apart",
+                                                 nullptr, seen.count)
+                         .arg(seen.firstLine);
+    }
+
+    std::array<Seen, KindCount> m_seen{};
+};
+
 // What checkAttempt needs of a record, as views that stay valid while the block is read.
 struct CheckRecord
 {
@@ -451,9 +598,11 @@ void unnumber(Attempt &attempt, const RecordTexts &texts)
 
 // Reads one question record; the reason the block cannot be used when it cannot.
 QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, RecordTexts *texts_,
-                     QVector<CheckRecord> &checks)
+                     QVector<CheckRecord> &checks, BlockDamage &damage)
 {
     const auto &f = record.fields;
+    if (record.unclosedQuote)
+        damage.add(BlockDamage::UnclosedQuote, record.line, f.size());
     if (f.size() < 10)
         return QCoreApplication::translate("Results", "line %1: a question record has %2 of its 10 fields")
             .arg(record.line)
@@ -481,17 +630,7 @@ QString readQuestion(const RawRecord &record, Attempt &attempt, TextPool &pool, 
         joinedTexts = PieceJoiner(f.data() + 2, static_cast<int>(f.size() - 2), result).texts(fitted);
         for (size_t i = 0; i < 8; ++i)
             texts[i] = joinedTexts[i];
-        attempt.damage.append(
-            fitted ? QCoreApplication::translate(
-                         "Results", "line %1: the record has %2 fields instead of 10, as older files have "
-                                    "when a text holds a comma; they were joined back where the answers fit")
-                         .arg(record.line)
-                         .arg(f.size())
-                   : QCoreApplication::translate(
-                         "Results", "line %1: the record has %2 fields instead of 10 and the texts could "
-                                    "not be told apart")
-                         .arg(record.line)
-                         .arg(f.size()));
+        damage.add(fitted ? BlockDamage::Joined : BlockDamage::NotSplit, record.line, f.size());
     }
 
     if (texts_) {
@@ -567,6 +706,20 @@ void checkAttempt(Attempt &attempt, const QVector<CheckRecord> &records)
     };
     int marked = 0;
     int right = 0;
+    // The writer numbers records by step from 1; a gap is records lost, most often
+    // to a quote left open that a later one closed within the block.
+    for (qsizetype k = 0; k < records.size(); ++k) {
+        if (!isNumberOf(records.at(k).number, k + 1)) {
+            attempt.disagreements.append(
+                QCoreApplication::translate("Results",
+                                            "question %1 is numbered %2, not in order from 1 as the "
+                                            "results are written; a double quote left open may have "
+                                            "run records together")
+                    .arg(k + 1)
+                    .arg(records.at(k).number));
+            break;
+        }
+    }
     for (const CheckRecord &q : records) {
         if (q.verdict == Verdict::Unmarked) {
             if (attempt.finished)
@@ -693,42 +846,93 @@ QString TextPool::intern(QStringView text)
     return copy;
 }
 
+namespace {
+
+// The records of a text with two of look-ahead: a header is known by the column
+// titles after it. The records are read into a ring of four, in place: a record
+// taken stays as it is until two more have been looked at, which is after the
+// reader is done with it. Blank lines are passed over.
+class RecordQueue
+{
+public:
+    explicit RecordQueue(const QString &text) : m_tokenizer(text) {}
+
+    // The record index places ahead, or nothing past the end.
+    const RawRecord *peek(size_t index)
+    {
+        while (m_held <= index && !m_tokenizer.atEnd()) {
+            RawRecord &r = m_ring[(m_first + m_held) % m_ring.size()];
+            m_tokenizer.next(r);
+            if (!r.isBlank())
+                ++m_held;
+        }
+        return index < m_held ? &m_ring[(m_first + index) % m_ring.size()] : nullptr;
+    }
+
+    const RawRecord &take()
+    {
+        const RawRecord &r = m_ring[m_first];
+        m_first = (m_first + 1) % m_ring.size();
+        --m_held;
+        return r;
+    }
+
+    // Whether the record index places ahead is a header: followed by the column titles.
+    bool startsBlock(size_t index)
+    {
+        const RawRecord *record = peek(index);
+        const RawRecord *after = peek(index + 1);
+        return record && after && !isColumnTitles(*record) && isColumnTitles(*after);
+    }
+
+private:
+    RecordTokenizer m_tokenizer;
+    std::array<RawRecord, 4> m_ring;
+    size_t m_first = 0; // the ring's slot of the next record not taken
+    size_t m_held = 0;  // records read ahead and not taken
+};
+
+// Reads the block whose header is next into attempt, up to and with its EOR; the
+// reason the block cannot be used when it cannot. A block cut short ends where the
+// next one begins.
+QString readBlock(RecordQueue &records, Attempt &attempt, TextPool &pool, RecordTexts *numberInto,
+                  QVector<CheckRecord> &checks, BlockDamage &damage)
+{
+    const RawRecord &header = records.take();
+    attempt.line = header.line;
+    // A date in local time is read under a lock of the whole process: a load of
+    // many files on many threads reads them itself, on one thread.
+    QString reason = readHeader(header, attempt, pool, numberInto == nullptr);
+    records.take(); // the column titles
+    for (;;) {
+        const RawRecord *body = records.peek(0);
+        // A header followed by column titles starts the next block: this one was cut short.
+        if (!body || isColumnTitles(*body) || records.startsBlock(0))
+            break;
+        if (isEndOfBlock(*body)) {
+            attempt.endLine = records.take().line;
+            return reason;
+        }
+        const RawRecord &current = records.take();
+        if (reason.isEmpty())
+            reason = readQuestion(current, attempt, pool, numberInto, checks, damage);
+    }
+    if (reason.isEmpty())
+        reason = QCoreApplication::translate("Results", "the block is cut short: it has no EOR record");
+    return reason;
+}
+
+} // namespace
+
 ResultsFileContents readResultsText(const QString &text, const QString &fileName, TextPool *sharedPool,
                                     RecordTexts *numberInto)
 {
     TextPool ownPool;
     TextPool &pool = sharedPool ? *sharedPool : ownPool;
     ResultsFileContents contents;
-    RecordTokenizer tokenizer(text);
-
-    // Two records of look-ahead: a header is known by the column titles after it. The
-    // records are read into a ring of four, in place: a record taken stays as it is
-    // until two more have been looked at, which is after the reader is done with it.
-    std::array<RawRecord, 4> ring;
-    size_t first = 0; // the ring's slot of the next record not taken
-    size_t held = 0;  // records read ahead and not taken
-    const auto peek = [&](size_t index) -> const RawRecord * {
-        while (held <= index && !tokenizer.atEnd()) {
-            RawRecord &r = ring[(first + held) % ring.size()];
-            tokenizer.next(r);
-            if (!r.isBlank())
-                ++held;
-        }
-        return index < held ? &ring[(first + index) % ring.size()] : nullptr;
-    };
-    const auto take = [&]() -> const RawRecord & {
-        const RawRecord &r = ring[first];
-        first = (first + 1) % ring.size();
-        --held;
-        return r;
-    };
+    RecordQueue records(text);
     const auto problem = [&contents, &fileName](int line, const QString &reason) {
         contents.problems.append({fileName, line, reason});
-    };
-    const auto startsBlock = [&peek](size_t index) {
-        const RawRecord *record = peek(index);
-        const RawRecord *after = peek(index + 1);
-        return record && after && !isColumnTitles(*record) && isColumnTitles(*after);
     };
 
     QVector<CheckRecord> checks;
@@ -742,45 +946,24 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
         strayFrom = 0;
     };
 
-    while (peek(0)) {
-        if (!startsBlock(0)) {
-            const int strayLine = take().line;
+    while (records.peek(0)) {
+        if (!records.startsBlock(0)) {
+            const int strayLine = records.take().line;
             if (strayFrom == 0)
                 strayFrom = strayLine;
             continue;
         }
         endStray();
         ++blocksSeen;
-        const RawRecord &header = take();
 
         Attempt attempt;
         checks.clear();
+        BlockDamage damage;
         attempt.file = fileName;
-        attempt.line = header.line;
         // The blocks of a file are mostly attempts at one test, of as many questions.
         if (numberInto && !contents.attempts.isEmpty())
             attempt.questions.reserveNumbered(contents.attempts.back().questions.size());
-        // A date in local time is read under a lock of the whole process: a load of
-        // many files on many threads reads them itself, on one thread.
-        QString reason = readHeader(header, attempt, pool, numberInto == nullptr);
-        take(); // the column titles
-        bool ended = false;
-        for (;;) {
-            const RawRecord *body = peek(0);
-            // A header followed by column titles starts the next block: this one was cut short.
-            if (!body || isColumnTitles(*body) || startsBlock(0))
-                break;
-            if (isEndOfBlock(*body)) {
-                take();
-                ended = true;
-                break;
-            }
-            const RawRecord &current = take();
-            if (reason.isEmpty())
-                reason = readQuestion(current, attempt, pool, numberInto, checks);
-        }
-        if (!ended && reason.isEmpty())
-            reason = QCoreApplication::translate("Results", "the block is cut short: it has no EOR record");
+        const QString reason = readBlock(records, attempt, pool, numberInto, checks, damage);
         if (!reason.isEmpty()) {
             problem(attempt.line,
                     QCoreApplication::translate("Results", "the results block at line %1 was skipped: %2")
@@ -795,6 +978,7 @@ ResultsFileContents readResultsText(const QString &text, const QString &fileName
                                       .arg(attempt.line));
             continue;
         }
+        damage.appendTo(attempt.damage);
         checkAttempt(attempt, checks);
         contents.attempts.append(std::move(attempt));
     }

@@ -21,6 +21,7 @@ struct Attempt
 {
     QString file;         // the results file it came from
     int line = 0;         // 1-based line of its header record
+    int endLine = 0;      // 1-based line of its EOR record
     bool finished = true; // "BOR" header, or a snapshot whose header begins with the question count
     QString countText;    // header field 1 of an unfinished block
     QString scoreText;    // header field 2 without " %"

@@ -1,16 +1,21 @@
 #include "snapshot/snapshot.h"
 
+#include "base/atomicfile.h"
 #include "quiz/testloader.h"
+#include "results/resultsencoding.h"
 #include "results/resultsfile.h"
 #include "results/scoring.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quorbel {
 
@@ -58,6 +63,119 @@ Error refuse(const QString &file, const QString &reason)
     return makeError(
         Error::Code::Refused,
         QCoreApplication::translate("Snapshot", "“%1” cannot be resumed: %2.").arg(shownPath(file), reason));
+}
+
+Error stays(const QString &file, const QString &reason)
+{
+    return makeError(Error::Code::CannotWrite,
+                     QCoreApplication::translate("Snapshot", "The saved test in “%1” stays listed: %2.")
+                         .arg(shownPath(file), reason));
+}
+
+// The byte at which each line of bytes begins, the first line's at 0, and the size
+// of bytes last: line ends are CR LF, a lone CR or a lone LF, as the reader counts
+// them, and are the same bytes in either encoding of a results file.
+QVector<qsizetype> lineStarts(const QByteArray &bytes)
+{
+    QVector<qsizetype> starts{0};
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+            ++i;
+        if (bytes.at(i) == '\r' || bytes.at(i) == '\n')
+            starts.append(i + 1);
+    }
+    if (starts.constLast() != bytes.size())
+        starts.append(bytes.size());
+    return starts;
+}
+
+// Whether bytes hold no block at all: a byte-order mark and line ends at most.
+bool holdsNothing(const QByteArray &bytes)
+{
+    const QByteArray rest = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    return std::all_of(rest.cbegin(), rest.cend(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
+// Why the block as a whole cannot be resumed, before its records are looked at.
+std::optional<Error> blockRefusal(const Attempt &attempt)
+{
+    const QString &file = attempt.file;
+    if (attempt.finished)
+        return refuse(file,
+                      QCoreApplication::translate(
+                          "Snapshot", "the block at line %1 holds the results of a completed test, not a "
+                                      "saved one")
+                          .arg(attempt.line));
+    if (attempt.countText.isEmpty())
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "the block at line %1 was saved before any test was loaded")
+                                .arg(attempt.line));
+    if (savedWithNoTestLoaded(attempt))
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "the block at line %1 was saved while no test was loaded")
+                                .arg(attempt.line));
+    // A block the reader had to piece together may have its texts cut in the wrong places.
+    if (!attempt.damage.isEmpty())
+        return refuse(file, attempt.damage.join(QStringLiteral("; ")));
+    if (attempt.questions.size() > MaximumQuestions)
+        return refuse(
+            file, QCoreApplication::translate("Snapshot", "it holds %1 questions, more than a test can have")
+                      .arg(attempt.questions.size()));
+    if (attempt.countText.toInt() != attempt.questions.size())
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "the header counts %1 questions, but the block has %2")
+                                .arg(attempt.countText, QString::number(attempt.questions.size())));
+    return std::nullopt;
+}
+
+// Why a question's choices are none the program would draw, or its answer chosen
+// and mark are none it would write; where names the question.
+std::optional<Error> choicesRefusal(const QString &file, const ResultsRecord &question, const QString &where)
+{
+    // The choices the program draws: different, the question's own answer among
+    // them, the unfilled ones last. An empty answer is a choice like any other and
+    // stands at its drawn place, the first empty one.
+    const auto first = question.choices.begin();
+    const auto own = std::find(first, question.choices.end(), question.correctAnswer);
+    if (own == question.choices.end())
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "%1 does not offer its correct answer “%2” among its choices")
+                                .arg(where, question.correctAnswer));
+    int offered = static_cast<int>(own - first) + 1;
+    for (int j = 0; j < 4; ++j) {
+        if (!question.choices[j].isEmpty())
+            offered = std::max(offered, j + 1);
+    }
+    const auto last = first + offered;
+    for (auto it = first; it != last; ++it) {
+        if (it->isEmpty() && it != own)
+            return refuse(
+                file, QCoreApplication::translate("Snapshot", "%1 has an empty choice before a filled one")
+                          .arg(where));
+        if (std::count(first, last, *it) > 1)
+            return refuse(
+                file,
+                QCoreApplication::translate("Snapshot", "%1 offers the choice “%2” twice").arg(where, *it));
+    }
+    if (!question.marked())
+        return std::nullopt;
+    const bool chosenRight = question.chosen == shownText(question.correctAnswer);
+    bool chosenWrong = false;
+    for (auto it = first; it != last; ++it)
+        chosenWrong = chosenWrong || (it != own && question.chosen == shownText(*it));
+    if (!chosenRight && !chosenWrong)
+        return refuse(file, QCoreApplication::translate(
+                                "Snapshot", "the answer chosen for %1, “%2”, is not among its choices")
+                                .arg(where, question.chosen));
+    const bool markedRight = question.isRight();
+    if (markedRight ? !chosenRight : !chosenWrong)
+        return refuse(
+            file, QCoreApplication::translate("Snapshot", "%1 is marked %2, but the answer chosen “%3” is %4")
+                      .arg(where, markedRight ? QStringLiteral("Correct") : QStringLiteral("Wrong"),
+                           question.chosen,
+                           markedRight ? QCoreApplication::translate("Snapshot", "not its answer")
+                                       : QCoreApplication::translate("Snapshot", "its answer")));
+    return std::nullopt;
 }
 
 } // namespace
@@ -149,34 +267,48 @@ Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry)
                                   .arg(entry.line));
 }
 
+Expected<void> retireSnapshot(const SnapshotEntry &entry)
+{
+    // Appends to the file happen under this lock; a retirement must not take back
+    // half of a block another machine is writing, nor miss one it has just added.
+    QLockFile lock(resultsLockPath(entry.file));
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(5000))
+        return stays(entry.file,
+                     QCoreApplication::translate("Snapshot", "it stayed locked by another program"));
+    QFile file(entry.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return stays(entry.file, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return stays(entry.file, file.errorString());
+    file.close();
+
+    const ResultsFileContents contents = readResultsText(decodeResultsBytes(bytes), entry.file);
+    const auto taken =
+        std::find_if(contents.attempts.cbegin(), contents.attempts.cend(), [&](const Attempt &a) {
+            return a.line == entry.line && !a.finished && a.title == entry.title && a.name == entry.name;
+        });
+    const QVector<qsizetype> starts = lineStarts(bytes);
+    if (taken == contents.attempts.cend() || taken->endLine < taken->line || taken->endLine >= starts.size())
+        return stays(entry.file, QCoreApplication::translate(
+                                     "Snapshot", "it no longer holds the saved test listed at line %1")
+                                     .arg(entry.line));
+    const QByteArray rest = bytes.left(starts.at(taken->line - 1)) + bytes.mid(starts.at(taken->endLine));
+    if (holdsNothing(rest)) {
+        QFile emptied(entry.file);
+        if (!emptied.remove())
+            return stays(entry.file, emptied.errorString());
+        return {};
+    }
+    return saveFileAtomically(entry.file, rest);
+}
+
 Expected<SavedTest> savedTestFrom(const Attempt &attempt)
 {
     const QString &file = attempt.file;
-    if (attempt.finished)
-        return refuse(file,
-                      QCoreApplication::translate(
-                          "Snapshot", "the block at line %1 holds the results of a completed test, not a "
-                                      "saved one")
-                          .arg(attempt.line));
-    if (attempt.countText.isEmpty())
-        return refuse(file, QCoreApplication::translate(
-                                "Snapshot", "the block at line %1 was saved before any test was loaded")
-                                .arg(attempt.line));
-    if (savedWithNoTestLoaded(attempt))
-        return refuse(file, QCoreApplication::translate(
-                                "Snapshot", "the block at line %1 was saved while no test was loaded")
-                                .arg(attempt.line));
-    // A block the reader had to piece together may have its texts cut in the wrong places.
-    if (!attempt.damage.isEmpty())
-        return refuse(file, attempt.damage.join(QStringLiteral("; ")));
-    if (attempt.questions.size() > MaximumQuestions)
-        return refuse(
-            file, QCoreApplication::translate("Snapshot", "it holds %1 questions, more than a test can have")
-                      .arg(attempt.questions.size()));
-    if (attempt.countText.toInt() != attempt.questions.size())
-        return refuse(file, QCoreApplication::translate(
-                                "Snapshot", "the header counts %1 questions, but the block has %2")
-                                .arg(attempt.countText, QString::number(attempt.questions.size())));
+    if (std::optional<Error> refusal = blockRefusal(attempt))
+        return std::move(*refusal);
 
     // The block holds what the program drew: the test's own texts, and the answers
     // chosen as the student saw them (line breaks made plain), so the checks
@@ -205,53 +337,12 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
                 file,
                 QCoreApplication::translate("Snapshot", "%1 has an answer chosen but no result").arg(where));
 
-        // The choices the program draws: different, the question's own answer among
-        // them, the unfilled ones last. An empty answer is a choice like any other and
-        // stands at its drawn place, the first empty one.
-        const auto first = question.choices.begin();
-        const auto own = std::find(first, question.choices.end(), question.correctAnswer);
-        if (own == question.choices.end())
-            return refuse(file, QCoreApplication::translate(
-                                    "Snapshot", "%1 does not offer its correct answer “%2” among its choices")
-                                    .arg(where, question.correctAnswer));
-        int offered = static_cast<int>(own - first) + 1;
-        for (int j = 0; j < 4; ++j) {
-            if (!question.choices[j].isEmpty())
-                offered = std::max(offered, j + 1);
-        }
-        const auto last = first + offered;
-        for (auto it = first; it != last; ++it) {
-            if (it->isEmpty() && it != own)
-                return refuse(file, QCoreApplication::translate("Snapshot",
-                                                                "%1 has an empty choice before a filled one")
-                                        .arg(where));
-            if (std::count(first, last, *it) > 1)
-                return refuse(file, QCoreApplication::translate("Snapshot", "%1 offers the choice “%2” twice")
-                                        .arg(where, *it));
-        }
+        if (std::optional<Error> refusal = choicesRefusal(file, question, where))
+            return std::move(*refusal);
         if (question.marked()) {
-            const bool chosenRight = question.chosen == shownText(question.correctAnswer);
-            bool chosenWrong = false;
-            for (auto it = first; it != last; ++it)
-                chosenWrong = chosenWrong || (it != own && question.chosen == shownText(*it));
-            if (!chosenRight && !chosenWrong)
-                return refuse(file,
-                              QCoreApplication::translate(
-                                  "Snapshot", "the answer chosen for %1, “%2”, is not among its choices")
-                                  .arg(where, question.chosen));
-            const bool markedRight = question.isRight();
-            if (markedRight ? !chosenRight : !chosenWrong)
-                return refuse(
-                    file, QCoreApplication::translate("Snapshot",
-                                                      "%1 is marked %2, but the answer chosen “%3” is %4")
-                              .arg(where, markedRight ? QStringLiteral("Correct") : QStringLiteral("Wrong"),
-                                   question.chosen,
-                                   markedRight ? QCoreApplication::translate("Snapshot", "not its answer")
-                                               : QCoreApplication::translate("Snapshot", "its answer")));
             ++marked;
-            right += markedRight ? 1 : 0;
+            right += question.isRight() ? 1 : 0;
         }
-
         saved.steps.append(question);
     }
     // Before the first answer the header carries whatever score stood last.

@@ -47,6 +47,14 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders, const std::atom
 // (Error::Code::Refused) names the file and says what is wrong.
 Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry);
 
+// Retires the snapshot a resumed attempt was taken up from, once that attempt's
+// finished results are written: its block leaves its file, and the file goes when it
+// held nothing else, so Resume Test never offers it again and the class results do
+// not count it as an attempt of its own. The finished results hold every answer it
+// had. Only a block that still reads as the entry's snapshot is taken out, under the
+// lock the results writer holds; anything else leaves the file as it is and says why.
+Expected<void> retireSnapshot(const SnapshotEntry &entry);
+
 // The checks of restoreSnapshot on a block already read.
 Expected<SavedTest> savedTestFrom(const Attempt &attempt);
 
