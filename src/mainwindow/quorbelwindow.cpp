@@ -2,6 +2,7 @@
 
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
+#include "mainwindow/quiznarrator.h"
 
 #include "checker/checker.h"
 #include "results/resultsfile.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +31,7 @@ using Widgets = std::initializer_list<QWidget *>;
 QuorbelWindow::QuorbelWindow(const Environment &env, const FolderTree &tree,
                              std::function<QString()> resultsFolder)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_env(env),
-      m_tree(tree), m_resultsFolder(std::move(resultsFolder))
+      m_tree(tree), m_saver(env, tree, std::move(resultsFolder))
 {
     setObjectName(QStringLiteral("Quorbel"));
     setWindowTitle(QStringLiteral("Quorbel"));
@@ -401,46 +401,6 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     announceReview(review);
 }
 
-bool QuorbelWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    // Menus and other windows keep their keys.
-    if (!widget || widget->window() != this)
-        return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event), widget))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool QuorbelWindow::handleKey(const QKeyEvent *key, QWidget *target)
-{
-    // Whatever is typed into a box that takes text stays text.
-    if (const auto *line = qobject_cast<QLineEdit *>(target); line && !line->isReadOnly())
-        return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const Phase phase = m_session.phase();
-    if (phase == Phase::Choosing && m_answers->chooseByKey(key)) {
-        // One Enter then marks the choice.
-        moveFocusTo(m_selectDone);
-        return true;
-    }
-    if (phase != Phase::Reviewing)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        m_forward->click();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        m_backward->click();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void QuorbelWindow::onTakeTest()
 {
     Q_EMIT takeTestRequested();
@@ -450,23 +410,18 @@ void QuorbelWindow::onTakeTest()
 
 ResultsBlock QuorbelWindow::snapshotBlock() const
 {
-    return m_session.resultsBlock(false, m_nameBox->text(), makeStamp(dateTimeText(m_env.now())));
+    return m_saver.block(m_session, m_nameBox->text(), false);
 }
 
 void QuorbelWindow::writeResultsFile(bool finished)
 {
-    const QString stamp = makeStamp(dateTimeText(m_env.now()));
-    const ResultsBlock block = m_session.resultsBlock(finished, m_nameBox->text(), stamp);
+    const ResultsBlock block = m_saver.block(m_session, m_nameBox->text(), finished);
     if (block.cleanedName != m_nameBox->text())
         m_nameBox->setText(block.cleanedName);
-    const Expected<SavedResults> saved = appendResultsBlock(block, m_resultsFolder(), m_tree.results());
-    if (!saved) {
-        m_env.showMessage(tr("Results"), saved.error().message);
+    const std::optional<SavedResults> saved = m_saver.append(block);
+    if (!saved)
         return;
-    }
     m_session.setResultsFile(saved->path);
-    if (!saved->message.isEmpty())
-        m_env.showMessage(tr("Results"), saved->message);
     if (finished)
         Q_EMIT resultsWritten();
 }

@@ -2,16 +2,17 @@
 
 #include "environment/environment.h"
 #include "environment/foldertree.h"
+#include "mainwindow/resultssaver.h"
 #include "quiz/quizsession.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QCheckBox;
-class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,10 +24,10 @@ class QToolButton;
 namespace quorbel {
 
 class AnswerPanel;
-class Announcer;
 class DisplayAdjustments;
 class MultiLineBox;
 class OptionGroup;
+class QuizNarrator;
 struct SnapshotEntry;
 
 // The main window, where a student takes a test. The quiz session beneath it
@@ -92,8 +93,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Keys that choose answers and page the review.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -106,7 +105,6 @@ private:
     void showLoadedTest();
     void showReviewButtons();
     void onRetakeWrong();
-    bool handleKey(const QKeyEvent *key, QWidget *target);
     // The question number and the count beside it, and what a screen reader says of them.
     void showQuestionNumber(int step);
     void showOrderInForce();
@@ -132,7 +130,7 @@ private:
 
     const Environment &m_env;
     const FolderTree &m_tree;
-    std::function<QString()> m_resultsFolder;
+    ResultsSaver m_saver;
     QuizSession m_session;
     QString m_pendingTestPath;
     std::optional<TestFileBytes> m_pendingTest; // the picked file's bytes, until it is loaded
@@ -188,7 +186,7 @@ private:
     QLabel *m_delayCaption = nullptr;
     QPushButton *m_increaseDelay = nullptr;
     QToolButton *m_readMe = nullptr;
-    Announcer *m_announcer = nullptr;
+    std::unique_ptr<QuizNarrator> m_narrator;
 
     QTimer *m_closeTimer = nullptr;   // ends the program a moment after closing
     QTimer *m_clockTimer = nullptr;   // refreshes the clock every minute

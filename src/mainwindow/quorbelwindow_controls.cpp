@@ -2,6 +2,8 @@
 
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
+#include "mainwindow/quizkeys.h"
+#include "mainwindow/quiznarrator.h"
 
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
@@ -292,10 +294,7 @@ void QuorbelWindow::connectControls()
     connect(m_backward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewBack()); });
     connect(m_forward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewForward()); });
     connect(m_retakeWrong, &QPushButton::clicked, this, &QuorbelWindow::onRetakeWrong);
-    // Keys reach the window's filter before the control with the focus.
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    new QuizKeys(this, m_session, m_answers, {m_selectDone, m_backward, m_forward});
 
     connect(m_closeTimer, &QTimer::timeout, this, &QuorbelWindow::endRequested);
     connect(m_clockTimer, &QTimer::timeout, this, &QuorbelWindow::updateClock);
@@ -391,7 +390,7 @@ void QuorbelWindow::resetControls()
     m_closeTimer->stop();
     updateClock();
     // The last words are not spoken again by a screen reader that reads the window.
-    m_announcer->clear();
+    m_narrator->clear();
     nameStepButtons();
 }
 

@@ -1,0 +1,65 @@
+#include "mainwindow/quiznarrator.h"
+
+#include "quiz/quizsession.h"
+#include "toolkit/accessibility.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace quorbel {
+
+namespace {
+const char *const Context = "quorbel::QuorbelWindow";
+} // namespace
+
+QuizNarrator::QuizNarrator(const QuizSession &session, QWidget *parent)
+    : m_session(session), m_announcer(new Announcer(QStringLiteral("Announcement"), parent))
+{
+}
+
+QString QuizNarrator::marked(const Marking &marking, const QString &correctText)
+{
+    QString words = marking.right
+                        ? QCoreApplication::translate(Context, "Correct.")
+                        : QCoreApplication::translate(Context, "Wrong, the answer is %1.").arg(correctText);
+    words += QLatin1Char(' ') + QCoreApplication::translate(Context, "%1 of %2 correct, score %3.")
+                                    .arg(m_session.correctCount())
+                                    .arg(m_session.answeredCount())
+                                    .arg(m_session.scoreCaption());
+    if (marking.finished)
+        words +=
+            QLatin1Char(' ') + QCoreApplication::translate(Context, "End of the test. Previous question and "
+                                                                    "Next question show your answers again.");
+    m_announcer->announce(words);
+    return words;
+}
+
+void QuizNarrator::reviewed(const ReviewStep &review)
+{
+    QStringList correct;
+    for (int j = 0; j < static_cast<int>(review.choices.size()); ++j)
+        if (review.isCorrect.at(j))
+            correct << review.choices.at(j);
+    QString words = QCoreApplication::translate(Context, "Question %1 of %2: %3%4")
+                        .arg(review.step + 1)
+                        .arg(m_session.questionTotal())
+                        .arg(review.stationary, review.fluid);
+    if (review.chosenOption < 0)
+        words += QLatin1Char(' ') + QCoreApplication::translate(Context, "Not answered; the answer is %1.")
+                                        .arg(correct.join(QLatin1String(", ")));
+    else if (review.right.value_or(review.isCorrect.at(review.chosenOption)))
+        words += QLatin1Char(' ') + QCoreApplication::translate(Context, "Your answer, %1, was right.")
+                                        .arg(review.choices.at(review.chosenOption));
+    else
+        words += QLatin1Char(' ') +
+                 QCoreApplication::translate(Context, "Your answer, %1, was wrong; the answer is %2.")
+                     .arg(review.choices.at(review.chosenOption), correct.join(QLatin1String(", ")));
+    m_announcer->announce(words);
+}
+
+void QuizNarrator::clear()
+{
+    m_announcer->clear();
+}
+
+} // namespace quorbel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quorbel {
+
+class Announcer;
+class QuizSession;
+struct Marking;
+struct ReviewStep;
+
+// What a screen reader is told as a test goes on, beyond the captions: the words for
+// what the colours, marks and changed numbers show a sighted student. The words are
+// the main window's and are translated with its other texts.
+class QuizNarrator
+{
+public:
+    // The announcements go out through a hidden notification in parent.
+    QuizNarrator(const QuizSession &session, QWidget *parent);
+
+    // After a marked answer; correctText is the text of the correct choice. The
+    // words are also returned, for the control the focus moves to.
+    QString marked(const Marking &marking, const QString &correctText);
+    void reviewed(const ReviewStep &review);
+    // The last words are not spoken again by a screen reader that reads the window.
+    void clear();
+
+private:
+    const QuizSession &m_session;
+    Announcer *m_announcer;
+};
+
+} // namespace quorbel
