@@ -96,6 +96,13 @@ protected:
 
 private:
     void buildControls();
+    void buildTopRow();
+    void buildOrderFrame();
+    void buildCaptions();
+    void buildQuestion();
+    void buildAnswers();
+    void buildButtons();
+    void nameForScreenReaders();
     void buildMenu();
     void connectControls();
 
