@@ -28,14 +28,9 @@
 #include <utility>
 
 using namespace quorbel;
+using quorbel::test::accessibleText;
 
 namespace {
-
-QString accessibleText(QWidget *widget, QAccessible::Text which)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(which) : QStringLiteral("<no accessible interface>");
-}
 
 // Roles a user operates; the items of lists, tables and trees are named by their own text.
 bool isOperable(const QAccessibleInterface *face)

@@ -9,6 +9,7 @@
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 
+#include "fixtures.h"
 #include "guitest.h"
 #include "limitblock.h"
 #include "testenvironment.h"
@@ -46,12 +47,6 @@ QStringList filesBelow(const QString &folder, const QString &pattern = QStringLi
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A run of the whole program in a test environment.

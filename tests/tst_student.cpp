@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
+#include "fixtures.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "resume/resumetest.h"
@@ -28,22 +29,12 @@
 #include <memory>
 
 using namespace quorbel;
+using quorbel::test::accessibleText;
 
 namespace {
 const QString Check = QStringLiteral("\u2713");
 const QString Cross = QStringLiteral("\u2717");
 
-QString accessibleText(QWidget *widget, QAccessible::Text which)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(which) : QStringLiteral("<no accessible interface>");
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 // What a student does beyond taking a test straight through: resuming a saved
