@@ -54,6 +54,7 @@ private Q_SLOTS:
     void retakeRepeatsDownToZero();
     void wholeTestByKeyboardAlone();
     void keysTypedIntoNameStayText();
+    void enterInTheNameBoxStarts();
     void tabGoesFromQuestionToAnswers();
     void clickOnAnswerTextChooses();
     void marksAndAccessibleTexts();
@@ -455,6 +456,28 @@ void TestStudent::keysTypedIntoNameStayText()
     QCOMPARE(nameBox()->text(), QStringLiteral("Room 1b"));
     for (int j = 0; j < 4; ++j)
         QVERIFY(!option(j)->isChecked());
+}
+
+void TestStudent::enterInTheNameBoxStarts()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    nameBox()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(nameBox(), QStringLiteral("Big Screen"));
+    loadTest(6);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    // The focus stays where the name was typed; Enter there is START.
+    QCOMPARE(QApplication::focusWidget(), nameBox());
+    pressKey(Qt::Key_Return);
+    QCOMPARE(session().phase(), Phase::Choosing);
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
+    // And an answer key then chooses instead of typing into the name.
+    pressKey(Qt::Key_1);
+    QVERIFY(option(0)->isChecked());
+    QCOMPARE(nameBox()->text(), QStringLiteral("Big Screen"));
+    QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("SelectDone")));
 }
 
 void TestStudent::tabGoesFromQuestionToAnswers()

@@ -28,8 +28,23 @@ bool QuizKeys::eventFilter(QObject *watched, QEvent *event)
     return event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event), widget);
 }
 
+bool QuizKeys::startFromNameBox(const QKeyEvent *key, QWidget *target)
+{
+    // A loaded test leaves the focus in the name box, where the student typed last;
+    // Enter there does what START does, so that the keys work from where the focus is.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    QPushButton *start = m_buttons.startNext;
+    if (!enter || !qobject_cast<QLineEdit *>(target) || m_session.phase() != Phase::Ready ||
+        !start->isVisible() || !start->isEnabled())
+        return false;
+    start->click();
+    return true;
+}
+
 bool QuizKeys::handleKey(const QKeyEvent *key, QWidget *target)
 {
+    if (startFromNameBox(key, target))
+        return true;
     // Whatever is typed into a box that takes text stays text.
     if (const auto *line = qobject_cast<QLineEdit *>(target); line && !line->isReadOnly())
         return false;

@@ -339,7 +339,7 @@ void QuorbelWindow::connectControls()
     connect(m_backward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewBack()); });
     connect(m_forward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewForward()); });
     connect(m_retakeWrong, &QPushButton::clicked, this, &QuorbelWindow::onRetakeWrong);
-    new QuizKeys(this, m_session, m_answers, {m_selectDone, m_backward, m_forward});
+    new QuizKeys(this, m_session, m_answers, {m_startNext, m_selectDone, m_backward, m_forward});
 
     connect(m_closeTimer, &QTimer::timeout, this, &QuorbelWindow::endRequested);
     connect(m_clockTimer, &QTimer::timeout, this, &QuorbelWindow::updateClock);
