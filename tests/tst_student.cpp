@@ -6,6 +6,7 @@
 #include "resume/resumetest.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
+#include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 #include "toolkit/screenfit.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void wholeTestByKeyboardAlone();
     void keysTypedIntoNameStayText();
     void enterInTheNameBoxStarts();
+    void refusedPickLeavesNothingBehind_data();
+    void refusedPickLeavesNothingBehind();
     void tabGoesFromQuestionToAnswers();
     void clickOnAnswerTextChooses();
     void marksAndAccessibleTexts();
@@ -478,6 +481,44 @@ void TestStudent::enterInTheNameBoxStarts()
     QVERIFY(option(0)->isChecked());
     QCOMPARE(nameBox()->text(), QStringLiteral("Big Screen"));
     QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("SelectDone")));
+}
+
+void TestStudent::refusedPickLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("answered"); // of the 6 questions, before the refused pick
+    QTest::addRow("in the middle of a test") << 2;
+    QTest::addRow("after a finished test") << 6;
+}
+
+void TestStudent::refusedPickLeavesNothingBehind()
+{
+    QFETCH(int, answered);
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll(QList<bool>(answered, true));
+    writeSampleTest(QDir(m_program->tree().tests()).filePath(QStringLiteral("short.csv")),
+                    QStringLiteral("Short"), 5);
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("short.csv")));
+    QTRY_COMPARE(m_env->messages.size(), 1);
+    const QString said = m_env->messages.first().second;
+    QVERIFY2(said.contains(QStringLiteral("short.csv")), qPrintable(said));
+    // Only an attempt left unfinished is waiting in Resume Test; a finished one was saved.
+    QCOMPARE(said.contains(QStringLiteral("Resume Test")), answered < 6);
+    // The window is as at start-up: no green START without a caption, no answer checked.
+    QPushButton *start = button(QStringLiteral("StartNext"));
+    QVERIFY(start->text().isEmpty());
+    QVERIFY(background(start) != colors::green());
+    for (int j = 0; j < 4; ++j)
+        QVERIFY2(!option(j)->isChecked(), qPrintable(QString::number(j)));
+    if (answered < 6) {
+        ResumeTest *resumer = openResumer();
+        QVERIFY(resumer);
+        QCOMPARE(resumer->entries().size(), 1);
+        QCOMPARE(resumer->entries().constFirst().name, QStringLiteral("Ann"));
+    }
 }
 
 void TestStudent::tabGoesFromQuestionToAnswers()

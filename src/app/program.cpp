@@ -140,6 +140,7 @@ bool Program::start()
         discardReplacedAttempt();
     });
     QObject::connect(main, &QuorbelWindow::testLoaded, [this] { discardReplacedAttempt(); });
+    QObject::connect(main, &QuorbelWindow::testRefused, [this](const QString &why) { tellRefusedTest(why); });
     // The retake's answers begin a file of their own; the finished attempt's file is
     // still there only when its results could not be written, and then it stays.
     QObject::connect(main, &QuorbelWindow::retakeStarted, [this] { m_recovery.release(); });
@@ -234,6 +235,19 @@ void Program::replaceAttempt()
     if (!onScreenFinished() && !m_recovery.currentFile().isEmpty())
         m_replacedAttempt = m_recovery.currentFile();
     m_recovery.release();
+}
+
+void Program::tellRefusedTest(const QString &why)
+{
+    QString text = why;
+    // The screen was cleared for the refused test; the attempt it was to replace is
+    // still there, and the student would think it lost.
+    if (!m_replacedAttempt.isEmpty())
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("Program", "The test you were taking is kept: File, Resume Test "
+                                                       "takes it up again where you left it.");
+    // The main window's caption for it, as when the window told it itself.
+    m_env.showMessage(QCoreApplication::translate("quorbel::QuorbelWindow", "Take Test"), text);
 }
 
 void Program::discardReplacedAttempt()

@@ -95,6 +95,8 @@ private:
     // has loaded (discardReplacedAttempt) and stays when it is refused.
     void replaceAttempt();
     void discardReplacedAttempt();
+    // A picked test cannot be taken: why, and what became of the attempt it was to replace.
+    void tellRefusedTest(const QString &why);
 
     Environment m_env;
     FolderTree m_tree;

@@ -86,7 +86,7 @@ void QuorbelWindow::loadPendingTest()
     // A refused test is explained; what a loaded test's teacher may want to mend is
     // told in the teacher's places, never in a box that takes a student's keys.
     if (!loaded) {
-        m_env.showMessage(tr("Take Test"), pickedTestMessage(picked, loaded.error().message));
+        Q_EMIT testRefused(pickedTestMessage(picked, loaded.error().message));
         return;
     }
     // The file's bytes, and whatever the reading freed, go back to the system now

@@ -88,6 +88,8 @@ Q_SIGNALS:
     void retakeStarted();
     // A picked test has loaded in place of whatever was shown.
     void testLoaded();
+    // A picked test cannot be taken; why is the text for the student.
+    void testRefused(const QString &why);
     // File, Exit: the student ends the program, saving nothing.
     void exitChosen();
 

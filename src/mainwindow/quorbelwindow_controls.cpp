@@ -412,7 +412,14 @@ void QuorbelWindow::resetControls()
     m_selectDone->setEnabled(false);
     m_selectDone->hide();
     m_startNext->show();
-    m_startBackColor = background(m_startNext);
+    // START keeps the colour it started with: the green of a marked answer's NEXT
+    // belongs to the test that is gone, and would stay on a button without a caption.
+    if (m_startBackColor.isValid())
+        setBackground(m_startNext, m_startBackColor);
+    else
+        m_startBackColor = background(m_startNext);
+    // Nor does the last test's choice stay checked.
+    m_answers->clearChoice();
     m_correctTally->clear();
     m_totalQuestions->clear();
     m_scorePercent->clear();
