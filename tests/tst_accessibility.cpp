@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <functional>
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void markingIsAnnounced_data();
     void markingIsAnnounced();
     void endAndReviewAreAnnounced();
+    void savingIsTold_data();
+    void savingIsTold();
     void stepButtonsAreNamedByTheirCaptions();
     void classResultsReadingIsAnnounced();
     void optionsAreRadioButtons();
@@ -297,6 +300,41 @@ void TestAccessibility::endAndReviewAreAnnounced()
     QVERIFY2(
         second.endsWith(QStringLiteral("was wrong; the answer is %1.").arg(session().step(1).correctAnswer)),
         qPrintable(second));
+}
+
+void TestAccessibility::savingIsTold_data()
+{
+    QTest::addColumn<int>("answered"); // of 6 questions; all of them end the test
+    QTest::addColumn<QString>("saved");
+    QTest::addRow("save test") << 2 << "Your test so far is saved in ";
+    QTest::addRow("end of the test") << 6 << "Your results are saved in ";
+}
+
+void TestAccessibility::savingIsTold()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, saved);
+    loadTest(6);
+    for (int i = 0; i < answered; ++i) {
+        button(QStringLiteral("StartNext"))->click();
+        answerCurrent(true);
+    }
+    announcements();
+    if (answered < 6)
+        QVERIFY(test::triggerAction(main(), QStringLiteral("mnuSaveTest")));
+    else
+        QVERIFY(session().isFinished());
+    const QString file = QDir::toNativeSeparators(session().resultsFile());
+    QVERIFY(!file.isEmpty());
+    // Said on the status line, and to a screen reader.
+    const QString status = child<QStatusBar>(QStringLiteral("StatusLine"))->currentMessage();
+    QCOMPARE(status, saved + file + QLatin1Char('.'));
+    if (answered < 6) {
+        QCOMPARE(announcements(), QStringList{status});
+    } else {
+        const QString end = accessibleText(button(QStringLiteral("Forward")), QAccessible::Description);
+        QVERIFY2(end.contains(QStringLiteral("End of the test.")) && end.endsWith(status), qPrintable(end));
+    }
 }
 
 void TestAccessibility::stepButtonsAreNamedByTheirCaptions()

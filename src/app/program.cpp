@@ -60,6 +60,13 @@ Program::Program(Environment env)
         QObject::connect(creator, &TestCreator::readMeRequested, [this] { openReadMe(); });
         QObject::connect(creator, &TestCreator::aboutRequested, [this] { showAbout(); });
         QObject::connect(creator, &TestCreator::hideAboutRequested, [this] { hideAbout(); });
+        // The creator closes on DONE; the main window says where the test went.
+        QObject::connect(creator, &TestCreator::testSaved, [this](const QString &path) {
+            if (m_mainWindow)
+                m_mainWindow->tell(
+                    QCoreApplication::translate("Program", "The test was saved as \u201C%1\u201D.")
+                        .arg(QDir::toNativeSeparators(path)));
+        });
         // A new creator starts from its reset, which hides the about box.
         hideAbout();
         return creator;

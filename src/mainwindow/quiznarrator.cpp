@@ -17,7 +17,7 @@ QuizNarrator::QuizNarrator(const QuizSession &session, QWidget *parent)
 {
 }
 
-QString QuizNarrator::marked(const Marking &marking, const QString &correctText)
+QString QuizNarrator::marked(const Marking &marking, const QString &correctText, const QString &saved)
 {
     QString words = marking.right
                         ? QCoreApplication::translate(Context, "Correct.")
@@ -30,6 +30,8 @@ QString QuizNarrator::marked(const Marking &marking, const QString &correctText)
         words +=
             QLatin1Char(' ') + QCoreApplication::translate(Context, "End of the test. Previous question and "
                                                                     "Next question show your answers again.");
+    if (marking.finished && !saved.isEmpty())
+        words += QLatin1Char(' ') + saved;
     m_announcer->announce(words);
     return words;
 }
@@ -54,6 +56,11 @@ void QuizNarrator::reviewed(const ReviewStep &review)
         words += QLatin1Char(' ') +
                  QCoreApplication::translate(Context, "Your answer, %1, was wrong; the answer is %2.")
                      .arg(review.choices.at(review.chosenOption), correct.join(QLatin1String(", ")));
+    m_announcer->announce(words);
+}
+
+void QuizNarrator::tell(const QString &words)
+{
     m_announcer->announce(words);
 }
 

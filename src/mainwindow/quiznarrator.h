@@ -20,9 +20,12 @@ public:
     // The announcements go out through a hidden notification in parent.
     QuizNarrator(const QuizSession &session, QWidget *parent);
 
-    // After a marked answer; correctText is the text of the correct choice. The
-    // words are also returned, for the control the focus moves to.
-    QString marked(const Marking &marking, const QString &correctText);
+    // After a marked answer; correctText is the text of the correct choice, and saved
+    // what became of the results at the end. The words are also returned, for the
+    // control the focus moves to.
+    QString marked(const Marking &marking, const QString &correctText, const QString &saved = QString());
+    // Words of the program's own, such as where something was saved.
+    void tell(const QString &words);
     void reviewed(const ReviewStep &review);
     // The last words are not spoken again by a screen reader that reads the window.
     void clear();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace quorbel {
@@ -38,6 +39,9 @@ QuorbelWindow::QuorbelWindow(const Environment &env, const FolderTree &tree,
     setFont(comicFont(9.75));
     buildControls();
     buildMenu();
+    // Below the client area: what was saved, and where.
+    statusBar()->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->setSizeGripEnabled(false);
     connectControls();
     reset();
 }
@@ -47,6 +51,12 @@ QuorbelWindow::~QuorbelWindow() = default;
 int QuorbelWindow::delaySeconds() const
 {
     return m_adjustments->delaySeconds();
+}
+
+void QuorbelWindow::tell(const QString &words)
+{
+    statusBar()->showMessage(words);
+    m_narrator->tell(words);
 }
 
 void QuorbelWindow::showCentred()
@@ -345,16 +355,19 @@ void QuorbelWindow::onSelectDone()
     m_correctTally->setText(m_session.tallyText());
     m_scorePercent->setText(m_session.scoreCaption());
     m_answers->showMarking(marking.correctOption, marking.chosenOption, marking.matchesRecordedAnswer);
-    announceMarking(marking);
 
     if (marking.finished) {
         nameStepButtons();
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
         showReviewButtons();
+        // Written first, so that the words at the end of the test say where the results went.
+        m_savedWords.clear();
         writeResultsFile(true);
+        announceMarking(marking);
         moveFocusTo(m_forward);
         return;
     }
+    announceMarking(marking);
     m_startNext->setText(tr("NEXT"));
     nameStepButtons();
     moveFocusTo(m_startNext);
@@ -422,8 +435,15 @@ void QuorbelWindow::writeResultsFile(bool finished)
     if (!saved)
         return;
     m_session.setResultsFile(saved->path);
-    if (finished)
+    // Saving shows nothing else: the student is told that it happened, and where.
+    const QString where = QDir::toNativeSeparators(saved->path);
+    if (finished) {
+        m_savedWords = tr("Your results are saved in %1.").arg(where);
+        statusBar()->showMessage(m_savedWords);
         Q_EMIT resultsWritten();
+    } else {
+        tell(tr("Your test so far is saved in %1.").arg(where));
+    }
 }
 
 } // namespace quorbel

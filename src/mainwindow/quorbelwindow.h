@@ -52,6 +52,8 @@ public:
     void closeProgram();
     // Appends a results block: a completed test, or a snapshot of an unfinished one.
     void writeResultsFile(bool finished);
+    // Shows words on the status line and has a screen reader say them.
+    void tell(const QString &words);
     // The snapshot Save Test would write now.
     ResultsBlock snapshotBlock() const;
     // Takes up a saved test in place of whatever was loaded. A snapshot that cannot
@@ -145,6 +147,7 @@ private:
     std::optional<TestFileBytes> m_pendingTest; // the picked file's bytes, until it is loaded
     bool m_answeringAutomatically = false;
     bool m_orderOptionsCleared = false; // a resumed test shows neither order option
+    QString m_savedWords;               // where the finished test's results went
     QColor m_startBackColor;
 
     QWidget *m_central = nullptr;
