@@ -170,7 +170,15 @@ void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
     Run run(env);
     QVERIFY(run.program.start());
     QCOMPARE(env.questions.size(), 1);
-    QCOMPARE(env.questions.first().second, QStringLiteral("A test was interrupted: resume it?"));
+    // In a lab the next student may sit down: the question says whose test it is, which
+    // test, how far it got and when.
+    const QString asked = env.questions.first().second;
+    QVERIFY2(asked.startsWith(QStringLiteral("A test was interrupted: resume it?")), qPrintable(asked));
+    for (const QString &said :
+         {QStringLiteral("Ann"), QStringLiteral("Sample"), QStringLiteral("30 of 50 answered")})
+        QVERIFY2(asked.contains(said), qPrintable(said + QStringLiteral(" in: ") + asked));
+    QVERIFY2(asked.contains(QRegularExpression(QStringLiteral("\\b\\d{1,2}/\\d{1,2}/\\d{4} "))),
+             qPrintable(asked));
     QCOMPARE(run.session().answeredCount(), 30);
     QCOMPARE(run.child<QLineEdit>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("Ann"));
     run.answer(20);

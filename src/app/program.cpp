@@ -164,12 +164,25 @@ bool Program::offerInterruptedTest()
         if (!entry.readable || entry.beforeAnyTest)
             continue;
         // Declined, it stays listed in Resume Test.
-        if (!m_env.ask(QCoreApplication::translate("Program", "Resume Test"),
-                       QCoreApplication::translate("Program", "A test was interrupted: resume it?")))
+        if (!m_env.ask(QCoreApplication::translate("Program", "Resume Test"), interruptedQuestion(entry)))
             return false;
         return resumeEntry(entry);
     }
     return false;
+}
+
+QString Program::interruptedQuestion(const SnapshotEntry &entry)
+{
+    // In a lab the next student may be at the machine: whose test, which one, how far
+    // it got and when, so that nobody carries on someone else's test.
+    //: %1 the test's title, %2 the student's name, %3 how far it got ("12 of 50 answered, 83.33 %"),
+    //: %4 when it was last kept.
+    const QString details =
+        QCoreApplication::translate("Program", "Test: %1\nStudent: %2\nProgress: %3\nLast "
+                                               "answer: %4")
+            .arg(entry.title, entry.name, entry.progress, entry.savedAt);
+    return QCoreApplication::translate("Program", "A test was interrupted: resume it?") +
+           QStringLiteral("\n\n") + details;
 }
 
 bool Program::resumeEntry(const SnapshotEntry &entry)

@@ -82,6 +82,8 @@ public:
     static void configureToolkit();
 
 private:
+    // Whether to take up the interrupted attempt, naming it.
+    static QString interruptedQuestion(const SnapshotEntry &entry);
     // Takes up a saved test in the main window; an interrupted attempt goes on in its own file.
     bool resumeEntry(const SnapshotEntry &entry);
     void keepAttempt();
