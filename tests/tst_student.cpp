@@ -51,6 +51,7 @@ private Q_SLOTS:
     void fileMenuKeepsItsOrder();
     void resumeGoesOnAndFinishes();
     void refusedSnapshotChangesNothing();
+    void resumeTestCloses();
     void completedSnapshotOpensInReview();
     void retakeRepeatsDownToZero();
     void wholeTestByKeyboardAlone();
@@ -299,6 +300,22 @@ void TestStudent::refusedSnapshotChangesNothing()
     QCOMPARE(button(QStringLiteral("StartNext"))->text(), QStringLiteral("NEXT"));
     QCOMPARE(resultsFiles(), before);
     QCOMPARE(fileBytes(broken), brokenBytes);
+}
+
+void TestStudent::resumeTestCloses()
+{
+    ResumeTest *resumer = openResumer();
+    QVERIFY(resumer);
+    QPushButton *close = child<QPushButton>(QStringLiteral("CloseResume"), resumer);
+    QVERIFY(close->isVisible() && close->isEnabled());
+    QCOMPARE(close->text(), QStringLiteral("C&lose"));
+    close->click();
+    QVERIFY(!resumer->isVisible());
+    QVERIFY(m_env->messages.isEmpty());
+    // As the close box does: the window goes, and opens again afresh.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_program->resumer().exists());
+    QVERIFY(openResumer());
 }
 
 void TestStudent::completedSnapshotOpensInReview()
