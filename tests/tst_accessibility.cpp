@@ -104,6 +104,7 @@ private Q_SLOTS:
     void markingIsAnnounced_data();
     void markingIsAnnounced();
     void endAndReviewAreAnnounced();
+    void questionsAndChoicesAreAnnounced();
     void savingIsTold_data();
     void savingIsTold();
     void stepButtonsAreNamedByTheirCaptions();
@@ -250,17 +251,19 @@ void TestAccessibility::markingIsAnnounced()
     answerCurrent(right);
     // The right row's %1 takes nothing away: only the wrong one names the answer.
     const QString words = verdict.arg(right ? QString() : answer) + QLatin1Char(' ') + tally;
-    QCOMPARE(announcements(), QStringList{words});
+    const QStringList heard = announcements();
+    QCOMPARE(heard.size(), 2); // the choice, then the marking
+    QCOMPARE(heard.last(), words);
     // The announcement is a notification, as screen readers expect of words that appear.
     Announcer *announcer = child<Announcer>(QStringLiteral("Announcement"));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Notification);
     QCOMPARE(face->text(QAccessible::Name), words);
-    // NEXT takes the focus with the same words, for a reader that follows the focus only.
+    // Said once: NEXT, which takes the focus, does not say the marking again.
     QPushButton *next = button(QStringLiteral("StartNext"));
     QCOMPARE(accessibleText(next, QAccessible::Name), QStringLiteral("NEXT"));
-    QCOMPARE(accessibleText(next, QAccessible::Description), words);
+    QCOMPARE(accessibleText(next, QAccessible::Description), QString());
     next->click();
     QCOMPARE(accessibleText(next, QAccessible::Description), QString());
     // The question moved on: the question box tells which one it is.
@@ -280,12 +283,12 @@ void TestAccessibility::endAndReviewAreAnnounced()
     }
     QVERIFY(session().isFinished());
     const QStringList end = announcements();
-    QCOMPARE(end.size(), 1);
+    QCOMPARE(end.size(), 2); // the choice, then the marking
     QVERIFY2(
-        end.first().startsWith(QStringLiteral("Correct. 5 of 6 correct, score 83.33 %. End of the test.")),
-        qPrintable(end.first()));
+        end.last().startsWith(QStringLiteral("Correct. 5 of 6 correct, score 83.33 %. End of the test.")),
+        qPrintable(end.last()));
     QPushButton *forward = button(QStringLiteral("Forward"));
-    QCOMPARE(accessibleText(forward, QAccessible::Description), end.first());
+    QCOMPARE(accessibleText(forward, QAccessible::Description), QString());
 
     // Each question reviewed is told with its answers, from the first: the second was
     // answered wrong.
@@ -300,6 +303,31 @@ void TestAccessibility::endAndReviewAreAnnounced()
     QVERIFY2(
         second.endsWith(QStringLiteral("was wrong; the answer is %1.").arg(session().step(1).correctAnswer)),
         qPrintable(second));
+}
+
+void TestAccessibility::questionsAndChoicesAreAnnounced()
+{
+    loadTest(6); // and START
+    // The first question too, with its first part: START changes too much for a screen
+    // reader to find it by itself.
+    const auto question = [this](int step) {
+        return QStringLiteral("Question %1 of 6: Stationary : %2")
+            .arg(step + 1)
+            .arg(session().step(step).fluid);
+    };
+    QCOMPARE(announcements().value(0), question(0));
+    const int correct = test::correctOption(main());
+    const int other = (correct + 1) % 4;
+    const QString otherText = child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(other))->text();
+    child<QRadioButton>(QStringLiteral("Option1(%1)").arg(other))->click();
+    QCOMPARE(announcements(),
+             QStringList{QStringLiteral("Answer %1 chosen: %2.").arg(other + 1).arg(otherText)});
+    button(QStringLiteral("SelectDone"))->click();
+    const QStringList marked = announcements();
+    QCOMPARE(marked.size(), 1);
+    QVERIFY2(marked.first().startsWith(QStringLiteral("Wrong, the answer is ")), qPrintable(marked.first()));
+    button(QStringLiteral("StartNext"))->click();
+    QCOMPARE(announcements(), QStringList{question(1)});
 }
 
 void TestAccessibility::savingIsTold_data()
@@ -319,7 +347,7 @@ void TestAccessibility::savingIsTold()
         button(QStringLiteral("StartNext"))->click();
         answerCurrent(true);
     }
-    announcements();
+    const QStringList heard = announcements();
     if (answered < 6)
         QVERIFY(test::triggerAction(main(), QStringLiteral("mnuSaveTest")));
     else
@@ -332,7 +360,7 @@ void TestAccessibility::savingIsTold()
     if (answered < 6) {
         QCOMPARE(announcements(), QStringList{status});
     } else {
-        const QString end = accessibleText(button(QStringLiteral("Forward")), QAccessible::Description);
+        const QString end = heard.value(heard.size() - 1);
         QVERIFY2(end.contains(QStringLiteral("End of the test.")) && end.endsWith(status), qPrintable(end));
     }
 }

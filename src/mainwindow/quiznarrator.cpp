@@ -17,7 +17,22 @@ QuizNarrator::QuizNarrator(const QuizSession &session, QWidget *parent)
 {
 }
 
-QString QuizNarrator::marked(const Marking &marking, const QString &correctText, const QString &saved)
+void QuizNarrator::presented(const PresentedStep &step)
+{
+    m_announcer->announce(QCoreApplication::translate(Context, "Question %1 of %2: %3%4")
+                              .arg(step.step + 1)
+                              .arg(m_session.questionTotal())
+                              .arg(step.stationary, step.fluid));
+}
+
+void QuizNarrator::chose(int option, const QString &text)
+{
+    //: %1 is the answer's number (1 to 4), %2 its text.
+    m_announcer->announce(
+        QCoreApplication::translate(Context, "Answer %1 chosen: %2.").arg(option + 1).arg(text));
+}
+
+void QuizNarrator::marked(const Marking &marking, const QString &correctText, const QString &saved)
 {
     QString words = marking.right
                         ? QCoreApplication::translate(Context, "Correct.")
@@ -33,7 +48,6 @@ QString QuizNarrator::marked(const Marking &marking, const QString &correctText,
     if (marking.finished && !saved.isEmpty())
         words += QLatin1Char(' ') + saved;
     m_announcer->announce(words);
-    return words;
 }
 
 void QuizNarrator::reviewed(const ReviewStep &review)

@@ -9,6 +9,7 @@ namespace quorbel {
 class Announcer;
 class QuizSession;
 struct Marking;
+struct PresentedStep;
 struct ReviewStep;
 
 // What a screen reader is told as a test goes on, beyond the captions: the words for
@@ -20,10 +21,15 @@ public:
     // The announcements go out through a hidden notification in parent.
     QuizNarrator(const QuizSession &session, QWidget *parent);
 
+    // A question as it comes up: its number and both its parts, so that the first one is
+    // heard after START among the many changes it makes, and none without its first part.
+    void presented(const PresentedStep &step);
+    // The choice the student made, before DONE.
+    void chose(int option, const QString &text);
     // After a marked answer; correctText is the text of the correct choice, and saved
-    // what became of the results at the end. The words are also returned, for the
-    // control the focus moves to.
-    QString marked(const Marking &marking, const QString &correctText, const QString &saved = QString());
+    // what became of the results at the end. Said once: the control the focus moves
+    // to does not repeat them.
+    void marked(const Marking &marking, const QString &correctText, const QString &saved = QString());
     // Words of the program's own, such as where something was saved.
     void tell(const QString &words);
     void reviewed(const ReviewStep &review);

@@ -323,12 +323,16 @@ void QuorbelWindow::showStep()
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
     m_answers->showChoices(step.choices, step.offered);
+    if (!m_answeringAutomatically)
+        m_narrator->presented(step);
 }
 
 void QuorbelWindow::onOptionChosen(int index)
 {
     if (!m_session.choose(index))
         return;
+    if (!m_answeringAutomatically)
+        m_narrator->chose(index, m_answers->texts().at(index)->text());
     m_startNext->setEnabled(false);
     m_selectDone->setText(tr("DONE"));
     m_selectDone->setEnabled(true);

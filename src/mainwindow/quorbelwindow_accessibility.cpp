@@ -43,16 +43,11 @@ void QuorbelWindow::announceMarking(const Marking &marking)
     // The automatic answers of a self-running test are told only at its end.
     if (m_answeringAutomatically && !marking.finished)
         return;
-    const QString words =
-        m_narrator->marked(marking, m_answers->texts().at(marking.correctOption)->text(), m_savedWords);
-    // The focus moves on to NEXT, or to the review: a screen reader reads the words with it.
-    (marking.finished ? m_forward : m_startNext)->setAccessibleDescription(words);
+    m_narrator->marked(marking, m_answers->texts().at(marking.correctOption)->text(), m_savedWords);
 }
 
 void QuorbelWindow::announceReview(const ReviewStep &review)
 {
-    m_startNext->setAccessibleDescription(QString());
-    m_forward->setAccessibleDescription(QString());
     m_narrator->reviewed(review);
 }
 
