@@ -530,6 +530,8 @@ void TestStudent::refusedPickLeavesNothingBehind()
     QVERIFY(background(start) != colors::green());
     for (int j = 0; j < 4; ++j)
         QVERIFY2(!option(j)->isChecked(), qPrintable(QString::number(j)));
+    // The focus is back in the main window, where the next test begins.
+    QTRY_COMPARE(QApplication::focusWidget(), nameBox());
     if (answered < 6) {
         ResumeTest *resumer = openResumer();
         QVERIFY(resumer);

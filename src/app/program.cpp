@@ -268,6 +268,9 @@ void Program::tellRefusedTest(const QString &why)
                                                        "takes it up again where you left it.");
     // The main window's caption for it, as when the window told it itself.
     m_env.showMessage(QCoreApplication::translate("quorbel::QuorbelWindow", "Take Test"), text);
+    // The chooser is gone and the window was cleared: without this the focus is nowhere.
+    if (m_mainWindow)
+        m_mainWindow->takeFocusBack();
 }
 
 void Program::discardReplacedAttempt()

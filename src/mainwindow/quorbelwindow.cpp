@@ -59,6 +59,14 @@ void QuorbelWindow::tell(const QString &words)
     m_narrator->tell(words);
 }
 
+void QuorbelWindow::takeFocusBack()
+{
+    activateWindow();
+    // The name box is where a test begins, and is there whatever was on screen before.
+    if (!moveFocusTo(m_nameBox))
+        moveFocusTo(this);
+}
+
 void QuorbelWindow::showCentred()
 {
     setFixedSize(sizeHint());
@@ -105,6 +113,8 @@ void QuorbelWindow::loadPendingTest()
     releaseFreedMemory();
     showOrderInForce();
     showLoadedTest();
+    //: %1 is the test's title, %2 its number of questions.
+    tell(tr("Test loaded: %1, %2 questions.").arg(m_session.title()).arg(m_session.questionTotal()));
     Q_EMIT testLoaded();
 }
 

@@ -52,6 +52,8 @@ public:
     void closeProgram();
     // Appends a results block: a completed test, or a snapshot of an unfinished one.
     void writeResultsFile(bool finished);
+    // After a box about another window: the keyboard focus back in this one, where a test begins.
+    void takeFocusBack();
     // Shows words on the status line and has a screen reader say them.
     void tell(const QString &words);
     // The snapshot Save Test would write now.
