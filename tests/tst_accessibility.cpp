@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void markingIsAnnounced();
     void endAndReviewAreAnnounced();
     void questionsAndChoicesAreAnnounced();
+    void chooserSaysItsPlaces();
     void savingIsTold_data();
     void savingIsTold();
     void stepButtonsAreNamedByTheirCaptions();
@@ -315,7 +317,9 @@ void TestAccessibility::questionsAndChoicesAreAnnounced()
             .arg(step + 1)
             .arg(session().step(step).fluid);
     };
-    QCOMPARE(announcements().value(0), question(0));
+    const QStringList started = announcements();
+    // Loading said which test and how long it is.
+    QCOMPARE(started, (QStringList{QStringLiteral("Test loaded: Sample, 6 questions."), question(0)}));
     const int correct = test::correctOption(main());
     const int other = (correct + 1) % 4;
     const QString otherText = child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(other))->text();
@@ -328,6 +332,35 @@ void TestAccessibility::questionsAndChoicesAreAnnounced()
     QVERIFY2(marked.first().startsWith(QStringLiteral("Wrong, the answer is ")), qPrintable(marked.first()));
     button(QStringLiteral("StartNext"))->click();
     QCOMPARE(announcements(), QStringList{question(1)});
+}
+
+void TestAccessibility::chooserSaysItsPlaces()
+{
+    for (const char *name : {"a.csv", "b.csv"})
+        writeSampleTest(QDir(m_program->tree().tests()).filePath(QString::fromLatin1(name)),
+                        QStringLiteral("T"), 6);
+    QVERIFY(test::triggerAction(main(), QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    // The drive box is labelled, as a screen reader on Linux needs to say what it is for.
+    QAccessibleInterface *drives = QAccessible::queryAccessibleInterface(chooser->driveList());
+    QVERIFY(drives);
+    QStringList labels;
+    for (const auto &[face, relation] : drives->relations(QAccessible::Label))
+        labels << face->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{QStringLiteral("Drive")});
+    // The lists say which entry the keys act on; listing again keeps it told.
+    FileList *files = chooser->fileList();
+    files->setCurrentRow(1);
+    QCOMPARE(accessibleText(files, QAccessible::Description), QStringLiteral("Current entry: b.csv"));
+    files->refresh();
+    QCOMPARE(accessibleText(files, QAccessible::Description),
+             files->currentItem() ? QStringLiteral("Current entry: %1").arg(files->currentItem()->text())
+                                  : QString());
+    QListWidget *folders = chooser->folderList();
+    QVERIFY(folders->currentItem());
+    QCOMPARE(accessibleText(folders, QAccessible::Description),
+             QStringLiteral("Current entry: %1. Enter or a double-click opens a folder")
+                 .arg(folders->currentItem()->text()));
 }
 
 void TestAccessibility::savingIsTold_data()
