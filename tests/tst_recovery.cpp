@@ -167,6 +167,10 @@ void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
     QCOMPARE(filesBelow(env.env.dataFolder, AttemptFiles).size(), 1);
     QVERIFY(filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv")).isEmpty());
 
+    const QVector<SnapshotEntry> kept =
+        findSnapshots({QDir(env.env.dataFolder).filePath(QStringLiteral("Interrupted tests"))});
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(!kept.first().savedAt.isEmpty());
     Run run(env);
     QVERIFY(run.program.start());
     QCOMPARE(env.questions.size(), 1);
@@ -177,8 +181,7 @@ void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
     for (const QString &said :
          {QStringLiteral("Ann"), QStringLiteral("Sample"), QStringLiteral("30 of 50 answered")})
         QVERIFY2(asked.contains(said), qPrintable(said + QStringLiteral(" in: ") + asked));
-    QVERIFY2(asked.contains(QRegularExpression(QStringLiteral("\\b\\d{1,2}/\\d{1,2}/\\d{4} "))),
-             qPrintable(asked));
+    QVERIFY2(asked.contains(kept.first().savedAt), qPrintable(asked));
     QCOMPARE(run.session().answeredCount(), 30);
     QCOMPARE(run.child<QLineEdit>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("Ann"));
     run.answer(20);
