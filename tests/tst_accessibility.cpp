@@ -19,8 +19,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <functional>
@@ -28,14 +30,9 @@
 #include <utility>
 
 using namespace quorbel;
+using quorbel::test::accessibleText;
 
 namespace {
-
-QString accessibleText(QWidget *widget, QAccessible::Text which)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(which) : QStringLiteral("<no accessible interface>");
-}
 
 // Roles a user operates; the items of lists, tables and trees are named by their own text.
 bool isOperable(const QAccessibleInterface *face)
@@ -108,6 +105,10 @@ private Q_SLOTS:
     void markingIsAnnounced_data();
     void markingIsAnnounced();
     void endAndReviewAreAnnounced();
+    void questionsAndChoicesAreAnnounced();
+    void chooserSaysItsPlaces();
+    void savingIsTold_data();
+    void savingIsTold();
     void stepButtonsAreNamedByTheirCaptions();
     void classResultsReadingIsAnnounced();
     void optionsAreRadioButtons();
@@ -252,17 +253,19 @@ void TestAccessibility::markingIsAnnounced()
     answerCurrent(right);
     // The right row's %1 takes nothing away: only the wrong one names the answer.
     const QString words = verdict.arg(right ? QString() : answer) + QLatin1Char(' ') + tally;
-    QCOMPARE(announcements(), QStringList{words});
+    const QStringList heard = announcements();
+    QCOMPARE(heard.size(), 2); // the choice, then the marking
+    QCOMPARE(heard.last(), words);
     // The announcement is a notification, as screen readers expect of words that appear.
     Announcer *announcer = child<Announcer>(QStringLiteral("Announcement"));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Notification);
     QCOMPARE(face->text(QAccessible::Name), words);
-    // NEXT takes the focus with the same words, for a reader that follows the focus only.
+    // Said once: NEXT, which takes the focus, does not say the marking again.
     QPushButton *next = button(QStringLiteral("StartNext"));
     QCOMPARE(accessibleText(next, QAccessible::Name), QStringLiteral("NEXT"));
-    QCOMPARE(accessibleText(next, QAccessible::Description), words);
+    QCOMPARE(accessibleText(next, QAccessible::Description), QString());
     next->click();
     QCOMPARE(accessibleText(next, QAccessible::Description), QString());
     // The question moved on: the question box tells which one it is.
@@ -282,12 +285,12 @@ void TestAccessibility::endAndReviewAreAnnounced()
     }
     QVERIFY(session().isFinished());
     const QStringList end = announcements();
-    QCOMPARE(end.size(), 1);
+    QCOMPARE(end.size(), 2); // the choice, then the marking
     QVERIFY2(
-        end.first().startsWith(QStringLiteral("Correct. 5 of 6 correct, score 83.33 %. End of the test.")),
-        qPrintable(end.first()));
+        end.last().startsWith(QStringLiteral("Correct. 5 of 6 correct, score 83.33 %. End of the test.")),
+        qPrintable(end.last()));
     QPushButton *forward = button(QStringLiteral("Forward"));
-    QCOMPARE(accessibleText(forward, QAccessible::Description), end.first());
+    QCOMPARE(accessibleText(forward, QAccessible::Description), QString());
 
     // Each question reviewed is told with its answers, from the first: the second was
     // answered wrong.
@@ -302,6 +305,97 @@ void TestAccessibility::endAndReviewAreAnnounced()
     QVERIFY2(
         second.endsWith(QStringLiteral("was wrong; the answer is %1.").arg(session().step(1).correctAnswer)),
         qPrintable(second));
+}
+
+void TestAccessibility::questionsAndChoicesAreAnnounced()
+{
+    loadTest(6); // and START
+    // The first question too, with its first part: START changes too much for a screen
+    // reader to find it by itself.
+    const auto question = [this](int step) {
+        return QStringLiteral("Question %1 of 6: Stationary : %2")
+            .arg(step + 1)
+            .arg(session().step(step).fluid);
+    };
+    const QStringList started = announcements();
+    // Loading said which test and how long it is.
+    QCOMPARE(started, (QStringList{QStringLiteral("Test loaded: Sample, 6 questions."), question(0)}));
+    const int correct = test::correctOption(main());
+    const int other = (correct + 1) % 4;
+    const QString otherText = child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(other))->text();
+    child<QRadioButton>(QStringLiteral("Option1(%1)").arg(other))->click();
+    QCOMPARE(announcements(),
+             QStringList{QStringLiteral("Answer %1 chosen: %2.").arg(other + 1).arg(otherText)});
+    button(QStringLiteral("SelectDone"))->click();
+    const QStringList marked = announcements();
+    QCOMPARE(marked.size(), 1);
+    QVERIFY2(marked.first().startsWith(QStringLiteral("Wrong, the answer is ")), qPrintable(marked.first()));
+    button(QStringLiteral("StartNext"))->click();
+    QCOMPARE(announcements(), QStringList{question(1)});
+}
+
+void TestAccessibility::chooserSaysItsPlaces()
+{
+    for (const char *name : {"a.csv", "b.csv"})
+        writeSampleTest(QDir(m_program->tree().tests()).filePath(QString::fromLatin1(name)),
+                        QStringLiteral("T"), 6);
+    QVERIFY(test::triggerAction(main(), QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    // The drive box is labelled, as a screen reader on Linux needs to say what it is for.
+    QAccessibleInterface *drives = QAccessible::queryAccessibleInterface(chooser->driveList());
+    QVERIFY(drives);
+    QStringList labels;
+    for (const auto &[face, relation] : drives->relations(QAccessible::Label))
+        labels << face->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{QStringLiteral("Drive")});
+    // The lists say which entry the keys act on; listing again keeps it told.
+    FileList *files = chooser->fileList();
+    files->setCurrentRow(1);
+    QCOMPARE(accessibleText(files, QAccessible::Description), QStringLiteral("Current entry: b.csv"));
+    files->refresh();
+    QCOMPARE(accessibleText(files, QAccessible::Description),
+             files->currentItem() ? QStringLiteral("Current entry: %1").arg(files->currentItem()->text())
+                                  : QString());
+    QListWidget *folders = chooser->folderList();
+    QVERIFY(folders->currentItem());
+    QCOMPARE(accessibleText(folders, QAccessible::Description),
+             QStringLiteral("Current entry: %1. Enter or a double-click opens a folder")
+                 .arg(folders->currentItem()->text()));
+}
+
+void TestAccessibility::savingIsTold_data()
+{
+    QTest::addColumn<int>("answered"); // of 6 questions; all of them end the test
+    QTest::addColumn<QString>("saved");
+    QTest::addRow("save test") << 2 << "Your test so far is saved in ";
+    QTest::addRow("end of the test") << 6 << "Your results are saved in ";
+}
+
+void TestAccessibility::savingIsTold()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, saved);
+    loadTest(6);
+    for (int i = 0; i < answered; ++i) {
+        button(QStringLiteral("StartNext"))->click();
+        answerCurrent(true);
+    }
+    const QStringList heard = announcements();
+    if (answered < 6)
+        QVERIFY(test::triggerAction(main(), QStringLiteral("mnuSaveTest")));
+    else
+        QVERIFY(session().isFinished());
+    const QString file = QDir::toNativeSeparators(session().resultsFile());
+    QVERIFY(!file.isEmpty());
+    // Said on the status line, and to a screen reader.
+    const QString status = child<QStatusBar>(QStringLiteral("StatusLine"))->currentMessage();
+    QCOMPARE(status, saved + file + QLatin1Char('.'));
+    if (answered < 6) {
+        QCOMPARE(announcements(), QStringList{status});
+    } else {
+        const QString end = heard.value(heard.size() - 1);
+        QVERIFY2(end.contains(QStringLiteral("End of the test.")) && end.endsWith(status), qPrintable(end));
+    }
 }
 
 void TestAccessibility::stepButtonsAreNamedByTheirCaptions()

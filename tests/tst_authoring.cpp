@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -650,9 +651,13 @@ void TestAuthoring::creatorDeletedFluidPartWritesEmptyTest()
 
     c.done->click();
 
-    QCOMPARE(bytesOf(QDir(m_program->tree().newTest()).filePath(QStringLiteral("Empty.csv"))),
-             QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
+    const QString path = QDir(m_program->tree().newTest()).filePath(QStringLiteral("Empty.csv"));
+    QCOMPARE(bytesOf(path), QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
     QVERIFY(!c.window->isVisible());
+    // Closed without a word before: the main window says where the test went.
+    QCOMPARE(
+        test::control<QStatusBar>(m_program->mainWindow(), QStringLiteral("StatusLine"))->currentMessage(),
+        QStringLiteral("The test was saved as \u201C%1\u201D.").arg(QDir::toNativeSeparators(path)));
 }
 
 void TestAuthoring::creatorDoneIgnoresHalfTypedQuestion()

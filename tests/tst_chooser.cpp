@@ -55,6 +55,7 @@ private Q_SLOTS:
     void drivePickOfCShowsItsRoot();
     void unreadableDriveFallsBackToC();
     void reopenShowsFolderOfLastPick();
+    void reopenListsTestsAddedSince();
     void closeBoxDestroysAndReopensAtTests();
     void escapeClosesLikeTheCloseBox();
     void samplesLoadWithoutAWordToTheStudent_data();
@@ -483,6 +484,21 @@ void TestChooser::reopenShowsFolderOfLastPick()
     QCOMPARE(openChooser(), chooser);
     QCOMPARE(chooser->currentFolder(), other);
     QCOMPARE(chooser->selectedFileName(), QStringLiteral("m.csv"));
+}
+
+void TestChooser::reopenListsTestsAddedSince()
+{
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("first.csv")), 6);
+    LoadTestFile *chooser = openChooser();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("first.csv")));
+    QVERIFY(!chooser->isVisible());
+    // Copied in while the chooser was hidden; opened again, it lists the folder as it is now.
+    writeQuestions(QDir(testsFolder()).filePath(QStringLiteral("later.csv")), 6);
+    QVERIFY(test::triggerAction(main(), QStringLiteral("mnuOpenTestItem")));
+    QCOMPARE(m_program->chooser().get(), chooser);
+    QVERIFY(chooser->isVisible());
+    QVERIFY(!chooser->fileList()->findItems(QStringLiteral("later.csv"), Qt::MatchExactly).isEmpty());
+    QCOMPARE(chooser->selectedFileName(), QStringLiteral("first.csv"));
 }
 
 void TestChooser::closeBoxDestroysAndReopensAtTests()

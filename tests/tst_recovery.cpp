@@ -10,6 +10,7 @@
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 
+#include "fixtures.h"
 #include "guitest.h"
 #include "limitblock.h"
 #include "testenvironment.h"
@@ -47,12 +48,6 @@ QStringList filesBelow(const QString &folder, const QString &pattern = QStringLi
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A run of the whole program in a test environment.
@@ -175,10 +170,21 @@ void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
     QCOMPARE(filesBelow(env.env.dataFolder, AttemptFiles).size(), 1);
     QVERIFY(filesBelow(resultsFolderOf(env), QStringLiteral("*Results.csv")).isEmpty());
 
+    const QVector<SnapshotEntry> kept =
+        findSnapshots({QDir(env.env.dataFolder).filePath(QStringLiteral("Interrupted tests"))});
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(!kept.first().savedAt.isEmpty());
     Run run(env);
     QVERIFY(run.program.start());
     QCOMPARE(env.questions.size(), 1);
-    QCOMPARE(env.questions.first().second, QStringLiteral("A test was interrupted: resume it?"));
+    // In a lab the next student may sit down: the question says whose test it is, which
+    // test, how far it got and when.
+    const QString asked = env.questions.first().second;
+    QVERIFY2(asked.startsWith(QStringLiteral("A test was interrupted: resume it?")), qPrintable(asked));
+    for (const QString &said :
+         {QStringLiteral("Ann"), QStringLiteral("Sample"), QStringLiteral("30 of 50 answered")})
+        QVERIFY2(asked.contains(said), qPrintable(said + QStringLiteral(" in: ") + asked));
+    QVERIFY2(asked.contains(kept.first().savedAt), qPrintable(asked));
     QCOMPARE(run.session().answeredCount(), 30);
     QCOMPARE(run.child<QLineEdit>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("Ann"));
     run.answer(20);

@@ -2,6 +2,7 @@
 #include "quiz/testloader.h"
 #include "testfile/testfile.h"
 
+#include "fixtures.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -12,15 +13,6 @@
 using namespace quorbel;
 
 namespace {
-
-QVector<Question> numberedQuestions(int count)
-{
-    QVector<Question> questions;
-    for (int i = 1; i <= count; ++i)
-        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
-                          QStringLiteral("A%1").arg(i)});
-    return questions;
-}
 
 // A session that has loaded a test file of the given questions.
 void loadSession(QuizSession &session, const QTemporaryDir &dir, const QVector<Question> &questions)

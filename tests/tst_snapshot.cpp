@@ -5,6 +5,8 @@
 #include "snapshot/snapshot.h"
 #include "testfile/testfile.h"
 
+#include "fixtures.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QtTest>
@@ -16,15 +18,6 @@ using namespace quorbel;
 namespace {
 
 const QString Stamp = QStringLiteral("10-26-2007_10 15 20_PM");
-
-QVector<Question> numberedQuestions(int count)
-{
-    QVector<Question> questions;
-    for (int i = 1; i <= count; ++i)
-        questions.append({QString::number(i), QStringLiteral("Capital of : "), QStringLiteral("Q%1").arg(i),
-                          QStringLiteral("A%1").arg(i)});
-    return questions;
-}
 
 QString writeTest(const QTemporaryDir &dir, const QVector<Question> &questions)
 {
@@ -57,12 +50,6 @@ bool rightAt(int step)
 QString completedBlock(const QuizSession &session, const QString &name)
 {
     return formatResultsBlock(session.resultsBlock(true, name, Stamp));
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesBelow(const QString &folder)

@@ -1,10 +1,12 @@
 #include "app/program.h"
 #include "chooser/loadtestfile.h"
+#include "fixtures.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "resume/resumetest.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
+#include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
 #include "toolkit/screenfit.h"
@@ -28,22 +30,12 @@
 #include <memory>
 
 using namespace quorbel;
+using quorbel::test::accessibleText;
 
 namespace {
 const QString Check = QStringLiteral("\u2713");
 const QString Cross = QStringLiteral("\u2717");
 
-QString accessibleText(QWidget *widget, QAccessible::Text which)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(which) : QStringLiteral("<no accessible interface>");
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 // What a student does beyond taking a test straight through: resuming a saved
@@ -59,10 +51,14 @@ private Q_SLOTS:
     void fileMenuKeepsItsOrder();
     void resumeGoesOnAndFinishes();
     void refusedSnapshotChangesNothing();
+    void resumeTestCloses();
     void completedSnapshotOpensInReview();
     void retakeRepeatsDownToZero();
     void wholeTestByKeyboardAlone();
     void keysTypedIntoNameStayText();
+    void enterInTheNameBoxStarts();
+    void refusedPickLeavesNothingBehind_data();
+    void refusedPickLeavesNothingBehind();
     void tabGoesFromQuestionToAnswers();
     void clickOnAnswerTextChooses();
     void marksAndAccessibleTexts();
@@ -307,6 +303,22 @@ void TestStudent::refusedSnapshotChangesNothing()
     QCOMPARE(fileBytes(broken), brokenBytes);
 }
 
+void TestStudent::resumeTestCloses()
+{
+    ResumeTest *resumer = openResumer();
+    QVERIFY(resumer);
+    QPushButton *close = child<QPushButton>(QStringLiteral("CloseResume"), resumer);
+    QVERIFY(close->isVisible() && close->isEnabled());
+    QCOMPARE(close->text(), QStringLiteral("C&lose"));
+    close->click();
+    QVERIFY(!resumer->isVisible());
+    QVERIFY(m_env->messages.isEmpty());
+    // As the close box does: the window goes, and opens again afresh.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_program->resumer().exists());
+    QVERIFY(openResumer());
+}
+
 void TestStudent::completedSnapshotOpensInReview()
 {
     QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
@@ -465,6 +477,68 @@ void TestStudent::keysTypedIntoNameStayText()
     QCOMPARE(nameBox()->text(), QStringLiteral("Room 1b"));
     for (int j = 0; j < 4; ++j)
         QVERIFY(!option(j)->isChecked());
+}
+
+void TestStudent::enterInTheNameBoxStarts()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    nameBox()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(nameBox(), QStringLiteral("Big Screen"));
+    loadTest(6);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    // The focus stays where the name was typed; Enter there is START.
+    QCOMPARE(QApplication::focusWidget(), nameBox());
+    pressKey(Qt::Key_Return);
+    QCOMPARE(session().phase(), Phase::Choosing);
+    QCOMPARE(label(QStringLiteral("QuestionNumber"))->text(), QStringLiteral("1"));
+    // And an answer key then chooses instead of typing into the name.
+    pressKey(Qt::Key_1);
+    QVERIFY(option(0)->isChecked());
+    QCOMPARE(nameBox()->text(), QStringLiteral("Big Screen"));
+    QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("SelectDone")));
+}
+
+void TestStudent::refusedPickLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("answered"); // of the 6 questions, before the refused pick
+    QTest::addRow("in the middle of a test") << 2;
+    QTest::addRow("after a finished test") << 6;
+}
+
+void TestStudent::refusedPickLeavesNothingBehind()
+{
+    QFETCH(int, answered);
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll(QList<bool>(answered, true));
+    writeSampleTest(QDir(m_program->tree().tests()).filePath(QStringLiteral("short.csv")),
+                    QStringLiteral("Short"), 5);
+    QVERIFY(trigger(QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("short.csv")));
+    QTRY_COMPARE(m_env->messages.size(), 1);
+    const QString said = m_env->messages.first().second;
+    QVERIFY2(said.contains(QStringLiteral("short.csv")), qPrintable(said));
+    // Only an attempt left unfinished is waiting in Resume Test; a finished one was saved.
+    QCOMPARE(said.contains(QStringLiteral("Resume Test")), answered < 6);
+    // The window is as at start-up: no green START without a caption, no answer checked.
+    QPushButton *start = button(QStringLiteral("StartNext"));
+    QVERIFY(start->text().isEmpty());
+    QVERIFY(background(start) != colors::green());
+    for (int j = 0; j < 4; ++j)
+        QVERIFY2(!option(j)->isChecked(), qPrintable(QString::number(j)));
+    // The focus is back in the main window, where the next test begins.
+    QTRY_COMPARE(QApplication::focusWidget(), nameBox());
+    if (answered < 6) {
+        ResumeTest *resumer = openResumer();
+        QVERIFY(resumer);
+        QCOMPARE(resumer->entries().size(), 1);
+        QCOMPARE(resumer->entries().constFirst().name, QStringLiteral("Ann"));
+    }
 }
 
 void TestStudent::tabGoesFromQuestionToAnswers()

@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "fixtures.h"
 #include "testenvironment.h"
 
 #include "base/textcodec.h"
@@ -61,12 +62,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList entriesOf(const QString &folder)

@@ -63,6 +63,13 @@ Program::Program(Environment env)
         QObject::connect(creator, &TestCreator::readMeRequested, [this] { openReadMe(); });
         QObject::connect(creator, &TestCreator::aboutRequested, [this] { showAbout(); });
         QObject::connect(creator, &TestCreator::hideAboutRequested, [this] { hideAbout(); });
+        // The creator closes on DONE; the main window says where the test went.
+        QObject::connect(creator, &TestCreator::testSaved, [this](const QString &path) {
+            if (m_mainWindow)
+                m_mainWindow->tell(
+                    QCoreApplication::translate("Program", "The test was saved as \u201C%1\u201D.")
+                        .arg(QDir::toNativeSeparators(path)));
+        });
         // A new creator starts from its reset, which hides the about box.
         hideAbout();
         return creator;
@@ -150,6 +157,7 @@ bool Program::start()
         m_takenUp = {};
         discardReplacedAttempt();
     });
+    QObject::connect(main, &QuorbelWindow::testRefused, [this](const QString &why) { tellRefusedTest(why); });
     // The retake's answers begin a file of their own; the finished attempt's file is
     // still there only when its results could not be written, and then it stays.
     QObject::connect(main, &QuorbelWindow::retakeStarted, [this] { m_recovery.release(); });
@@ -166,12 +174,25 @@ bool Program::offerInterruptedTest()
         if (!entry.readable || entry.beforeAnyTest)
             continue;
         // Declined, it stays listed in Resume Test.
-        if (!m_env.ask(QCoreApplication::translate("Program", "Resume Test"),
-                       QCoreApplication::translate("Program", "A test was interrupted: resume it?")))
+        if (!m_env.ask(QCoreApplication::translate("Program", "Resume Test"), interruptedQuestion(entry)))
             return false;
         return resumeEntry(entry);
     }
     return false;
+}
+
+QString Program::interruptedQuestion(const SnapshotEntry &entry)
+{
+    // In a lab the next student may be at the machine: whose test, which one, how far
+    // it got and when, so that nobody carries on someone else's test.
+    //: %1 the test's title, %2 the student's name, %3 how far it got ("12 of 50 answered, 83.33 %"),
+    //: %4 when it was last kept.
+    const QString details =
+        QCoreApplication::translate("Program", "Test: %1\nStudent: %2\nProgress: %3\nLast "
+                                               "answer: %4")
+            .arg(entry.title, entry.name, entry.progress, entry.savedAt);
+    return QCoreApplication::translate("Program", "A test was interrupted: resume it?") +
+           QStringLiteral("\n\n") + details;
 }
 
 bool Program::resumeEntry(const SnapshotEntry &entry)
@@ -246,6 +267,22 @@ void Program::replaceAttempt()
     if (!onScreenFinished() && !m_recovery.currentFile().isEmpty())
         m_replacedAttempt = m_recovery.currentFile();
     m_recovery.release();
+}
+
+void Program::tellRefusedTest(const QString &why)
+{
+    QString text = why;
+    // The screen was cleared for the refused test; the attempt it was to replace is
+    // still there, and the student would think it lost.
+    if (!m_replacedAttempt.isEmpty())
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("Program", "The test you were taking is kept: File, Resume Test "
+                                                       "takes it up again where you left it.");
+    // The main window's caption for it, as when the window told it itself.
+    m_env.showMessage(QCoreApplication::translate("quorbel::QuorbelWindow", "Take Test"), text);
+    // The chooser is gone and the window was cleared: without this the focus is nowhere.
+    if (m_mainWindow)
+        m_mainWindow->takeFocusBack();
 }
 
 void Program::discardReplacedAttempt()

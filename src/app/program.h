@@ -82,6 +82,8 @@ public:
     static void configureToolkit();
 
 private:
+    // Whether to take up the interrupted attempt, naming it.
+    static QString interruptedQuestion(const SnapshotEntry &entry);
     // Takes up a saved test in the main window; an interrupted attempt goes on in its own file.
     bool resumeEntry(const SnapshotEntry &entry);
     void keepAttempt();
@@ -95,6 +97,8 @@ private:
     // has loaded (discardReplacedAttempt) and stays when it is refused.
     void replaceAttempt();
     void discardReplacedAttempt();
+    // A picked test cannot be taken: why, and what became of the attempt it was to replace.
+    void tellRefusedTest(const QString &why);
 
     Environment m_env;
     FolderTree m_tree;

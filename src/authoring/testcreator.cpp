@@ -363,7 +363,9 @@ void TestCreator::writeTest()
                 .arg(QDir::toNativeSeparators(saved->path),
                      QStringLiteral("\u2022 ") + saved->warnings.join(QStringLiteral("\n\u2022 "))));
     }
+    const QString path = saved->path;
     closeCreator();
+    Q_EMIT testSaved(path);
 }
 
 } // namespace quorbel

@@ -36,6 +36,8 @@ Q_SIGNALS:
     void readMeRequested();
     void aboutRequested();
     void hideAboutRequested();
+    // DONE wrote the test to path; the creator then closes.
+    void testSaved(const QString &path);
 
 private:
     void buildControls();

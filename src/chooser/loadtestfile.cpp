@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace quorbel {
@@ -97,6 +98,12 @@ void LoadTestFile::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void LoadTestFile::showEvent(QShowEvent *event)
+{
+    m_files->refresh();
+    QWidget::showEvent(event);
 }
 
 QString LoadTestFile::currentFolder() const

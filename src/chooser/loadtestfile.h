@@ -7,6 +7,7 @@
 #include <utility>
 
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QTimer;
 
@@ -45,6 +46,8 @@ Q_SIGNALS:
 protected:
     // Escape closes the chooser as its close box does.
     void keyPressEvent(QKeyEvent *event) override;
+    // A pick only hides the chooser: shown again, it lists the folder as it is now.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void onFilePicked(const QString &fileName);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
+#include "mainwindow/quiznarrator.h"
 
 #include "checker/checker.h"
 #include "results/resultsfile.h"
@@ -16,10 +17,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace quorbel {
@@ -31,13 +32,16 @@ using Widgets = std::initializer_list<QWidget *>;
 QuorbelWindow::QuorbelWindow(const Environment &env, const FolderTree &tree,
                              std::function<QString()> resultsFolder)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_env(env),
-      m_tree(tree), m_resultsFolder(std::move(resultsFolder))
+      m_tree(tree), m_saver(env, tree, std::move(resultsFolder))
 {
     setObjectName(QStringLiteral("Quorbel"));
     setWindowTitle(QStringLiteral("Quorbel"));
     setFont(comicFont(9.75));
     buildControls();
     buildMenu();
+    // Below the client area: what was saved, and where.
+    statusBar()->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->setSizeGripEnabled(false);
     connectControls();
     reset();
 }
@@ -47,6 +51,20 @@ QuorbelWindow::~QuorbelWindow() = default;
 int QuorbelWindow::delaySeconds() const
 {
     return m_adjustments->delaySeconds();
+}
+
+void QuorbelWindow::tell(const QString &words)
+{
+    statusBar()->showMessage(words);
+    m_narrator->tell(words);
+}
+
+void QuorbelWindow::takeFocusBack()
+{
+    activateWindow();
+    // The name box is where a test begins, and is there whatever was on screen before.
+    if (!moveFocusTo(m_nameBox))
+        moveFocusTo(this);
 }
 
 void QuorbelWindow::showCentred()
@@ -86,7 +104,7 @@ void QuorbelWindow::loadPendingTest()
     // A refused test is explained; what a loaded test's teacher may want to mend is
     // told in the teacher's places, never in a box that takes a student's keys.
     if (!loaded) {
-        m_env.showMessage(tr("Take Test"), pickedTestMessage(picked, loaded.error().message));
+        Q_EMIT testRefused(pickedTestMessage(picked, loaded.error().message));
         return;
     }
     // The file's bytes, and whatever the reading freed, go back to the system now
@@ -95,6 +113,8 @@ void QuorbelWindow::loadPendingTest()
     releaseFreedMemory();
     showOrderInForce();
     showLoadedTest();
+    //: %1 is the test's title, %2 its number of questions.
+    tell(tr("Test loaded: %1, %2 questions.").arg(m_session.title()).arg(m_session.questionTotal()));
     Q_EMIT testLoaded();
 }
 
@@ -313,12 +333,16 @@ void QuorbelWindow::showStep()
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
     m_answers->showChoices(step.choices, step.offered);
+    if (!m_answeringAutomatically)
+        m_narrator->presented(step);
 }
 
 void QuorbelWindow::onOptionChosen(int index)
 {
     if (!m_session.choose(index))
         return;
+    if (!m_answeringAutomatically)
+        m_narrator->chose(index, m_answers->texts().at(index)->text());
     m_startNext->setEnabled(false);
     m_selectDone->setText(tr("DONE"));
     m_selectDone->setEnabled(true);
@@ -345,16 +369,19 @@ void QuorbelWindow::onSelectDone()
     m_correctTally->setText(m_session.tallyText());
     m_scorePercent->setText(m_session.scoreCaption());
     m_answers->showMarking(marking.correctOption, marking.chosenOption, marking.matchesRecordedAnswer);
-    announceMarking(marking);
 
     if (marking.finished) {
         nameStepButtons();
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
         showReviewButtons();
+        // Written first, so that the words at the end of the test say where the results went.
+        m_savedWords.clear();
         writeResultsFile(true);
+        announceMarking(marking);
         moveFocusTo(m_forward);
         return;
     }
+    announceMarking(marking);
     m_startNext->setText(tr("NEXT"));
     nameStepButtons();
     moveFocusTo(m_startNext);
@@ -401,46 +428,6 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     announceReview(review);
 }
 
-bool QuorbelWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    // Menus and other windows keep their keys.
-    if (!widget || widget->window() != this)
-        return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event), widget))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool QuorbelWindow::handleKey(const QKeyEvent *key, QWidget *target)
-{
-    // Whatever is typed into a box that takes text stays text.
-    if (const auto *line = qobject_cast<QLineEdit *>(target); line && !line->isReadOnly())
-        return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const Phase phase = m_session.phase();
-    if (phase == Phase::Choosing && m_answers->chooseByKey(key)) {
-        // One Enter then marks the choice.
-        moveFocusTo(m_selectDone);
-        return true;
-    }
-    if (phase != Phase::Reviewing)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        m_forward->click();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        m_backward->click();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void QuorbelWindow::onTakeTest()
 {
     Q_EMIT takeTestRequested();
@@ -450,25 +437,27 @@ void QuorbelWindow::onTakeTest()
 
 ResultsBlock QuorbelWindow::snapshotBlock() const
 {
-    return m_session.resultsBlock(false, m_nameBox->text(), makeStamp(dateTimeText(m_env.now())));
+    return m_saver.block(m_session, m_nameBox->text(), false);
 }
 
 void QuorbelWindow::writeResultsFile(bool finished)
 {
-    const QString stamp = makeStamp(dateTimeText(m_env.now()));
-    const ResultsBlock block = m_session.resultsBlock(finished, m_nameBox->text(), stamp);
+    const ResultsBlock block = m_saver.block(m_session, m_nameBox->text(), finished);
     if (block.cleanedName != m_nameBox->text())
         m_nameBox->setText(block.cleanedName);
-    const Expected<SavedResults> saved = appendResultsBlock(block, m_resultsFolder(), m_tree.results());
-    if (!saved) {
-        m_env.showMessage(tr("Results"), saved.error().message);
+    const std::optional<SavedResults> saved = m_saver.append(block);
+    if (!saved)
         return;
-    }
     m_session.setResultsFile(saved->path);
-    if (!saved->message.isEmpty())
-        m_env.showMessage(tr("Results"), saved->message);
-    if (finished)
+    // Saving shows nothing else: the student is told that it happened, and where.
+    const QString where = QDir::toNativeSeparators(saved->path);
+    if (finished) {
+        m_savedWords = tr("Your results are saved in %1.").arg(where);
+        statusBar()->showMessage(m_savedWords);
         Q_EMIT resultsWritten();
+    } else {
+        tell(tr("Your test so far is saved in %1.").arg(where));
+    }
 }
 
 } // namespace quorbel

@@ -2,16 +2,17 @@
 
 #include "environment/environment.h"
 #include "environment/foldertree.h"
+#include "mainwindow/resultssaver.h"
 #include "quiz/quizsession.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QCheckBox;
-class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,10 +24,10 @@ class QToolButton;
 namespace quorbel {
 
 class AnswerPanel;
-class Announcer;
 class DisplayAdjustments;
 class MultiLineBox;
 class OptionGroup;
+class QuizNarrator;
 struct SnapshotEntry;
 
 // The main window, where a student takes a test. The quiz session beneath it
@@ -51,6 +52,10 @@ public:
     void closeProgram();
     // Appends a results block: a completed test, or a snapshot of an unfinished one.
     void writeResultsFile(bool finished);
+    // After a box about another window: the keyboard focus back in this one, where a test begins.
+    void takeFocusBack();
+    // Shows words on the status line and has a screen reader say them.
+    void tell(const QString &words);
     // The snapshot Save Test would write now.
     ResultsBlock snapshotBlock() const;
     // Takes up a saved test in place of whatever was loaded. A snapshot that cannot
@@ -87,16 +92,23 @@ Q_SIGNALS:
     void retakeStarted();
     // A picked test has loaded in place of whatever was shown.
     void testLoaded();
+    // A picked test cannot be taken; why is the text for the student.
+    void testRefused(const QString &why);
     // File, Exit: the student ends the program, saving nothing.
     void exitChosen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Keys that choose answers and page the review.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    void buildTopRow();
+    void buildOrderFrame();
+    void buildCaptions();
+    void buildQuestion();
+    void buildAnswers();
+    void buildButtons();
+    void nameForScreenReaders();
     void buildMenu();
     void connectControls();
 
@@ -106,7 +118,6 @@ private:
     void showLoadedTest();
     void showReviewButtons();
     void onRetakeWrong();
-    bool handleKey(const QKeyEvent *key, QWidget *target);
     // The question number and the count beside it, and what a screen reader says of them.
     void showQuestionNumber(int step);
     void showOrderInForce();
@@ -132,12 +143,13 @@ private:
 
     const Environment &m_env;
     const FolderTree &m_tree;
-    std::function<QString()> m_resultsFolder;
+    ResultsSaver m_saver;
     QuizSession m_session;
     QString m_pendingTestPath;
     std::optional<TestFileBytes> m_pendingTest; // the picked file's bytes, until it is loaded
     bool m_answeringAutomatically = false;
     bool m_orderOptionsCleared = false; // a resumed test shows neither order option
+    QString m_savedWords;               // where the finished test's results went
     QColor m_startBackColor;
 
     QWidget *m_central = nullptr;
@@ -188,7 +200,7 @@ private:
     QLabel *m_delayCaption = nullptr;
     QPushButton *m_increaseDelay = nullptr;
     QToolButton *m_readMe = nullptr;
-    Announcer *m_announcer = nullptr;
+    std::unique_ptr<QuizNarrator> m_narrator;
 
     QTimer *m_closeTimer = nullptr;   // ends the program a moment after closing
     QTimer *m_clockTimer = nullptr;   // refreshes the clock every minute

@@ -2,6 +2,8 @@
 
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
+#include "mainwindow/quizkeys.h"
+#include "mainwindow/quiznarrator.h"
 
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
@@ -46,11 +48,37 @@ void QuorbelWindow::buildControls()
     m_central->setObjectName(QStringLiteral("QuorbelClientArea"));
     m_central->setFixedSize(twips(11595), twips(7845));
     setCentralWidget(m_central);
+    buildTopRow();
+    buildOrderFrame();
+    buildCaptions();
+    buildQuestion();
+    buildAnswers();
+    buildButtons();
+    m_closeTimer = makeTimer(this, QStringLiteral("Timer1"), 100, true);
+    m_clockTimer = makeTimer(this, QStringLiteral("Timer2"), 60000);
+    m_advanceTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
+    m_loadTimer = makeTimer(this, QStringLiteral("Timer4"), 100);
+
+    m_adjustments = new DisplayAdjustments(
+        {m_stationaryBigger, m_stationarySmaller, m_fluidBigger, m_fluidSmaller, m_answerBigger,
+         m_answerSmaller, m_leftJustify, m_centerJustify, m_rightJustify, m_decreaseDelay, m_increaseDelay,
+         m_delayCaption, m_hideControls},
+        m_stationaryBox, m_fluidBox, m_answers->texts(), m_advanceTimer, this);
+
+    // The answer options wait for the first START: before it there is no question to answer.
+    m_answers->setOptionsEnabled(false);
+    nameForScreenReaders();
+    nameControls();
+    orderTabs();
+}
+
+// The clock, the counts and the student's name along the top.
+void QuorbelWindow::buildTopRow()
+{
     QWidget *w = m_central;
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const QFont windowFont = comicFont(9.75);
-
     m_clock = makeLabel(w, QStringLiteral("Label1"), QString(), twipsRect(120, 120, 2895, 495), comicFont(12),
                         centred);
     m_clock->setFrameShape(QFrame::Box);
@@ -68,7 +96,13 @@ void QuorbelWindow::buildControls()
     m_nameBox = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12),
                              Qt::AlignCenter);
     setBackground(m_nameBox, colors::green());
+}
 
+// The choice between In Order and Random, beside the name.
+void QuorbelWindow::buildOrderFrame()
+{
+    QWidget *w = m_central;
+    const QFont windowFont = comicFont(9.75);
     m_orderFrame = new QGroupBox(w);
     m_orderFrame->setObjectName(QStringLiteral("Frame2"));
     m_orderFrame->setGeometry(twipsRect(5040, -120, 1575, 855));
@@ -95,7 +129,14 @@ void QuorbelWindow::buildControls()
                                 twipsRect(600, 480, 855, 255), windowFont);
     setBackground(m_inOrderCaption, colors::green());
     setBackground(m_randomCaption, colors::green());
+}
 
+// The score, the title, and the steps shown before a test is loaded.
+void QuorbelWindow::buildCaptions()
+{
+    QWidget *w = m_central;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const QFont windowFont = comicFont(9.75);
     m_scorePercent = makeLabel(w, QStringLiteral("Label13"), QString(), twipsRect(120, 960, 1935, 615),
                                comicFont(21.75), centred);
     m_testTitle = makeLabel(w, QStringLiteral("Label5"), QString(), twipsRect(1920, 960, 9375, 735),
@@ -114,7 +155,13 @@ void QuorbelWindow::buildControls()
                             twipsRect(1680, 2400, 6255, 375), comicFont(12));
     m_questionNumber = makeLabel(w, QStringLiteral("QuestionNumber"), QString(),
                                  twipsRect(0, 2040, 1695, 735), comicFont(27.75), centred);
+}
 
+// The question's two parts and the buttons that size them.
+void QuorbelWindow::buildQuestion()
+{
+    QWidget *w = m_central;
+    const Qt::Alignment centred = Qt::AlignCenter;
     m_stationaryBox = makeMultiLineBox(w, QStringLiteral("Text4"), twipsRect(1920, 2040, 4455, 880),
                                        comicFont(18), centred, false);
     setBackground(m_stationaryBox, colors::buttonFace());
@@ -128,7 +175,14 @@ void QuorbelWindow::buildControls()
                                twipsRect(6480, 2040, 255, 430), comicFont(14.25));
     m_fluidSmaller = makeButton(w, QStringLiteral("QuestionFluidSmaller"), QStringLiteral("-"),
                                 twipsRect(6480, 2490, 255, 430), comicFont(14.25));
+}
 
+// The four answer rows, and the buttons that size and align them.
+void QuorbelWindow::buildAnswers()
+{
+    QWidget *w = m_central;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const QFont windowFont = comicFont(9.75);
     m_answerFrame = new QGroupBox(w);
     m_answerFrame->setObjectName(QStringLiteral("Frame1"));
     m_answerFrame->setGeometry(twipsRect(1680, 2880, 9735, 4935));
@@ -172,7 +226,13 @@ void QuorbelWindow::buildControls()
     m_answers = new AnswerPanel(answerOptions, answerTexts, marks, this);
     m_answerSmaller = makeButton(w, QStringLiteral("AnswerSmaller"), QStringLiteral("-"),
                                  twipsRect(2880, 3120, 255, 315), comicFont(14.25));
+}
 
+// The column of the step and review buttons, the delay, and the read-me button.
+void QuorbelWindow::buildButtons()
+{
+    QWidget *w = m_central;
+    const Qt::Alignment centred = Qt::AlignCenter;
     m_closeButton = makeButton(w, QStringLiteral("CompleteButton"), tr("Close"),
                                twipsRect(240, 3600, 1215, 375), comicFont(12));
     m_startNext = makeButton(w, QStringLiteral("StartNext"), QString(), twipsRect(240, 3840, 1215, 3255),
@@ -208,23 +268,12 @@ void QuorbelWindow::buildControls()
     // "Close" above the review buttons whose top it covers.
     m_answerSmaller->raise();
     m_closeButton->raise();
+}
 
-    m_closeTimer = makeTimer(this, QStringLiteral("Timer1"), 100, true);
-    m_clockTimer = makeTimer(this, QStringLiteral("Timer2"), 60000);
-    m_advanceTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
-    m_loadTimer = makeTimer(this, QStringLiteral("Timer4"), 100);
-
-    m_adjustments = new DisplayAdjustments(
-        {m_stationaryBigger, m_stationarySmaller, m_fluidBigger, m_fluidSmaller, m_answerBigger,
-         m_answerSmaller, m_leftJustify, m_centerJustify, m_rightJustify, m_decreaseDelay, m_increaseDelay,
-         m_delayCaption, m_hideControls},
-        m_stationaryBox, m_fluidBox, m_answers->texts(), m_advanceTimer, this);
-
-    // The answer options wait for the first START: before it there is no question to answer.
-    m_answers->setOptionsEnabled(false);
-
-    // What each control is for, for screen readers; the answers and the question
-    // number are named again whenever they change.
+// What each control is for, for screen readers; the answers and the question number
+// are named again whenever they change.
+void QuorbelWindow::nameForScreenReaders()
+{
     const std::pair<QWidget *, const char *> names[] = {
         {m_clock, QT_TR_NOOP("Date and time")},
         {m_totalCount, QT_TR_NOOP("Number of questions")},
@@ -254,8 +303,6 @@ void QuorbelWindow::buildControls()
     };
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(tr(name));
-    nameControls();
-    orderTabs();
 }
 
 void QuorbelWindow::orderTabs()
@@ -292,10 +339,7 @@ void QuorbelWindow::connectControls()
     connect(m_backward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewBack()); });
     connect(m_forward, &QPushButton::clicked, this, [this] { showReview(m_session.reviewForward()); });
     connect(m_retakeWrong, &QPushButton::clicked, this, &QuorbelWindow::onRetakeWrong);
-    // Keys reach the window's filter before the control with the focus.
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    new QuizKeys(this, m_session, m_answers, {m_startNext, m_selectDone, m_backward, m_forward});
 
     connect(m_closeTimer, &QTimer::timeout, this, &QuorbelWindow::endRequested);
     connect(m_clockTimer, &QTimer::timeout, this, &QuorbelWindow::updateClock);
@@ -368,7 +412,14 @@ void QuorbelWindow::resetControls()
     m_selectDone->setEnabled(false);
     m_selectDone->hide();
     m_startNext->show();
-    m_startBackColor = background(m_startNext);
+    // START keeps the colour it started with: the green of a marked answer's NEXT
+    // belongs to the test that is gone, and would stay on a button without a caption.
+    if (m_startBackColor.isValid())
+        setBackground(m_startNext, m_startBackColor);
+    else
+        m_startBackColor = background(m_startNext);
+    // Nor does the last test's choice stay checked.
+    m_answers->clearChoice();
     m_correctTally->clear();
     m_totalQuestions->clear();
     m_scorePercent->clear();
@@ -391,7 +442,7 @@ void QuorbelWindow::resetControls()
     m_closeTimer->stop();
     updateClock();
     // The last words are not spoken again by a screen reader that reads the window.
-    m_announcer->clear();
+    m_narrator->clear();
     nameStepButtons();
 }
 

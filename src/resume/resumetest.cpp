@@ -49,6 +49,10 @@ ResumeTest::ResumeTest(QWidget *parent)
                           twipsRect(120, 4740, 1800, 495), comicFont(12));
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, &ResumeTest::cancelSearch);
+    // Leaving without taking anything up, as the close box does, for keyboard users too.
+    m_close = makeButton(this, QStringLiteral("CloseResume"), tr("C&lose"), twipsRect(5760, 4740, 1800, 495),
+                         comicFont(12));
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     connect(m_resume, &QPushButton::clicked, this, &ResumeTest::pickCurrent);
     connect(m_list, &QTreeWidget::itemActivated, this, &ResumeTest::pickCurrent);

@@ -47,6 +47,7 @@ private:
     QTreeWidget *m_list = nullptr;
     QPushButton *m_resume = nullptr;
     QPushButton *m_cancel = nullptr;
+    QPushButton *m_close = nullptr;
     QThread *m_search = nullptr;
     // Shared with the search's thread, which may outlive a cancelled search here.
     std::shared_ptr<std::atomic_bool> m_stop;

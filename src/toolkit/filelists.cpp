@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTimer>
@@ -203,9 +204,36 @@ FileBrowser::FileBrowser(const QString &driveRoot, const QString &pattern, QWidg
     followDrives(m_drives, m_folders);
     connect(m_folders, &FolderList::pathChanged, m_files, &FileList::setPath);
     nameComboBox(m_drives, tr("Drive"));
+    // Screen readers on Linux call a combo box by the entry it shows and hear what it is
+    // for only from a label whose buddy it is. The windows keep their places and have no
+    // room for one on screen, so the label is there for screen readers alone.
+    auto *driveCaption = new QLabel(tr("Drive"), window);
+    driveCaption->setObjectName(QStringLiteral("DriveCaption"));
+    driveCaption->setBuddy(m_drives);
+    driveCaption->hide();
     m_folders->setAccessibleName(tr("Folders"));
-    m_folders->setAccessibleDescription(tr("Enter or a double-click opens a folder"));
     m_files->setAccessibleName(tr("Test files"));
+    sayCurrentEntry(m_folders, tr("Enter or a double-click opens a folder"));
+    sayCurrentEntry(m_files, QString());
+}
+
+void FileBrowser::sayCurrentEntry(QListWidget *list, const QString &description)
+{
+    // A screen reader entering a list says its name, not where in it the student is.
+    const auto describe = [list, description] {
+        const QListWidgetItem *current = list->currentItem();
+        QStringList words;
+        if (current)
+            //: %1 is the entry of a folder or file list that the keys act on.
+            words << tr("Current entry: %1").arg(current->text());
+        if (!description.isEmpty())
+            words << description;
+        list->setAccessibleDescription(words.join(QStringLiteral(". ")));
+    };
+    describe();
+    // From the selection model: the lists block their own signals while they are filled.
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list, describe);
+    connect(list->model(), &QAbstractItemModel::modelReset, list, describe);
 }
 
 } // namespace quorbel

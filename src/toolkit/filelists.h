@@ -115,6 +115,9 @@ public:
     FileList *fileList() const { return m_files; }
 
 private:
+    // Keeps what list tells a screen reader up to date with its current entry.
+    static void sayCurrentEntry(QListWidget *list, const QString &description);
+
     DriveList *m_drives = nullptr;
     FolderList *m_folders = nullptr;
     FileList *m_files = nullptr;

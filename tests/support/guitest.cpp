@@ -24,6 +24,12 @@ void failLookup(const QString &message, const char *file, int line)
     QTest::qFail(qPrintable(message), file, line);
 }
 
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(which) : QStringLiteral("<no accessible interface>");
+}
+
 bool triggerAction(QObject *root, const QString &name)
 {
     QAction *action = root ? root->findChild<QAction *>(name) : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -55,6 +56,9 @@ T *control(const QObject *root, const QString &name, const char *file = __builti
 // Triggers root's action called name. Returns false, and warns why, when there is no such
 // action or it is disabled; use it inside QVERIFY.
 bool triggerAction(QObject *root, const QString &name);
+
+// What a screen reader gets of widget as which; says so when it gets no interface at all.
+QString accessibleText(QWidget *widget, QAccessible::Text which);
 
 // Which of the four choices (Text2(0) to Text2(3)) shown in window holds the correct answer to
 // the question on screen; -1 when none does.

@@ -1,0 +1,33 @@
+#include "mainwindow/resultssaver.h"
+
+#include "quiz/quizsession.h"
+
+#include <QCoreApplication>
+
+namespace quorbel {
+
+ResultsSaver::ResultsSaver(const Environment &env, const FolderTree &tree,
+                           std::function<QString()> resultsFolder)
+    : m_env(env), m_tree(tree), m_resultsFolder(std::move(resultsFolder))
+{
+}
+
+ResultsBlock ResultsSaver::block(const QuizSession &session, const QString &name, bool finished) const
+{
+    return session.resultsBlock(finished, name, makeStamp(dateTimeText(m_env.now())));
+}
+
+std::optional<SavedResults> ResultsSaver::append(const ResultsBlock &block) const
+{
+    const QString caption = QCoreApplication::translate("quorbel::QuorbelWindow", "Results");
+    const Expected<SavedResults> saved = appendResultsBlock(block, m_resultsFolder(), m_tree.results());
+    if (!saved) {
+        m_env.showMessage(caption, saved.error().message);
+        return std::nullopt;
+    }
+    if (!saved->message.isEmpty())
+        m_env.showMessage(caption, saved->message);
+    return *saved;
+}
+
+} // namespace quorbel
