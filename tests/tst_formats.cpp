@@ -287,7 +287,7 @@ void FormatsTest::importsEachFormat()
     QCOMPARE(described(result->questions), questions);
     compareFindings(described(result->findings), findings);
     // Detected without being told, through the file reader the window and the command line use.
-    const Expected<Conversion> detected = importFile(formatsData(file));
+    const Expected<Conversion> detected = readFormatFile(formatsData(file));
     QVERIFY2(detected, qPrintable(detected.error().message));
     QCOMPARE(described(detected->questions), questions);
 }
@@ -370,7 +370,7 @@ void FormatsTest::importsQtiPackage()
     TestEnvironment t;
     const QString path = t.dir.filePath(QStringLiteral("bank.zip"));
     writeZip(path, folderEntries(formatsData(QStringLiteral("qti"))));
-    const Expected<Conversion> result = importFile(path);
+    const Expected<Conversion> result = readFormatFile(path);
     QVERIFY2(result, qPrintable(result.error().message));
     QCOMPARE(described(result->questions), (QStringList{"|Which is the largest ocean?|Pacific",
                                                         "|The longest river of Africa is the _____.|Nile"}));
@@ -593,7 +593,7 @@ void FormatsTest::refusesHostileZip()
     const QByteArray manifest = "<manifest><resources><resource type=\"imsqti_item_xmlv2p1\" href=\"" +
                                 manifestHref + "\"/></resources></manifest>";
     writeZip(path, {{QStringLiteral("imsmanifest.xml"), manifest}, {entry, QByteArray(itemSize, ' ')}});
-    const Expected<Conversion> result = readQtiPackage(path);
+    const Expected<Conversion> result = readFormatFile(path, Format::Qti);
     QVERIFY(!result);
     QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
 }
@@ -611,7 +611,7 @@ void FormatsTest::refusesEndlessInput()
     QFETCH(int, format);
     if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
         QSKIP("no /dev/zero here");
-    const Expected<Conversion> result = importFile(QStringLiteral("/dev/zero"), Format(format));
+    const Expected<Conversion> result = readFormatFile(QStringLiteral("/dev/zero"), Format(format));
     QVERIFY(!result);
     QCOMPARE(result.error().code, Error::Code::TooLarge);
     QVERIFY2(result.error().message.contains(QLatin1String("larger than 64 MB")),
@@ -665,14 +665,14 @@ void FormatsTest::roundTripsSamples()
     QVERIFY(!questions.isEmpty());
     TestEnvironment t;
     const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
-    QVector<Finding> exportFindings;
     ExportOptions options;
     options.seed = 7;
     options.matching = matching;
-    const Expected<void> written =
-        exportFile(path, Format(format), title, questions, options, &exportFindings);
+    const Expected<QVector<Finding>> written =
+        writeFormatFile(path, Format(format), title, questions, options);
     QVERIFY2(written, qPrintable(written.error().message));
-    const Expected<Conversion> back = importFile(path, Format(format));
+    const QVector<Finding> exportFindings = *written;
+    const Expected<Conversion> back = readFormatFile(path, Format(format));
     QVERIFY2(back, qPrintable(back.error().message));
 
     const QString told = described(exportFindings).join(u'\n');
@@ -734,13 +734,13 @@ void FormatsTest::exportIsReproducible()
     const QVector<Question> questions = sampleQuestions(QStringLiteral("USStateCapitals.csv"), &title);
     ExportOptions options;
     options.seed = 42;
-    const Expected<QByteArray> first = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
-    const Expected<QByteArray> again = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    const Expected<Written> first = writeFormat(Format::MoodleXml, title, questions, options);
+    const Expected<Written> again = writeFormat(Format::MoodleXml, title, questions, options);
     options.seed = 43;
-    const Expected<QByteArray> other = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    const Expected<Written> other = writeFormat(Format::MoodleXml, title, questions, options);
     QVERIFY(first && again && other);
-    QCOMPARE(*first, *again);
-    QVERIFY(*first != *other);
+    QCOMPARE(first->bytes, again->bytes);
+    QVERIFY(first->bytes != other->bytes);
     // Four choices each, the answer among them once.
     const QVector<QStringList> choices = drawChoices(questions, 42);
     for (qsizetype i = 0; i < questions.size(); ++i) {
@@ -753,12 +753,13 @@ void FormatsTest::exportIsReproducible()
 // "Question" and "Answer".
 void FormatsTest::kvtmlKeepsLanguageNames()
 {
-    const Expected<Conversion> vocabulary = importFile(formatsData(QStringLiteral("vocabulary.kvtml")));
+    const Expected<Conversion> vocabulary = readFormatFile(formatsData(QStringLiteral("vocabulary.kvtml")));
     QVERIFY(vocabulary);
-    QVector<Finding> findings;
-    const Expected<QByteArray> kvtml =
-        writeFormat(Format::Kvtml, vocabulary->title, vocabulary->questions, ExportOptions{}, &findings);
-    QVERIFY(kvtml);
+    const Expected<Written> written =
+        writeFormat(Format::Kvtml, vocabulary->title, vocabulary->questions, ExportOptions{});
+    QVERIFY(written);
+    const QByteArray *kvtml = &written->bytes;
+    const QVector<Finding> &findings = written->findings;
     QVERIFY(kvtml->contains("<name>English</name>"));
     QVERIFY(kvtml->contains("<name>French</name>"));
     QVERIFY2(!described(findings).join(u'\n').contains(QLatin1String("not written")),
@@ -789,11 +790,11 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
         ExportOptions options;
         options.matching = matching;
         QVector<QPair<QString, QString>> expected; // stem, correct answer
-        const Expected<QByteArray> gift = writeFormat(Format::Gift, title, questions, options, nullptr);
+        const Expected<Written> gift = writeFormat(Format::Gift, title, questions, options);
         QVERIFY(gift);
         TestEnvironment t;
         const QString path = t.dir.filePath(QStringLiteral("out.gift"));
-        QVERIFY(saveFileAtomically(path, *gift));
+        QVERIFY(saveFileAtomically(path, gift->bytes));
         const QString script = QStringLiteral(
             "const p=require('gift-pegjs');const fs=require('fs');"
             "const qs=p.parse(fs.readFileSync(process.argv[1],'utf8'));"
@@ -834,7 +835,7 @@ void FormatsTest::qtiOutputHasPublishedStructure()
 {
     QString title;
     const QVector<Question> questions = sampleQuestions(QStringLiteral("ChemicalElementSymbols.csv"), &title);
-    const Expected<QtiFiles> files = writeQtiFiles(title, questions, ExportOptions{}, nullptr);
+    const Expected<QtiFiles> files = writeQtiFiles(title, questions, ExportOptions{});
     QVERIFY(files);
     QCOMPARE(files->files.size(), questions.size() + 1);
     QCOMPARE(files->files.first().first, QStringLiteral("imsmanifest.xml"));
@@ -883,12 +884,13 @@ void FormatsTest::eachChangeIsToldOnce()
                                       {"4", "", "y", "d"}};
     TestEnvironment t;
     const QString path = t.dir.filePath(QStringLiteral("bank.") + formatExtension(Format(format)));
-    QVector<Finding> findings;
-    QVERIFY(exportFile(path, Format(format), QStringLiteral("T"), questions, ExportOptions{}, &findings));
-    const QStringList written = described(findings);
+    const Expected<QVector<Finding>> findings =
+        writeFormatFile(path, Format(format), QStringLiteral("T"), questions, ExportOptions{});
+    QVERIFY(findings);
+    const QStringList written = described(*findings);
     QVERIFY2(written.filter(QLatin1String("Spaces at the start or end")).size() == 1,
              qPrintable(written.join(u'\n')));
-    const Expected<Conversion> back = importFile(path, Format(format));
+    const Expected<Conversion> back = readFormatFile(path, Format(format));
     QVERIFY2(back, qPrintable(back.error().message));
     const QStringList read = described(back->findings);
     QVERIFY2(read.filter(QLatin1String("Windows-1252 cannot hold")).size() == 1,
@@ -928,12 +930,11 @@ void FormatsTest::awkwardQuestionsSurviveExport()
                                       {"4", "S ", "y", "e"}};
     ExportOptions options;
     options.matching = matching;
-    QVector<Finding> findings;
-    const Expected<QByteArray> bytes =
-        writeFormat(Format(format), QStringLiteral("T"), questions, options, &findings);
-    QVERIFY(bytes);
+    const Expected<Written> written = writeFormat(Format(format), QStringLiteral("T"), questions, options);
+    QVERIFY(written);
+    const QVector<Finding> &findings = written->findings;
     QVERIFY2(described(findings).join(u'\n').contains(finding), qPrintable(described(findings).join(u'\n')));
-    const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
+    const Expected<Conversion> back = readFormat(Format(format), written->bytes, QStringLiteral("t"));
     QVERIFY2(back, qPrintable(back.error().message));
     QCOMPARE(back->questions.size(), readBack);
 }
@@ -947,10 +948,10 @@ void FormatsTest::aikenLeavesOutTextsItCannotHold()
                                       {"3", "", "ANSWER: C", "c"},
                                       {"4", " ", " ", "d"},
                                       {"5", "", "q5", "e"}};
-    QVector<Finding> findings;
-    const Expected<QByteArray> aiken =
-        writeFormat(Format::Aiken, QStringLiteral("T"), questions, {}, &findings);
-    QVERIFY(aiken);
+    const Expected<Written> written = writeFormat(Format::Aiken, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    const QByteArray *aiken = &written->bytes;
+    const QVector<Finding> &findings = written->findings;
     QVERIFY2(
         described(findings).contains(QStringLiteral("0 warning: 3 question(s) whose text is empty or reads "
                                                     "as an ANSWER line are not written: Aiken cannot hold "
@@ -959,7 +960,7 @@ void FormatsTest::aikenLeavesOutTextsItCannotHold()
     const Expected<Conversion> back = readFormat(Format::Aiken, *aiken, QStringLiteral("t.txt"));
     QVERIFY(back);
     QCOMPARE(described(back->questions), (QStringList{"|q2|b", "|q5|e"}));
-    QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}, nullptr));
+    QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}));
 }
 
 void FormatsTest::markupCharactersSurviveRoundTrip_data()
@@ -991,11 +992,11 @@ void FormatsTest::markupCharactersSurviveRoundTrip()
         const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
         ExportOptions options;
         options.matching = matching;
-        QVector<Finding> findings;
-        const Expected<void> written =
-            exportFile(path, Format(format), QStringLiteral("T"), questions, options, &findings);
+        const Expected<QVector<Finding>> written =
+            writeFormatFile(path, Format(format), QStringLiteral("T"), questions, options);
         QVERIFY2(written, qPrintable(written.error().message));
-        const Expected<Conversion> back = importFile(path, Format(format));
+        const QVector<Finding> findings = *written;
+        const Expected<Conversion> back = readFormatFile(path, Format(format));
         QVERIFY2(back, qPrintable(back.error().message));
         QStringList expected;
         QStringList actual;
@@ -1108,7 +1109,7 @@ void FormatsTest::convertToFolderReplacesNoFile()
     QVERIFY2(printed.contains(QStringLiteral("quorbel: \u201C%1\u201D is not written")
                                   .arg(dir.filePath(QStringLiteral("out/quiz.gift")))),
              qPrintable(printed));
-    const Expected<Conversion> kept = importFile(dir.filePath(QStringLiteral("out/quiz.gift")));
+    const Expected<Conversion> kept = readFormatFile(dir.filePath(QStringLiteral("out/quiz.gift")));
     QVERIFY2(kept, qPrintable(kept.error().message));
     QCOMPARE(described(kept->questions), (QStringList{"|Sky?|Blue", "|Grass?|Green"}));
 
@@ -1295,7 +1296,7 @@ void FormatsTest::exportWindowWritesFormat()
     QVERIFY(window.exportTest(QStringLiteral(QUORBEL_SAMPLE_TESTS "/USStateCapitals.csv"), out));
     QVERIFY2(window.reportText().startsWith(QStringLiteral("USStateCapitals.csv \u2192 ")),
              qPrintable(window.reportText()));
-    const Expected<Conversion> back = importFile(out);
+    const Expected<Conversion> back = readFormatFile(out);
     QVERIFY(back);
     QCOMPARE(back->questions.size(), 50);
     QCOMPARE(back->questions.first().stationary, QStringLiteral("The Capital of : "));
@@ -1341,7 +1342,7 @@ void FormatsTest::exportWindowCountsTheQuestionsWritten()
     const QString firstLine = window.reportText().section(u'\n', 0, 0);
     QVERIFY2(firstLine.endsWith(QStringLiteral(": %1 question(s) written.").arg(written)),
              qPrintable(firstLine));
-    const Expected<Conversion> back = importFile(out, format);
+    const Expected<Conversion> back = readFormatFile(out, format);
     QVERIFY(back);
     QCOMPARE(back->questions.size(), written);
 }

@@ -316,15 +316,17 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
     int written = 0;
     const auto write = [&](const QString &path, const QString &title, const QVector<Question> &questions) {
         QVector<Finding> findings;
-        const int status = writeThrough(
-            path, QStringLiteral("converted.") + formatExtension(*to), out, err, [&](const QString &file) {
-                const Expected<void> result = exportFile(file, *to, title, questions, options, &findings);
-                if (!result) {
-                    err << "quorbel: " << result.error().message << '\n';
-                    return kCannotWrite;
-                }
-                return 0;
-            });
+        const int status = writeThrough(path, QStringLiteral("converted.") + formatExtension(*to), out, err,
+                                        [&](const QString &file) {
+                                            const Expected<QVector<Finding>> result =
+                                                writeFormatFile(file, *to, title, questions, options);
+                                            if (!result) {
+                                                err << "quorbel: " << result.error().message << '\n';
+                                                return kCannotWrite;
+                                            }
+                                            findings = *result;
+                                            return 0;
+                                        });
         if (status != 0)
             return;
         if (*to == Format::Quorbel)
@@ -344,7 +346,7 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
     QString title;
     QVector<Question> joined;
     for (const QString &input : inputs) {
-        Expected<Conversion> conversion = importFile(input, from);
+        Expected<Conversion> conversion = readFormatFile(input, from);
         if (!conversion) {
             err << "quorbel: " << conversion.error().message << '\n';
             continue;

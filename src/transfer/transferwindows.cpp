@@ -112,7 +112,7 @@ QStringList ImportTestsWindow::importFiles(const QStringList &paths)
     }
     for (const QString &path : paths) {
         const QString name = QFileInfo(path).fileName();
-        const Expected<Conversion> conversion = importFile(path);
+        const Expected<Conversion> conversion = readFormatFile(path);
         if (!conversion) {
             report << //: %1 is a file name, %2 the reason.
                 tr("%1: not imported. %2").arg(name, conversion.error().message) << QString();
@@ -126,14 +126,14 @@ QStringList ImportTestsWindow::importFiles(const QStringList &paths)
             continue;
         }
         const QString target = freeTestPath(m_folder, QFileInfo(path).completeBaseName());
-        QVector<Finding> findings = conversion->findings;
-        const Expected<void> saved = exportFile(target, Format::Quorbel, conversion->title,
-                                                conversion->questions, ExportOptions{}, &findings);
+        const Expected<QVector<Finding>> saved = writeFormatFile(target, Format::Quorbel, conversion->title,
+                                                                 conversion->questions, ExportOptions{});
         if (!saved) {
             report << //: %1 is a file name, %2 the reason.
                 tr("%1: not imported. %2").arg(name, saved.error().message) << QString();
             continue;
         }
+        QVector<Finding> findings = conversion->findings + *saved;
         written << target;
         report << tr("%1 \u2192 %2: %n question(s) kept.", nullptr, int(conversion->questions.size()))
                       .arg(name, QFileInfo(target).fileName());
@@ -262,16 +262,16 @@ bool ExportTestWindow::exportTest(const QString &testPath, const QString &outPat
     ExportOptions options;
     options.seed = m_seed ? m_seed() : 1;
     options.matching = m_matching->isEnabled() && m_matching->isChecked();
-    QVector<Finding> findings;
-    const Expected<void> written =
-        exportFile(outPath, chosenFormat(), contents.title, contents.questions, options, &findings);
+    const Expected<QVector<Finding>> written =
+        writeFormatFile(outPath, chosenFormat(), contents.title, contents.questions, options);
     if (!written) {
         m_report->setPlainText(written.error().message);
         return false;
     }
+    const QVector<Finding> &findings = *written;
     // The questions the file holds, as a platform reading it finds them: a format may
     // leave some out (no answer, or a text it cannot hold), which the findings name.
-    const Expected<Conversion> back = importFile(outPath, chosenFormat());
+    const Expected<Conversion> back = readFormatFile(outPath, chosenFormat());
     const qsizetype count = back ? back->questions.size() : contents.questions.size();
     QStringList report{tr("%1 \u2192 %2 (%3): %n question(s) written.", nullptr, int(count))
                            .arg(QFileInfo(testPath).fileName(), QDir::toNativeSeparators(outPath),
