@@ -225,6 +225,7 @@ void FormatsTest::importsEachFormat_data()
                        "|Which are prime?|Seven",
                        "|Mount Everest is the highest _____ on Earth.|mountain",
                        "|Which metal is liquid\\nat room temperature?|Mercury",
+                       "|What is two plus two?|4",
                        "|What does {x} mean in set notation?|the set holding x = 1"}
         << QStringList{"0 note: The own wrong choices of 5 ",
                        "2 note: The category line is not kept",
@@ -235,7 +236,6 @@ void FormatsTest::importsEachFormat_data()
                        "20 warning: An image in the question is dropped",
                        "20 note: The formatting of the question",
                        "22 warning: An essay question is skipped",
-                       "24 warning: A numerical question is skipped",
                        "26 warning: A text without answers (a description) is skipped."};
     QTest::newRow("moodle xml")
         << "moodle.xml" << int(Format::MoodleXml) << "moodle"
@@ -321,6 +321,26 @@ void FormatsTest::readsGiftAnswers_data()
     QTest::newRow("no credit") << QByteArray("Q? {~%-50%a ~b}") << QStringList{}
                                << QStringList{"0 error: No question in the file fits",
                                               "1 warning: No answer of the question is marked correct"};
+    // A format named before an answer or a matching item is the format of that text alone.
+    QTest::newRow("format of each answer")
+        << QByteArray("Q? {=[moodle]Nunca. ~[html]<b>Siempre</b>}\n\n"
+                      "[html]<i>Match</i> {=[html]An <b>activity</b> -> x =[markdown]A **verb** -> y}\n")
+        << QStringList{"|Q?|Nunca.", "Match |An activity|x", "Match |A verb|y"}
+        << QStringList{"0 note: The own wrong choices of 1 ",
+                       "3 note: The formatting of the question (bold, italics, links, ...) is dropped"};
+    QTest::newRow("short answer without =")
+        << QByteArray("One? {One}\n\nTwo? {two#feedback}") << QStringList{"|One?|One", "|Two?|two"}
+        << QStringList{"3 warning: The feedback of the question is dropped."};
+    QTest::newRow("one exact number")
+        << QByteArray("2+2? {#4}\n\nPi? {#3.14:0.01}") << QStringList{"|2+2?|4"}
+        << QStringList{"3 warning: A numerical question is skipped: its answer is a range"};
+    // Moodle needs a blank line between questions; a file without them is read question by question.
+    QTest::newRow("no blank lines between questions")
+        << QByteArray("::A:: Q1 {=a ~b}\n::B:: Q2 {=c ~d}\nQ3 {\n=e\n~f\n}\nQ4 {=g ~h} after\n")
+        << QStringList{"|Q1|a", "|Q2|c", "|Q3|e", "|Q4 _____ after|g"}
+        << QStringList{"0 note: The own wrong choices of 4 ", "2 note: No blank line parts this question",
+                       "3 note: No blank line parts this question",
+                       "7 note: No blank line parts this question"};
 }
 
 void FormatsTest::readsGiftAnswers()
