@@ -109,6 +109,8 @@ private slots:
     void importsEachFormat();
     void readsGiftAnswers_data();
     void readsGiftAnswers();
+    void readsCardColumns_data();
+    void readsCardColumns();
     void detectsFormat_data();
     void detectsFormat();
     void importsQtiPackage();
@@ -257,8 +259,7 @@ void FormatsTest::importsEachFormat_data()
     QTest::newRow("anki") << "anki.txt" << int(Format::Cards) << "anki"
                           << QStringList{"|der Hund|the dog", "|die Katze|the cat\\n(female)",
                                          "|ein Tab|two lines"}
-                          << QStringList{"0 note: Columns after the second",
-                                         "3 note: The column named by \u201C#tags column\u201D",
+                          << QStringList{"3 note: The column named by \u201C#tags column\u201D",
                                          "5 note: The formatting of the card",
                                          "8 warning: A line without a back side is skipped."};
     QTest::newRow("quizlet") << "quizlet.txt" << int(Format::Cards) << "quizlet"
@@ -349,6 +350,39 @@ void FormatsTest::readsGiftAnswers()
     QFETCH(QStringList, questions);
     QFETCH(QStringList, findings);
     const Expected<Conversion> result = readFormat(Format::Gift, gift, QStringLiteral("q.gift"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+}
+
+void FormatsTest::readsCardColumns_data()
+{
+    QTest::addColumn<QByteArray>("cards");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    // Anki's export "with IDs, note type and deck": the note's fields come after them.
+    QTest::newRow("guid, note type and deck first")
+        << QByteArray("#separator:tab\n#html:false\n#guid column:1\n#notetype column:2\n#deck column:3\n"
+                      "Abc1\tBasic\tWords\tone\tuno\nAbc2\tBasic\tWords\ttwo\tdos\n")
+        << QStringList{"|one|uno", "|two|dos"}
+        << QStringList{"3 note: The column named by \u201C#guid column\u201D is not kept.",
+                       "4 note: The column named by \u201C#notetype column\u201D is not kept.",
+                       "5 note: The column named by \u201C#deck column\u201D is not kept."};
+    QTest::newRow("tags last") << QByteArray("#separator:tab\n#tags column:3\none\tuno\tnumbers\n")
+                               << QStringList{"|one|uno"}
+                               << QStringList{
+                                      "2 note: The column named by \u201C#tags column\u201D is not kept."};
+    QTest::newRow("comment among the cards")
+        << QByteArray("#separator:tab\none\tuno\n# numbers from here\ntwo\tdos\n")
+        << QStringList{"|one|uno", "|two|dos"} << QStringList{};
+}
+
+void FormatsTest::readsCardColumns()
+{
+    QFETCH(QByteArray, cards);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const Expected<Conversion> result = readFormat(Format::Cards, cards, QStringLiteral("deck.txt"));
     QVERIFY(result);
     QCOMPARE(described(result->questions), questions);
     compareFindings(described(result->findings), findings);

@@ -85,17 +85,20 @@ QString cardField(const QString &text, QChar separator)
     return u'"' + quoted + u'"';
 }
 
-} // namespace
-
-Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceName)
+// What the header lines of a file tell: how its records are laid out.
+struct CardHeaders
 {
-    ConversionBuilder builder(sourceName);
-    const QString text = decodeForeignText(bytes);
-    qsizetype pos = 0;
-    int line = 1;
     QChar separator;
     bool html = false;
-    // Header lines first.
+    QList<int> metaColumns; // 0-based: the guid, note type, deck and tags, no side of the card
+    qsizetype end = 0;      // where the records begin
+    int line = 1;           // the line they begin on
+};
+
+CardHeaders readCardHeaders(const QString &text, ConversionBuilder &builder)
+{
+    CardHeaders headers;
+    qsizetype &pos = headers.end;
     while (pos < text.size() && text.at(pos) == u'#') {
         qsizetype end = text.indexOf(u'\n', pos);
         if (end < 0)
@@ -103,32 +106,66 @@ Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceNam
         const QString header = text.mid(pos + 1, end - pos - 1).trimmed();
         const QString key = header.section(u':', 0, 0).trimmed().toLower();
         const QString value = header.section(u':', 1);
-        if (key == QLatin1String("separator"))
-            separator = separatorFromHeader(value);
-        else if (key == QLatin1String("html"))
-            html = value.trimmed().toLower() == QLatin1String("true");
-        else if (key == QLatin1String("tags column") || key == QLatin1String("guid column") ||
-                 key == QLatin1String("notetype column") || key == QLatin1String("deck column"))
-            builder.note(line, QCoreApplication::translate("Formats",
-                                                           "The column named by \u201C#%1\u201D is not kept.")
-                                   .arg(key));
-        else if (key == QLatin1String("deck"))
+        if (key == QLatin1String("separator")) {
+            headers.separator = separatorFromHeader(value);
+        } else if (key == QLatin1String("html")) {
+            headers.html = value.trimmed().toLower() == QLatin1String("true");
+        } else if (key == QLatin1String("tags column") || key == QLatin1String("guid column") ||
+                   key == QLatin1String("notetype column") || key == QLatin1String("deck column")) {
+            // Anki counts its columns from 1.
+            bool number = false;
+            const int column = value.trimmed().toInt(&number);
+            if (number && column > 0)
+                headers.metaColumns << column - 1;
+            builder.note(headers.line, QCoreApplication::translate(
+                                           "Formats", "The column named by \u201C#%1\u201D is not kept.")
+                                           .arg(key));
+        } else if (key == QLatin1String("deck")) {
             builder.setTitle(value.trimmed());
+        }
         pos = end + 1;
-        ++line;
+        ++headers.line;
     }
-    if (separator.isNull()) {
+    if (headers.separator.isNull()) {
         const QString sample = text.mid(pos, 4096);
-        separator = sample.contains(u'\t') ? QChar(u'\t') : sample.contains(u';') ? QChar(u';') : QChar(u',');
+        headers.separator = sample.contains(u'\t')  ? QChar(u'\t')
+                            : sample.contains(u';') ? QChar(u';')
+                                                    : QChar(u',');
     }
+    return headers;
+}
+
+} // namespace
+
+Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceName)
+{
+    ConversionBuilder builder(sourceName);
+    const QString text = decodeForeignText(bytes);
+    const CardHeaders headers = readCardHeaders(text, builder);
+    qsizetype pos = headers.end;
+    int line = headers.line;
+    const QChar separator = headers.separator;
+    const bool html = headers.html;
     bool extraColumns = false;
     while (pos < text.size()) {
         const int recordLine = line;
+        // A line that begins with "#" among the cards is a comment; a front that begins
+        // so is written in quotes.
+        if (text.at(pos) == u'#') {
+            const qsizetype end = text.indexOf(u'\n', pos);
+            pos = end < 0 ? text.size() : end + 1;
+            ++line;
+            continue;
+        }
         const qsizetype start = pos;
-        const QStringList fields = readCardRecord(text, pos, separator);
+        QStringList fields = readCardRecord(text, pos, separator);
         line += static_cast<int>(QStringView(text).mid(start, pos - start).count(u'\n'));
         if (fields.size() == 1 && fields.first().trimmed().isEmpty())
             continue;
+        // The note's own fields, without the columns the headers name for Anki's bookkeeping.
+        for (qsizetype column = fields.size() - 1; column >= 0; --column)
+            if (headers.metaColumns.contains(int(column)))
+                fields.removeAt(column);
         if (fields.size() < 2) {
             builder.warn(recordLine,
                          QCoreApplication::translate("Formats", "A line without a back side is skipped."));
