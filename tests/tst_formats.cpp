@@ -132,6 +132,7 @@ private slots:
     void kvtmlKeepsLanguageNames();
     void giftOutputParsesWithGiftPegjs();
     void qtiOutputHasPublishedStructure();
+    void qtiPackageReadsAsAStream();
     void eachChangeIsToldOnce_data();
     void eachChangeIsToldOnce();
     void awkwardQuestionsSurviveExport_data();
@@ -883,6 +884,39 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
             }
         }
     }
+}
+
+// A streaming zip reader goes from one local header to the next by the sizes the
+// header states; a data descriptor (flag bit 3) leaves it nothing to go by.
+void FormatsTest::qtiPackageReadsAsAStream()
+{
+    QString title;
+    const QVector<Question> questions = sampleQuestions(QStringLiteral("ChemicalElementSymbols.csv"), &title);
+    const Expected<Written> package = writeFormat(Format::Qti, title, questions, ExportOptions{});
+    QVERIFY(package);
+    const QByteArray &zip = package->bytes;
+    const auto number = [&zip](qsizetype at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | quint8(zip.at(at + i));
+        return value;
+    };
+    qsizetype at = 0;
+    int entries = 0;
+    while (zip.mid(at, 4) == QByteArray("PK\x03\x04", 4)) {
+        QVERIFY2(at + 30 <= zip.size(), "a local header runs past the end");
+        QVERIFY2((number(at + 6, 2) & 0x8) == 0,
+                 qPrintable(QStringLiteral("entry %1 has a data descriptor").arg(entries)));
+        const quint32 compressed = number(at + 18, 4);
+        const quint32 nameLength = number(at + 26, 2);
+        const quint32 extraLength = number(at + 28, 2);
+        const QByteArray name = zip.mid(at + 30, nameLength);
+        QVERIFY2(compressed > 0, name.constData());
+        at += 30 + nameLength + extraLength + compressed;
+        ++entries;
+    }
+    QCOMPARE(zip.mid(at, 4), QByteArray("PK\x01\x02", 4));
+    QCOMPARE(entries, questions.size() + 1);
 }
 
 void FormatsTest::qtiOutputHasPublishedStructure()

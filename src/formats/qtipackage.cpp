@@ -183,6 +183,9 @@ Expected<Written> writeQtiPackage(const QString &title, const QVector<Question> 
     {
         QBuffer buffer(&bytes);
         QuaZip zip(&buffer);
+        // Sizes in each local header and no data descriptor after the data: a streaming
+        // reader (a QTI converter's) finds the next entry only by the sizes before it.
+        zip.setDataDescriptorWritingEnabled(false);
         if (!zip.open(QuaZip::mdCreate))
             return makeError(Error::Code::CannotWrite,
                              QCoreApplication::translate("Formats", "the zip cannot be made"));
