@@ -1027,25 +1027,58 @@ void FormatsTest::awkwardQuestionsSurviveExport()
     QCOMPARE(back->questions.size(), readBack);
 }
 
+// Reads Aiken as Moodle does: each line trimmed, one shorter than two characters passed
+// over, one whose second character is "." or ")" an option, one that begins "ANSWER:"
+// the answer; any other line begins a question. Gives "question|answer" for each.
+QStringList readAikenAsMoodle(const QByteArray &bytes)
+{
+    QStringList read;
+    QString question;
+    QHash<QChar, QString> options;
+    for (const QString &raw : QString::fromUtf8(bytes).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.size() < 2)
+            continue;
+        if (line.at(1) == u'.' || line.at(1) == u')') {
+            options.insert(line.at(0), line.mid(2).trimmed());
+        } else if (line.startsWith(QLatin1String("ANSWER:"))) {
+            const QString letter = line.mid(7).trimmed().left(1);
+            read << question + u'|' + (letter.isEmpty() ? QString() : options.value(letter.at(0)));
+            question.clear();
+            options.clear();
+        } else {
+            question = line;
+            options.clear();
+        }
+    }
+    return read;
+}
+
 // An Aiken question is the line before its options: a blank one, or one that reads as
-// an ANSWER line, would pair another text with the answer. Such questions are left out.
+// an option or an ANSWER line, would pair another text with the answer. Such questions
+// are left out.
 void FormatsTest::aikenLeavesOutTextsItCannotHold()
 {
     const QVector<Question> questions{{"1", "", "", "a"},
                                       {"2", "", "q2", "b"},
                                       {"3", "", "ANSWER: C", "c"},
                                       {"4", " ", " ", "d"},
-                                      {"5", "", "q5", "e"}};
+                                      {"5", "", "q5", "e"},
+                                      {"6", "", "B. Bees buzz?", "f"},
+                                      {"7", "", "I. Roman one?", "g"},
+                                      {"8", "", "x", "h"},
+                                      {"9", "", "ANSWER:maybe", "i"},
+                                      {"10", "", "a) or b)?", "j"}};
     const Expected<Written> written = writeFormat(Format::Aiken, QStringLiteral("T"), questions, {});
     QVERIFY(written);
-    const QByteArray *aiken = &written->bytes;
+    QCOMPARE(readAikenAsMoodle(written->bytes), (QStringList{"q2|b", "q5|e"}));
     const QVector<Finding> &findings = written->findings;
     QVERIFY2(
-        described(findings).contains(QStringLiteral("0 warning: 3 question(s) whose text is empty or reads "
-                                                    "as an ANSWER line are not written: Aiken cannot hold "
-                                                    "them (question 1, 3, 4).")),
+        described(findings).contains(QStringLiteral(
+            "0 warning: 8 question(s) whose text is shorter than two characters or reads as an option or "
+            "an ANSWER line are not written: Aiken cannot hold them (question 1, 3, 4, 6, 7).")),
         qPrintable(described(findings).join(u'\n')));
-    const Expected<Conversion> back = readFormat(Format::Aiken, *aiken, QStringLiteral("t.txt"));
+    const Expected<Conversion> back = readFormat(Format::Aiken, written->bytes, QStringLiteral("t.txt"));
     QVERIFY(back);
     QCOMPARE(described(back->questions), (QStringList{"|q2|b", "|q5|e"}));
     QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}));

@@ -94,6 +94,21 @@ int recogniseAiken(const Sniff &sniff)
     return !sniff.markup && answer.match(sniff.text).hasMatch() ? 60 : 0;
 }
 
+namespace {
+
+// Whether a question line reads back as the question under Moodle's Aiken rules, which
+// trim each line, pass over one shorter than two characters, take one whose second
+// character is "." or ")" as an option and one that begins "ANSWER:" as the answer line.
+// A blank question line would make the first option the question.
+bool aikenHoldsQuestionLine(const QString &text)
+{
+    const QString line = text.trimmed();
+    return line.size() >= 2 && line.at(1) != u'.' && line.at(1) != u')' &&
+           !line.startsWith(QLatin1String("ANSWER:")) && !aikenAnswerLine().match(line).hasMatch();
+}
+
+} // namespace
+
 Expected<Written> writeAiken(const QString &, const QVector<Question> &given, const ExportOptions &options)
 {
     const Expected<Prepared> prepared = preparedForExport(given);
@@ -108,9 +123,7 @@ Expected<Written> writeAiken(const QString &, const QVector<Question> &given, co
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
         const QString text = oneLine(questionText(q));
-        // A blank question line would make the first option the question, and one that
-        // reads as an ANSWER line would end a question that has not begun.
-        if (text.trimmed().isEmpty() || aikenAnswerLine().match(text.trimmed()).hasMatch()) {
+        if (!aikenHoldsQuestionLine(text)) {
             unheld << q.number;
             continue;
         }
@@ -134,8 +147,8 @@ Expected<Written> writeAiken(const QString &, const QVector<Question> &given, co
         findings.append(
             {0, Severity::Warning,
              QCoreApplication::translate(
-                 "Formats", "%1 question(s) whose text is empty or reads as an ANSWER line are not "
-                            "written: Aiken cannot hold them (question %2).")
+                 "Formats", "%1 question(s) whose text is shorter than two characters or reads as an option "
+                            "or an ANSWER line are not written: Aiken cannot hold them (question %2).")
                  .arg(unheld.size())
                  .arg(unheld.mid(0, 5).join(QStringLiteral(", ")))});
     if (joined)
