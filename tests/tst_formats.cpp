@@ -116,6 +116,9 @@ private slots:
     void importsQtiPackage();
     void readsQtiItemLayouts_data();
     void readsQtiItemLayouts();
+    void qtiItemKeepsOnlyTheQuestion_data();
+    void qtiItemKeepsOnlyTheQuestion();
+    void refusesQti12();
     void refusesHostileXml_data();
     void refusesHostileXml();
     void manyFindingsAreCounted();
@@ -472,6 +475,86 @@ void FormatsTest::readsQtiItemLayouts()
                     QStringLiteral("items/i.xml"));
     QVERIFY2(result, qPrintable(result.error().message));
     QCOMPARE(described(result->questions), questions);
+}
+
+// Feedback and choices inside the text are no part of the question Quorbel shows;
+// what is left out or changed is told.
+void FormatsTest::qtiItemKeepsOnlyTheQuestion_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    const QByteArray choices = "<simpleChoice identifier=\"A\">True</simpleChoice><simpleChoice "
+                               "identifier=\"B\">False</simpleChoice></choiceInteraction>";
+    QTest::newRow("inline feedback")
+        << "<p>The sky is blue.<feedbackInline outcomeIdentifier=\"FEEDBACK\" identifier=\"A\">That's "
+           "correct</feedbackInline></p><choiceInteraction responseIdentifier=\"RESPONSE\" "
+           "maxChoices=\"1\">" +
+               choices
+        << QStringList{"|The sky is blue.|False"}
+        << QStringList{"0 warning: items/i.xml: the feedback is dropped.",
+                       "0 note: The own wrong choices of 1 "};
+    QTest::newRow("feedback block")
+        << "<p>Sky?</p><feedbackBlock outcomeIdentifier=\"F\" identifier=\"A\"><p>Well "
+           "done</p></feedbackBlock>"
+           "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\">" +
+               choices
+        << QStringList{"|Sky?|False"}
+        << QStringList{"0 warning: items/i.xml: the feedback is dropped.",
+                       "0 note: The own wrong choices of 1 "};
+    QTest::newRow("inline choice beside a choice")
+        << QByteArray(
+               "<p>The king whose name was <inlineChoiceInteraction responseIdentifier=\"GAP\">"
+               "<inlineChoice identifier=\"G1\">Alfred</inlineChoice></inlineChoiceInteraction>, "
+               "became great.</p><choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\">") +
+               choices
+        << QStringList{}
+        << QStringList{"0 error: No question in the file fits",
+                       "1 warning: items/i.xml: a choice inside the text cannot be shown in Quorbel"};
+    QTest::newRow("formula")
+        << "<p>Einstein: <math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>E</mi><mo>=</mo><mi>m</mi>"
+           "<msup><mi>c</mi><mn>2</mn></msup></math></p><choiceInteraction responseIdentifier=\"RESPONSE\" "
+           "maxChoices=\"1\">" +
+               choices
+        << QStringList{"|Einstein: E=mc2|False"}
+        << QStringList{"0 warning: items/i.xml: a formula (MathML) is written out as the plain characters",
+                       "0 note: The own wrong choices of 1 "};
+}
+
+void FormatsTest::qtiItemKeepsOnlyTheQuestion()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const QByteArray item =
+        "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"i\" title=\"I\">"
+        "<responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" baseType=\"identifier\">"
+        "<correctResponse><value>B</value></correctResponse></responseDeclaration><itemBody>" +
+        body + "</itemBody></assessmentItem>";
+    const Expected<Conversion> result = readQtiItem(item, QStringLiteral("items/i.xml"));
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+}
+
+// QTI 1.2 is another format than 2.1 under the same name: it is refused as such, not
+// read as a file in which no question fits.
+void FormatsTest::refusesQti12()
+{
+    const Expected<Conversion> item =
+        readQtiItem("<questestinterop><item ident=\"q1\" title=\"Q\"/></questestinterop>",
+                    QStringLiteral("items/q1.xml"));
+    QVERIFY(!item);
+    QVERIFY2(item.error().message.contains(QLatin1String("QTI 1.2")), qPrintable(item.error().message));
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("old.zip"));
+    writeZip(path, {{QStringLiteral("imsmanifest.xml"),
+                     "<manifest><resources><resource identifier=\"r\" type=\"imsqti_xmlv1p2\" href=\"q.xml\">"
+                     "<file href=\"q.xml\"/></resource></resources></manifest>"},
+                    {QStringLiteral("q.xml"), "<questestinterop><item ident=\"q1\"/></questestinterop>"}});
+    const Expected<Conversion> package = readFormatFile(path);
+    QVERIFY(!package);
+    QVERIFY2(package.error().message.contains(QLatin1String("QTI 1.2")), qPrintable(package.error().message));
 }
 
 void FormatsTest::refusesHostileXml_data()

@@ -13,9 +13,22 @@ namespace quorbel {
 
 namespace {
 
+// What the text of an item held beyond what Quorbel shows.
+struct ItemMarks
+{
+    bool image = false;
+    bool formula = false; // MathML, flattened to the characters of its parts
+};
+
+bool isFeedback(const Node &node)
+{
+    return node.name.startsWith(QLatin1String("feedback")) || node.name == QLatin1String("modalFeedback");
+}
+
 // The content of an element read with its mixed content, as HTML for htmlToPlainText.
-// A text entry stands as the blank a student fills in.
-QString innerMarkup(const Node &node)
+// A text entry stands as the blank a student fills in; feedback, shown only after an
+// answer, is no part of the question.
+QString innerMarkup(const Node &node, ItemMarks &marks)
 {
     QString html;
     for (const auto &child : node.children) {
@@ -23,24 +36,25 @@ QString innerMarkup(const Node &node)
             html += child->text.toHtmlEscaped();
         } else if (child->name == QLatin1String("textEntryInteraction")) {
             html += QStringLiteral("_____");
-        } else if (child->name.endsWith(QLatin1String("Interaction"))) {
+        } else if (child->name.endsWith(QLatin1String("Interaction")) || isFeedback(*child)) {
             // A block interaction in a layout element is read on its own, not as the text around it.
             continue;
         } else if (child->children.empty()) {
             html += u'<' + child->name + QStringLiteral("/>");
         } else {
+            marks.formula = marks.formula || child->name == QLatin1String("math");
             html += u'<' + child->name + u'>';
-            html += innerMarkup(*child);
+            html += innerMarkup(*child, marks);
             html += QStringLiteral("</") + child->name + u'>';
         }
     }
     return html;
 }
 
-QString plainOf(const Node &node, bool *image)
+QString plainOf(const Node &node, ItemMarks &marks)
 {
-    const PlainText plain = htmlToPlainText(innerMarkup(node));
-    *image = *image || plain.hadImage;
+    const PlainText plain = htmlToPlainText(innerMarkup(node, marks));
+    marks.image = marks.image || plain.hadImage;
     return plain.text;
 }
 
@@ -94,30 +108,26 @@ Expected<QtiItem> readQtiPackageItem(const QByteArray &bytes, const QString &ite
 
 namespace {
 
-Expected<QtiItem> readItem(const QByteArray &bytes, const QString &itemName, bool inPackage)
+// The item's root element as a tree, or why there is none.
+Expected<std::unique_ptr<Node>> readItemTree(const QByteArray &bytes, const QString &itemName)
 {
-    ConversionBuilder builder(itemName);
-    const auto finish = [&builder, inPackage] {
-        QtiItem item;
-        if (inPackage) {
-            item.wrongChoicesDropped = builder.takeWrongChoicesDropped();
-            builder.leaveOutWindows1252Note();
-        }
-        item.conversion = builder.finish();
-        return item;
-    };
     QXmlStreamReader xml(bytes);
     XmlGuard guard(xml);
     std::unique_ptr<Node> item;
     while (guard.next()) {
-        if (xml.isStartElement() && guard.depth() == 1) {
-            if (xml.name() != QLatin1String("assessmentItem"))
-                return makeError(
-                    Error::Code::Failed,
-                    QCoreApplication::translate("Formats", "%1 is no QTI item: it begins with <%2>.")
-                        .arg(itemName, xml.name().toString()));
-            item = readNode(guard, xml, true);
-        }
+        if (!xml.isStartElement() || guard.depth() != 1)
+            continue;
+        if (xml.name() == QLatin1String("questestinterop"))
+            return makeError(
+                Error::Code::Failed,
+                QCoreApplication::translate(
+                    "Formats", "%1 is in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.")
+                    .arg(itemName));
+        if (xml.name() != QLatin1String("assessmentItem"))
+            return makeError(Error::Code::Failed,
+                             QCoreApplication::translate("Formats", "%1 is no QTI item: it begins with <%2>.")
+                                 .arg(itemName, xml.name().toString()));
+        item = readNode(guard, xml, true);
     }
     if (failed(guard, xml) || !item) {
         Expected<Conversion> failure = xmlFailure(guard, xml);
@@ -126,100 +136,175 @@ Expected<QtiItem> readItem(const QByteArray &bytes, const QString &itemName, boo
             QStringLiteral("%1: %2").arg(itemName, failure ? QCoreApplication::translate("Formats", "no item")
                                                            : failure.error().message));
     }
-    builder.setTitle(item->attribute(QLatin1StringView("title")));
-    QHash<QString, QStringList> correct;
-    for (const auto &child : item->children) {
+    return item;
+}
+
+// Reads one item: its correct responses, the text around its interaction, then the interaction.
+class QtiItemReader
+{
+public:
+    QtiItemReader(const Node &item, const QString &itemName)
+        : m_item(item), m_name(itemName), m_builder(itemName)
+    {
+    }
+
+    Expected<QtiItem> read(bool inPackage);
+
+private:
+    void readCorrectResponses();
+    const Node *readStem(const Node &body);
+    void readInteraction(const Node &interaction);
+
+    const Node &m_item;
+    QString m_name;
+    ConversionBuilder m_builder;
+    QHash<QString, QStringList> m_correct;
+    ItemMarks m_marks;
+    QString m_stem;
+};
+
+void QtiItemReader::readCorrectResponses()
+{
+    for (const auto &child : m_item.children) {
         if (child->name != QLatin1String("responseDeclaration"))
             continue;
         if (const Node *response = child->child(u"correctResponse"))
             for (const auto &value : response->children)
                 if (value->name == QLatin1String("value"))
-                    correct[child->attribute(QLatin1StringView("identifier"))] << value->text.trimmed();
+                    m_correct[child->attribute(QLatin1StringView("identifier"))] << value->text.trimmed();
         if (child->child(u"mapping"))
-            builder.warn(child->line,
-                         QCoreApplication::translate("Formats", "%1: the weights of the answers are dropped.")
-                             .arg(itemName));
+            m_builder.warn(child->line, QCoreApplication::translate(
+                                            "Formats", "%1: the weights of the answers are dropped.")
+                                            .arg(m_name));
     }
-    const Node *body = item->child(u"itemBody");
-    if (!body)
-        return makeError(Error::Code::Failed,
-                         QCoreApplication::translate("Formats", "%1 has no item body.").arg(itemName));
-    if (item->child(u"modalFeedback") || findDescendant(*body, u"feedbackInline") ||
-        findDescendant(*body, u"feedbackBlock"))
-        builder.warn(0, QCoreApplication::translate("Formats", "%1: the feedback is dropped.").arg(itemName));
-    bool image = false;
-    // The text of the body around the interaction, then the interaction's prompt.
-    QString stem;
+}
+
+// The text of the body around the interaction, then the interaction's prompt; the interaction.
+const Node *QtiItemReader::readStem(const Node &body)
+{
     const Node *interaction = nullptr;
-    for (const auto &child : body->children) {
+    for (const auto &child : body.children) {
         if (child->name.isEmpty()) {
-            stem += child->text.simplified();
+            m_stem += child->text.simplified();
             continue;
         }
+        if (isFeedback(*child))
+            continue;
         if (child->name.endsWith(QLatin1String("Interaction")) && !interaction)
             interaction = child.get();
         else if (!child->name.endsWith(QLatin1String("Interaction")))
-            stem += (stem.isEmpty() ? QString() : QStringLiteral("\n")) + plainOf(*child, &image);
+            m_stem += (m_stem.isEmpty() ? QString() : QStringLiteral("\n")) + plainOf(*child, m_marks);
         else if (interaction)
-            builder.warn(child->line,
-                         QCoreApplication::translate("Formats", "%1: only the first interaction is kept.")
-                             .arg(itemName));
+            m_builder.warn(child->line,
+                           QCoreApplication::translate("Formats", "%1: only the first interaction is kept.")
+                               .arg(m_name));
     }
-    if (!interaction) {
-        // A text entry sits inside a paragraph, and authoring tools put a choice in the
-        // rows and columns of a layout.
-        interaction = findInteraction(*body);
+    // A text entry sits inside a paragraph, and authoring tools put a choice in the
+    // rows and columns of a layout.
+    if (!interaction)
+        interaction = findInteraction(body);
+    if (interaction)
+        if (const Node *prompt = interaction->child(u"prompt"))
+            m_stem += (m_stem.isEmpty() ? QString() : QStringLiteral("\n")) + plainOf(*prompt, m_marks);
+    m_stem = m_stem.trimmed();
+    return interaction;
+}
+
+void QtiItemReader::readInteraction(const Node &interaction)
+{
+    const QStringList values =
+        m_correct.value(interaction.attribute(QLatin1StringView("responseIdentifier")));
+    if (interaction.name == QLatin1String("choiceInteraction")) {
+        QHash<QString, QString> choices;
+        for (const auto &choice : interaction.children)
+            if (choice->name == QLatin1String("simpleChoice"))
+                choices.insert(choice->attribute(QLatin1StringView("identifier")), plainOf(*choice, m_marks));
+        if (values.isEmpty() || !choices.contains(values.first())) {
+            m_builder.warn(interaction.line,
+                           QCoreApplication::translate(
+                               "Formats", "%1: no choice is marked correct; the item is skipped.")
+                               .arg(m_name));
+            return;
+        }
+        if (values.size() > 1)
+            m_builder.warn(interaction.line,
+                           QCoreApplication::translate(
+                               "Formats", "%1: the item has %2 correct choices; only the first is kept.")
+                               .arg(m_name)
+                               .arg(values.size()));
+        m_builder.add(interaction.line, QString(), m_stem, choices.value(values.first()));
+        m_builder.droppedWrongChoices(static_cast<int>(choices.size()) - 1);
+    } else if (interaction.name == QLatin1String("textEntryInteraction")) {
+        if (values.isEmpty())
+            m_builder.warn(
+                interaction.line,
+                QCoreApplication::translate("Formats", "%1: the item has no correct answer; it is skipped.")
+                    .arg(m_name));
+        else
+            m_builder.add(interaction.line, QString(), m_stem, values.first());
+    } else {
+        m_builder.warn(interaction.line,
+                       QCoreApplication::translate("Formats", "%1: a %2 is skipped: Quorbel takes choice and "
+                                                              "text-entry interactions.")
+                           .arg(m_name, interaction.name));
     }
+}
+
+Expected<QtiItem> QtiItemReader::read(bool inPackage)
+{
+    const auto finish = [this, inPackage] {
+        QtiItem item;
+        if (inPackage) {
+            item.wrongChoicesDropped = m_builder.takeWrongChoicesDropped();
+            m_builder.leaveOutWindows1252Note();
+        }
+        item.conversion = m_builder.finish();
+        return item;
+    };
+    m_builder.setTitle(m_item.attribute(QLatin1StringView("title")));
+    readCorrectResponses();
+    const Node *body = m_item.child(u"itemBody");
+    if (!body)
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "%1 has no item body.").arg(m_name));
+    if (m_item.child(u"modalFeedback") || findDescendant(*body, u"feedbackInline") ||
+        findDescendant(*body, u"feedbackBlock"))
+        m_builder.warn(0, QCoreApplication::translate("Formats", "%1: the feedback is dropped.").arg(m_name));
+    const Node *interaction = readStem(*body);
     if (!interaction) {
-        builder.warn(
+        m_builder.warn(
             0, QCoreApplication::translate("Formats", "%1 holds no interaction Quorbel reads; it is skipped.")
-                   .arg(itemName));
+                   .arg(m_name));
         return finish();
     }
-    if (const Node *prompt = interaction->child(u"prompt"))
-        stem += (stem.isEmpty() ? QString() : QStringLiteral("\n")) + plainOf(*prompt, &image);
-    stem = stem.trimmed();
-    const QStringList values = correct.value(interaction->attribute(QLatin1StringView("responseIdentifier")));
-    if (interaction->name == QLatin1String("choiceInteraction")) {
-        QHash<QString, QString> choices;
-        for (const auto &choice : interaction->children)
-            if (choice->name == QLatin1String("simpleChoice"))
-                choices.insert(choice->attribute(QLatin1StringView("identifier")), plainOf(*choice, &image));
-        if (values.isEmpty() || !choices.contains(values.first())) {
-            builder.warn(interaction->line,
-                         QCoreApplication::translate("Formats",
-                                                     "%1: no choice is marked correct; the item is skipped.")
-                             .arg(itemName));
-        } else {
-            if (values.size() > 1)
-                builder.warn(interaction->line,
-                             QCoreApplication::translate(
-                                 "Formats", "%1: the item has %2 correct choices; only the first is kept.")
-                                 .arg(itemName)
-                                 .arg(values.size()));
-            builder.add(interaction->line, QString(), stem, choices.value(values.first()));
-            builder.droppedWrongChoices(static_cast<int>(choices.size()) - 1);
-        }
-    } else if (interaction->name == QLatin1String("textEntryInteraction")) {
-        if (values.isEmpty())
-            builder.warn(
-                interaction->line,
-                QCoreApplication::translate("Formats", "%1: the item has no correct answer; it is skipped.")
-                    .arg(itemName));
-        else
-            builder.add(interaction->line, QString(), stem, values.first());
-    } else {
-        builder.warn(interaction->line,
-                     QCoreApplication::translate("Formats",
-                                                 "%1: a %2 is skipped: Quorbel takes choice and text-entry "
-                                                 "interactions.")
-                         .arg(itemName, interaction->name));
-    }
-    if (image)
-        builder.warn(
+    // A choice inside the text leaves a gap there that no answer of Quorbel's fills.
+    const Node *inlineChoice = findDescendant(*body, u"inlineChoiceInteraction");
+    if (inlineChoice && inlineChoice != interaction)
+        m_builder.warn(
+            inlineChoice->line,
+            QCoreApplication::translate(
+                "Formats", "%1: a choice inside the text cannot be shown in Quorbel; the item is skipped.")
+                .arg(m_name));
+    else
+        readInteraction(*interaction);
+    if (m_marks.image)
+        m_builder.warn(
             0, QCoreApplication::translate("Formats", "%1: an image is dropped: Quorbel shows text only.")
-                   .arg(itemName));
+                   .arg(m_name));
+    if (m_marks.formula)
+        m_builder.warn(
+            0, QCoreApplication::translate(
+                   "Formats", "%1: a formula (MathML) is written out as the plain characters of its parts.")
+                   .arg(m_name));
     return finish();
+}
+
+Expected<QtiItem> readItem(const QByteArray &bytes, const QString &itemName, bool inPackage)
+{
+    Expected<std::unique_ptr<Node>> item = readItemTree(bytes, itemName);
+    if (!item)
+        return item.error();
+    return QtiItemReader(**item, itemName).read(inPackage);
 }
 
 } // namespace

@@ -102,6 +102,7 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
 
     // The items the manifest lists, in its order.
     QStringList items;
+    bool olderQti = false;
     {
         QXmlStreamReader xml(*manifest);
         XmlGuard guard(xml);
@@ -109,6 +110,8 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
             if (!xml.isStartElement() || xml.name() != QLatin1String("resource"))
                 continue;
             const QString type = xml.attributes().value(QLatin1StringView("type")).toString();
+            olderQti = olderQti || type.startsWith(QLatin1String("imsqti_xmlv1p")) ||
+                       type.startsWith(QLatin1String("imsqti_item_xmlv1p"));
             if (!type.startsWith(QLatin1String("imsqti_item_xmlv2p")))
                 continue;
             items << xml.attributes().value(QLatin1StringView("href")).toString();
@@ -117,6 +120,11 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
             return packageError(path, QStringLiteral("imsmanifest.xml: %1")
                                           .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
     }
+    if (items.isEmpty() && olderQti)
+        return packageError(path,
+                            QCoreApplication::translate(
+                                "Formats", "its items are in QTI 1.2, which Quorbel does not read: it reads "
+                                           "QTI 2.1."));
     if (items.size() > kMaxPackageItems)
         return packageError(path, QCoreApplication::translate(
                                       "Formats", "its manifest lists %1 items, far beyond any question bank.")
