@@ -134,6 +134,7 @@ private slots:
     void exportIsReproducible();
     void kvtmlKeepsLanguageNames();
     void giftOutputParsesWithGiftPegjs();
+    void giftOutputShowsAsWritten();
     void qtiOutputHasPublishedStructure();
     void qtiPackageReadsAsAStream();
     void eachChangeIsToldOnce_data();
@@ -1000,6 +1001,46 @@ void FormatsTest::qtiPackageReadsAsAStream()
     }
     QCOMPARE(zip.mid(at, 4), QByteArray("PK\x01\x02", 4));
     QCOMPARE(entries, questions.size() + 1);
+}
+
+// Moodle shows a GIFT text without a format marker as HTML, one marked [plain] as it
+// stands: what Quorbel shows must be what Moodle shows.
+void FormatsTest::giftOutputShowsAsWritten()
+{
+    const QVector<Question> questions{{"1", "", "<b>bold</b> & &amp;", "x < y & z"},
+                                      {"2", "", "Plain?", "a"},
+                                      {"3", "", "Fish & chips?", "b"},
+                                      {"4", "", "Tag <p>?", "c"}};
+    const Expected<Written> written = writeFormat(Format::Gift, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    const auto shown = [](QString text) {
+        if (text.startsWith(QLatin1String("[plain]")))
+            return text.mid(7);
+        if (text.startsWith(QLatin1String("[html]")))
+            text = text.mid(6);
+        return htmlToPlainText(text).text;
+    };
+    QStringList texts;
+    QStringList answers;
+    for (const QString &line : QString::fromUtf8(written->bytes).split(QStringLiteral("\r\n"))) {
+        static const QRegularExpression question(QStringLiteral("^::[^:]*::(.*) \\{$"));
+        const QRegularExpressionMatch match = question.match(line);
+        if (match.hasMatch())
+            texts << shown(match.captured(1));
+        else if (line.startsWith(QLatin1String("\t=")))
+            answers << shown(line.mid(2));
+    }
+    QStringList expectedTexts;
+    QStringList expectedAnswers;
+    for (const Question &q : questions) {
+        expectedTexts << q.fluid;
+        expectedAnswers << q.answer;
+    }
+    QCOMPARE(texts, expectedTexts);
+    QCOMPARE(answers, expectedAnswers);
+    const Expected<Conversion> back = readFormat(Format::Gift, written->bytes, QStringLiteral("t.gift"));
+    QVERIFY(back);
+    QCOMPARE(described(back->questions), described(questions));
 }
 
 void FormatsTest::qtiOutputHasPublishedStructure()

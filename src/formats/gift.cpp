@@ -44,13 +44,18 @@ QString giftEscape(const QString &text)
     return out;
 }
 
-// A text escaped for GIFT. One that begins like a format tag ("[html]") would lose the
-// tag, and in HTML its markup too, so it is told plain text first.
+// A text escaped for GIFT and shown by Moodle as Quorbel shows it. Moodle's own format,
+// which a text without a marker has, is HTML: a text that holds "<", ">" or "&" is marked
+// plain text, which Moodle shows as it stands. One that begins like a format tag
+// ("[html]") would lose the tag, so it is marked plain text too.
 QString giftText(const QString &text)
 {
     static const QRegularExpression tagLike(QStringLiteral("^\\s*\\[[A-Za-z]*\\]"));
+    static const QRegularExpression htmlSpecial(QStringLiteral("[<>&]"));
     const QString escaped = giftEscape(text);
-    return tagLike.match(escaped).hasMatch() ? QStringLiteral("[plain]") + escaped : escaped;
+    return tagLike.match(escaped).hasMatch() || htmlSpecial.match(escaped).hasMatch()
+               ? QStringLiteral("[plain]") + escaped
+               : escaped;
 }
 
 // Index of the first unescaped c at or after from; -1 when there is none.
