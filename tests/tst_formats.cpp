@@ -133,6 +133,7 @@ private slots:
     void roundTripsSamples();
     void exportIsReproducible();
     void kvtmlKeepsLanguageNames();
+    void kvtmlUnmarksBlanks();
     void giftOutputParsesWithGiftPegjs();
     void giftOutputShowsAsWritten();
     void qtiOutputHasPublishedStructure();
@@ -271,11 +272,9 @@ void FormatsTest::importsEachFormat_data()
                              << QStringList{"|hola|hello", "|adi\u00F3s|goodbye", "|gracias|thank you"}
                              << QStringList{};
     QTest::newRow("kvtml") << "vocabulary.kvtml" << int(Format::Kvtml) << "Animals"
-                           << QStringList{"English \u2192 French: |dog|chien",
-                                          "English \u2192 French: |cat|chat"}
+                           << QStringList{"English -> French: |dog|chien", "English -> French: |cat|chat"}
                            << QStringList{"0 warning: The images and sounds of the entries are dropped",
-                                          "0 note: Comments, word types",
-                                          "13 note: 2 question(s) hold characters Windows-1252 cannot hold"};
+                                          "0 note: Comments, word types"};
 }
 
 void FormatsTest::importsEachFormat()
@@ -848,7 +847,7 @@ void FormatsTest::roundTripsSamples()
                 q.stationary = q.stationary.trimmed().isEmpty() ? QString() : q.stationary.trimmed() + u' ';
         } else if (Format(format) == Format::Kvtml) {
             if (toldOf("the stationary parts are not written"))
-                q.stationary = QStringLiteral("Question \u2192 Answer: ");
+                q.stationary = QStringLiteral("Question -> Answer: ");
         } else if (!q.stationary.isEmpty() || q.fluid != q.fluid.trimmed()) {
             QVERIFY2(toldOf("written in front of"), qPrintable(told));
             q.fluid = (q.stationary + q.fluid).trimmed();
@@ -907,6 +906,24 @@ void FormatsTest::kvtmlKeepsLanguageNames()
     QVERIFY(back);
     QCOMPARE(back->title, QStringLiteral("Animals"));
     QCOMPARE(described(back->questions), described(vocabulary->questions));
+}
+
+// KWordQuiz marks the words to fill in with brackets, which are no part of the words.
+void FormatsTest::kvtmlUnmarksBlanks()
+{
+    const QByteArray kvtml =
+        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>Phrase</name></identifier>"
+        "<identifier id=\"1\"><name>Word</name></identifier></identifiers><entries>"
+        "<entry id=\"0\"><translation id=\"0\"><text>a [big] dog</text></translation>"
+        "<translation id=\"1\"><text>[gros]</text></translation></entry>"
+        "<entry id=\"1\"><translation id=\"0\"><text>plain</text></translation>"
+        "<translation id=\"1\"><text>simple</text></translation></entry></entries></kvtml>";
+    const Expected<Conversion> result = readFormat(Format::Kvtml, kvtml, QStringLiteral("blanks.kvtml"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions),
+             (QStringList{"Phrase -> Word: |a big dog|gros", "Phrase -> Word: |plain|simple"}));
+    compareFindings(described(result->findings),
+                    {"0 note: The brackets around the words to fill in of 2 text(s) are dropped"});
 }
 
 void FormatsTest::giftOutputParsesWithGiftPegjs()
@@ -1451,7 +1468,7 @@ void FormatsTest::importWindowWritesTests()
     QVERIFY2(written.has_value(), qPrintable(written.error().message));
     QCOMPARE(written->title, QStringLiteral("Animals"));
     QCOMPARE(described(written->questions),
-             (QStringList{"English \u2192 French: |dog|chien", "English \u2192 French: |cat|chat"}));
+             (QStringList{"English -> French: |dog|chien", "English -> French: |cat|chat"}));
     // A second import of the same file leaves the first test as it is.
     QCOMPARE(window.importFiles({files.first()}), QStringList{QDir(folder).filePath("moodle (2).csv")});
 }
