@@ -134,6 +134,7 @@ private slots:
     void exportIsReproducible();
     void kvtmlKeepsLanguageNames();
     void kvtmlUnmarksBlanks();
+    void moodleOldImageIsTold();
     void giftOutputParsesWithGiftPegjs();
     void giftOutputShowsAsWritten();
     void qtiOutputHasPublishedStructure();
@@ -924,6 +925,23 @@ void FormatsTest::kvtmlUnmarksBlanks()
              (QStringList{"Phrase -> Word: |a big dog|gros", "Phrase -> Word: |plain|simple"}));
     compareFindings(described(result->findings),
                     {"0 note: The brackets around the words to fill in of 2 text(s) are dropped"});
+}
+
+// Moodle 1.9 named a question's picture in <image>, not in the text.
+void FormatsTest::moodleOldImageIsTold()
+{
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"shortanswer\">\n"
+        "<questiontext format=\"moodle_auto_format\"><text>Which bird?</text></questiontext>\n"
+        "<image>birds/owl.jpg</image>\n"
+        "<answer fraction=\"100\"><text>owl</text></answer>\n</question>\n</quiz>\n";
+    const std::optional<Conversion> quick = readMoodleXmlQuickly(xml, QStringLiteral("old.xml"));
+    const Expected<Conversion> careful = readMoodleXmlWithQt(xml, QStringLiteral("old.xml"));
+    QVERIFY(quick && careful);
+    for (const Conversion &read : {*quick, *careful}) {
+        QCOMPARE(described(read.questions), QStringList{"|Which bird?|owl"});
+        compareFindings(described(read.findings), {"3 warning: An image in the question is dropped"});
+    }
 }
 
 void FormatsTest::giftOutputParsesWithGiftPegjs()

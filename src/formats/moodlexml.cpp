@@ -83,7 +83,10 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
         return;
     }
     const MoodleText text = moodleText(question.child(u"questiontext"));
-    bool image = text.hadImage;
+    // Moodle 1.9 named a question's picture in an element of its own.
+    const Node *oldImage = question.child(u"image");
+    bool image = text.hadImage || (oldImage && !oldImage->text.trimmed().isEmpty()) ||
+                 question.child(u"image_base64") != nullptr;
     bool markup = text.hadMarkup;
     bool feedback =
         hasText(question.child(u"generalfeedback")) || hasText(question.child(u"correctfeedback")) ||
