@@ -135,6 +135,7 @@ private slots:
     void kvtmlKeepsLanguageNames();
     void kvtmlUnmarksBlanks();
     void moodleOldImageIsTold();
+    void cardsLeaveOutSpacesAsTold();
     void giftOutputParsesWithGiftPegjs();
     void giftOutputShowsAsWritten();
     void qtiOutputHasPublishedStructure();
@@ -942,6 +943,17 @@ void FormatsTest::moodleOldImageIsTold()
         QCOMPARE(described(read.questions), QStringList{"|Which bird?|owl"});
         compareFindings(described(read.findings), {"3 warning: An image in the question is dropped"});
     }
+}
+
+// The note says the spaces around a fluid part and an answer are not kept: the file keeps none.
+void FormatsTest::cardsLeaveOutSpacesAsTold()
+{
+    const QVector<Question> questions{{"1", "", "  front ", " back  "}, {"2", "", "plain", "text"}};
+    const Expected<Written> written = writeFormat(Format::Cards, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    QVERIFY2(described(written->findings).join(u'\n').contains(QLatin1String("Spaces at the start or end")),
+             qPrintable(described(written->findings).join(u'\n')));
+    QCOMPARE(written->bytes, QByteArray("#separator:tab\r\n#html:false\r\nfront\tback\r\nplain\ttext\r\n"));
 }
 
 void FormatsTest::giftOutputParsesWithGiftPegjs()

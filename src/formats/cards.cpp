@@ -216,7 +216,9 @@ Expected<Written> writeCards(const QString &, const QVector<Question> &given, co
     QVector<Finding> findings = prepared->findings;
     QStringList lines{QStringLiteral("#separator:tab"), QStringLiteral("#html:false")};
     for (const Question &q : questions)
-        lines << cardField(questionText(q), u'\t') + u'\t' + cardField(q.answer, u'\t');
+        // Without the spaces around the fluid part and the answer, as the note on them says.
+        lines << cardField(q.stationary + q.fluid.trimmed(), u'\t') + u'\t' +
+                     cardField(q.answer.trimmed(), u'\t');
     if (std::any_of(questions.begin(), questions.end(),
                     [](const Question &q) { return !q.stationary.isEmpty(); }))
         findings.append(
