@@ -65,6 +65,95 @@ bool hasText(const Node *node)
     return node && !node->childText(u"text").trimmed().isEmpty();
 }
 
+// What a question's parts held that Quorbel does not show.
+struct MoodleLosses
+{
+    bool image = false;
+    bool markup = false;
+    bool feedback = false;
+};
+
+void readMoodleMatching(const Node &question, const MoodleText &text, MoodleLosses &losses,
+                        ConversionBuilder &builder)
+{
+    const int line = question.line;
+    int extra = 0;
+    for (const auto &child : question.children) {
+        if (child->name != QLatin1String("subquestion"))
+            continue;
+        const MoodleText item = moodleText(child.get());
+        const MoodleText match = moodleText(child->child(u"answer"), false);
+        losses.image = losses.image || item.hadImage || match.hadImage;
+        losses.markup = losses.markup || item.hadMarkup || match.hadMarkup;
+        if (item.text.isEmpty())
+            ++extra;
+        else
+            builder.add(child->line, text.text.trimmed().isEmpty() ? QString() : text.text.trimmed() + u' ',
+                        item.text, match.text);
+    }
+    if (extra > 0)
+        builder.warn(line,
+                     QCoreApplication::translate(
+                         "Formats", "%1 extra answer(s) of the matching question, matched to no item, are "
+                                    "dropped.")
+                         .arg(extra));
+}
+
+// A multiple-choice, true/false or short-answer question: the answer of the most credit.
+void readMoodleAnswers(const Node &question, const QString &type, const MoodleText &text,
+                       MoodleLosses &losses, ConversionBuilder &builder)
+{
+    const int line = question.line;
+    struct Answer
+    {
+        double fraction;
+        QString text;
+    };
+    QVector<Answer> answers;
+    bool weights = false;
+    for (const auto &child : question.children) {
+        if (child->name != QLatin1String("answer"))
+            continue;
+        const double fraction = fractionOf(child->attribute(QLatin1StringView("fraction")));
+        weights = weights || (fraction > 0 && fraction < 100);
+        losses.feedback = losses.feedback || hasText(child->child(u"feedback"));
+        const MoodleText answer = moodleText(child.get());
+        losses.image = losses.image || answer.hadImage;
+        losses.markup = losses.markup || answer.hadMarkup;
+        answers.append({fraction, answer.text});
+    }
+    const auto best = std::max_element(answers.begin(), answers.end(), [](const Answer &a, const Answer &b) {
+        return a.fraction < b.fraction;
+    });
+    if (best == answers.end() || best->fraction <= 0) {
+        builder.warn(line,
+                     QCoreApplication::translate(
+                         "Formats", "No answer of the question is marked correct; the question is skipped."));
+    } else {
+        QString answer = best->text;
+        if (type == QLatin1String("truefalse"))
+            answer = answer.trimmed().toLower() == QLatin1String("true") ? QStringLiteral("True")
+                                                                         : QStringLiteral("False");
+        const int correct = static_cast<int>(
+            std::count_if(answers.begin(), answers.end(), [](const Answer &a) { return a.fraction >= 100; }));
+        if (weights)
+            builder.warn(line, QCoreApplication::translate(
+                                   "Formats",
+                                   "The weights of the answers are dropped: a Quorbel answer is right or "
+                                   "wrong."));
+        if (correct > 1)
+            builder.warn(line,
+                         QCoreApplication::translate(
+                             "Formats", "The question accepts %1 answers; only the first, \u201C%2\u201D, is "
+                                        "kept.")
+                             .arg(correct)
+                             .arg(answer));
+        builder.add(line, QString(), text.text, answer);
+        if (type == QLatin1String("multichoice"))
+            builder.droppedWrongChoices(static_cast<int>(answers.size()) - 1);
+    }
+}
+
 void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
 {
     const QString type = question.attribute(QLatin1StringView("type"));
@@ -85,94 +174,27 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
     const MoodleText text = moodleText(question.child(u"questiontext"));
     // Moodle 1.9 named a question's picture in an element of its own.
     const Node *oldImage = question.child(u"image");
-    bool image = text.hadImage || (oldImage && !oldImage->text.trimmed().isEmpty()) ||
-                 question.child(u"image_base64") != nullptr;
-    bool markup = text.hadMarkup;
-    bool feedback =
+    MoodleLosses losses;
+    losses.image = text.hadImage || (oldImage && !oldImage->text.trimmed().isEmpty()) ||
+                   question.child(u"image_base64") != nullptr;
+    losses.markup = text.hadMarkup;
+    losses.feedback =
         hasText(question.child(u"generalfeedback")) || hasText(question.child(u"correctfeedback")) ||
         hasText(question.child(u"partiallycorrectfeedback")) || hasText(question.child(u"incorrectfeedback"));
     if (question.child(u"hint"))
         builder.warn(line, QCoreApplication::translate("Formats", "The hints of the question are dropped."));
 
-    if (type == QLatin1String("matching")) {
-        int extra = 0;
-        for (const auto &child : question.children) {
-            if (child->name != QLatin1String("subquestion"))
-                continue;
-            const MoodleText item = moodleText(child.get());
-            const MoodleText match = moodleText(child->child(u"answer"), false);
-            image = image || item.hadImage || match.hadImage;
-            markup = markup || item.hadMarkup || match.hadMarkup;
-            if (item.text.isEmpty())
-                ++extra;
-            else
-                builder.add(child->line,
-                            text.text.trimmed().isEmpty() ? QString() : text.text.trimmed() + u' ', item.text,
-                            match.text);
-        }
-        if (extra > 0)
-            builder.warn(line, QCoreApplication::translate(
-                                   "Formats",
-                                   "%1 extra answer(s) of the matching question, matched to no item, are "
-                                   "dropped.")
-                                   .arg(extra));
-    } else {
-        struct Answer
-        {
-            double fraction;
-            QString text;
-        };
-        QVector<Answer> answers;
-        bool weights = false;
-        for (const auto &child : question.children) {
-            if (child->name != QLatin1String("answer"))
-                continue;
-            const double fraction = fractionOf(child->attribute(QLatin1StringView("fraction")));
-            weights = weights || (fraction > 0 && fraction < 100);
-            feedback = feedback || hasText(child->child(u"feedback"));
-            const MoodleText answer = moodleText(child.get());
-            image = image || answer.hadImage;
-            markup = markup || answer.hadMarkup;
-            answers.append({fraction, answer.text});
-        }
-        const auto best =
-            std::max_element(answers.begin(), answers.end(),
-                             [](const Answer &a, const Answer &b) { return a.fraction < b.fraction; });
-        if (best == answers.end() || best->fraction <= 0) {
-            builder.warn(line, QCoreApplication::translate(
-                                   "Formats",
-                                   "No answer of the question is marked correct; the question is skipped."));
-        } else {
-            QString answer = best->text;
-            if (type == QLatin1String("truefalse"))
-                answer = answer.trimmed().toLower() == QLatin1String("true") ? QStringLiteral("True")
-                                                                             : QStringLiteral("False");
-            const int correct = static_cast<int>(std::count_if(
-                answers.begin(), answers.end(), [](const Answer &a) { return a.fraction >= 100; }));
-            if (weights)
-                builder.warn(line, QCoreApplication::translate(
-                                       "Formats",
-                                       "The weights of the answers are dropped: a Quorbel answer is right or "
-                                       "wrong."));
-            if (correct > 1)
-                builder.warn(line, QCoreApplication::translate(
-                                       "Formats",
-                                       "The question accepts %1 answers; only the first, \u201C%2\u201D, is "
-                                       "kept.")
-                                       .arg(correct)
-                                       .arg(answer));
-            builder.add(line, QString(), text.text, answer);
-            if (type == QLatin1String("multichoice"))
-                builder.droppedWrongChoices(static_cast<int>(answers.size()) - 1);
-        }
-    }
-    if (feedback)
+    if (type == QLatin1String("matching"))
+        readMoodleMatching(question, text, losses, builder);
+    else
+        readMoodleAnswers(question, type, text, losses, builder);
+    if (losses.feedback)
         builder.warn(line,
                      QCoreApplication::translate("Formats", "The feedback of the question is dropped."));
-    if (image)
+    if (losses.image)
         builder.warn(line, QCoreApplication::translate(
                                "Formats", "An image in the question is dropped: Quorbel shows text only."));
-    if (markup)
+    if (losses.markup)
         builder.note(line,
                      QCoreApplication::translate(
                          "Formats", "The formatting of the question (bold, italics, links, ...) is dropped: "

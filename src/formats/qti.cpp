@@ -307,6 +307,69 @@ Expected<QtiItem> readItem(const QByteArray &bytes, const QString &itemName, boo
     return QtiItemReader(**item, itemName).read(inPackage);
 }
 
+// One item: the question with its choices, the correct one declared, scored by the
+// standard template.
+QByteArray writeQtiItem(const QString &id, const QString &itemTitle, const Question &q,
+                        const QStringList &offered)
+{
+    QByteArray bytes;
+    QXmlStreamWriter x(&bytes);
+    x.setAutoFormatting(true);
+    x.setAutoFormattingIndent(2);
+    x.writeStartDocument();
+    x.writeStartElement(QStringLiteral("assessmentItem"));
+    x.writeDefaultNamespace(kQtiNamespace);
+    x.writeAttribute(QStringLiteral("identifier"), id);
+    x.writeAttribute(QStringLiteral("title"), itemTitle);
+    x.writeAttribute(QStringLiteral("adaptive"), QStringLiteral("false"));
+    x.writeAttribute(QStringLiteral("timeDependent"), QStringLiteral("false"));
+    x.writeStartElement(QStringLiteral("responseDeclaration"));
+    x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("RESPONSE"));
+    x.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
+    x.writeAttribute(QStringLiteral("baseType"), QStringLiteral("identifier"));
+    x.writeStartElement(QStringLiteral("correctResponse"));
+    x.writeTextElement(QStringLiteral("value"),
+                       QStringLiteral("choice%1").arg(offered.indexOf(q.answer) + 1));
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeStartElement(QStringLiteral("outcomeDeclaration"));
+    x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("SCORE"));
+    x.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
+    x.writeAttribute(QStringLiteral("baseType"), QStringLiteral("float"));
+    x.writeEndElement();
+    x.writeStartElement(QStringLiteral("itemBody"));
+    x.writeStartElement(QStringLiteral("choiceInteraction"));
+    x.writeAttribute(QStringLiteral("responseIdentifier"), QStringLiteral("RESPONSE"));
+    x.writeAttribute(QStringLiteral("shuffle"), QStringLiteral("false"));
+    x.writeAttribute(QStringLiteral("maxChoices"), QStringLiteral("1"));
+    const auto writeLines = [&x](const QString &text) {
+        const QStringList parts =
+            QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+        for (int p = 0; p < parts.size(); ++p) {
+            if (p > 0)
+                x.writeEmptyElement(QStringLiteral("br"));
+            x.writeCharacters(withKeptSpaces(parts.at(p)));
+        }
+    };
+    x.writeStartElement(QStringLiteral("prompt"));
+    writeLines(questionText(q));
+    x.writeEndElement();
+    for (int c = 0; c < offered.size(); ++c) {
+        x.writeStartElement(QStringLiteral("simpleChoice"));
+        x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("choice%1").arg(c + 1));
+        writeLines(offered.at(c));
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEmptyElement(QStringLiteral("responseProcessing"));
+    x.writeAttribute(QStringLiteral("template"),
+                     QStringLiteral("http://www.imsglobal.org/question/qti_v2p1/rptemplates/match_correct"));
+    x.writeEndElement();
+    x.writeEndDocument();
+    return bytes;
+}
+
 } // namespace
 
 Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Question> &givenQuestions,
@@ -340,64 +403,8 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
         const Question &q = questions.at(i);
         const QString id = QStringLiteral("item%1").arg(i + 1);
         const QString path = QStringLiteral("items/%1.xml").arg(id);
-        QByteArray bytes;
-        QXmlStreamWriter x(&bytes);
-        x.setAutoFormatting(true);
-        x.setAutoFormattingIndent(2);
-        x.writeStartDocument();
-        x.writeStartElement(QStringLiteral("assessmentItem"));
-        x.writeDefaultNamespace(kQtiNamespace);
-        x.writeAttribute(QStringLiteral("identifier"), id);
-        x.writeAttribute(QStringLiteral("title"), QStringLiteral("%1 %2").arg(title, q.number));
-        x.writeAttribute(QStringLiteral("adaptive"), QStringLiteral("false"));
-        x.writeAttribute(QStringLiteral("timeDependent"), QStringLiteral("false"));
-        const QStringList &offered = choices.at(i);
-        x.writeStartElement(QStringLiteral("responseDeclaration"));
-        x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("RESPONSE"));
-        x.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
-        x.writeAttribute(QStringLiteral("baseType"), QStringLiteral("identifier"));
-        x.writeStartElement(QStringLiteral("correctResponse"));
-        x.writeTextElement(QStringLiteral("value"),
-                           QStringLiteral("choice%1").arg(offered.indexOf(q.answer) + 1));
-        x.writeEndElement();
-        x.writeEndElement();
-        x.writeStartElement(QStringLiteral("outcomeDeclaration"));
-        x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("SCORE"));
-        x.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
-        x.writeAttribute(QStringLiteral("baseType"), QStringLiteral("float"));
-        x.writeEndElement();
-        x.writeStartElement(QStringLiteral("itemBody"));
-        x.writeStartElement(QStringLiteral("choiceInteraction"));
-        x.writeAttribute(QStringLiteral("responseIdentifier"), QStringLiteral("RESPONSE"));
-        x.writeAttribute(QStringLiteral("shuffle"), QStringLiteral("false"));
-        x.writeAttribute(QStringLiteral("maxChoices"), QStringLiteral("1"));
-        const auto writeLines = [&x](const QString &text) {
-            const QStringList parts =
-                QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
-            for (int p = 0; p < parts.size(); ++p) {
-                if (p > 0)
-                    x.writeEmptyElement(QStringLiteral("br"));
-                x.writeCharacters(withKeptSpaces(parts.at(p)));
-            }
-        };
-        x.writeStartElement(QStringLiteral("prompt"));
-        writeLines(questionText(q));
-        x.writeEndElement();
-        for (int c = 0; c < offered.size(); ++c) {
-            x.writeStartElement(QStringLiteral("simpleChoice"));
-            x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("choice%1").arg(c + 1));
-            writeLines(offered.at(c));
-            x.writeEndElement();
-        }
-        x.writeEndElement();
-        x.writeEndElement();
-        x.writeEmptyElement(QStringLiteral("responseProcessing"));
-        x.writeAttribute(
-            QStringLiteral("template"),
-            QStringLiteral("http://www.imsglobal.org/question/qti_v2p1/rptemplates/match_correct"));
-        x.writeEndElement();
-        x.writeEndDocument();
-        files.files.append({path, bytes});
+        files.files.append(
+            {path, writeQtiItem(id, QStringLiteral("%1 %2").arg(title, q.number), q, choices.at(i))});
 
         m.writeStartElement(QStringLiteral("resource"));
         m.writeAttribute(QStringLiteral("identifier"), id);

@@ -70,6 +70,35 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
     return bytes;
 }
 
+// The QTI 2.1 items the manifest lists, in its order; refused when it lists only QTI 1.2.
+Expected<QStringList> manifestItems(const QByteArray &manifest)
+{
+    QStringList items;
+    bool olderQti = false;
+    QXmlStreamReader xml(manifest);
+    XmlGuard guard(xml);
+    while (guard.next()) {
+        if (!xml.isStartElement() || xml.name() != QLatin1String("resource"))
+            continue;
+        const QString type = xml.attributes().value(QLatin1StringView("type")).toString();
+        olderQti = olderQti || type.startsWith(QLatin1String("imsqti_xmlv1p")) ||
+                   type.startsWith(QLatin1String("imsqti_item_xmlv1p"));
+        if (!type.startsWith(QLatin1String("imsqti_item_xmlv2p")))
+            continue;
+        items << xml.attributes().value(QLatin1StringView("href")).toString();
+    }
+    if (!guard.error().isEmpty() || xml.hasError())
+        return makeError(Error::Code::Failed,
+                         QStringLiteral("imsmanifest.xml: %1")
+                             .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
+    if (items.isEmpty() && olderQti)
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats",
+                                                     "its items are in QTI 1.2, which Quorbel does not "
+                                                     "read: it reads QTI 2.1."));
+    return items;
+}
+
 } // namespace
 
 Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path)
@@ -100,31 +129,10 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
     if (!manifest)
         return packageError(path, manifest.error().message);
 
-    // The items the manifest lists, in its order.
-    QStringList items;
-    bool olderQti = false;
-    {
-        QXmlStreamReader xml(*manifest);
-        XmlGuard guard(xml);
-        while (guard.next()) {
-            if (!xml.isStartElement() || xml.name() != QLatin1String("resource"))
-                continue;
-            const QString type = xml.attributes().value(QLatin1StringView("type")).toString();
-            olderQti = olderQti || type.startsWith(QLatin1String("imsqti_xmlv1p")) ||
-                       type.startsWith(QLatin1String("imsqti_item_xmlv1p"));
-            if (!type.startsWith(QLatin1String("imsqti_item_xmlv2p")))
-                continue;
-            items << xml.attributes().value(QLatin1StringView("href")).toString();
-        }
-        if (!guard.error().isEmpty() || xml.hasError())
-            return packageError(path, QStringLiteral("imsmanifest.xml: %1")
-                                          .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
-    }
-    if (items.isEmpty() && olderQti)
-        return packageError(path,
-                            QCoreApplication::translate(
-                                "Formats", "its items are in QTI 1.2, which Quorbel does not read: it reads "
-                                           "QTI 2.1."));
+    const Expected<QStringList> listed = manifestItems(*manifest);
+    if (!listed)
+        return packageError(path, listed.error().message);
+    const QStringList &items = *listed;
     if (items.size() > kMaxPackageItems)
         return packageError(path, QCoreApplication::translate(
                                       "Formats", "its manifest lists %1 items, far beyond any question bank.")
