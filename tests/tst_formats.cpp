@@ -109,6 +109,8 @@ private slots:
     void importsEachFormat();
     void readsGiftAnswers_data();
     void readsGiftAnswers();
+    void nulBytesAreTold_data();
+    void nulBytesAreTold();
     void readsCardColumns_data();
     void readsCardColumns();
     void detectsFormat_data();
@@ -341,6 +343,15 @@ void FormatsTest::readsGiftAnswers_data()
     QTest::newRow("one exact number")
         << QByteArray("2+2? {#4}\n\nPi? {#3.14:0.01}") << QStringList{"|2+2?|4"}
         << QStringList{"3 warning: A numerical question is skipped: its answer is a range"};
+    // GIFT is UTF-8; other bytes are read as Windows-1252, which is said.
+    QTest::newRow("not UTF-8") << QByteArray("Caf\xE9? {=oui ~non}") << QStringList{"|Caf\u00E9?|oui"}
+                               << QStringList{"0 note: The file is not UTF-8, as the format asks",
+                                              "0 note: The own wrong choices of 1 "};
+    QTest::newRow("full credit among choices")
+        << QByteArray("Capital? {~%100%Paris =Lyon ~Rome}") << QStringList{"|Capital?|Paris"}
+        << QStringList{"0 note: The own wrong choices of 1 ",
+                       "1 warning: The weights of the answers are dropped",
+                       "1 warning: The question accepts 2 answers"};
     // Moodle needs a blank line between questions; a file without them is read question by question.
     QTest::newRow("no blank lines between questions")
         << QByteArray("::A:: Q1 {=a ~b}\n::B:: Q2 {=c ~d}\nQ3 {\n=e\n~f\n}\nQ4 {=g ~h} after\n")
@@ -359,6 +370,33 @@ void FormatsTest::readsGiftAnswers()
     QVERIFY(result);
     QCOMPARE(described(result->questions), questions);
     compareFindings(described(result->findings), findings);
+}
+
+void FormatsTest::nulBytesAreTold_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("questions");
+    QTest::newRow("gift") << int(Format::Gift) << QByteArray("Q? {=a\0b}", 10) << QStringList{"|Q?|ab"};
+    QTest::newRow("aiken") << int(Format::Aiken) << QByteArray("Q\0?\nA. a\nB. b\nANSWER: A\n", 24)
+                           << QStringList{"|Q?|a"};
+    QTest::newRow("cards") << int(Format::Cards) << QByteArray("#separator:tab\nfront\0\tback\n", 27)
+                           << QStringList{"|front|back"};
+}
+
+// A NUL byte is in no text: a file that holds one is damaged or no text, and is told so.
+void FormatsTest::nulBytesAreTold()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, questions);
+    const Expected<Conversion> result = readFormat(Format(format), bytes, QStringLiteral("nul"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions), questions);
+    QVERIFY2(described(result->findings)
+                 .contains(QStringLiteral(
+                     "0 warning: The file holds NUL characters, which no text holds; they are left out.")),
+             qPrintable(described(result->findings).join(u'\n')));
 }
 
 void FormatsTest::readsCardColumns_data()

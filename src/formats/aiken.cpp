@@ -21,7 +21,7 @@ const QRegularExpression &aikenAnswerLine()
 Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceName)
 {
     ConversionBuilder builder(sourceName);
-    const QStringList lines = splitLines(decodeForeignText(bytes));
+    const QStringList lines = splitLines(decodeTextFile(bytes, builder, Encoding::AsFound));
     static const QRegularExpression option(QStringLiteral("^([A-Za-z])[.)]\\s+(.*)$"));
     const QRegularExpression &answer = aikenAnswerLine();
     QString question;

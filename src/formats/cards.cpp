@@ -140,7 +140,7 @@ CardHeaders readCardHeaders(const QString &text, ConversionBuilder &builder)
 Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceName)
 {
     ConversionBuilder builder(sourceName);
-    const QString text = decodeForeignText(bytes);
+    const QString text = decodeTextFile(bytes, builder, Encoding::AsFound);
     const CardHeaders headers = readCardHeaders(text, builder);
     qsizetype pos = headers.end;
     int line = headers.line;

@@ -214,6 +214,28 @@ QString decodeForeignText(const QByteArray &bytes)
     return decodeText(bytes);
 }
 
+QString decodeTextFile(const QByteArray &bytes, ConversionBuilder &builder, Encoding encoding)
+{
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (encoding == Encoding::Utf8Known && !utf16) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        // Decoded only to learn whether the bytes are UTF-8.
+        const QString decoded = utf8.decode(bytes);
+        if (utf8.hasError())
+            builder.note(0, QCoreApplication::translate(
+                                "Formats", "The file is not UTF-8, as the format asks; it is read as "
+                                           "Windows-1252. Check its accented letters."));
+    }
+    QString text = decodeForeignText(bytes);
+    if (text.contains(QChar(u'\0'))) {
+        builder.warn(
+            0, QCoreApplication::translate(
+                   "Formats", "The file holds NUL characters, which no text holds; they are left out."));
+        text.remove(QChar(u'\0'));
+    }
+    return text;
+}
+
 bool XmlGuard::next()
 {
     if (!m_error.isEmpty() || m_xml.atEnd())

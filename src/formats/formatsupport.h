@@ -52,6 +52,16 @@ QString oneLine(const QString &text);
 // The bytes as text: UTF-8 (with or without its mark), UTF-16 with a mark, or Windows-1252.
 QString decodeForeignText(const QByteArray &bytes);
 
+// How a text reader takes the bytes of a file.
+enum class Encoding {
+    AsFound,   // as decodeForeignText finds it
+    Utf8Known, // the format is UTF-8: bytes that are not are told of, then read as Windows-1252
+};
+// The bytes of a text file as decodeForeignText reads them, with a warning for NUL bytes,
+// which no text holds (they are left out), and with Utf8Known a note when the bytes are
+// not UTF-8.
+QString decodeTextFile(const QByteArray &bytes, ConversionBuilder &builder, Encoding encoding);
+
 // A guard for every XML reader: refuses nesting deeper than kMaxXmlDepth and any DTD
 // entity declaration (the reader never expands external entities, but internal ones
 // can multiply a small file into a huge text).

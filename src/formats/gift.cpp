@@ -524,7 +524,7 @@ void GiftQuestionReader::readChoices(const QVector<GiftAnswer> &answers)
 Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName)
 {
     ConversionBuilder builder(sourceName);
-    const QStringList lines = splitLines(decodeForeignText(bytes));
+    const QStringList lines = splitLines(decodeTextFile(bytes, builder, Encoding::Utf8Known));
     const QVector<GiftBlock> blocks = GiftSplitter(lines, builder).split();
     for (const GiftBlock &block : blocks)
         GiftQuestionReader(block, builder).read();
