@@ -137,6 +137,14 @@ private slots:
     void kvtmlKeepsLanguageNames();
     void kvtmlUnmarksBlanks();
     void moodleOldImageIsTold();
+    void xmlDepthLimit_data();
+    void xmlDepthLimit();
+    void edgesOfReaders_data();
+    void edgesOfReaders();
+    void cardFrontWithHashRoundTrips();
+    void manifestWithWebContent();
+    void controlCharactersLeaveXmlWellFormed_data();
+    void controlCharactersLeaveXmlWellFormed();
     void cardsLeaveOutSpacesAsTold();
     void giftOutputParsesWithGiftPegjs();
     void giftOutputShowsAsWritten();
@@ -992,6 +1000,135 @@ void FormatsTest::cardsLeaveOutSpacesAsTold()
     QVERIFY2(described(written->findings).join(u'\n').contains(QLatin1String("Spaces at the start or end")),
              qPrintable(described(written->findings).join(u'\n')));
     QCOMPARE(written->bytes, QByteArray("#separator:tab\r\n#html:false\r\nfront\tback\r\nplain\ttext\r\n"));
+}
+
+void FormatsTest::xmlDepthLimit_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit") << kMaxXmlDepth << true;
+    QTest::newRow("one past it") << kMaxXmlDepth + 1 << false;
+}
+
+// Nesting as deep as the limit is read by both Moodle readers; one level more is refused.
+void FormatsTest::xmlDepthLimit()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, read);
+    // The quiz is the first level; the question's own elements add none below it.
+    const QByteArray xml =
+        "<quiz>" + QByteArray("<x>").repeated(depth - 1) + QByteArray("</x>").repeated(depth - 1) + "</quiz>";
+    const Expected<Conversion> result = readFormat(Format::MoodleXml, xml, QStringLiteral("deep.xml"));
+    QCOMPARE(result.has_value(), read);
+    if (!read)
+        QVERIFY2(result.error().message.contains(QLatin1String("nested more than")),
+                 qPrintable(result.error().message));
+}
+
+void FormatsTest::edgesOfReaders_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told"); // the start of the error, or of a finding
+    QTest::newRow("moodle answers all of no credit")
+        << int(Format::MoodleXml)
+        << QByteArray(
+               "<quiz><question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>"
+               "<answer fraction=\"0\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>"
+               "</question></quiz>")
+        << "1 warning: No answer of the question is marked correct";
+    QTest::newRow("kvtml 1") << int(Format::Kvtml)
+                             << QByteArray("<kvtml version=\"1.0\"><e><o>a</o></e></kvtml>")
+                             << "Only KVTML version 2 is read";
+    // A reference to half a surrogate pair makes no character: the file is not well-formed.
+    QTest::newRow("lone surrogate")
+        << int(Format::MoodleXml)
+        << QByteArray(
+               "<quiz><question type=\"shortanswer\"><questiontext><text>Q&#xD800;?</text></questiontext>"
+               "<answer fraction=\"100\"><text>a</text></answer></question></quiz>")
+        << "Line 1: the XML is not well-formed";
+}
+
+// Findings and refusals at the edges of what the readers take.
+void FormatsTest::edgesOfReaders()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    const Expected<Conversion> result = readFormat(Format(format), bytes, QStringLiteral("edge"));
+    if (!result) {
+        QVERIFY2(result.error().message.startsWith(told), qPrintable(result.error().message));
+        return;
+    }
+    for (const Question &q : result->questions)
+        QVERIFY((q.fluid + q.answer).isValidUtf16());
+    QVERIFY2(!described(result->findings).filter(told).isEmpty(),
+             qPrintable(described(result->findings).join(u'\n')));
+}
+
+// A front that begins with "#" would read as a header or a comment; it is quoted.
+void FormatsTest::cardFrontWithHashRoundTrips()
+{
+    const QVector<Question> questions{{"1", "", "#1 hit", "a"}, {"2", "", "#separator:comma", "b"}};
+    const Expected<Written> written = writeFormat(Format::Cards, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    const Expected<Conversion> back = readFormat(Format::Cards, written->bytes, QStringLiteral("t.tsv"));
+    QVERIFY(back);
+    QCOMPARE(described(back->questions), described(questions));
+}
+
+// A package lists its pictures and pages as web content beside the items: only the items are read.
+void FormatsTest::manifestWithWebContent()
+{
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("web.zip"));
+    const QByteArray item =
+        "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"i\" title=\"I\">"
+        "<responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" baseType=\"identifier\">"
+        "<correctResponse><value>Z</value></correctResponse></responseDeclaration><itemBody>"
+        "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\"><prompt>Q?</prompt>"
+        "<simpleChoice identifier=\"A\">a</simpleChoice></choiceInteraction></itemBody></assessmentItem>";
+    writeZip(path,
+             {{QStringLiteral("imsmanifest.xml"),
+               "<manifest><resources><resource identifier=\"w\" type=\"webcontent\" href=\"page.html\">"
+               "<file href=\"page.html\"/></resource><resource identifier=\"i\" type=\"imsqti_item_xmlv2p1\" "
+               "href=\"i.xml\"/><resource identifier=\"j\" type=\"imsqti_item_xmlv2p1\" href=\"j.xml\"/>"
+               "</resources></manifest>"},
+              {QStringLiteral("page.html"), "<html>not an item</html>"},
+              {QStringLiteral("i.xml"), QByteArray(item).replace(">Z<", ">A<")},
+              {QStringLiteral("j.xml"), item}});
+    const Expected<Conversion> result = readFormatFile(path);
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), QStringList{"|Q?|a"});
+    // The second item's correct response names no choice it has.
+    QVERIFY2(
+        described(result->findings)
+            .contains(QStringLiteral("0 warning: j.xml: no choice is marked correct; the item is skipped.")),
+        qPrintable(described(result->findings).join(u'\n')));
+}
+
+void FormatsTest::controlCharactersLeaveXmlWellFormed_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("moodle xml") << int(Format::MoodleXml);
+    QTest::newRow("kvtml") << int(Format::Kvtml);
+}
+
+// U+0010 to U+001F are no characters XML holds: they are left out, with a finding.
+void FormatsTest::controlCharactersLeaveXmlWellFormed()
+{
+    QFETCH(int, format);
+    QString text = QStringLiteral("a");
+    for (char16_t c = 0x10; c <= 0x1F; ++c)
+        text += QChar(c);
+    const QVector<Question> questions{{"1", "", text + u'b', "x"}, {"2", "", "c", "y"}};
+    const Expected<Written> written = writeFormat(Format(format), QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    QVERIFY2(described(written->findings).join(u'\n').contains(QLatin1String("Control characters")),
+             qPrintable(described(written->findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format(format), written->bytes, QStringLiteral("t"));
+    QVERIFY2(back, qPrintable(back.error().message));
+    QCOMPARE(back->questions.first().fluid, QStringLiteral("ab"));
 }
 
 void FormatsTest::giftOutputParsesWithGiftPegjs()
