@@ -715,10 +715,10 @@ void moodleImport()
     for (int i = 1; i <= 10000; ++i)
         questions.append({QString::number(i), QStringLiteral("The Capital of : "),
                           QStringLiteral("State %1").arg(i), QStringLiteral("City %1").arg(i)});
-    const Expected<QByteArray> xml =
-        writeFormat(Format::MoodleXml, QStringLiteral("Bank"), questions, {}, nullptr);
-    if (!xml)
-        qFatal("%s", qPrintable(xml.error().message));
+    const Expected<Written> written = writeFormat(Format::MoodleXml, QStringLiteral("Bank"), questions, {});
+    if (!written)
+        qFatal("%s", qPrintable(written.error().message));
+    const QByteArray *xml = &written->bytes;
     int read = 0;
     // The processor time of the reading thread as well as the time on the clock: on a
     // machine shared with other work the clock counts the waits for a core too.

@@ -109,11 +109,18 @@ private slots:
     void importsEachFormat();
     void readsGiftAnswers_data();
     void readsGiftAnswers();
+    void nulBytesAreTold_data();
+    void nulBytesAreTold();
+    void readsCardColumns_data();
+    void readsCardColumns();
     void detectsFormat_data();
     void detectsFormat();
     void importsQtiPackage();
     void readsQtiItemLayouts_data();
     void readsQtiItemLayouts();
+    void qtiItemKeepsOnlyTheQuestion_data();
+    void qtiItemKeepsOnlyTheQuestion();
+    void refusesQti12();
     void refusesHostileXml_data();
     void refusesHostileXml();
     void manyFindingsAreCounted();
@@ -128,8 +135,21 @@ private slots:
     void roundTripsSamples();
     void exportIsReproducible();
     void kvtmlKeepsLanguageNames();
+    void kvtmlUnmarksBlanks();
+    void moodleOldImageIsTold();
+    void xmlDepthLimit_data();
+    void xmlDepthLimit();
+    void edgesOfReaders_data();
+    void edgesOfReaders();
+    void cardFrontWithHashRoundTrips();
+    void manifestWithWebContent();
+    void controlCharactersLeaveXmlWellFormed_data();
+    void controlCharactersLeaveXmlWellFormed();
+    void cardsLeaveOutSpacesAsTold();
     void giftOutputParsesWithGiftPegjs();
+    void giftOutputShowsAsWritten();
     void qtiOutputHasPublishedStructure();
+    void qtiPackageReadsAsAStream();
     void eachChangeIsToldOnce_data();
     void eachChangeIsToldOnce();
     void awkwardQuestionsSurviveExport_data();
@@ -225,6 +245,7 @@ void FormatsTest::importsEachFormat_data()
                        "|Which are prime?|Seven",
                        "|Mount Everest is the highest _____ on Earth.|mountain",
                        "|Which metal is liquid\\nat room temperature?|Mercury",
+                       "|What is two plus two?|4",
                        "|What does {x} mean in set notation?|the set holding x = 1"}
         << QStringList{"0 note: The own wrong choices of 5 ",
                        "2 note: The category line is not kept",
@@ -235,7 +256,6 @@ void FormatsTest::importsEachFormat_data()
                        "20 warning: An image in the question is dropped",
                        "20 note: The formatting of the question",
                        "22 warning: An essay question is skipped",
-                       "24 warning: A numerical question is skipped",
                        "26 warning: A text without answers (a description) is skipped."};
     QTest::newRow("moodle xml")
         << "moodle.xml" << int(Format::MoodleXml) << "moodle"
@@ -257,19 +277,16 @@ void FormatsTest::importsEachFormat_data()
     QTest::newRow("anki") << "anki.txt" << int(Format::Cards) << "anki"
                           << QStringList{"|der Hund|the dog", "|die Katze|the cat\\n(female)",
                                          "|ein Tab|two lines"}
-                          << QStringList{"0 note: Columns after the second",
-                                         "3 note: The column named by \u201C#tags column\u201D",
+                          << QStringList{"3 note: The column named by \u201C#tags column\u201D",
                                          "5 note: The formatting of the card",
                                          "8 warning: A line without a back side is skipped."};
     QTest::newRow("quizlet") << "quizlet.txt" << int(Format::Cards) << "quizlet"
                              << QStringList{"|hola|hello", "|adi\u00F3s|goodbye", "|gracias|thank you"}
                              << QStringList{};
     QTest::newRow("kvtml") << "vocabulary.kvtml" << int(Format::Kvtml) << "Animals"
-                           << QStringList{"English \u2192 French: |dog|chien",
-                                          "English \u2192 French: |cat|chat"}
+                           << QStringList{"English -> French: |dog|chien", "English -> French: |cat|chat"}
                            << QStringList{"0 warning: The images and sounds of the entries are dropped",
-                                          "0 note: Comments, word types",
-                                          "13 note: 2 question(s) hold characters Windows-1252 cannot hold"};
+                                          "0 note: Comments, word types"};
 }
 
 void FormatsTest::importsEachFormat()
@@ -287,7 +304,7 @@ void FormatsTest::importsEachFormat()
     QCOMPARE(described(result->questions), questions);
     compareFindings(described(result->findings), findings);
     // Detected without being told, through the file reader the window and the command line use.
-    const Expected<Conversion> detected = importFile(formatsData(file));
+    const Expected<Conversion> detected = readFormatFile(formatsData(file));
     QVERIFY2(detected, qPrintable(detected.error().message));
     QCOMPARE(described(detected->questions), questions);
 }
@@ -321,6 +338,35 @@ void FormatsTest::readsGiftAnswers_data()
     QTest::newRow("no credit") << QByteArray("Q? {~%-50%a ~b}") << QStringList{}
                                << QStringList{"0 error: No question in the file fits",
                                               "1 warning: No answer of the question is marked correct"};
+    // A format named before an answer or a matching item is the format of that text alone.
+    QTest::newRow("format of each answer")
+        << QByteArray("Q? {=[moodle]Nunca. ~[html]<b>Siempre</b>}\n\n"
+                      "[html]<i>Match</i> {=[html]An <b>activity</b> -> x =[markdown]A **verb** -> y}\n")
+        << QStringList{"|Q?|Nunca.", "Match |An activity|x", "Match |A verb|y"}
+        << QStringList{"0 note: The own wrong choices of 1 ",
+                       "3 note: The formatting of the question (bold, italics, links, ...) is dropped"};
+    QTest::newRow("short answer without =")
+        << QByteArray("One? {One}\n\nTwo? {two#feedback}") << QStringList{"|One?|One", "|Two?|two"}
+        << QStringList{"3 warning: The feedback of the question is dropped."};
+    QTest::newRow("one exact number")
+        << QByteArray("2+2? {#4}\n\nPi? {#3.14:0.01}") << QStringList{"|2+2?|4"}
+        << QStringList{"3 warning: A numerical question is skipped: its answer is a range"};
+    // GIFT is UTF-8; other bytes are read as Windows-1252, which is said.
+    QTest::newRow("not UTF-8") << QByteArray("Caf\xE9? {=oui ~non}") << QStringList{"|Caf\u00E9?|oui"}
+                               << QStringList{"0 note: The file is not UTF-8, as the format asks",
+                                              "0 note: The own wrong choices of 1 "};
+    QTest::newRow("full credit among choices")
+        << QByteArray("Capital? {~%100%Paris =Lyon ~Rome}") << QStringList{"|Capital?|Paris"}
+        << QStringList{"0 note: The own wrong choices of 1 ",
+                       "1 warning: The weights of the answers are dropped",
+                       "1 warning: The question accepts 2 answers"};
+    // Moodle needs a blank line between questions; a file without them is read question by question.
+    QTest::newRow("no blank lines between questions")
+        << QByteArray("::A:: Q1 {=a ~b}\n::B:: Q2 {=c ~d}\nQ3 {\n=e\n~f\n}\nQ4 {=g ~h} after\n")
+        << QStringList{"|Q1|a", "|Q2|c", "|Q3|e", "|Q4 _____ after|g"}
+        << QStringList{"0 note: The own wrong choices of 4 ", "2 note: No blank line parts this question",
+                       "3 note: No blank line parts this question",
+                       "7 note: No blank line parts this question"};
 }
 
 void FormatsTest::readsGiftAnswers()
@@ -329,6 +375,66 @@ void FormatsTest::readsGiftAnswers()
     QFETCH(QStringList, questions);
     QFETCH(QStringList, findings);
     const Expected<Conversion> result = readFormat(Format::Gift, gift, QStringLiteral("q.gift"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+}
+
+void FormatsTest::nulBytesAreTold_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("questions");
+    QTest::newRow("gift") << int(Format::Gift) << QByteArray("Q? {=a\0b}", 10) << QStringList{"|Q?|ab"};
+    QTest::newRow("aiken") << int(Format::Aiken) << QByteArray("Q\0?\nA. a\nB. b\nANSWER: A\n", 24)
+                           << QStringList{"|Q?|a"};
+    QTest::newRow("cards") << int(Format::Cards) << QByteArray("#separator:tab\nfront\0\tback\n", 27)
+                           << QStringList{"|front|back"};
+}
+
+// A NUL byte is in no text: a file that holds one is damaged or no text, and is told so.
+void FormatsTest::nulBytesAreTold()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, questions);
+    const Expected<Conversion> result = readFormat(Format(format), bytes, QStringLiteral("nul"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions), questions);
+    QVERIFY2(described(result->findings)
+                 .contains(QStringLiteral(
+                     "0 warning: The file holds NUL characters, which no text holds; they are left out.")),
+             qPrintable(described(result->findings).join(u'\n')));
+}
+
+void FormatsTest::readsCardColumns_data()
+{
+    QTest::addColumn<QByteArray>("cards");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    // Anki's export "with IDs, note type and deck": the note's fields come after them.
+    QTest::newRow("guid, note type and deck first")
+        << QByteArray("#separator:tab\n#html:false\n#guid column:1\n#notetype column:2\n#deck column:3\n"
+                      "Abc1\tBasic\tWords\tone\tuno\nAbc2\tBasic\tWords\ttwo\tdos\n")
+        << QStringList{"|one|uno", "|two|dos"}
+        << QStringList{"3 note: The column named by \u201C#guid column\u201D is not kept.",
+                       "4 note: The column named by \u201C#notetype column\u201D is not kept.",
+                       "5 note: The column named by \u201C#deck column\u201D is not kept."};
+    QTest::newRow("tags last") << QByteArray("#separator:tab\n#tags column:3\none\tuno\tnumbers\n")
+                               << QStringList{"|one|uno"}
+                               << QStringList{
+                                      "2 note: The column named by \u201C#tags column\u201D is not kept."};
+    QTest::newRow("comment among the cards")
+        << QByteArray("#separator:tab\none\tuno\n# numbers from here\ntwo\tdos\n")
+        << QStringList{"|one|uno", "|two|dos"} << QStringList{};
+}
+
+void FormatsTest::readsCardColumns()
+{
+    QFETCH(QByteArray, cards);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const Expected<Conversion> result = readFormat(Format::Cards, cards, QStringLiteral("deck.txt"));
     QVERIFY(result);
     QCOMPARE(described(result->questions), questions);
     compareFindings(described(result->findings), findings);
@@ -370,7 +476,7 @@ void FormatsTest::importsQtiPackage()
     TestEnvironment t;
     const QString path = t.dir.filePath(QStringLiteral("bank.zip"));
     writeZip(path, folderEntries(formatsData(QStringLiteral("qti"))));
-    const Expected<Conversion> result = importFile(path);
+    const Expected<Conversion> result = readFormatFile(path);
     QVERIFY2(result, qPrintable(result.error().message));
     QCOMPARE(described(result->questions), (QStringList{"|Which is the largest ocean?|Pacific",
                                                         "|The longest river of Africa is the _____.|Nile"}));
@@ -417,6 +523,86 @@ void FormatsTest::readsQtiItemLayouts()
                     QStringLiteral("items/i.xml"));
     QVERIFY2(result, qPrintable(result.error().message));
     QCOMPARE(described(result->questions), questions);
+}
+
+// Feedback and choices inside the text are no part of the question Quorbel shows;
+// what is left out or changed is told.
+void FormatsTest::qtiItemKeepsOnlyTheQuestion_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    const QByteArray choices = "<simpleChoice identifier=\"A\">True</simpleChoice><simpleChoice "
+                               "identifier=\"B\">False</simpleChoice></choiceInteraction>";
+    QTest::newRow("inline feedback")
+        << "<p>The sky is blue.<feedbackInline outcomeIdentifier=\"FEEDBACK\" identifier=\"A\">That's "
+           "correct</feedbackInline></p><choiceInteraction responseIdentifier=\"RESPONSE\" "
+           "maxChoices=\"1\">" +
+               choices
+        << QStringList{"|The sky is blue.|False"}
+        << QStringList{"0 warning: items/i.xml: the feedback is dropped.",
+                       "0 note: The own wrong choices of 1 "};
+    QTest::newRow("feedback block")
+        << "<p>Sky?</p><feedbackBlock outcomeIdentifier=\"F\" identifier=\"A\"><p>Well "
+           "done</p></feedbackBlock>"
+           "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\">" +
+               choices
+        << QStringList{"|Sky?|False"}
+        << QStringList{"0 warning: items/i.xml: the feedback is dropped.",
+                       "0 note: The own wrong choices of 1 "};
+    QTest::newRow("inline choice beside a choice")
+        << QByteArray(
+               "<p>The king whose name was <inlineChoiceInteraction responseIdentifier=\"GAP\">"
+               "<inlineChoice identifier=\"G1\">Alfred</inlineChoice></inlineChoiceInteraction>, "
+               "became great.</p><choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\">") +
+               choices
+        << QStringList{}
+        << QStringList{"0 error: No question in the file fits",
+                       "1 warning: items/i.xml: a choice inside the text cannot be shown in Quorbel"};
+    QTest::newRow("formula")
+        << "<p>Einstein: <math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>E</mi><mo>=</mo><mi>m</mi>"
+           "<msup><mi>c</mi><mn>2</mn></msup></math></p><choiceInteraction responseIdentifier=\"RESPONSE\" "
+           "maxChoices=\"1\">" +
+               choices
+        << QStringList{"|Einstein: E=mc2|False"}
+        << QStringList{"0 warning: items/i.xml: a formula (MathML) is written out as the plain characters",
+                       "0 note: The own wrong choices of 1 "};
+}
+
+void FormatsTest::qtiItemKeepsOnlyTheQuestion()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const QByteArray item =
+        "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"i\" title=\"I\">"
+        "<responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" baseType=\"identifier\">"
+        "<correctResponse><value>B</value></correctResponse></responseDeclaration><itemBody>" +
+        body + "</itemBody></assessmentItem>";
+    const Expected<Conversion> result = readQtiItem(item, QStringLiteral("items/i.xml"));
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+}
+
+// QTI 1.2 is another format than 2.1 under the same name: it is refused as such, not
+// read as a file in which no question fits.
+void FormatsTest::refusesQti12()
+{
+    const Expected<Conversion> item =
+        readQtiItem("<questestinterop><item ident=\"q1\" title=\"Q\"/></questestinterop>",
+                    QStringLiteral("items/q1.xml"));
+    QVERIFY(!item);
+    QVERIFY2(item.error().message.contains(QLatin1String("QTI 1.2")), qPrintable(item.error().message));
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("old.zip"));
+    writeZip(path, {{QStringLiteral("imsmanifest.xml"),
+                     "<manifest><resources><resource identifier=\"r\" type=\"imsqti_xmlv1p2\" href=\"q.xml\">"
+                     "<file href=\"q.xml\"/></resource></resources></manifest>"},
+                    {QStringLiteral("q.xml"), "<questestinterop><item ident=\"q1\"/></questestinterop>"}});
+    const Expected<Conversion> package = readFormatFile(path);
+    QVERIFY(!package);
+    QVERIFY2(package.error().message.contains(QLatin1String("QTI 1.2")), qPrintable(package.error().message));
 }
 
 void FormatsTest::refusesHostileXml_data()
@@ -593,7 +779,7 @@ void FormatsTest::refusesHostileZip()
     const QByteArray manifest = "<manifest><resources><resource type=\"imsqti_item_xmlv2p1\" href=\"" +
                                 manifestHref + "\"/></resources></manifest>";
     writeZip(path, {{QStringLiteral("imsmanifest.xml"), manifest}, {entry, QByteArray(itemSize, ' ')}});
-    const Expected<Conversion> result = readQtiPackage(path);
+    const Expected<Conversion> result = readFormatFile(path, Format::Qti);
     QVERIFY(!result);
     QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
 }
@@ -611,7 +797,7 @@ void FormatsTest::refusesEndlessInput()
     QFETCH(int, format);
     if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
         QSKIP("no /dev/zero here");
-    const Expected<Conversion> result = importFile(QStringLiteral("/dev/zero"), Format(format));
+    const Expected<Conversion> result = readFormatFile(QStringLiteral("/dev/zero"), Format(format));
     QVERIFY(!result);
     QCOMPARE(result.error().code, Error::Code::TooLarge);
     QVERIFY2(result.error().message.contains(QLatin1String("larger than 64 MB")),
@@ -665,14 +851,14 @@ void FormatsTest::roundTripsSamples()
     QVERIFY(!questions.isEmpty());
     TestEnvironment t;
     const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
-    QVector<Finding> exportFindings;
     ExportOptions options;
     options.seed = 7;
     options.matching = matching;
-    const Expected<void> written =
-        exportFile(path, Format(format), title, questions, options, &exportFindings);
+    const Expected<QVector<Finding>> written =
+        writeFormatFile(path, Format(format), title, questions, options);
     QVERIFY2(written, qPrintable(written.error().message));
-    const Expected<Conversion> back = importFile(path, Format(format));
+    const QVector<Finding> exportFindings = *written;
+    const Expected<Conversion> back = readFormatFile(path, Format(format));
     QVERIFY2(back, qPrintable(back.error().message));
 
     const QString told = described(exportFindings).join(u'\n');
@@ -709,7 +895,7 @@ void FormatsTest::roundTripsSamples()
                 q.stationary = q.stationary.trimmed().isEmpty() ? QString() : q.stationary.trimmed() + u' ';
         } else if (Format(format) == Format::Kvtml) {
             if (toldOf("the stationary parts are not written"))
-                q.stationary = QStringLiteral("Question \u2192 Answer: ");
+                q.stationary = QStringLiteral("Question -> Answer: ");
         } else if (!q.stationary.isEmpty() || q.fluid != q.fluid.trimmed()) {
             QVERIFY2(toldOf("written in front of"), qPrintable(told));
             q.fluid = (q.stationary + q.fluid).trimmed();
@@ -734,13 +920,13 @@ void FormatsTest::exportIsReproducible()
     const QVector<Question> questions = sampleQuestions(QStringLiteral("USStateCapitals.csv"), &title);
     ExportOptions options;
     options.seed = 42;
-    const Expected<QByteArray> first = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
-    const Expected<QByteArray> again = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    const Expected<Written> first = writeFormat(Format::MoodleXml, title, questions, options);
+    const Expected<Written> again = writeFormat(Format::MoodleXml, title, questions, options);
     options.seed = 43;
-    const Expected<QByteArray> other = writeFormat(Format::MoodleXml, title, questions, options, nullptr);
+    const Expected<Written> other = writeFormat(Format::MoodleXml, title, questions, options);
     QVERIFY(first && again && other);
-    QCOMPARE(*first, *again);
-    QVERIFY(*first != *other);
+    QCOMPARE(first->bytes, again->bytes);
+    QVERIFY(first->bytes != other->bytes);
     // Four choices each, the answer among them once.
     const QVector<QStringList> choices = drawChoices(questions, 42);
     for (qsizetype i = 0; i < questions.size(); ++i) {
@@ -753,12 +939,13 @@ void FormatsTest::exportIsReproducible()
 // "Question" and "Answer".
 void FormatsTest::kvtmlKeepsLanguageNames()
 {
-    const Expected<Conversion> vocabulary = importFile(formatsData(QStringLiteral("vocabulary.kvtml")));
+    const Expected<Conversion> vocabulary = readFormatFile(formatsData(QStringLiteral("vocabulary.kvtml")));
     QVERIFY(vocabulary);
-    QVector<Finding> findings;
-    const Expected<QByteArray> kvtml =
-        writeFormat(Format::Kvtml, vocabulary->title, vocabulary->questions, ExportOptions{}, &findings);
-    QVERIFY(kvtml);
+    const Expected<Written> written =
+        writeFormat(Format::Kvtml, vocabulary->title, vocabulary->questions, ExportOptions{});
+    QVERIFY(written);
+    const QByteArray *kvtml = &written->bytes;
+    const QVector<Finding> &findings = written->findings;
     QVERIFY(kvtml->contains("<name>English</name>"));
     QVERIFY(kvtml->contains("<name>French</name>"));
     QVERIFY2(!described(findings).join(u'\n').contains(QLatin1String("not written")),
@@ -767,6 +954,181 @@ void FormatsTest::kvtmlKeepsLanguageNames()
     QVERIFY(back);
     QCOMPARE(back->title, QStringLiteral("Animals"));
     QCOMPARE(described(back->questions), described(vocabulary->questions));
+}
+
+// KWordQuiz marks the words to fill in with brackets, which are no part of the words.
+void FormatsTest::kvtmlUnmarksBlanks()
+{
+    const QByteArray kvtml =
+        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>Phrase</name></identifier>"
+        "<identifier id=\"1\"><name>Word</name></identifier></identifiers><entries>"
+        "<entry id=\"0\"><translation id=\"0\"><text>a [big] dog</text></translation>"
+        "<translation id=\"1\"><text>[gros]</text></translation></entry>"
+        "<entry id=\"1\"><translation id=\"0\"><text>plain</text></translation>"
+        "<translation id=\"1\"><text>simple</text></translation></entry></entries></kvtml>";
+    const Expected<Conversion> result = readFormat(Format::Kvtml, kvtml, QStringLiteral("blanks.kvtml"));
+    QVERIFY(result);
+    QCOMPARE(described(result->questions),
+             (QStringList{"Phrase -> Word: |a big dog|gros", "Phrase -> Word: |plain|simple"}));
+    compareFindings(described(result->findings),
+                    {"0 note: The brackets around the words to fill in of 2 text(s) are dropped"});
+}
+
+// Moodle 1.9 named a question's picture in <image>, not in the text.
+void FormatsTest::moodleOldImageIsTold()
+{
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"shortanswer\">\n"
+        "<questiontext format=\"moodle_auto_format\"><text>Which bird?</text></questiontext>\n"
+        "<image>birds/owl.jpg</image>\n"
+        "<answer fraction=\"100\"><text>owl</text></answer>\n</question>\n</quiz>\n";
+    const std::optional<Conversion> quick = readMoodleXmlQuickly(xml, QStringLiteral("old.xml"));
+    const Expected<Conversion> careful = readMoodleXmlWithQt(xml, QStringLiteral("old.xml"));
+    QVERIFY(quick && careful);
+    for (const Conversion &read : {*quick, *careful}) {
+        QCOMPARE(described(read.questions), QStringList{"|Which bird?|owl"});
+        compareFindings(described(read.findings), {"3 warning: An image in the question is dropped"});
+    }
+}
+
+// The note says the spaces around a fluid part and an answer are not kept: the file keeps none.
+void FormatsTest::cardsLeaveOutSpacesAsTold()
+{
+    const QVector<Question> questions{{"1", "", "  front ", " back  "}, {"2", "", "plain", "text"}};
+    const Expected<Written> written = writeFormat(Format::Cards, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    QVERIFY2(described(written->findings).join(u'\n').contains(QLatin1String("Spaces at the start or end")),
+             qPrintable(described(written->findings).join(u'\n')));
+    QCOMPARE(written->bytes, QByteArray("#separator:tab\r\n#html:false\r\nfront\tback\r\nplain\ttext\r\n"));
+}
+
+void FormatsTest::xmlDepthLimit_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit") << kMaxXmlDepth << true;
+    QTest::newRow("one past it") << kMaxXmlDepth + 1 << false;
+}
+
+// Nesting as deep as the limit is read by both Moodle readers; one level more is refused.
+void FormatsTest::xmlDepthLimit()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, read);
+    // The quiz is the first level; the question's own elements add none below it.
+    const QByteArray xml =
+        "<quiz>" + QByteArray("<x>").repeated(depth - 1) + QByteArray("</x>").repeated(depth - 1) + "</quiz>";
+    const Expected<Conversion> result = readFormat(Format::MoodleXml, xml, QStringLiteral("deep.xml"));
+    QCOMPARE(result.has_value(), read);
+    if (!read)
+        QVERIFY2(result.error().message.contains(QLatin1String("nested more than")),
+                 qPrintable(result.error().message));
+}
+
+void FormatsTest::edgesOfReaders_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told"); // the start of the error, or of a finding
+    QTest::newRow("moodle answers all of no credit")
+        << int(Format::MoodleXml)
+        << QByteArray(
+               "<quiz><question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>"
+               "<answer fraction=\"0\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>"
+               "</question></quiz>")
+        << "1 warning: No answer of the question is marked correct";
+    QTest::newRow("kvtml 1") << int(Format::Kvtml)
+                             << QByteArray("<kvtml version=\"1.0\"><e><o>a</o></e></kvtml>")
+                             << "Only KVTML version 2 is read";
+    // A reference to half a surrogate pair makes no character: the file is not well-formed.
+    QTest::newRow("lone surrogate")
+        << int(Format::MoodleXml)
+        << QByteArray(
+               "<quiz><question type=\"shortanswer\"><questiontext><text>Q&#xD800;?</text></questiontext>"
+               "<answer fraction=\"100\"><text>a</text></answer></question></quiz>")
+        << "Line 1: the XML is not well-formed";
+}
+
+// Findings and refusals at the edges of what the readers take.
+void FormatsTest::edgesOfReaders()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    const Expected<Conversion> result = readFormat(Format(format), bytes, QStringLiteral("edge"));
+    if (!result) {
+        QVERIFY2(result.error().message.startsWith(told), qPrintable(result.error().message));
+        return;
+    }
+    for (const Question &q : result->questions)
+        QVERIFY((q.fluid + q.answer).isValidUtf16());
+    QVERIFY2(!described(result->findings).filter(told).isEmpty(),
+             qPrintable(described(result->findings).join(u'\n')));
+}
+
+// A front that begins with "#" would read as a header or a comment; it is quoted.
+void FormatsTest::cardFrontWithHashRoundTrips()
+{
+    const QVector<Question> questions{{"1", "", "#1 hit", "a"}, {"2", "", "#separator:comma", "b"}};
+    const Expected<Written> written = writeFormat(Format::Cards, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    const Expected<Conversion> back = readFormat(Format::Cards, written->bytes, QStringLiteral("t.tsv"));
+    QVERIFY(back);
+    QCOMPARE(described(back->questions), described(questions));
+}
+
+// A package lists its pictures and pages as web content beside the items: only the items are read.
+void FormatsTest::manifestWithWebContent()
+{
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("web.zip"));
+    const QByteArray item =
+        "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"i\" title=\"I\">"
+        "<responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" baseType=\"identifier\">"
+        "<correctResponse><value>Z</value></correctResponse></responseDeclaration><itemBody>"
+        "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\"><prompt>Q?</prompt>"
+        "<simpleChoice identifier=\"A\">a</simpleChoice></choiceInteraction></itemBody></assessmentItem>";
+    writeZip(path,
+             {{QStringLiteral("imsmanifest.xml"),
+               "<manifest><resources><resource identifier=\"w\" type=\"webcontent\" href=\"page.html\">"
+               "<file href=\"page.html\"/></resource><resource identifier=\"i\" type=\"imsqti_item_xmlv2p1\" "
+               "href=\"i.xml\"/><resource identifier=\"j\" type=\"imsqti_item_xmlv2p1\" href=\"j.xml\"/>"
+               "</resources></manifest>"},
+              {QStringLiteral("page.html"), "<html>not an item</html>"},
+              {QStringLiteral("i.xml"), QByteArray(item).replace(">Z<", ">A<")},
+              {QStringLiteral("j.xml"), item}});
+    const Expected<Conversion> result = readFormatFile(path);
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), QStringList{"|Q?|a"});
+    // The second item's correct response names no choice it has.
+    QVERIFY2(
+        described(result->findings)
+            .contains(QStringLiteral("0 warning: j.xml: no choice is marked correct; the item is skipped.")),
+        qPrintable(described(result->findings).join(u'\n')));
+}
+
+void FormatsTest::controlCharactersLeaveXmlWellFormed_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("moodle xml") << int(Format::MoodleXml);
+    QTest::newRow("kvtml") << int(Format::Kvtml);
+}
+
+// U+0010 to U+001F are no characters XML holds: they are left out, with a finding.
+void FormatsTest::controlCharactersLeaveXmlWellFormed()
+{
+    QFETCH(int, format);
+    QString text = QStringLiteral("a");
+    for (char16_t c = 0x10; c <= 0x1F; ++c)
+        text += QChar(c);
+    const QVector<Question> questions{{"1", "", text + u'b', "x"}, {"2", "", "c", "y"}};
+    const Expected<Written> written = writeFormat(Format(format), QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    QVERIFY2(described(written->findings).join(u'\n').contains(QLatin1String("Control characters")),
+             qPrintable(described(written->findings).join(u'\n')));
+    const Expected<Conversion> back = readFormat(Format(format), written->bytes, QStringLiteral("t"));
+    QVERIFY2(back, qPrintable(back.error().message));
+    QCOMPARE(back->questions.first().fluid, QStringLiteral("ab"));
 }
 
 void FormatsTest::giftOutputParsesWithGiftPegjs()
@@ -789,11 +1151,11 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
         ExportOptions options;
         options.matching = matching;
         QVector<QPair<QString, QString>> expected; // stem, correct answer
-        const Expected<QByteArray> gift = writeFormat(Format::Gift, title, questions, options, nullptr);
+        const Expected<Written> gift = writeFormat(Format::Gift, title, questions, options);
         QVERIFY(gift);
         TestEnvironment t;
         const QString path = t.dir.filePath(QStringLiteral("out.gift"));
-        QVERIFY(saveFileAtomically(path, *gift));
+        QVERIFY(saveFileAtomically(path, gift->bytes));
         const QString script = QStringLiteral(
             "const p=require('gift-pegjs');const fs=require('fs');"
             "const qs=p.parse(fs.readFileSync(process.argv[1],'utf8'));"
@@ -830,11 +1192,84 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
     }
 }
 
+// A streaming zip reader goes from one local header to the next by the sizes the
+// header states; a data descriptor (flag bit 3) leaves it nothing to go by.
+void FormatsTest::qtiPackageReadsAsAStream()
+{
+    QString title;
+    const QVector<Question> questions = sampleQuestions(QStringLiteral("ChemicalElementSymbols.csv"), &title);
+    const Expected<Written> package = writeFormat(Format::Qti, title, questions, ExportOptions{});
+    QVERIFY(package);
+    const QByteArray &zip = package->bytes;
+    const auto number = [&zip](qsizetype at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | quint8(zip.at(at + i));
+        return value;
+    };
+    qsizetype at = 0;
+    int entries = 0;
+    while (zip.mid(at, 4) == QByteArray("PK\x03\x04", 4)) {
+        QVERIFY2(at + 30 <= zip.size(), "a local header runs past the end");
+        QVERIFY2((number(at + 6, 2) & 0x8) == 0,
+                 qPrintable(QStringLiteral("entry %1 has a data descriptor").arg(entries)));
+        const quint32 compressed = number(at + 18, 4);
+        const quint32 nameLength = number(at + 26, 2);
+        const quint32 extraLength = number(at + 28, 2);
+        const QByteArray name = zip.mid(at + 30, nameLength);
+        QVERIFY2(compressed > 0, name.constData());
+        at += 30 + nameLength + extraLength + compressed;
+        ++entries;
+    }
+    QCOMPARE(zip.mid(at, 4), QByteArray("PK\x01\x02", 4));
+    QCOMPARE(entries, questions.size() + 1);
+}
+
+// Moodle shows a GIFT text without a format marker as HTML, one marked [plain] as it
+// stands: what Quorbel shows must be what Moodle shows.
+void FormatsTest::giftOutputShowsAsWritten()
+{
+    const QVector<Question> questions{{"1", "", "<b>bold</b> & &amp;", "x < y & z"},
+                                      {"2", "", "Plain?", "a"},
+                                      {"3", "", "Fish & chips?", "b"},
+                                      {"4", "", "Tag <p>?", "c"}};
+    const Expected<Written> written = writeFormat(Format::Gift, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    const auto shown = [](QString text) {
+        if (text.startsWith(QLatin1String("[plain]")))
+            return text.mid(7);
+        if (text.startsWith(QLatin1String("[html]")))
+            text = text.mid(6);
+        return htmlToPlainText(text).text;
+    };
+    QStringList texts;
+    QStringList answers;
+    for (const QString &line : QString::fromUtf8(written->bytes).split(QStringLiteral("\r\n"))) {
+        static const QRegularExpression question(QStringLiteral("^::[^:]*::(.*) \\{$"));
+        const QRegularExpressionMatch match = question.match(line);
+        if (match.hasMatch())
+            texts << shown(match.captured(1));
+        else if (line.startsWith(QLatin1String("\t=")))
+            answers << shown(line.mid(2));
+    }
+    QStringList expectedTexts;
+    QStringList expectedAnswers;
+    for (const Question &q : questions) {
+        expectedTexts << q.fluid;
+        expectedAnswers << q.answer;
+    }
+    QCOMPARE(texts, expectedTexts);
+    QCOMPARE(answers, expectedAnswers);
+    const Expected<Conversion> back = readFormat(Format::Gift, written->bytes, QStringLiteral("t.gift"));
+    QVERIFY(back);
+    QCOMPARE(described(back->questions), described(questions));
+}
+
 void FormatsTest::qtiOutputHasPublishedStructure()
 {
     QString title;
     const QVector<Question> questions = sampleQuestions(QStringLiteral("ChemicalElementSymbols.csv"), &title);
-    const Expected<QtiFiles> files = writeQtiFiles(title, questions, ExportOptions{}, nullptr);
+    const Expected<QtiFiles> files = writeQtiFiles(title, questions, ExportOptions{});
     QVERIFY(files);
     QCOMPARE(files->files.size(), questions.size() + 1);
     QCOMPARE(files->files.first().first, QStringLiteral("imsmanifest.xml"));
@@ -883,12 +1318,13 @@ void FormatsTest::eachChangeIsToldOnce()
                                       {"4", "", "y", "d"}};
     TestEnvironment t;
     const QString path = t.dir.filePath(QStringLiteral("bank.") + formatExtension(Format(format)));
-    QVector<Finding> findings;
-    QVERIFY(exportFile(path, Format(format), QStringLiteral("T"), questions, ExportOptions{}, &findings));
-    const QStringList written = described(findings);
+    const Expected<QVector<Finding>> findings =
+        writeFormatFile(path, Format(format), QStringLiteral("T"), questions, ExportOptions{});
+    QVERIFY(findings);
+    const QStringList written = described(*findings);
     QVERIFY2(written.filter(QLatin1String("Spaces at the start or end")).size() == 1,
              qPrintable(written.join(u'\n')));
-    const Expected<Conversion> back = importFile(path, Format(format));
+    const Expected<Conversion> back = readFormatFile(path, Format(format));
     QVERIFY2(back, qPrintable(back.error().message));
     const QStringList read = described(back->findings);
     QVERIFY2(read.filter(QLatin1String("Windows-1252 cannot hold")).size() == 1,
@@ -928,38 +1364,70 @@ void FormatsTest::awkwardQuestionsSurviveExport()
                                       {"4", "S ", "y", "e"}};
     ExportOptions options;
     options.matching = matching;
-    QVector<Finding> findings;
-    const Expected<QByteArray> bytes =
-        writeFormat(Format(format), QStringLiteral("T"), questions, options, &findings);
-    QVERIFY(bytes);
+    const Expected<Written> written = writeFormat(Format(format), QStringLiteral("T"), questions, options);
+    QVERIFY(written);
+    const QVector<Finding> &findings = written->findings;
     QVERIFY2(described(findings).join(u'\n').contains(finding), qPrintable(described(findings).join(u'\n')));
-    const Expected<Conversion> back = readFormat(Format(format), *bytes, QStringLiteral("t"));
+    const Expected<Conversion> back = readFormat(Format(format), written->bytes, QStringLiteral("t"));
     QVERIFY2(back, qPrintable(back.error().message));
     QCOMPARE(back->questions.size(), readBack);
 }
 
+// Reads Aiken as Moodle does: each line trimmed, one shorter than two characters passed
+// over, one whose second character is "." or ")" an option, one that begins "ANSWER:"
+// the answer; any other line begins a question. Gives "question|answer" for each.
+QStringList readAikenAsMoodle(const QByteArray &bytes)
+{
+    QStringList read;
+    QString question;
+    QHash<QChar, QString> options;
+    for (const QString &raw : QString::fromUtf8(bytes).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.size() < 2)
+            continue;
+        if (line.at(1) == u'.' || line.at(1) == u')') {
+            options.insert(line.at(0), line.mid(2).trimmed());
+        } else if (line.startsWith(QLatin1String("ANSWER:"))) {
+            const QString letter = line.mid(7).trimmed().left(1);
+            read << question + u'|' + (letter.isEmpty() ? QString() : options.value(letter.at(0)));
+            question.clear();
+            options.clear();
+        } else {
+            question = line;
+            options.clear();
+        }
+    }
+    return read;
+}
+
 // An Aiken question is the line before its options: a blank one, or one that reads as
-// an ANSWER line, would pair another text with the answer. Such questions are left out.
+// an option or an ANSWER line, would pair another text with the answer. Such questions
+// are left out.
 void FormatsTest::aikenLeavesOutTextsItCannotHold()
 {
     const QVector<Question> questions{{"1", "", "", "a"},
                                       {"2", "", "q2", "b"},
                                       {"3", "", "ANSWER: C", "c"},
                                       {"4", " ", " ", "d"},
-                                      {"5", "", "q5", "e"}};
-    QVector<Finding> findings;
-    const Expected<QByteArray> aiken =
-        writeFormat(Format::Aiken, QStringLiteral("T"), questions, {}, &findings);
-    QVERIFY(aiken);
+                                      {"5", "", "q5", "e"},
+                                      {"6", "", "B. Bees buzz?", "f"},
+                                      {"7", "", "I. Roman one?", "g"},
+                                      {"8", "", "x", "h"},
+                                      {"9", "", "ANSWER:maybe", "i"},
+                                      {"10", "", "a) or b)?", "j"}};
+    const Expected<Written> written = writeFormat(Format::Aiken, QStringLiteral("T"), questions, {});
+    QVERIFY(written);
+    QCOMPARE(readAikenAsMoodle(written->bytes), (QStringList{"q2|b", "q5|e"}));
+    const QVector<Finding> &findings = written->findings;
     QVERIFY2(
-        described(findings).contains(QStringLiteral("0 warning: 3 question(s) whose text is empty or reads "
-                                                    "as an ANSWER line are not written: Aiken cannot hold "
-                                                    "them (question 1, 3, 4).")),
+        described(findings).contains(QStringLiteral(
+            "0 warning: 8 question(s) whose text is shorter than two characters or reads as an option or "
+            "an ANSWER line are not written: Aiken cannot hold them (question 1, 3, 4, 6, 7).")),
         qPrintable(described(findings).join(u'\n')));
-    const Expected<Conversion> back = readFormat(Format::Aiken, *aiken, QStringLiteral("t.txt"));
+    const Expected<Conversion> back = readFormat(Format::Aiken, written->bytes, QStringLiteral("t.txt"));
     QVERIFY(back);
     QCOMPARE(described(back->questions), (QStringList{"|q2|b", "|q5|e"}));
-    QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}, nullptr));
+    QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}));
 }
 
 void FormatsTest::markupCharactersSurviveRoundTrip_data()
@@ -991,11 +1459,11 @@ void FormatsTest::markupCharactersSurviveRoundTrip()
         const QString path = t.dir.filePath(QStringLiteral("out.") + formatExtension(Format(format)));
         ExportOptions options;
         options.matching = matching;
-        QVector<Finding> findings;
-        const Expected<void> written =
-            exportFile(path, Format(format), QStringLiteral("T"), questions, options, &findings);
+        const Expected<QVector<Finding>> written =
+            writeFormatFile(path, Format(format), QStringLiteral("T"), questions, options);
         QVERIFY2(written, qPrintable(written.error().message));
-        const Expected<Conversion> back = importFile(path, Format(format));
+        const QVector<Finding> findings = *written;
+        const Expected<Conversion> back = readFormatFile(path, Format(format));
         QVERIFY2(back, qPrintable(back.error().message));
         QStringList expected;
         QStringList actual;
@@ -1108,7 +1576,7 @@ void FormatsTest::convertToFolderReplacesNoFile()
     QVERIFY2(printed.contains(QStringLiteral("quorbel: \u201C%1\u201D is not written")
                                   .arg(dir.filePath(QStringLiteral("out/quiz.gift")))),
              qPrintable(printed));
-    const Expected<Conversion> kept = importFile(dir.filePath(QStringLiteral("out/quiz.gift")));
+    const Expected<Conversion> kept = readFormatFile(dir.filePath(QStringLiteral("out/quiz.gift")));
     QVERIFY2(kept, qPrintable(kept.error().message));
     QCOMPARE(described(kept->questions), (QStringList{"|Sky?|Blue", "|Grass?|Green"}));
 
@@ -1293,7 +1761,7 @@ void FormatsTest::exportWindowWritesFormat()
     QVERIFY(window.exportTest(QStringLiteral(QUORBEL_SAMPLE_TESTS "/USStateCapitals.csv"), out));
     QVERIFY2(window.reportText().startsWith(QStringLiteral("USStateCapitals.csv \u2192 ")),
              qPrintable(window.reportText()));
-    const Expected<Conversion> back = importFile(out);
+    const Expected<Conversion> back = readFormatFile(out);
     QVERIFY(back);
     QCOMPARE(back->questions.size(), 50);
     QCOMPARE(back->questions.first().stationary, QStringLiteral("The Capital of : "));
@@ -1339,7 +1807,7 @@ void FormatsTest::exportWindowCountsTheQuestionsWritten()
     const QString firstLine = window.reportText().section(u'\n', 0, 0);
     QVERIFY2(firstLine.endsWith(QStringLiteral(": %1 question(s) written.").arg(written)),
              qPrintable(firstLine));
-    const Expected<Conversion> back = importFile(out, format);
+    const Expected<Conversion> back = readFormatFile(out, format);
     QVERIFY(back);
     QCOMPARE(back->questions.size(), written);
 }

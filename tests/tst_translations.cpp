@@ -361,7 +361,7 @@ void TestTranslations::packageMergesTranslatedNotes()
         }
         zip.close();
     }
-    const Expected<Conversion> result = importFile(path);
+    const Expected<Conversion> result = readFormatFile(path);
     QVERIFY2(result, qPrintable(result.error().message));
     QCOMPARE(result->questions.size(), 2);
     QStringList notes;

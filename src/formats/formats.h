@@ -10,6 +10,9 @@
 
 #include <optional>
 
+// The table of formats, readFormat, writeFormat and the file entry points live in the
+// zip library beside the content package; the readers and writers themselves in the core.
+
 namespace quorbel {
 
 // The file formats other programs exchange questions in, and Quorbel's own.
@@ -49,6 +52,14 @@ inline constexpr int kMaxImportQuestions = 100000;
 // XML nested deeper than this is refused: no format here needs more than a dozen levels.
 inline constexpr int kMaxXmlDepth = 64;
 
+// What a writer made of questions: the bytes of the file, and a finding for what the
+// format cannot hold.
+struct Written
+{
+    QByteArray bytes;
+    QVector<Finding> findings;
+};
+
 // "quorbel", "aiken", "gift", "moodle", "cards", "kvtml", "qti".
 QString formatKey(Format format);
 // The name a teacher knows the format by: "Moodle XML", "Anki or Quizlet text".
@@ -64,23 +75,35 @@ std::optional<Format> detectFormat(const QString &fileName, const QByteArray &he
 // The format an output file is meant to be in, from its extension alone.
 std::optional<Format> formatFromOutputName(const QString &fileName);
 
-// Reads the bytes of a file in a text or XML format (not Qti: see readQtiPackage).
-// sourceName titles the questions when the file names no title. Fails only when the
-// bytes are not that format at all; questions that do not fit are findings.
+// Reads the bytes of a file in the format. sourceName titles the questions when the
+// file names no title. Fails only when the bytes are not that format at all;
+// questions that do not fit are findings.
 Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QString &sourceName);
 
-// The bytes of a file in a text or XML format (not Qti). Findings tell what the
-// format cannot hold.
-Expected<QByteArray> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
-                                 const ExportOptions &options, QVector<Finding> *findings);
+// The bytes of a file in the format, and findings for what the format cannot hold.
+Expected<Written> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
+                              const ExportOptions &options);
+
+// Reads a file of any format; the format is detected from its name and content
+// unless given. Fails when the file cannot be read or is no file of that format.
+Expected<Conversion> readFormatFile(const QString &path, std::optional<Format> format = std::nullopt);
+
+// Writes a file of the format through the atomic writer; returns the findings.
+Expected<QVector<Finding>> writeFormatFile(const QString &path, Format format, const QString &title,
+                                           const QVector<Question> &questions, const ExportOptions &options);
 
 // The title and questions as a new Quorbel test holds them: each double quote becomes a
 // single quote, as the test creator writes it, with a finding. The file writer would keep
 // it doubled, but a reader that takes a field to run to the next double quote, as tests
 // have always been read, would cut the field there. Fails when the title or a text is
 // exactly "EOT": written, it would end the test there and lose every question after it.
-Expected<QVector<Question>> testFileFields(const QVector<Question> &questions, QString *title,
-                                           QVector<Finding> *findings);
+struct TestFields
+{
+    QString title;
+    QVector<Question> questions;
+    QVector<Finding> findings;
+};
+Expected<TestFields> testFileFields(const QString &title, const QVector<Question> &questions);
 
 // Reads one QTI 2.1 assessment item (the XML inside a content package); the
 // findings name the item in their message.
@@ -90,9 +113,10 @@ Expected<Conversion> readQtiItem(const QByteArray &xml, const QString &itemName)
 struct QtiFiles
 {
     QVector<QPair<QString, QByteArray>> files; // path in the package, content
+    QVector<Finding> findings;
 };
 Expected<QtiFiles> writeQtiFiles(const QString &title, const QVector<Question> &questions,
-                                 const ExportOptions &options, QVector<Finding> *findings);
+                                 const ExportOptions &options);
 
 // The four choices of every question, drawn by the quiz's own rule: the answer at
 // a random position and, elsewhere, other answers of the test.

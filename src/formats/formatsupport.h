@@ -52,6 +52,16 @@ QString oneLine(const QString &text);
 // The bytes as text: UTF-8 (with or without its mark), UTF-16 with a mark, or Windows-1252.
 QString decodeForeignText(const QByteArray &bytes);
 
+// How a text reader takes the bytes of a file.
+enum class Encoding {
+    AsFound,   // as decodeForeignText finds it
+    Utf8Known, // the format is UTF-8: bytes that are not are told of, then read as Windows-1252
+};
+// The bytes of a text file as decodeForeignText reads them, with a warning for NUL bytes,
+// which no text holds (they are left out), and with Utf8Known a note when the bytes are
+// not UTF-8.
+QString decodeTextFile(const QByteArray &bytes, ConversionBuilder &builder, Encoding encoding);
+
 // A guard for every XML reader: refuses nesting deeper than kMaxXmlDepth and any DTD
 // entity declaration (the reader never expands external entities, but internal ones
 // can multiply a small file into a huge text).
@@ -77,10 +87,56 @@ QString guardedElementText(XmlGuard &guard, QXmlStreamReader &xml);
 
 // The questions as every other format gets them: those without an answer left out,
 // line ends made line feeds and tabs spaces, with a finding for each such change.
-QVector<Question> prepareExport(const QVector<Question> &questions, QVector<Finding> &findings);
+struct Prepared
+{
+    QVector<Question> questions;
+    QVector<Finding> findings;
+};
+Prepared prepareExport(const QVector<Question> &questions);
+// The same for a writer, which has nothing to write when no question is left.
+Expected<Prepared> preparedForExport(const QVector<Question> &questions);
+
+// The findings told, then those of more not told yet: a writer prepares again what it
+// has made safe for its format, and what was already told is told once.
+QVector<Finding> joinedOnce(QVector<Finding> told, const QVector<Finding> &more);
 
 // Texts of formats written by Quorbel: the notes every multiple-choice export carries.
-void noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &options,
-                      QVector<Finding> *findings);
+QVector<Finding> noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &options);
+
+// The lines of a text, whatever its line ends.
+QStringList splitLines(const QString &text);
+// The lines as UTF-8, each ended by CR LF.
+QByteArray utf8Lines(const QStringList &lines);
+
+// Questions grouped by stationary part, in the order each part first appears, for
+// matching questions. A question that makes no pair (no fluid part) or has no other
+// question of its stationary part goes to alone instead.
+struct Grouping
+{
+    QVector<QVector<Question>> groups;
+    QVector<Question> alone;
+};
+Grouping groupByStationary(const QVector<Question> &questions);
+
+// How a writer that can group questions lays them out: with options.matching, the
+// matching groups and the questions left alone; otherwise every question as a
+// multiple-choice one. The findings tell what grouping changes: the order of the
+// questions and the spaces around a stationary part.
+struct ExportLayout
+{
+    QVector<QVector<Question>> groups;
+    QVector<Question> multipleChoice;
+    QVector<Finding> findings;
+};
+ExportLayout layOutExport(const QVector<Question> &questions, const ExportOptions &options);
+
+// The note that questions a matching export could not pair are written as
+// multiple-choice questions; nothing when there are none, or without options.matching.
+QVector<Finding> noteLeftAsMultipleChoice(const ExportLayout &layout, const ExportOptions &options);
+
+// The choices drawn for each of layout.multipleChoice, in its order: drawn over the
+// whole test, so that a question borrows from every answer as it would in a test.
+QVector<QStringList> multipleChoiceChoices(const QVector<Question> &questions, const ExportLayout &layout,
+                                           quint64 seed);
 
 } // namespace quorbel

@@ -6,6 +6,7 @@ namespace quorbel {
 
 namespace {
 
+// The names HTML gives characters, as one table: split up, it would read no better.
 const QHash<QString, char16_t> &namedEntities()
 {
     // The character references of HTML 4 and &apos;: editors and word processors write any of them.

@@ -2,9 +2,37 @@
 
 #include "formats/formats.h"
 
-// The readers and writers of each format family, behind readFormat and writeFormat.
+// The reader, writer and recognition of each format, which the table of formats
+// (formattable.cpp) dispatches to. Every reader and every writer has the same shape.
 namespace quorbel {
 
+// What recognition looks at: the file's name and its first bytes.
+struct Sniff
+{
+    QString suffix;      // of the file name, lower case
+    QByteArray head;     // the first bytes
+    QString text;        // head as text
+    QString start;       // text without leading blanks, at most 4096 characters
+    bool markup = false; // start begins with "<": XML, and no text format
+};
+
+// How surely a format is recognised: 0 not at all; the highest of all formats wins.
+// Content that only one format has outranks a file name, which outranks content that
+// several formats could have.
+using Recognise = int (*)(const Sniff &sniff);
+using Reader = Expected<Conversion> (*)(const QByteArray &bytes, const QString &sourceName);
+using Writer = Expected<Written> (*)(const QString &title, const QVector<Question> &questions,
+                                     const ExportOptions &options);
+
+int recogniseQuorbel(const Sniff &sniff);
+int recogniseAiken(const Sniff &sniff);
+int recogniseGift(const Sniff &sniff);
+int recogniseMoodleXml(const Sniff &sniff);
+int recogniseCards(const Sniff &sniff);
+int recogniseKvtml(const Sniff &sniff);
+int recogniseQti(const Sniff &sniff);
+
+Expected<Conversion> readQuorbel(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readCards(const QByteArray &bytes, const QString &sourceName);
@@ -16,49 +44,26 @@ std::optional<Conversion> readMoodleXmlQuickly(const QByteArray &bytes, const QS
 Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceName);
 // readQtiItem for a content package, which notes the wrong choices of all its items at
-// once: with wrongChoicesDropped, the item leaves out that note and gives its count there,
-// and leaves out the note of characters beyond Windows-1252, which the package tells.
-Expected<Conversion> readQtiItem(const QByteArray &bytes, const QString &itemName, int *wrongChoicesDropped);
-
-Expected<QByteArray> writeAiken(const QVector<Question> &questions, const ExportOptions &options,
-                                QVector<Finding> &findings);
-Expected<QByteArray> writeGift(const QString &title, const QVector<Question> &questions,
-                               const ExportOptions &options, QVector<Finding> &findings);
-Expected<QByteArray> writeCards(const QVector<Question> &questions, QVector<Finding> &findings);
-Expected<QByteArray> writeMoodleXml(const QString &title, const QVector<Question> &questions,
-                                    const ExportOptions &options, QVector<Finding> &findings);
-Expected<QByteArray> writeKvtml(const QString &title, const QVector<Question> &questions,
-                                QVector<Finding> &findings);
-
-// Questions grouped by stationary part, in the order each part first appears, for
-// matching questions. A question that makes no pair (no fluid part) or has no other
-// question of its stationary part goes to alone instead.
-QVector<QVector<Question>> groupByStationary(const QVector<Question> &questions, QVector<Question> *alone);
-
-// Findings for what matching questions change: the order of the questions, when
-// grouping moves them, and the spaces around a stationary part.
-void noteMatchingChanges(const QVector<Question> &questions, const QVector<QVector<Question>> &groups,
-                         const QVector<Question> &alone, QVector<Finding> &findings);
-
-// How a writer that can group questions lays them out: with options.matching, the
-// matching groups (their changes noted in findings) and the questions left alone;
-// otherwise every question as a multiple-choice one.
-struct ExportLayout
+// once: the item leaves out that note and gives its count in wrongChoicesDropped, and
+// leaves out the note of characters beyond Windows-1252, which the package tells.
+struct QtiItem
 {
-    QVector<QVector<Question>> groups;
-    QVector<Question> multipleChoice;
+    Conversion conversion;
+    int wrongChoicesDropped = 0;
 };
-ExportLayout layOutExport(const QVector<Question> &questions, const ExportOptions &options,
-                          QVector<Finding> &findings);
+Expected<QtiItem> readQtiPackageItem(const QByteArray &bytes, const QString &itemName);
 
-// The note that questions a matching export could not pair are written as
-// multiple-choice questions; nothing when there are none, or without options.matching.
-void noteLeftAsMultipleChoice(const ExportLayout &layout, const ExportOptions &options,
-                              QVector<Finding> &findings);
-
-// The choices drawn for each of layout.multipleChoice, in its order: drawn over the
-// whole test, so that a question borrows from every answer as it would in a test.
-QVector<QStringList> multipleChoiceChoices(const QVector<Question> &questions, const ExportLayout &layout,
-                                           quint64 seed);
+Expected<Written> writeQuorbel(const QString &title, const QVector<Question> &questions,
+                               const ExportOptions &options);
+Expected<Written> writeAiken(const QString &title, const QVector<Question> &questions,
+                             const ExportOptions &options);
+Expected<Written> writeGift(const QString &title, const QVector<Question> &questions,
+                            const ExportOptions &options);
+Expected<Written> writeCards(const QString &title, const QVector<Question> &questions,
+                             const ExportOptions &options);
+Expected<Written> writeMoodleXml(const QString &title, const QVector<Question> &questions,
+                                 const ExportOptions &options);
+Expected<Written> writeKvtml(const QString &title, const QVector<Question> &questions,
+                             const ExportOptions &options);
 
 } // namespace quorbel

@@ -7,17 +7,13 @@ namespace quorbel {
 
 Expected<Conversion> readQuestionFile(const QString &path, std::optional<Format> format)
 {
-    return importFile(path, format);
+    return readFormatFile(path, format);
 }
 
 Expected<QVector<Finding>> writeQuestionFile(const QString &path, Format format, const QString &title,
                                              const QVector<Question> &questions, const ExportOptions &options)
 {
-    QVector<Finding> findings;
-    const Expected<void> written = exportFile(path, format, title, questions, options, &findings);
-    if (!written)
-        return written.error();
-    return findings;
+    return writeFormatFile(path, format, title, questions, options);
 }
 
 QVector<Finding> testFindings(const QString &title, const QVector<Question> &questions)

@@ -34,10 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const bool matching : {false, true}) {
         ExportOptions options;
         options.matching = matching;
-        const Expected<QByteArray> written =
-            writeFormat(*format, read->title, read->questions, options, nullptr);
+        const Expected<Written> written = writeFormat(*format, read->title, read->questions, options);
         FUZZ_CHECK(written.has_value());
-        const Expected<Conversion> again = readFormat(*format, *written, QStringLiteral("fuzz"));
+        const Expected<Conversion> again = readFormat(*format, written->bytes, QStringLiteral("fuzz"));
         FUZZ_CHECK(again.has_value());
         // Cards keep every question; the others may leave out what they cannot hold, never add.
         if (*format == Format::Cards)

@@ -1,9 +1,9 @@
+// The zip around the items of a QTI content package.
 #include "formats/packages.h"
 
 #include "base/atomicfile.h"
 #include "formats/formatsupport.h"
 #include "formats/readers.h"
-#include "testfile/testfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -70,15 +70,46 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
     return bytes;
 }
 
+// The QTI 2.1 items the manifest lists, in its order; refused when it lists only QTI 1.2.
+Expected<QStringList> manifestItems(const QByteArray &manifest)
+{
+    QStringList items;
+    bool olderQti = false;
+    QXmlStreamReader xml(manifest);
+    XmlGuard guard(xml);
+    while (guard.next()) {
+        if (!xml.isStartElement() || xml.name() != QLatin1String("resource"))
+            continue;
+        const QString type = xml.attributes().value(QLatin1StringView("type")).toString();
+        olderQti = olderQti || type.startsWith(QLatin1String("imsqti_xmlv1p")) ||
+                   type.startsWith(QLatin1String("imsqti_item_xmlv1p"));
+        if (!type.startsWith(QLatin1String("imsqti_item_xmlv2p")))
+            continue;
+        items << xml.attributes().value(QLatin1StringView("href")).toString();
+    }
+    if (!guard.error().isEmpty() || xml.hasError())
+        return makeError(Error::Code::Failed,
+                         QStringLiteral("imsmanifest.xml: %1")
+                             .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
+    if (items.isEmpty() && olderQti)
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats",
+                                                     "its items are in QTI 1.2, which Quorbel does not "
+                                                     "read: it reads QTI 2.1."));
+    return items;
+}
+
 } // namespace
 
-Expected<Conversion> readQtiPackage(const QString &path)
+Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path)
 {
-    if (QFileInfo(path).size() > kMaxImportBytes)
+    if (bytes.size() > kMaxImportBytes)
         return packageError(path, QCoreApplication::translate(
                                       "Formats", "it is larger than %1 MB, far beyond any question bank.")
                                       .arg(kMaxImportBytes / (1024 * 1024)));
-    QuaZip zip(path);
+    QByteArray contents = bytes;
+    QBuffer buffer(&contents);
+    QuaZip zip(&buffer);
     if (!zip.open(QuaZip::mdUnzip))
         return packageError(path, QCoreApplication::translate("Formats", "it is no zip file."));
     const QStringList names = zip.getFileNameList();
@@ -98,23 +129,10 @@ Expected<Conversion> readQtiPackage(const QString &path)
     if (!manifest)
         return packageError(path, manifest.error().message);
 
-    // The items the manifest lists, in its order.
-    QStringList items;
-    {
-        QXmlStreamReader xml(*manifest);
-        XmlGuard guard(xml);
-        while (guard.next()) {
-            if (!xml.isStartElement() || xml.name() != QLatin1String("resource"))
-                continue;
-            const QString type = xml.attributes().value(QLatin1StringView("type")).toString();
-            if (!type.startsWith(QLatin1String("imsqti_item_xmlv2p")))
-                continue;
-            items << xml.attributes().value(QLatin1StringView("href")).toString();
-        }
-        if (!guard.error().isEmpty() || xml.hasError())
-            return packageError(path, QStringLiteral("imsmanifest.xml: %1")
-                                          .arg(guard.error().isEmpty() ? xml.errorString() : guard.error()));
-    }
+    const Expected<QStringList> listed = manifestItems(*manifest);
+    if (!listed)
+        return packageError(path, listed.error().message);
+    const QStringList &items = *listed;
     if (items.size() > kMaxPackageItems)
         return packageError(path, QCoreApplication::translate(
                                       "Formats", "its manifest lists %1 items, far beyond any question bank.")
@@ -138,11 +156,10 @@ Expected<Conversion> readQtiPackage(const QString &path)
                                      .arg(name)});
             continue;
         }
-        Expected<QByteArray> bytes = readEntry(zip, budget);
-        if (!bytes)
-            return packageError(path, bytes.error().message);
-        int itemDropped = 0;
-        Expected<Conversion> one = readQtiItem(*bytes, name, &itemDropped);
+        Expected<QByteArray> entry = readEntry(zip, budget);
+        if (!entry)
+            return packageError(path, entry.error().message);
+        Expected<QtiItem> one = readQtiPackageItem(*entry, name);
         if (!one) {
             all.findings.append(
                 {0, Severity::Warning,
@@ -150,11 +167,11 @@ Expected<Conversion> readQtiPackage(const QString &path)
                  QCoreApplication::translate("Formats", "%1 The item is skipped.").arg(one.error().message)});
             continue;
         }
-        dropped += itemDropped;
-        for (const Question &q : std::as_const(one->questions))
+        dropped += one->wrongChoicesDropped;
+        for (const Question &q : std::as_const(one->conversion.questions))
             builder.add(0, q.stationary, q.fluid, q.answer);
         // Lines inside an item mean nothing beside the package; the messages name the item.
-        for (Finding f : std::as_const(one->findings))
+        for (Finding f : std::as_const(one->conversion.findings))
             if (f.severity != Severity::Error) {
                 f.line = 0;
                 all.findings.append(f);
@@ -172,116 +189,35 @@ Expected<Conversion> readQtiPackage(const QString &path)
     return result;
 }
 
-Expected<void> writeQtiPackage(const QString &path, const QString &title, const QVector<Question> &questions,
-                               const ExportOptions &options, QVector<Finding> *findings)
+Expected<Written> writeQtiPackage(const QString &title, const QVector<Question> &questions,
+                                  const ExportOptions &options)
 {
-    Expected<QtiFiles> files = writeQtiFiles(title, questions, options, findings);
+    Expected<QtiFiles> files = writeQtiFiles(title, questions, options);
     if (!files)
         return files.error();
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         QuaZip zip(&buffer);
+        // Sizes in each local header and no data descriptor after the data: a streaming
+        // reader (a QTI converter's) finds the next entry only by the sizes before it.
+        zip.setDataDescriptorWritingEnabled(false);
         if (!zip.open(QuaZip::mdCreate))
-            return makeError(
-                Error::Code::CannotWrite,
-                writeErrorText(path, QCoreApplication::translate("Formats", "the zip cannot be made")));
+            return makeError(Error::Code::CannotWrite,
+                             QCoreApplication::translate("Formats", "the zip cannot be made"));
         for (const auto &[name, content] : std::as_const(files->files)) {
             QuaZipFile file(&zip);
             if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) ||
                 file.write(content) != content.size())
-                return makeError(Error::Code::CannotWrite, writeErrorText(path, file.errorString()));
+                return makeError(Error::Code::CannotWrite, file.errorString());
             file.close();
         }
         zip.close();
         if (zip.getZipError() != 0)
-            return makeError(
-                Error::Code::CannotWrite,
-                writeErrorText(path, QCoreApplication::translate("Formats", "the zip cannot be made")));
+            return makeError(Error::Code::CannotWrite,
+                             QCoreApplication::translate("Formats", "the zip cannot be made"));
     }
-    return saveFileAtomically(path, bytes);
-}
-
-Expected<Conversion> importFile(const QString &path, std::optional<Format> format)
-{
-    if (QFileInfo(path).isDir())
-        return makeError(
-            Error::Code::CannotOpen,
-            QCoreApplication::translate("Formats", "\u201C%1\u201D is a folder, not a file.").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return makeError(Error::Code::CannotOpen,
-                         QCoreApplication::translate("Formats", "\u201C%1\u201D cannot be opened: %2")
-                             .arg(path, file.errorString()));
-    const auto tooLarge = [&path] {
-        return makeError(Error::Code::TooLarge,
-                         QCoreApplication::translate(
-                             "Formats",
-                             "\u201C%1\u201D is larger than %2 MB, far beyond any question bank, and is not "
-                             "read.")
-                             .arg(path, QString::number(kMaxImportBytes / (1024 * 1024))));
-    };
-    if (file.size() > kMaxImportBytes)
-        return tooLarge();
-    if (!format)
-        format = detectFormat(path, file.peek(8192));
-    if (!format)
-        return makeError(Error::Code::Failed,
-                         QCoreApplication::translate(
-                             "Formats", "\u201C%1\u201D is in no format Quorbel knows; name it with --from.")
-                             .arg(path));
-    if (*format == Format::Qti) {
-        file.close();
-        return readQtiPackage(path);
-    }
-    if (*format == Format::Quorbel) {
-        file.close();
-        const Expected<TestFile> contents = readTestFile(path);
-        if (!contents)
-            return contents.error();
-        Conversion conversion;
-        conversion.title = contents->title;
-        conversion.questions = contents->questions;
-        return conversion;
-    }
-    // A device or a pipe states no size, and /dev/zero never ends: read no more than a bank may hold.
-    QByteArray bytes;
-    for (;;) {
-        const QByteArray chunk = file.read(1024 * 1024);
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-        if (bytes.size() > kMaxImportBytes)
-            return tooLarge();
-    }
-    if (file.error() != QFileDevice::NoError)
-        return makeError(Error::Code::CannotOpen,
-                         QCoreApplication::translate("Formats", "\u201C%1\u201D cannot be opened: %2")
-                             .arg(path, file.errorString()));
-    Expected<Conversion> result = readFormat(*format, bytes, path);
-    if (!result)
-        return makeError(result.error().code, QStringLiteral("\u201C%1\u201D (%2): %3")
-                                                  .arg(path, formatTitle(*format), result.error().message));
-    return result;
-}
-
-Expected<void> exportFile(const QString &path, Format format, const QString &title,
-                          const QVector<Question> &questions, const ExportOptions &options,
-                          QVector<Finding> *findings)
-{
-    if (format == Format::Qti)
-        return writeQtiPackage(path, title, questions, options, findings);
-    if (format == Format::Quorbel) {
-        QString safeTitle = title;
-        const Expected<QVector<Question>> fields = testFileFields(questions, &safeTitle, findings);
-        if (!fields)
-            return fields.error();
-        return writeTestFile(path, safeTitle, *fields);
-    }
-    Expected<QByteArray> bytes = writeFormat(format, title, questions, options, findings);
-    if (!bytes)
-        return bytes.error();
-    return saveFileAtomically(path, *bytes);
+    return Written{bytes, files->findings};
 }
 
 } // namespace quorbel
