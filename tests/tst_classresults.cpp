@@ -174,6 +174,7 @@ private Q_SLOTS:
     void unnamedFileOfAnyCaseIsReported();
     void loaderRunsAndCancels();
     void csvExportReadsBack();
+    void viewsShowWhatExportsWrite();
     void csvExportUsesEncodingRules();
     void runReportExitsAndWrites_data();
     void runReportExitsAndWrites();
@@ -426,7 +427,7 @@ void TestClassResults::handEditedBlockIsFlagged()
              qPrintable(a.flagText()));
     QVERIFY2(a.disagreements.at(1).contains(QStringLiteral("3 of 6 correct is 50 %")),
              qPrintable(a.flagText()));
-    QCOMPARE(AttemptsModel::cellText(a, AttemptsModel::Flag), QStringLiteral("Disagrees"));
+    QCOMPARE(attemptColumns().text(a, AttemptColumn::Flag), QStringLiteral("Disagrees"));
 }
 
 void TestClassResults::hugeAndBrokenTextStaysLinear()
@@ -857,6 +858,46 @@ void TestClassResults::loaderRunsAndCancels()
     QTest::qWait(50);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.front().at(0).value<ResultsCollection>().attempts.size(), 10);
+}
+
+// A view and an export take each cell from the one definition of its column: the view
+// shows the export's text, and its titles are the export's column titles.
+void TestClassResults::viewsShowWhatExportsWrite()
+{
+    const ResultsCollection collection = loadClass();
+    AttemptsModel attempts;
+    attempts.setAttempts(collection.attempts);
+    const QVector<QStringList> attemptRows = parseCsv(attemptsCsv(collection.attempts));
+    QCOMPARE(attemptRows.front().mid(0, AttemptColumn::ColumnCount), attemptColumns().titles());
+    QCOMPARE(attempts.rowCount(), attemptRows.size() - 1);
+    for (int r = 0; r < attempts.rowCount(); ++r) {
+        const Attempt &a = collection.attempts.at(r);
+        for (int c = 0; c < AttemptColumn::ColumnCount; ++c) {
+            QCOMPARE(attempts.index(r, c).data().toString(), attemptColumns().shown(a, c));
+            QCOMPARE(attemptRows.at(r + 1).at(c), attemptColumns().text(a, c));
+        }
+    }
+    QCOMPARE(attempts.index(0, AttemptColumn::DateTime).data().toString(),
+             dateTimeText(collection.attempts.at(0).when));
+    QCOMPARE(attemptRows.at(1).at(AttemptColumn::DateTime), QStringLiteral("2024-03-05 14:00:00"));
+
+    const QVector<ItemStats> items = allItems(analyseTests(collection.attempts));
+    QuestionsModel questions;
+    questions.setItems(items);
+    const QVector<QStringList> questionRows = parseCsv(questionsCsv(items));
+    QCOMPARE(questionRows.front(), questionColumns().titles());
+    QCOMPARE(questions.rowCount(), questionRows.size() - 1);
+    for (int r = 0; r < questions.rowCount(); ++r)
+        for (int c = 0; c < QuestionColumn::ColumnCount; ++c) {
+            QCOMPARE(questions.index(r, c).data().toString(), questionColumns().shown(items.at(r), c));
+            QCOMPARE(questionRows.at(r + 1).at(c), questionColumns().text(items.at(r), c));
+        }
+    // A column's meaning is the tooltip of its title; a long title goes on two lines.
+    QCOMPARE(questions.headerData(QuestionColumn::Facility, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             questionColumns().meaning(QuestionColumn::Facility));
+    QCOMPARE(questions.headerData(QuestionColumn::WrongAnswer, Qt::Horizontal).toString(),
+             QStringLiteral("Most chosen\nwrong answer"));
+    QVERIFY(!questions.headerData(QuestionColumn::Test, Qt::Horizontal, Qt::ToolTipRole).isValid());
 }
 
 void TestClassResults::csvExportReadsBack()

@@ -2,7 +2,7 @@
 
 #include "base/atomicfile.h"
 #include "base/textcodec.h"
-#include "classresults/classmodels.h"
+#include "classresults/classcolumns.h"
 #include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
 
@@ -72,42 +72,6 @@ QString csvRow(const QStringList &fields)
     return row;
 }
 
-void appendDigits(QString &out, int value, int width)
-{
-    QChar digits[4];
-    for (int k = width - 1; k >= 0; --k) {
-        digits[k] = QChar(u'0' + value % 10);
-        value /= 10;
-    }
-    out.append(digits, width);
-}
-
-// Spreadsheets read a date in this form in every locale.
-QString csvDate(const Attempt &a)
-{
-    if (!a.when.isValid())
-        return a.stamp;
-    const QDate date = a.when.date();
-    const QTime time = a.when.time();
-    if (date.year() < 1 || date.year() > 9999)
-        return a.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    // Written by hand: the general date formatter parses its pattern for every attempt.
-    QString text;
-    text.reserve(19);
-    appendDigits(text, date.year(), 4);
-    text.append(u'-');
-    appendDigits(text, date.month(), 2);
-    text.append(u'-');
-    appendDigits(text, date.day(), 2);
-    text.append(u' ');
-    appendDigits(text, time.hour(), 2);
-    text.append(u':');
-    appendDigits(text, time.minute(), 2);
-    text.append(u':');
-    appendDigits(text, time.second(), 2);
-    return text;
-}
-
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -142,19 +106,12 @@ namespace {
 QString attemptsCsvRows(const QVector<Attempt> &attempts, qsizetype from, qsizetype to)
 {
     QString csv;
-    if (from == 0) {
-        QStringList titles;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            titles.append(AttemptsModel::columnTitle(c));
-        titles.append(QStringLiteral("Problems"));
-        titles.append(QStringLiteral("File"));
-        csv = csvRow(titles);
-    }
+    const ColumnList<Attempt> &columns = attemptColumns();
+    if (from == 0)
+        csv = csvRow(columns.titles() << QStringLiteral("Problems") << QStringLiteral("File"));
     for (qsizetype i = from; i < to; ++i) {
         const Attempt &a = attempts.at(i);
-        QStringList row;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            row.append(c == AttemptsModel::DateTime ? csvDate(a) : AttemptsModel::cellText(a, c));
+        QStringList row = columns.texts(a);
         row.append(a.flagText());
         row.append(QDir::toNativeSeparators(a.file));
         appendCsvRow(csv, row);
@@ -218,16 +175,10 @@ QString attemptsCsv(const QVector<Attempt> &attempts)
 
 QString questionsCsv(const QVector<ItemStats> &items)
 {
-    QStringList titles;
-    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        titles.append(QuestionsModel::columnTitle(c));
-    QString csv = csvRow(titles);
-    for (const ItemStats &s : items) {
-        QStringList row;
-        for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-            row.append(QuestionsModel::cellText(s, c));
-        appendCsvRow(csv, row);
-    }
+    const ColumnList<ItemStats> &columns = questionColumns();
+    QString csv = csvRow(columns.titles());
+    for (const ItemStats &s : items)
+        appendCsvRow(csv, columns.texts(s));
     return csv;
 }
 
@@ -237,22 +188,18 @@ namespace {
 QString optionsCsvRows(const QVector<ItemStats> &items, qsizetype from, qsizetype to)
 {
     QString csv;
-    if (from == 0) {
-        QStringList titles = {QuestionsModel::columnTitle(QuestionsModel::Test),
-                              QuestionsModel::columnTitle(QuestionsModel::Question)};
-        for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-            titles.append(OptionsModel::columnTitle(c));
-        csv = csvRow(titles);
-    }
+    const ColumnList<ItemStats> &questions = questionColumns();
+    const ColumnList<OptionStats> &columns = optionColumns();
+    if (from == 0)
+        csv = csvRow(
+            QStringList{questions.title(QuestionColumn::Test), questions.title(QuestionColumn::Question)} +
+            columns.titles());
     for (qsizetype i = from; i < to; ++i) {
         const ItemStats &s = items.at(i);
-        const QString question = s.stationary + s.fluid;
-        for (const OptionStats &o : s.options) {
-            QStringList row = {s.title, question};
-            for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-                row.append(OptionsModel::cellText(o, c));
-            appendCsvRow(csv, row);
-        }
+        const QStringList question = {questions.text(s, QuestionColumn::Test),
+                                      questions.text(s, QuestionColumn::Question)};
+        for (const OptionStats &o : s.options)
+            appendCsvRow(csv, question + columns.texts(o));
     }
     return csv;
 }
@@ -270,16 +217,14 @@ QString columnTitlesNote()
 {
     QString html = QStringLiteral("<h3>%1</h3>\n<ul>\n")
                        .arg(escaped(QCoreApplication::translate("ClassReport", "What the figures mean")));
-    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-        if (!TestSummaryModel::columnMeaning(c).isEmpty())
-            html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownWords(TestSummaryModel::columnTitle(c))),
-                             escaped(shownWords(TestSummaryModel::columnMeaning(c))));
-    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        if (!QuestionsModel::columnMeaning(c).isEmpty())
-            html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownWords(QuestionsModel::columnTitle(c))),
-                             escaped(shownWords(QuestionsModel::columnMeaning(c))));
+    const auto addMeanings = [&html](const auto &columns) {
+        for (int c = 0; c < columns.count(); ++c)
+            if (!columns.meaning(c).isEmpty())
+                html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                            .arg(escaped(columns.shownTitle(c)), escaped(shownWords(columns.meaning(c))));
+    };
+    addMeanings(testColumns());
+    addMeanings(questionColumns());
     return html + QStringLiteral("</ul>\n");
 }
 
@@ -351,58 +296,28 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
     }
     html += htmlTable({shownWords(QStringLiteral("Score %")), shownWords(QStringLiteral("Attempts"))}, bins);
 
-    QStringList testTitles;
-    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-        testTitles.append(shownWords(TestSummaryModel::columnTitle(c)));
     QVector<QStringList> testRows;
-    for (const TestAnalysis &t : analyses) {
-        QStringList row;
-        for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-            row.append(c == TestSummaryModel::Test ? TestSummaryModel::cellText(t.test, c)
-                                                   : shownNumber(TestSummaryModel::cellText(t.test, c)));
-        testRows.append(row);
-    }
+    for (const TestAnalysis &t : analyses)
+        testRows.append(testColumns().shownTexts(t.test));
     html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(testStatisticsHeading(options.choice))) +
-            htmlTable(testTitles, testRows);
+            htmlTable(testColumns().shownTitles(), testRows);
 
-    QStringList attemptTitles;
-    for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-        attemptTitles.append(shownWords(AttemptsModel::columnTitle(c)));
-    attemptTitles.append(QCoreApplication::translate("ClassReport", "Problems"));
     // The cells as the attempts view shows them: figures and words in the user's language.
-    AttemptsModel shownAttempts;
-    shownAttempts.setAttempts(chosen);
     QVector<QStringList> attemptRows;
-    for (int r = 0; r < shownAttempts.rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            row.append(shownAttempts.data(shownAttempts.index(r, c)).toString());
-        row.append(shownAttempts.attempt(r).flagText());
-        attemptRows.append(row);
-    }
+    for (const Attempt &a : std::as_const(chosen))
+        attemptRows.append(attemptColumns().shownTexts(a) << a.flagText());
     html +=
         QStringLiteral("<h2>%1</h2>\n").arg(escaped(QCoreApplication::translate("ClassReport", "Attempts"))) +
-        htmlTable(attemptTitles, attemptRows);
+        htmlTable(attemptColumns().shownTitles() << QCoreApplication::translate("ClassReport", "Problems"),
+                  attemptRows);
 
     const QVector<ItemStats> items = allItems(analyses);
-    QStringList questionTitles;
-    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        questionTitles.append(shownWords(QuestionsModel::columnTitle(c)));
     QVector<QStringList> questionRows;
-    for (const ItemStats &s : items) {
-        QStringList row;
-        for (int c = 0; c < QuestionsModel::ColumnCount; ++c) {
-            const bool words = c == QuestionsModel::Test || c == QuestionsModel::Question ||
-                               c == QuestionsModel::CorrectAnswer || c == QuestionsModel::WrongAnswer;
-            row.append(c == QuestionsModel::Flags ? shownFlagWords(s)
-                       : words                    ? QuestionsModel::cellText(s, c)
-                                                  : shownNumber(QuestionsModel::cellText(s, c)));
-        }
-        questionRows.append(row);
-    }
+    for (const ItemStats &s : items)
+        questionRows.append(questionColumns().shownTexts(s));
     html += QStringLiteral("<h2>%1</h2>\n")
                 .arg(escaped(QCoreApplication::translate("ClassReport", "Questions, hardest first"))) +
-            htmlTable(questionTitles, questionRows);
+            htmlTable(questionColumns().shownTitles(), questionRows);
 
     QVector<QStringList> confusionRows;
     for (const TestAnalysis &t : analyses)
@@ -415,23 +330,16 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
                 {shownWords(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
                 confusionRows);
 
-    QStringList optionTitles = {shownWords(QuestionsModel::columnTitle(QuestionsModel::Question))};
-    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-        optionTitles.append(shownWords(OptionsModel::columnTitle(c)));
     QVector<QStringList> optionRows;
-    for (const ItemStats &s : items) {
-        for (const OptionStats &o : s.options) {
-            QStringList row = {s.stationary + s.fluid};
-            for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-                row.append(c == OptionsModel::Answer    ? OptionsModel::cellText(o, c)
-                           : c == OptionsModel::Correct ? shownWords(OptionsModel::cellText(o, c))
-                                                        : shownNumber(OptionsModel::cellText(o, c)));
-            optionRows.append(row);
-        }
-    }
+    for (const ItemStats &s : items)
+        for (const OptionStats &o : s.options)
+            optionRows.append(QStringList{questionColumns().shown(s, QuestionColumn::Question)} +
+                              optionColumns().shownTexts(o));
     html += QStringLiteral("<h2>%1</h2>\n")
                 .arg(escaped(QCoreApplication::translate("ClassReport", "Answers offered"))) +
-            htmlTable(optionTitles, optionRows);
+            htmlTable(QStringList{questionColumns().shownTitle(QuestionColumn::Question)} +
+                          optionColumns().shownTitles(),
+                      optionRows);
     html += columnTitlesNote();
     html +=
         QStringLiteral("<p>%1</p>\n</body></html>\n")

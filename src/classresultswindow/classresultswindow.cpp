@@ -660,13 +660,13 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     // The score its records give, as everywhere in this window; an unfinished attempt has none
     // yet, and a finished one without a marked question (a damaged block) has none at all.
     const QString state =
-        !a.finished ? AttemptsModel::shownProgress(a)
+        !a.finished ? shownProgress(a)
         : countsForScores(a)
-            ? tr("score %1 % (finished)").arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
+            ? tr("score %1 % (finished)").arg(shownNumber(attemptColumns().text(a, AttemptColumn::Score)))
             : tr("no score (finished, no question marked)");
     // One call for every part: a name or a title holding "%4" stays as typed.
     QString heading = tr("%1 - %2 - %3 - %4 of %5 correct, %6")
-                          .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime),
+                          .arg(a.name, a.title, attemptColumns().shown(a, AttemptColumn::DateTime),
                                QString::number(a.correctCount()), QString::number(a.questions.size()), state);
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
