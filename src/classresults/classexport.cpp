@@ -11,10 +11,6 @@
 #include <QFileInfo>
 
 #include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-#include <optional>
 
 namespace quorbel {
 
@@ -129,16 +125,14 @@ bool isAscii(QStringView text)
     return true;
 }
 
-// The three tables of the CSV report, a blank line between them.
+} // namespace
+
 QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items)
 {
     return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") +
            optionsCsv(items);
 }
 
-// The csv report as saveTextFile would save it. A report of only ASCII text is written
-// a piece at a time, so a large class's report never stands whole in memory; any other
-// is encoded whole, as the encoding of every byte depends on the whole text.
 Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
                              const QVector<ItemStats> &items)
 {
@@ -165,8 +159,6 @@ Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attemp
         return saved;
     return saveTextFile(path, csvReport(attempts, items));
 }
-
-} // namespace
 
 QString attemptsCsv(const QVector<Attempt> &attempts)
 {
@@ -561,116 +553,6 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
         return saveTextFile(path, htmlReport(attempts, title, options));
     }
     return saveTextFile(path, page);
-}
-
-namespace {
-
-int writeReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-                QTextStream &out, QTextStream &err, const QString &choiceText,
-                const PdfReportWriter &pdfWriter)
-{
-    const QString kind = format.isEmpty() ? QStringLiteral("csv") : format.toLower();
-    const QStringList kinds = {QStringLiteral("csv"), QStringLiteral("html"), QStringLiteral("json"),
-                               QStringLiteral("pdf")};
-    if (!kinds.contains(kind) || (kind == QLatin1String("pdf") && !pdfWriter)) {
-        err << "Unknown report format \u201C" << format << "\u201D: use csv, html, json or pdf.\n";
-        return 2;
-    }
-    const std::optional<AttemptChoice> choice = choiceText.isEmpty()
-                                                    ? std::optional<AttemptChoice>(AttemptChoice::First)
-                                                    : attemptChoiceFromText(choiceText);
-    if (!choice) {
-        err << "Unknown choice of attempts \u201C" << choiceText << "\u201D: use first, last, best or all.\n";
-        return 2;
-    }
-    if (kind == QLatin1String("pdf") && outFile.isEmpty()) {
-        err << "A PDF report goes to a file: name it with -o.\n";
-        return 2;
-    }
-    if (folder.isEmpty()) {
-        err << "No folder given: name the folder that holds the results files.\n";
-        return 2;
-    }
-    if (!QFileInfo(folder).isDir()) {
-        err << "\u201C" << QDir::toNativeSeparators(folder) << "\u201D is not a folder.\n";
-        return 2;
-    }
-
-    ResultsCollection collection = loadResults({folder});
-    for (const ReadProblem &p : collection.problems) {
-        err << QDir::toNativeSeparators(p.file);
-        if (p.line > 0)
-            err << ", line " << p.line;
-        err << ": " << p.reason << "\n";
-    }
-    // Taken over rather than copied: a school's years of attempts are the most of the memory.
-    QVector<Attempt> chosen = std::move(collection.attempts);
-    if (!test.isEmpty())
-        chosen.removeIf([&test](const Attempt &a) { return a.title != test; });
-    if (chosen.isEmpty()) {
-        if (collection.filesRead == 0)
-            err << "No results files were found below \u201C" << QDir::toNativeSeparators(folder)
-                << "\u201D.\n";
-        else if (!test.isEmpty())
-            err << "No attempt at the test \u201C" << test << "\u201D could be read.\n";
-        else
-            err << "No results block could be read.\n";
-        return 1;
-    }
-
-    Expected<void> written;
-    if (kind == QLatin1String("pdf")) {
-        written = pdfWriter(outFile, chosen, test, *choice);
-    } else if (kind == QLatin1String("html") && !outFile.isEmpty()) {
-        written = saveHtmlReport(outFile, chosen, test, *choice);
-    } else {
-        QString text;
-        if (kind == QLatin1String("html")) {
-            HtmlReportOptions options;
-            options.choice = *choice;
-            text = htmlReport(chosen, test, options);
-        } else if (kind == QLatin1String("json")) {
-            text = jsonReport(chosen, collection.problems, test, *choice);
-        } else {
-            const QVector<ItemStats> items = allItems(analyseTests(chosen, QString(), *choice));
-            if (!outFile.isEmpty()) {
-                written = saveCsvReport(outFile, chosen, items);
-                if (!written) {
-                    err << written.error().message << "\n";
-                    return 1;
-                }
-                return 0;
-            }
-            text = csvReport(chosen, items);
-        }
-        if (outFile.isEmpty()) {
-            out << text;
-            out.flush();
-            return 0;
-        }
-        // JSON is read by scripts: always UTF-8, without a mark.
-        written = kind == QLatin1String("json") ? saveFileAtomically(outFile, text.toUtf8())
-                                                : saveTextFile(outFile, text);
-    }
-    if (!written) {
-        err << written.error().message << "\n";
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
-
-int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-              QTextStream &out, QTextStream &err, const QString &choiceText, const PdfReportWriter &pdfWriter)
-{
-    const int status = writeReport(folder, test, format, outFile, out, err, choiceText, pdfWriter);
-#ifdef __GLIBC__
-    // The class is gone by now; what it held goes back to the system rather than
-    // stay with the process while the report is handed on (to a pipe, say).
-    malloc_trim(0);
-#endif
-    return status;
 }
 
 } // namespace quorbel

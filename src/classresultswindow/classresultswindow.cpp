@@ -5,6 +5,7 @@
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
+#include "jobs/reportjob.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/textdirection.h"
@@ -733,7 +734,24 @@ Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 {
-    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice(), untitledChosen());
+    return exportReport(ReportFormat::Html, path, {});
+}
+
+Expected<void> ClassResultsWindow::exportReport(ReportFormat format, const QString &path,
+                                                const PdfReportWriter &pdfWriter)
+{
+    // The command line's report job, given the class already read.
+    ReportRequest request;
+    request.test = chosenTitle();
+    request.untitled = untitledChosen();
+    request.format = format;
+    request.choice = attemptChoice();
+    request.outFile = path;
+    const ReportOutcome outcome =
+        writeReportOf(m_collection.attempts, m_collection.problems, request, pdfWriter);
+    if (!outcome.written())
+        return outcome.error;
+    return {};
 }
 
 Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
@@ -752,9 +770,12 @@ Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
         if (QGraphicsLayout *layout = chart->layout())
             layout->activate();
     };
-    return writePdfReport(path, m_collection.attempts, chosenTitle(),
-                          chart ? ChartPainter(drawChart) : ChartPainter(), attemptChoice(),
-                          untitledChosen());
+    const ChartPainter painter = chart ? ChartPainter(drawChart) : ChartPainter();
+    return exportReport(ReportFormat::Pdf, path,
+                        [&painter](const QString &file, const QVector<Attempt> &attempts,
+                                   const QString &title, AttemptChoice choice, bool untitled) {
+                            return writePdfReport(file, attempts, title, painter, choice, untitled);
+                        });
 }
 
 void ClassResultsWindow::chooseFolder()

@@ -2,6 +2,7 @@
 
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
+#include "jobs/reportjob.h"
 #include "testfile/testfile.h"
 
 #include <QWidget>
@@ -88,6 +89,7 @@ private:
     void chooseFolder();
     void exportWithDialog(int kind);
     void report(const QString &what, const Expected<void> &result, const QString &path);
+    Expected<void> exportReport(ReportFormat format, const QString &path, const PdfReportWriter &pdfWriter);
     QString chosenTitle() const;
     // The test chosen is one without a title: chosenTitle() is then empty, as for every test.
     bool untitledChosen() const;
