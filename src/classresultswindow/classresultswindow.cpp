@@ -131,7 +131,27 @@ ClassResultsWindow::~ClassResultsWindow() = default;
 void ClassResultsWindow::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
+    buildFolderRow(layout);
+    buildFilterRow(layout);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("ResultsTabs"));
+    buildAttemptsTab();
+    buildQuestionsTab();
+    buildSummaryTab();
+    buildScoresTab();
+    layout->addWidget(m_tabs, 1);
 
+    m_status = plainLabel(tr("Press Load to read the results files below the folders."), this,
+                          QStringLiteral("Status"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    connectControls();
+    nameControls();
+}
+
+// The folders to read, and reading them.
+void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
+{
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(plainLabel(tr("Folders:"), this));
     m_folderField = new QLineEdit(this);
@@ -157,6 +177,12 @@ void ClassResultsWindow::buildControls()
     folderRow->addWidget(m_progress);
     layout->addLayout(folderRow);
 
+    connect(browse, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+}
+
+// Which attempts the views show and count, and the exports.
+void ClassResultsWindow::buildFilterRow(QVBoxLayout *layout)
+{
     auto *filterRow = new QHBoxLayout;
     filterRow->addWidget(plainLabel(tr("Test:"), this));
     m_testFilter = new QComboBox(this);
@@ -183,6 +209,13 @@ void ClassResultsWindow::buildControls()
     m_attemptChoice->addItem(tr("all attempts"), static_cast<int>(AttemptChoice::All));
     filterRow->addWidget(m_attemptChoice);
     filterRow->addStretch(1);
+    buildExportMenu();
+    filterRow->addWidget(m_exportButton);
+    layout->addLayout(filterRow);
+}
+
+void ClassResultsWindow::buildExportMenu()
+{
     m_exportButton = new QToolButton(this);
     m_exportButton->setObjectName(QStringLiteral("ExportMenu"));
     m_exportButton->setText(tr("&Export"));
@@ -198,11 +231,10 @@ void ClassResultsWindow::buildControls()
     addExport(QStringLiteral("mnuExportHtml"), tr("&HTML report..."), HtmlReport);
     addExport(QStringLiteral("mnuExportPdf"), tr("&PDF report..."), PdfReport);
     m_exportButton->setMenu(menu);
-    filterRow->addWidget(m_exportButton);
-    layout->addLayout(filterRow);
+}
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("ResultsTabs"));
+void ClassResultsWindow::buildAttemptsTab()
+{
     m_attemptsView = makeTable(m_tabs, QStringLiteral("AttemptsView"));
     m_attemptsView->setModel(m_attemptsFilter);
     m_attemptsView->setSortingEnabled(true);
@@ -213,7 +245,11 @@ void ClassResultsWindow::buildControls()
     m_attemptsView->horizontalHeader()->setStretchLastSection(true);
     m_attemptsView->setToolTip(QString());
     m_tabs->addTab(m_attemptsView, tr("&Attempts"));
+}
 
+// The questions, and below them the answers the one chosen offered.
+void ClassResultsWindow::buildQuestionsTab()
+{
     m_questionsView = makeTable(m_tabs, QStringLiteral("QuestionsView"));
     m_questionsView->setModel(m_questionsSorter);
     // Hardest first until the teacher sorts otherwise.
@@ -249,7 +285,10 @@ void ClassResultsWindow::buildControls()
     questionsPage->setStretchFactor(0, 3);
     questionsPage->setStretchFactor(1, 2);
     m_tabs->addTab(questionsPage, tr("&Questions"));
+}
 
+void ClassResultsWindow::buildSummaryTab()
+{
     auto *summaryPage = new QWidget(m_tabs);
     auto *summaryLayout = new QVBoxLayout(summaryPage);
     m_summaryView = makeTable(summaryPage, QStringLiteral("TestSummary"));
@@ -264,7 +303,11 @@ void ClassResultsWindow::buildControls()
     m_confusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summaryLayout->addWidget(m_confusions, 1);
     m_tabs->addTab(summaryPage, tr("Test s&ummary"));
+}
 
+// The score chart beside one student's scores over time.
+void ClassResultsWindow::buildScoresTab()
+{
     auto *scoresPage = new QWidget(m_tabs);
     auto *scoresLayout = new QVBoxLayout(scoresPage);
     m_scoreSummary = plainLabel(QString(), scoresPage, QStringLiteral("ScoreSummary"));
@@ -289,14 +332,10 @@ void ClassResultsWindow::buildControls()
     charts->addLayout(studentColumn, 1);
     scoresLayout->addLayout(charts, 1);
     m_tabs->addTab(scoresPage, tr("&Scores"));
-    layout->addWidget(m_tabs, 1);
+}
 
-    m_status = plainLabel(tr("Press Load to read the results files below the folders."), this,
-                          QStringLiteral("Status"));
-    m_status->setWordWrap(true);
-    layout->addWidget(m_status);
-
-    connect(browse, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+void ClassResultsWindow::connectControls()
+{
     connect(m_loadButton, &QPushButton::clicked, this, &ClassResultsWindow::startLoading);
     connect(m_cancelButton, &QPushButton::clicked, this, &ClassResultsWindow::cancelLoading);
     connect(m_testFilter, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::applyTestFilter);
@@ -308,7 +347,6 @@ void ClassResultsWindow::buildControls()
     // A double-click, or Enter from the keyboard.
     connect(m_attemptsView, &QTableView::activated, this,
             [this](const QModelIndex &index) { showAttemptAnswers(index); });
-    nameControls();
 }
 
 void ClassResultsWindow::nameControls()

@@ -22,6 +22,7 @@ class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace quorbel {
 
@@ -76,6 +77,14 @@ Q_SIGNALS:
 
 private:
     void buildControls();
+    void buildFolderRow(QVBoxLayout *layout);
+    void buildFilterRow(QVBoxLayout *layout);
+    void buildExportMenu();
+    void buildAttemptsTab();
+    void buildQuestionsTab();
+    void buildSummaryTab();
+    void buildScoresTab();
+    void connectControls();
     void nameControls();
     void onLoaded(const ResultsCollection &collection, bool cancelled);
     void onProgress(int done, int total);
