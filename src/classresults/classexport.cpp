@@ -252,6 +252,104 @@ QString classReportTitle(const QString &title, bool untitled)
     return QCoreApplication::translate("ClassReport", "Class results: %1").arg(named);
 }
 
+namespace {
+
+// A part of the page under its heading.
+QString htmlSection(const QString &heading, const QString &body)
+{
+    return QStringLiteral("<h2>%1</h2>\n").arg(escaped(heading)) + body;
+}
+
+QString htmlHead(const QString &reportTitle, const QString &charset)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
+                          "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
+                          "collapse} th{background:#ddd}</style>\n</head><body>\n")
+               .arg(charset, escaped(reportTitle)) +
+           QStringLiteral("<h1>%1</h1>\n").arg(escaped(reportTitle));
+}
+
+// The score figures, the chart when there is one, and the attempts in each 10 % bin.
+QString scoresSection(const ScoreSummary &summary, const QString &chartImage)
+{
+    QString html =
+        QStringLiteral("<p>%1</p>\n")
+            .arg(escaped(
+                QCoreApplication::translate(
+                    "ClassReport", "Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; highest %5 %")
+                    .arg(summary.count)
+                    .arg(number(summary.mean), number(summary.median), number(summary.minimum),
+                         number(summary.maximum))));
+    if (!chartImage.isEmpty())
+        html += QStringLiteral("<p><img src=\"%1\"></p>\n").arg(escaped(chartImage));
+    QVector<QStringList> bins;
+    for (int b = 0; b < 10; ++b) {
+        const QString range =
+            b == 9 ? QStringLiteral("90 - 100") : QStringLiteral("%1 - %2").arg(b * 10).arg(b * 10 + 9.99);
+        bins.append({range, QString::number(summary.bins[static_cast<size_t>(b)])});
+    }
+    html += htmlTable({shownWords(QStringLiteral("Score %")), shownWords(QStringLiteral("Attempts"))}, bins);
+    return htmlSection(QCoreApplication::translate("ClassReport", "Scores"), html);
+}
+
+QString testsSection(const QVector<TestAnalysis> &analyses, AttemptChoice choice)
+{
+    QVector<QStringList> rows;
+    for (const TestAnalysis &t : analyses)
+        rows.append(testColumns().shownTexts(t.test));
+    return htmlSection(testStatisticsHeading(choice), htmlTable(testColumns().shownTitles(), rows));
+}
+
+// The cells as the attempts view shows them: figures and words in the user's language.
+QString attemptsSection(const QVector<Attempt> &attempts)
+{
+    QVector<QStringList> rows;
+    for (const Attempt &a : attempts)
+        rows.append(attemptColumns().shownTexts(a) << a.flagText());
+    return htmlSection(
+        QCoreApplication::translate("ClassReport", "Attempts"),
+        htmlTable(attemptColumns().shownTitles() << QCoreApplication::translate("ClassReport", "Problems"),
+                  rows));
+}
+
+QString questionsSection(const QVector<ItemStats> &items)
+{
+    QVector<QStringList> rows;
+    for (const ItemStats &s : items)
+        rows.append(questionColumns().shownTexts(s));
+    return htmlSection(QCoreApplication::translate("ClassReport", "Questions, hardest first"),
+                       htmlTable(questionColumns().shownTitles(), rows));
+}
+
+// The ten most confused answers of each test.
+QString confusionsSection(const QVector<TestAnalysis> &analyses)
+{
+    QVector<QStringList> rows;
+    for (const TestAnalysis &t : analyses)
+        for (qsizetype k = 0; k < t.confusions.size() && k < 10; ++k)
+            rows.append({t.test.title, shownConfusionText(t.confusions.at(k))});
+    return htmlSection(
+        QCoreApplication::translate("ClassReport", "Most confused answers (correct \u2190 picked instead)"),
+        htmlTable(
+            {shownWords(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
+            rows));
+}
+
+QString optionsSection(const QVector<ItemStats> &items)
+{
+    QVector<QStringList> rows;
+    for (const ItemStats &s : items)
+        for (const OptionStats &o : s.options)
+            rows.append(QStringList{questionColumns().shown(s, QuestionColumn::Question)} +
+                        optionColumns().shownTexts(o));
+    return htmlSection(QCoreApplication::translate("ClassReport", "Answers offered"),
+                       htmlTable(QStringList{questionColumns().shownTitle(QuestionColumn::Question)} +
+                                     optionColumns().shownTitles(),
+                                 rows));
+}
+
+} // namespace
+
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
 {
     const bool untitled = options.untitled && title.isEmpty();
@@ -260,78 +358,16 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
         if ((title.isEmpty() && !untitled) || a.title == title)
             chosen.append(a);
     }
-    const ScoreSummary summary = scoreSummary(chosen);
     const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
-    const QString reportTitle = classReportTitle(title, untitled);
-
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
-                                  "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
-                                  "collapse} th{background:#ddd}</style>\n</head><body>\n")
-                       .arg(options.charset, escaped(reportTitle));
-    html += QStringLiteral("<h1>%1</h1>\n").arg(escaped(reportTitle));
-
-    html += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Scores")),
-                     escaped(QCoreApplication::translate(
-                                 "ClassReport", "Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; "
-                                                "highest %5 %")
-                                 .arg(summary.count)
-                                 .arg(number(summary.mean), number(summary.median), number(summary.minimum),
-                                      number(summary.maximum))));
-    if (!options.chartImage.isEmpty())
-        html += QStringLiteral("<p><img src=\"%1\"></p>\n").arg(escaped(options.chartImage));
-    QVector<QStringList> bins;
-    for (int b = 0; b < 10; ++b) {
-        const QString range =
-            b == 9 ? QStringLiteral("90 - 100") : QStringLiteral("%1 - %2").arg(b * 10).arg(b * 10 + 9.99);
-        bins.append({range, QString::number(summary.bins[static_cast<size_t>(b)])});
-    }
-    html += htmlTable({shownWords(QStringLiteral("Score %")), shownWords(QStringLiteral("Attempts"))}, bins);
-
-    QVector<QStringList> testRows;
-    for (const TestAnalysis &t : analyses)
-        testRows.append(testColumns().shownTexts(t.test));
-    html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(testStatisticsHeading(options.choice))) +
-            htmlTable(testColumns().shownTitles(), testRows);
-
-    // The cells as the attempts view shows them: figures and words in the user's language.
-    QVector<QStringList> attemptRows;
-    for (const Attempt &a : std::as_const(chosen))
-        attemptRows.append(attemptColumns().shownTexts(a) << a.flagText());
-    html +=
-        QStringLiteral("<h2>%1</h2>\n").arg(escaped(QCoreApplication::translate("ClassReport", "Attempts"))) +
-        htmlTable(attemptColumns().shownTitles() << QCoreApplication::translate("ClassReport", "Problems"),
-                  attemptRows);
-
     const QVector<ItemStats> items = allItems(analyses);
-    QVector<QStringList> questionRows;
-    for (const ItemStats &s : items)
-        questionRows.append(questionColumns().shownTexts(s));
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Questions, hardest first"))) +
-            htmlTable(questionColumns().shownTitles(), questionRows);
 
-    QVector<QStringList> confusionRows;
-    for (const TestAnalysis &t : analyses)
-        for (qsizetype k = 0; k < t.confusions.size() && k < 10; ++k)
-            confusionRows.append({t.test.title, shownConfusionText(t.confusions.at(k))});
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(QCoreApplication::translate(
-                    "ClassReport", "Most confused answers (correct \u2190 picked instead)"))) +
-            htmlTable(
-                {shownWords(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
-                confusionRows);
-
-    QVector<QStringList> optionRows;
-    for (const ItemStats &s : items)
-        for (const OptionStats &o : s.options)
-            optionRows.append(QStringList{questionColumns().shown(s, QuestionColumn::Question)} +
-                              optionColumns().shownTexts(o));
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Answers offered"))) +
-            htmlTable(QStringList{questionColumns().shownTitle(QuestionColumn::Question)} +
-                          optionColumns().shownTitles(),
-                      optionRows);
+    QString html = htmlHead(classReportTitle(title, untitled), options.charset);
+    html += scoresSection(scoreSummary(chosen), options.chartImage);
+    html += testsSection(analyses, options.choice);
+    html += attemptsSection(chosen);
+    html += questionsSection(items);
+    html += confusionsSection(analyses);
+    html += optionsSection(items);
     html += columnTitlesNote();
     html +=
         QStringLiteral("<p>%1</p>\n</body></html>\n")
@@ -413,6 +449,124 @@ QString jsonArray(const QStringList &elements, const QString &indent = QString()
 
 } // namespace
 
+namespace {
+
+QString statisticsJson(const TestStatistics &st)
+{
+    return JsonObject()
+        .integer("attempts", st.attempts)
+        .integer("questions", st.questions)
+        .number("mean", st.mean)
+        .number("median", st.median)
+        .number("standard_deviation", st.standardDeviation)
+        .number("skewness", st.skewness)
+        .number("kurtosis", st.kurtosis)
+        .number("alpha", st.alpha)
+        .integer("alpha_attempts", st.alphaAttempts)
+        .number("error_ratio", st.errorRatio)
+        .number("standard_error", st.standardError)
+        .toString();
+}
+
+QString optionJson(const OptionStats &o)
+{
+    return JsonObject()
+        .text("answer", o.answer)
+        .boolean("correct", o.correct)
+        .integer("offered", o.offered)
+        .integer("picked", o.picked)
+        .number("picked_percent", o.pickedPercent)
+        .number("mean_score", o.meanScore)
+        .toString();
+}
+
+QString questionJson(const ItemStats &s)
+{
+    QStringList options;
+    for (const OptionStats &o : s.options)
+        options.append(optionJson(o));
+    QStringList flags;
+    if (s.flags & LikelyWrongKey)
+        flags.append(jsonText(QStringLiteral("likely_wrong_key")));
+    if (s.flags & TooEasy)
+        flags.append(jsonText(QStringLiteral("too_easy")));
+    if (s.flags & TooHard)
+        flags.append(jsonText(QStringLiteral("too_hard")));
+    if (s.flags & UnpickedWrongAnswer)
+        flags.append(jsonText(QStringLiteral("wrong_answer_never_picked")));
+    QStringList unpicked;
+    for (const QString &u : s.unpickedAnswers)
+        unpicked.append(jsonText(u));
+    return JsonObject()
+        .text("stationary", s.stationary)
+        .text("question", s.fluid)
+        .text("answer", s.answer)
+        .integer("attempts", s.attempts)
+        .integer("right", s.right)
+        .number("facility", s.facility)
+        .number("standard_deviation", s.standardDeviation)
+        .number("discrimination_index", s.discrimination)
+        .number("discriminative_efficiency", s.efficiency)
+        .number("upper_lower", s.upperLower)
+        .text("most_chosen_wrong_answer", s.commonWrongAnswer)
+        .integer("most_chosen_wrong_count", s.commonWrongCount)
+        .raw("flags", u'[' + flags.join(QStringLiteral(", ")) + u']')
+        .raw("never_picked", u'[' + unpicked.join(QStringLiteral(", ")) + u']')
+        .raw("options", jsonArray(options, QStringLiteral("        ")))
+        .toString();
+}
+
+QString testJson(const TestAnalysis &t)
+{
+    QStringList questions;
+    for (const ItemStats &s : t.items)
+        questions.append(questionJson(s));
+    QStringList confusions;
+    for (const Confusion &c : t.confusions)
+        confusions.append(JsonObject()
+                              .text("correct", c.correct)
+                              .text("picked", c.picked)
+                              .integer("count", c.count)
+                              .toString());
+    return JsonObject()
+        .text("title", t.test.title)
+        .raw("statistics", statisticsJson(t.test))
+        .raw("questions", jsonArray(questions, QStringLiteral("    ")))
+        .raw("confusions", jsonArray(confusions, QStringLiteral("    ")))
+        .toString();
+}
+
+QString attemptJson(const Attempt &a)
+{
+    QStringList problems;
+    for (const QString &p : a.damage + a.disagreements)
+        problems.append(jsonText(p));
+    return JsonObject()
+        .text("student", a.name)
+        .text("test", a.title)
+        .text("date_time", a.when.isValid() ? csvDate(a) : a.stamp)
+        .boolean("finished", a.finished)
+        .integer("questions", a.questions.size())
+        .integer("answered", a.answeredCount())
+        .integer("correct", a.correctCount())
+        .raw("score", countsForScores(a) ? jsonNumber(recordedScore(a)) : QStringLiteral("null"))
+        .raw("problems", u'[' + problems.join(QStringLiteral(", ")) + u']')
+        .text("file", QDir::toNativeSeparators(a.file))
+        .integer("line", a.line)
+        .toString();
+}
+
+QString skippedJson(const ReadProblem &p)
+{
+    return JsonObject()
+        .text("file", QDir::toNativeSeparators(p.file))
+        .integer("line", p.line)
+        .text("reason", p.reason)
+        .toString();
+}
+
+} // namespace
+
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice)
 {
@@ -422,105 +576,14 @@ QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> 
             chosen.append(a);
 
     QStringList tests;
-    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice)) {
-        const TestStatistics &st = t.test;
-        const QString statistics = JsonObject()
-                                       .integer("attempts", st.attempts)
-                                       .integer("questions", st.questions)
-                                       .number("mean", st.mean)
-                                       .number("median", st.median)
-                                       .number("standard_deviation", st.standardDeviation)
-                                       .number("skewness", st.skewness)
-                                       .number("kurtosis", st.kurtosis)
-                                       .number("alpha", st.alpha)
-                                       .integer("alpha_attempts", st.alphaAttempts)
-                                       .number("error_ratio", st.errorRatio)
-                                       .number("standard_error", st.standardError)
-                                       .toString();
-        QStringList questions;
-        for (const ItemStats &s : t.items) {
-            QStringList options;
-            for (const OptionStats &o : s.options)
-                options.append(JsonObject()
-                                   .text("answer", o.answer)
-                                   .boolean("correct", o.correct)
-                                   .integer("offered", o.offered)
-                                   .integer("picked", o.picked)
-                                   .number("picked_percent", o.pickedPercent)
-                                   .number("mean_score", o.meanScore)
-                                   .toString());
-            QStringList flags;
-            if (s.flags & LikelyWrongKey)
-                flags.append(jsonText(QStringLiteral("likely_wrong_key")));
-            if (s.flags & TooEasy)
-                flags.append(jsonText(QStringLiteral("too_easy")));
-            if (s.flags & TooHard)
-                flags.append(jsonText(QStringLiteral("too_hard")));
-            if (s.flags & UnpickedWrongAnswer)
-                flags.append(jsonText(QStringLiteral("wrong_answer_never_picked")));
-            QStringList unpicked;
-            for (const QString &u : s.unpickedAnswers)
-                unpicked.append(jsonText(u));
-            questions.append(JsonObject()
-                                 .text("stationary", s.stationary)
-                                 .text("question", s.fluid)
-                                 .text("answer", s.answer)
-                                 .integer("attempts", s.attempts)
-                                 .integer("right", s.right)
-                                 .number("facility", s.facility)
-                                 .number("standard_deviation", s.standardDeviation)
-                                 .number("discrimination_index", s.discrimination)
-                                 .number("discriminative_efficiency", s.efficiency)
-                                 .number("upper_lower", s.upperLower)
-                                 .text("most_chosen_wrong_answer", s.commonWrongAnswer)
-                                 .integer("most_chosen_wrong_count", s.commonWrongCount)
-                                 .raw("flags", u'[' + flags.join(QStringLiteral(", ")) + u']')
-                                 .raw("never_picked", u'[' + unpicked.join(QStringLiteral(", ")) + u']')
-                                 .raw("options", jsonArray(options, QStringLiteral("        ")))
-                                 .toString());
-        }
-        QStringList confusions;
-        for (const Confusion &c : t.confusions)
-            confusions.append(JsonObject()
-                                  .text("correct", c.correct)
-                                  .text("picked", c.picked)
-                                  .integer("count", c.count)
-                                  .toString());
-        tests.append(JsonObject()
-                         .text("title", st.title)
-                         .raw("statistics", statistics)
-                         .raw("questions", jsonArray(questions, QStringLiteral("    ")))
-                         .raw("confusions", jsonArray(confusions, QStringLiteral("    ")))
-                         .toString());
-    }
-
+    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice))
+        tests.append(testJson(t));
     QStringList attemptList;
-    for (const Attempt &a : chosen) {
-        QStringList problems;
-        for (const QString &p : a.damage + a.disagreements)
-            problems.append(jsonText(p));
-        attemptList.append(
-            JsonObject()
-                .text("student", a.name)
-                .text("test", a.title)
-                .text("date_time", a.when.isValid() ? csvDate(a) : a.stamp)
-                .boolean("finished", a.finished)
-                .integer("questions", a.questions.size())
-                .integer("answered", a.answeredCount())
-                .integer("correct", a.correctCount())
-                .raw("score", countsForScores(a) ? jsonNumber(recordedScore(a)) : QStringLiteral("null"))
-                .raw("problems", u'[' + problems.join(QStringLiteral(", ")) + u']')
-                .text("file", QDir::toNativeSeparators(a.file))
-                .integer("line", a.line)
-                .toString());
-    }
+    for (const Attempt &a : chosen)
+        attemptList.append(attemptJson(a));
     QStringList skippedList;
     for (const ReadProblem &p : skipped)
-        skippedList.append(JsonObject()
-                               .text("file", QDir::toNativeSeparators(p.file))
-                               .integer("line", p.line)
-                               .text("reason", p.reason)
-                               .toString());
+        skippedList.append(skippedJson(p));
 
     return JsonObject()
                .text("format", QStringLiteral("quorbel-class-report"))
