@@ -229,6 +229,8 @@ private Q_SLOTS:
     void momentsByHand();
     void editedHeaderChangesNoStatistic();
     void optionAnalysisByHand();
+    void meanScoreOfPickersIsExact_data();
+    void meanScoreOfPickersIsExact();
     void flagsATeacherCanActOn();
     void tooFewAttemptsGiveNoFigure();
 };
@@ -518,6 +520,48 @@ void TestItemAnalysis::editedHeaderChangesNoStatistic()
     for (int i = 0; i < q0.size(); ++i)
         QCOMPARE(q1.at(i).discrimination, q0.at(i).discrimination);
     QCOMPARE(studentHistory(edited, QStringLiteral("A")).front().score, 33.33);
+}
+
+void TestItemAnalysis::meanScoreOfPickersIsExact_data()
+{
+    QTest::addColumn<QStringList>("marks"); // of the attempts in reading order
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<QString>("shown");
+    // 5, 5, 4 and 1 of 12 right make 31.25; summed as doubles in this order they make
+    // 31.249999999999996, which rounded down.
+    QTest::newRow("an exact half") << QStringList{QStringLiteral("RRRRRWWWWWWW"),
+                                                  QStringLiteral("RRRRRWWWWWWW"),
+                                                  QStringLiteral("RRRRWWWWWWWW"),
+                                                  QStringLiteral("RWWWWWWWWWWW")}
+                                   << 31.25 << QStringLiteral("31.3");
+    // Scores over different numbers of marked questions: 1 of 2, 2 of 3 and 3 of 4 right.
+    QTest::newRow("different counts marked")
+        << QStringList{QStringLiteral("RW--"), QStringLiteral("RRW-"), QStringLiteral("RRRW")}
+        << (50.0 + 200.0 / 3 + 75.0) / 3 << QStringLiteral("63.9");
+}
+
+// The mean score of the attempts that picked an answer is summed exactly and rounded
+// half away from zero, as every other figure is.
+void TestItemAnalysis::meanScoreOfPickersIsExact()
+{
+    QFETCH(QStringList, marks);
+    QFETCH(double, mean);
+    QFETCH(QString, shown);
+    QVector<Attempt> attempts;
+    for (qsizetype k = 0; k < marks.size(); ++k)
+        attempts.append(sampleAttempt(QStringLiteral("Student %1").arg(k), marks.at(k)));
+    const QVector<TestAnalysis> analyses = analyseTests(attempts, QString(), AttemptChoice::All);
+    QCOMPARE(analyses.size(), 1);
+    const auto item = std::find_if(analyses.front().items.cbegin(), analyses.front().items.cend(),
+                                   [](const ItemStats &s) { return s.fluid == QLatin1String("Q1"); });
+    QVERIFY(item != analyses.front().items.cend());
+    const OptionStats &picked = item->options.front();
+    QCOMPARE(picked.answer, QStringLiteral("A1"));
+    QCOMPARE(picked.picked, static_cast<int>(marks.size()));
+    QCOMPARE(picked.meanScore, mean);
+    const QString csv = optionsCsv({*item});
+    QVERIFY2(csv.contains(QStringLiteral(",A1,yes,%1,%1,100.0,%2\r\n").arg(marks.size()).arg(shown)),
+             qPrintable(csv));
 }
 
 void TestItemAnalysis::optionAnalysisByHand()

@@ -223,7 +223,11 @@ const ColumnList<OptionStats> &optionColumns()
         {QT_TRANSLATE_NOOP("ClassResults", "Picked when offered %"), nullptr, CellKind::Figure,
          [](const OptionStats &o) { return percentText(o.pickedPercent); }},
         {QT_TRANSLATE_NOOP("ClassResults", "Mean score of those who picked it %"), nullptr, CellKind::Figure,
-         [](const OptionStats &o) { return percentText(o.meanScore); }},
+         [](const OptionStats &o) {
+             return o.meanScoreTenths < 0
+                        ? QStringLiteral("-")
+                        : QString::number(static_cast<double>(o.meanScoreTenths) / 10.0, 'f', 1);
+         }},
     };
     return columns;
 }

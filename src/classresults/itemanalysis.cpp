@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace quorbel {
@@ -138,12 +139,77 @@ size_t qHash(const TextPlaces &key, size_t seed = 0)
     return h ^ (h >> 29);
 }
 
+// The scores of the attempts that picked an answer, summed exactly: as the questions right
+// for each number of questions marked. Scores summed as doubles make 31.25 a
+// 31.249999999999996 that rounds down.
+class ScoreSum
+{
+public:
+    void add(qint64 right, qint64 marked)
+    {
+        for (auto &part : m_parts) {
+            if (part.first == marked) {
+                part.second += right;
+                return;
+            }
+        }
+        m_parts.append({marked, right});
+    }
+
+    // The mean percentage of count scores.
+    double mean(qint64 count) const
+    {
+        qint64 numerator = 0, denominator = 0;
+        if (fraction(count, numerator, denominator))
+            return static_cast<double>(100.0L * static_cast<long double>(numerator) /
+                                       static_cast<long double>(denominator));
+        long double sum = 0;
+        for (const auto &part : m_parts)
+            sum += 100.0L * static_cast<long double>(part.second) / static_cast<long double>(part.first);
+        return static_cast<double>(sum / static_cast<long double>(count));
+    }
+
+    // The mean in tenths of a percent, rounded half away from zero.
+    qint64 meanTenths(qint64 count) const
+    {
+        qint64 numerator = 0, denominator = 0;
+        if (fraction(count, numerator, denominator))
+            return (2000 * numerator + denominator) / (2 * denominator);
+        return std::llround(mean(count) * 10.0);
+    }
+
+private:
+    // The mean as numerator / denominator of a percentage's hundredth, when both fit with
+    // room to round them; false for a class too large or too varied for that.
+    bool fraction(qint64 count, qint64 &numerator, qint64 &denominator) const
+    {
+        // Each part's right answers are at most its attempts times its questions marked,
+        // so the numerator stays within the denominator, common times count.
+        constexpr qint64 largest = qint64(1) << 50;
+        if (count <= 0)
+            return false;
+        qint64 common = 1;
+        for (const auto &part : m_parts) {
+            common = std::lcm(common, part.first);
+            if (common > largest / count)
+                return false;
+        }
+        numerator = 0;
+        for (const auto &part : m_parts)
+            numerator += part.second * (common / part.first);
+        denominator = common * count;
+        return true;
+    }
+
+    QVarLengthArray<std::pair<qint64, qint64>, 2> m_parts; // questions marked, questions right summed
+};
+
 struct OptionTally
 {
     QString answer;
     int offered = 0;
     int picked = 0;
-    double scoreSum = 0;
+    ScoreSum scores;
 };
 
 struct ItemTally
@@ -168,7 +234,7 @@ struct ItemTally
         } else {
             index = static_cast<int>(options.size());
             optionIndex.insert({answer}, index);
-            options.append(OptionTally{answer, 0, 0, 0});
+            options.append(OptionTally{answer, 0, 0, {}});
         }
         optionAt.insert(&answer, index);
         return options[index];
@@ -482,7 +548,7 @@ struct Tallies
             const bool right = q.isRight();
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
-            countChoices(item, q, score, a.questions.isPacked());
+            countChoices(item, q, a.correctCount(), a.answeredCount(), a.questions.isPacked());
             const QString &chosenText = *q.chosen;
             if (!right && !chosenText.isEmpty()) {
                 ++item.wrongAnswers[{chosenText}];
@@ -492,7 +558,7 @@ struct Tallies
     }
 
     // Each answer offered once per record, and the one picked with the attempt's score.
-    static void countChoices(ItemTally &item, const RecordRef &q, double score, bool packed)
+    static void countChoices(ItemTally &item, const RecordRef &q, int right, int marked, bool packed)
     {
         // Packed records name each non-empty text of the load by one copy of it, so
         // there two texts are the same exactly when their places are.
@@ -512,7 +578,7 @@ struct Tallies
             ++option.offered;
             if (same(q.choices[c], q.chosen)) {
                 ++option.picked;
-                option.scoreSum += score;
+                option.scores.add(right, marked);
             }
         }
     }
@@ -662,7 +728,10 @@ void setItemAnswers(ItemStats &s, const ItemTally &tally)
         o.offered = tallied.offered;
         o.picked = tallied.picked;
         o.pickedPercent = o.offered > 0 ? 100.0 * o.picked / o.offered : noFigure;
-        o.meanScore = o.picked > 0 ? tallied.scoreSum / o.picked : noFigure;
+        if (o.picked > 0) {
+            o.meanScore = tallied.scores.mean(o.picked);
+            o.meanScoreTenths = tallied.scores.meanTenths(o.picked);
+        }
         s.options.append(o);
     }
     for (auto it = tally.wrongAnswers.constBegin(); it != tally.wrongAnswers.constEnd(); ++it) {
