@@ -232,6 +232,9 @@ private Q_SLOTS:
     void meanScoreOfPickersIsExact_data();
     void meanScoreOfPickersIsExact();
     void flagsATeacherCanActOn();
+    void slightlyNegativeDiscriminationIsFlagged();
+    void bestOfEqualScoresIsTheEarlier();
+    void alphaLeavesOutAttemptsWithAQuestionUnmarked();
     void tooFewAttemptsGiveNoFigure();
 };
 
@@ -596,6 +599,56 @@ void TestItemAnalysis::optionAnalysisByHand()
     QCOMPARE(top.count, 2);
     QCOMPARE(top.correct, QStringLiteral("A1"));
     QCOMPARE(top.picked, QStringLiteral("A2"));
+}
+
+// Any negative discrimination index suggests a wrong key, a small one (-5.5) too.
+void TestItemAnalysis::slightlyNegativeDiscriminationIsFlagged()
+{
+    const QStringList marks = {QStringLiteral("WRRWRR"), QStringLiteral("WWWWWW"), QStringLiteral("RRWRWR"),
+                               QStringLiteral("RWRWWR"), QStringLiteral("WRWRRR")};
+    QVector<Attempt> attempts;
+    for (qsizetype k = 0; k < marks.size(); ++k)
+        attempts.append(sampleAttempt(QStringLiteral("Student %1").arg(k), marks.at(k)));
+    const QVector<TestAnalysis> analyses = analyseTests(attempts);
+    QCOMPARE(analyses.size(), 1);
+    const auto item = std::find_if(analyses.front().items.cbegin(), analyses.front().items.cend(),
+                                   [](const ItemStats &s) { return s.fluid == QLatin1String("Q1"); });
+    QVERIFY(item != analyses.front().items.cend());
+    QVERIFY2(item->discrimination < -5 && item->discrimination > -6,
+             qPrintable(QString::number(item->discrimination)));
+    QVERIFY(item->flags & LikelyWrongKey);
+    QVERIFY(flagWords(*item).startsWith(QLatin1String("likely wrong key")));
+}
+
+// With "best", of a student's two equal best scores the earlier attempt counts, whichever
+// is read first.
+void TestItemAnalysis::bestOfEqualScoresIsTheEarlier()
+{
+    const Attempt earlier = sampleAttempt(QStringLiteral("Ann"), QStringLiteral("RRRWWW"), 2);
+    const Attempt later = sampleAttempt(QStringLiteral("Ann"), QStringLiteral("WWWRRR"), 5);
+    const Attempt worse = sampleAttempt(QStringLiteral("Ann"), QStringLiteral("RWWWWW"), 1);
+    QCOMPARE(chosenAttempts({later, earlier, worse}, QString(), AttemptChoice::Best), QVector<int>{1});
+    QCOMPARE(chosenAttempts({earlier, later, worse}, QString(), AttemptChoice::Best), QVector<int>{0});
+}
+
+// Alpha counts only the attempts that marked every question: one that left a question
+// unmarked changes neither alpha nor the attempts it is over.
+void TestItemAnalysis::alphaLeavesOutAttemptsWithAQuestionUnmarked()
+{
+    QVector<Attempt> whole;
+    for (const QString &marks : {QStringLiteral("RRRRWW"), QStringLiteral("RRWWWW"), QStringLiteral("RRRRRW"),
+                                 QStringLiteral("RWWWWW"), QStringLiteral("RRRWRW")})
+        whole.append(sampleAttempt(QStringLiteral("Student ") + marks, marks));
+    const TestStatistics alone = analyseTests(whole).front().test;
+    QCOMPARE(alone.alphaAttempts, 5);
+    QVERIFY(!std::isnan(alone.alpha));
+
+    QVector<Attempt> withGap = whole;
+    withGap.append(sampleAttempt(QStringLiteral("Gap"), QStringLiteral("WWWWR-")));
+    const TestStatistics test = analyseTests(withGap).front().test;
+    QCOMPARE(test.attempts, 6);
+    QCOMPARE(test.alphaAttempts, 5);
+    QCOMPARE(test.alpha, alone.alpha);
 }
 
 void TestItemAnalysis::flagsATeacherCanActOn()
