@@ -537,9 +537,11 @@ struct Tallies
     void add(const Attempt &a, const QVector<bool> &shared, const OwnAnswers &own)
     {
         const int row = static_cast<int>(scores.size());
-        const double score = exactScore(a);
-        scores.append(score);
-        totals.append(a.correctCount());
+        // Counted once: a block may hold many thousand records.
+        const int rightCount = a.correctCount();
+        const int markedCount = a.answeredCount();
+        scores.append(exactScore(a));
+        totals.append(rightCount);
         for (qsizetype k = 0; k < a.questions.size(); ++k) {
             const RecordRef q = a.questions.ref(k);
             if (!q.marked() || !hasContent(q))
@@ -548,7 +550,7 @@ struct Tallies
             const bool right = q.isRight();
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
-            countChoices(item, q, a.correctCount(), a.answeredCount(), a.questions.isPacked());
+            countChoices(item, q, rightCount, markedCount, a.questions.isPacked());
             const QString &chosenText = *q.chosen;
             if (!right && !chosenText.isEmpty()) {
                 ++item.wrongAnswers[{chosenText}];
