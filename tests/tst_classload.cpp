@@ -128,6 +128,7 @@ private Q_SLOTS:
     void manyTextsAndDatesReadAsTheFileHolds();
     void blockUnpackedPartWayReadsAsTheFileHolds();
     void pipeLinkedAsResultsIsRefused();
+    void foldersOfOneNameBeginningAreBothRead();
     void parallelReadingMatchesOneByOne_data();
     void parallelReadingMatchesOneByOne();
     void cancelStopsParallelReading();
@@ -207,6 +208,22 @@ void TestClassLoad::blockUnpackedPartWayReadsAsTheFileHolds()
         }
     }
     QVERIFY(femiWhole);
+}
+
+// A folder whose name begins with another given folder's name ("Res" and "Res2") is no
+// folder inside it: both are read, and a name ending in "results.csv" in lower case counts.
+void TestClassLoad::foldersOfOneNameBeginningAreBothRead()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("Res"));
+    const QString second = dir.filePath(QStringLiteral("Res2"));
+    writeFile(first + QStringLiteral("/a_Results.csv"), QByteArray("x"));
+    writeFile(second + QStringLiteral("/b_results.csv"), QByteArray("x"));
+    writeFile(second + QStringLiteral("/c_Results.txt"), QByteArray("x"));
+    const QStringList expected = {first + QStringLiteral("/a_Results.csv"),
+                                  second + QStringLiteral("/b_results.csv")};
+    QCOMPARE(findResultsFiles({first, second}), expected);
+    QCOMPARE(findResultsFiles({second, first}), expected);
 }
 
 void TestClassLoad::pipeLinkedAsResultsIsRefused()

@@ -4,6 +4,7 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
+#include "jobs/reportjob.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
 #include "results/scoring.h"
@@ -21,6 +22,10 @@
 #include <cstdio>
 
 using namespace quorbel;
+
+Q_DECLARE_METATYPE(quorbel::ReportFormat)
+Q_DECLARE_METATYPE(quorbel::ReportOutcome::Result)
+Q_DECLARE_METATYPE(quorbel::AttemptChoice)
 
 namespace {
 
@@ -174,9 +179,11 @@ private Q_SLOTS:
     void unnamedFileOfAnyCaseIsReported();
     void loaderRunsAndCancels();
     void csvExportReadsBack();
+    void viewsShowWhatExportsWrite();
     void csvExportUsesEncodingRules();
-    void runReportExitsAndWrites_data();
-    void runReportExitsAndWrites();
+    void reportJobWritesOrSaysWhy_data();
+    void reportJobWritesOrSaysWhy();
+    void reportJobOfAttemptsReadBefore();
     void csvReportOfOtherLettersToFile_data();
     void csvReportOfOtherLettersToFile();
     // Kept last and apart from the others, for the export's raw bytes.
@@ -429,7 +436,7 @@ void TestClassResults::handEditedBlockIsFlagged()
              qPrintable(a.flagText()));
     QVERIFY2(a.disagreements.at(1).contains(QStringLiteral("3 of 6 correct is 50 %")),
              qPrintable(a.flagText()));
-    QCOMPARE(AttemptsModel::cellText(a, AttemptsModel::Flag), QStringLiteral("Disagrees"));
+    QCOMPARE(attemptColumns().text(a, AttemptColumn::Flag), QStringLiteral("Disagrees"));
 }
 
 void TestClassResults::hugeAndBrokenTextStaysLinear()
@@ -862,6 +869,46 @@ void TestClassResults::loaderRunsAndCancels()
     QCOMPARE(finished.front().at(0).value<ResultsCollection>().attempts.size(), 10);
 }
 
+// A view and an export take each cell from the one definition of its column: the view
+// shows the export's text, and its titles are the export's column titles.
+void TestClassResults::viewsShowWhatExportsWrite()
+{
+    const ResultsCollection collection = loadClass();
+    AttemptsModel attempts;
+    attempts.setAttempts(collection.attempts);
+    const QVector<QStringList> attemptRows = parseCsv(attemptsCsv(collection.attempts));
+    QCOMPARE(attemptRows.front().mid(0, AttemptColumn::ColumnCount), attemptColumns().titles());
+    QCOMPARE(attempts.rowCount(), attemptRows.size() - 1);
+    for (int r = 0; r < attempts.rowCount(); ++r) {
+        const Attempt &a = collection.attempts.at(r);
+        for (int c = 0; c < AttemptColumn::ColumnCount; ++c) {
+            QCOMPARE(attempts.index(r, c).data().toString(), attemptColumns().shown(a, c));
+            QCOMPARE(attemptRows.at(r + 1).at(c), attemptColumns().text(a, c));
+        }
+    }
+    QCOMPARE(attempts.index(0, AttemptColumn::DateTime).data().toString(),
+             dateTimeText(collection.attempts.at(0).when));
+    QCOMPARE(attemptRows.at(1).at(AttemptColumn::DateTime), QStringLiteral("2024-03-05 14:00:00"));
+
+    const QVector<ItemStats> items = allItems(analyseTests(collection.attempts));
+    QuestionsModel questions;
+    questions.setItems(items);
+    const QVector<QStringList> questionRows = parseCsv(questionsCsv(items));
+    QCOMPARE(questionRows.front(), questionColumns().titles());
+    QCOMPARE(questions.rowCount(), questionRows.size() - 1);
+    for (int r = 0; r < questions.rowCount(); ++r)
+        for (int c = 0; c < QuestionColumn::ColumnCount; ++c) {
+            QCOMPARE(questions.index(r, c).data().toString(), questionColumns().shown(items.at(r), c));
+            QCOMPARE(questionRows.at(r + 1).at(c), questionColumns().text(items.at(r), c));
+        }
+    // A column's meaning is the tooltip of its title; a long title goes on two lines.
+    QCOMPARE(questions.headerData(QuestionColumn::Facility, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             questionColumns().meaning(QuestionColumn::Facility));
+    QCOMPARE(questions.headerData(QuestionColumn::WrongAnswer, Qt::Horizontal).toString(),
+             QStringLiteral("Most chosen\nwrong answer"));
+    QVERIFY(!questions.headerData(QuestionColumn::Test, Qt::Horizontal, Qt::ToolTipRole).isValid());
+}
+
 void TestClassResults::csvExportReadsBack()
 {
     const ResultsCollection collection = loadClass();
@@ -936,97 +983,111 @@ void TestClassResults::csvExportUsesEncodingRules()
     QVERIFY(!failed.error().message.isEmpty());
 }
 
-void TestClassResults::runReportExitsAndWrites_data()
+void TestClassResults::reportJobWritesOrSaysWhy_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("test");
-    QTest::addColumn<QString>("format");
+    QTest::addColumn<ReportFormat>("format");
     QTest::addColumn<bool>("toFile");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<ReportOutcome::Result>("result");
     QTest::addColumn<QStringList>("expected"); // in the report
-    QTest::addColumn<QString>("error");        // in the errors
-    QTest::addColumn<QString>("attempts");     // --attempts
+    QTest::addColumn<QString>("error");        // in the outcome's error or a reason for a file skipped
+    QTest::addColumn<AttemptChoice>("choice");
 
+    using Result = ReportOutcome::Result;
+    const auto first = AttemptChoice::First;
     const QString rowAlice = QStringLiteral("Alice,State Capitals,2024-03-02 09:00:05,6,6,6,100,Finished,");
     const QString rowDana = QStringLiteral("Dana,\"Times Tables, Part 1\",2024-03-04 13:31:00,6,6,3,50");
-    QTest::newRow("csv") << classFolder << QString() << QStringLiteral("csv") << false << 0
+    QTest::newRow("csv") << classFolder << QString() << ReportFormat::Csv << false << Result::Written
                          << QStringList{rowAlice, rowDana, QStringLiteral("\r\n\r\nTest,Question,")}
-                         << QStringLiteral("is not a results file") << QString();
+                         << QStringLiteral("is not a results file") << first;
     QTest::newRow("csv of one test to a file")
-        << classFolder << capitals << QString() << true << 0
+        << classFolder << capitals << ReportFormat::Csv << true << Result::Written
         << QStringList{rowAlice,
                        QStringLiteral("State Capitals,The Capital of : Alaska,Juneau,6,33.3,100.0,Phoenix,3")}
-        << QStringLiteral("no EOR") << QString();
-    QTest::newRow("html") << classFolder << tables << QStringLiteral("HTML") << false << 0
+        << QStringLiteral("no EOR") << first;
+    QTest::newRow("html") << classFolder << tables << ReportFormat::Html << false << Result::Written
                           << QStringList{QStringLiteral("<h1>Class results: Times Tables, Part 1</h1>"),
                                          QStringLiteral("<td>Cho, Min</td>"),
                                          QStringLiteral("<td>Disagrees</td>")}
-                          << QString() << QString();
-    QTest::newRow("html to a file") << classFolder << tables << QStringLiteral("html") << true << 0
+                          << QString() << first;
+    QTest::newRow("html to a file") << classFolder << tables << ReportFormat::Html << true << Result::Written
                                     << QStringList{QStringLiteral("charset=\"windows-1252\""),
                                                    QStringLiteral("Finished attempts: 6; mean 63.9 %"),
                                                    QStringLiteral("30 &larr; 600, 3 times")}
-                                    << QString() << QString();
-    QTest::newRow("bad format") << classFolder << QString() << QStringLiteral("xml") << false << 2
-                                << QStringList() << QStringLiteral("use csv, html, json or pdf") << QString();
+                                    << QString() << first;
     QTest::newRow("pdf without the program's writer")
-        << classFolder << QString() << QStringLiteral("pdf") << false << 2 << QStringList()
-        << QStringLiteral("use csv, html, json or pdf") << QString();
+        << classFolder << QString() << ReportFormat::Pdf << true << Result::BadRequest << QStringList()
+        << QStringLiteral("No PDF writer") << first;
     QTest::newRow("json, every attempt")
-        << classFolder << capitals << QStringLiteral("json") << false << 0
+        << classFolder << capitals << ReportFormat::Json << false << Result::Written
         << QStringList{QStringLiteral("\"attempts_counted\": \"all\""),
                        QStringLiteral("{\"correct\": \"Juneau\", \"picked\": \"Phoenix\", \"count\": 3}")}
-        << QString() << QStringLiteral("all");
-    QTest::newRow("unknown choice of attempts")
-        << classFolder << QString() << QStringLiteral("csv") << false << 2 << QStringList()
-        << QStringLiteral("use first, last, best or all") << QStringLiteral("second");
-    QTest::newRow("no folder") << QString() << QString() << QString() << false << 2 << QStringList()
-                               << QStringLiteral("No folder") << QString();
-    QTest::newRow("missing folder") << classFolder + QStringLiteral("/missing") << QString() << QString()
-                                    << false << 2 << QStringList() << QStringLiteral("is not a folder")
-                                    << QString();
+        << QString() << AttemptChoice::All;
+    QTest::newRow("no folder") << QString() << QString() << ReportFormat::Csv << false << Result::BadRequest
+                               << QStringList() << QStringLiteral("No folder") << first;
+    QTest::newRow("missing folder") << classFolder + QStringLiteral("/missing") << QString()
+                                    << ReportFormat::Csv << false << Result::BadRequest << QStringList()
+                                    << QStringLiteral("is not a folder") << first;
     QTest::newRow("no results files")
         << QStringLiteral(QUORBEL_TEST_DATA) + QStringLiteral("/classresults/class/Tests/Maths") << capitals
-        << QString() << false << 1 << QStringList()
-        << QStringLiteral("No attempt at the test \u201CState Capitals\u201D") << QString();
-    QTest::newRow("empty folder") << QStringLiteral("<empty>") << QString() << QString() << false << 1
-                                  << QStringList() << QStringLiteral("No results files were found")
-                                  << QString();
+        << ReportFormat::Csv << false << Result::NothingToReport << QStringList()
+        << QStringLiteral("No attempt at the test \u201CState Capitals\u201D") << first;
+    QTest::newRow("empty folder") << QStringLiteral("<empty>") << QString() << ReportFormat::Csv << false
+                                  << Result::NothingToReport << QStringList()
+                                  << QStringLiteral("No results files were found") << first;
+    QTest::newRow("file that cannot be written")
+        << classFolder << QString() << ReportFormat::Json << true << Result::CannotWrite << QStringList()
+        << QStringLiteral("report.out") << first;
 }
 
-void TestClassResults::runReportExitsAndWrites()
+void TestClassResults::reportJobWritesOrSaysWhy()
 {
     QFETCH(QString, folder);
     QFETCH(QString, test);
-    QFETCH(QString, format);
+    QFETCH(ReportFormat, format);
     QFETCH(bool, toFile);
-    QFETCH(int, status);
+    QFETCH(ReportOutcome::Result, result);
     QFETCH(QStringList, expected);
     QFETCH(QString, error);
-    QFETCH(QString, attempts);
+    QFETCH(AttemptChoice, choice);
 
     QTemporaryDir dir;
     if (folder == QLatin1String("<empty>"))
         folder = dir.path();
-    const QString outFile = toFile ? dir.filePath(QStringLiteral("report.out")) : QString();
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    QCOMPARE(runReport(folder, test, format, outFile, out, err, attempts), status);
-    err.flush();
+    ReportRequest request;
+    request.folder = folder;
+    request.test = test;
+    request.format = format;
+    request.choice = choice;
+    request.outFile = toFile ? dir.filePath(QStringLiteral("report.out")) : QString();
+    if (result == ReportOutcome::Result::CannotWrite)
+        QVERIFY(QDir().mkdir(request.outFile)); // a folder stands where the file would go
+    QVector<int> told;
+    const ReportOutcome outcome =
+        runReportJob(request, {}, [&told](int done, int total) { told.append(done <= total ? done : -1); });
+    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.written(), result == ReportOutcome::Result::Written);
+    QStringList reasons{outcome.error.message};
+    for (const ReadProblem &p : outcome.skipped)
+        reasons.append(p.reason);
     if (!error.isEmpty())
-        QVERIFY2(errText.contains(error), qPrintable(errText));
-    QString report = outText;
-    if (toFile) {
-        QVERIFY(outText.isEmpty());
-        QFile file(outFile);
+        QVERIFY2(reasons.join(u'\n').contains(error), qPrintable(reasons.join(u'\n')));
+    if (result == ReportOutcome::Result::BadRequest)
+        QVERIFY(told.isEmpty()); // nothing was read
+    if (outcome.written())
+        QVERIFY(!told.isEmpty() && !told.contains(-1));
+    QString report = outcome.text;
+    if (toFile && outcome.written()) {
+        QVERIFY(outcome.text.isEmpty());
+        QCOMPARE(outcome.file, request.outFile);
+        QFile file(request.outFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         report = decodeText(file.readAll());
     }
-    if (status != 0)
+    if (!outcome.written())
         QVERIFY(report.isEmpty());
-    if (format == QLatin1String("json")) {
+    if (format == ReportFormat::Json && outcome.written()) {
         QJsonParseError parsed;
         const QJsonDocument document = QJsonDocument::fromJson(report.toUtf8(), &parsed);
         QCOMPARE(parsed.error, QJsonParseError::NoError);
@@ -1034,6 +1095,28 @@ void TestClassResults::runReportExitsAndWrites()
     }
     for (const QString &part : expected)
         QVERIFY2(report.contains(part), qPrintable(part + QStringLiteral("\n---\n") + report.left(3000)));
+    if (outcome.written() && folder == classFolder) {
+        const QVector<Attempt> all = loadClass().attempts;
+        const auto ofTest = [&test](const Attempt &a) { return test.isEmpty() || a.title == test; };
+        QCOMPARE(outcome.attempts, static_cast<int>(std::count_if(all.cbegin(), all.cend(), ofTest)));
+    }
+}
+
+// A window hands the job every attempt it read: the report is of the test chosen alone,
+// as the same report read from the folder.
+void TestClassResults::reportJobOfAttemptsReadBefore()
+{
+    const ResultsCollection collection = loadClass();
+    ReportRequest request;
+    request.folder = classFolder;
+    request.test = capitals;
+    const ReportOutcome read = runReportJob(request);
+    QVERIFY(read.written());
+    const ReportOutcome handed = writeReportOf(collection.attempts, collection.problems, request);
+    QVERIFY(handed.written());
+    QCOMPARE(handed.text, read.text);
+    QCOMPARE(handed.attempts, 7);
+    QVERIFY(!handed.text.contains(tables));
 }
 
 void TestClassResults::csvReportOfOtherLettersToFile_data()
@@ -1061,23 +1144,18 @@ void TestClassResults::csvReportOfOtherLettersToFile()
     QVERIFY(copy.write(encodeText(block)) > 0);
     copy.close();
 
-    QString shown;
-    QString errText;
-    QTextStream out(&shown);
-    QTextStream err(&errText);
-    QCOMPARE(runReport(dir.filePath(QStringLiteral("class")), QString(), QStringLiteral("csv"), QString(),
-                       out, err),
-             0);
+    ReportRequest request;
+    request.folder = dir.filePath(QStringLiteral("class"));
+    const ReportOutcome onScreen = runReportJob(request);
+    QVERIFY(onScreen.written());
+    const QString shown = onScreen.text;
     QVERIFY2(shown.contains(name + QStringLiteral(",State Capitals,")), qPrintable(shown));
 
-    const QString outFile = dir.filePath(QStringLiteral("report.csv"));
-    QString nothing;
-    QTextStream toFile(&nothing);
-    QCOMPARE(runReport(dir.filePath(QStringLiteral("class")), QString(), QStringLiteral("csv"), outFile,
-                       toFile, err),
-             0);
-    QVERIFY(nothing.isEmpty());
-    QFile saved(outFile);
+    request.outFile = dir.filePath(QStringLiteral("report.csv"));
+    const ReportOutcome toFile = runReportJob(request);
+    QVERIFY(toFile.written());
+    QVERIFY(toFile.text.isEmpty());
+    QFile saved(request.outFile);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(decodeText(saved.readAll()), shown);
 }

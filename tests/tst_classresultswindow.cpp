@@ -99,6 +99,8 @@ private Q_SLOTS:
     void filtersAndSorts();
     void itemAnalysisViews();
     void untitledTestShowsOnlyItsOwn();
+    void commandLineTellsReportOutcome_data();
+    void commandLineTellsReportOutcome();
     void commandLineWritesPdfReport_data();
     void commandLineWritesPdfReport();
     void doubleClickShowsAnswers();
@@ -324,6 +326,52 @@ void TestClassResultsWindow::untitledTestShowsOnlyItsOwn()
     QVERIFY(loadAll(window));
     QCOMPARE(tests->currentIndex(), untitled);
     QCOMPARE(attempts->model()->rowCount(), 1);
+}
+
+// The command line turns the report job's outcome into its output and exit status: 0
+// written, 1 nothing read or written, 2 a request that cannot be carried out.
+void TestClassResultsWindow::commandLineTellsReportOutcome_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    const QString report = QStringLiteral("--report");
+    const QString format = QStringLiteral("--format");
+    QTest::newRow("csv") << QStringList{report, classFolder} << 0
+                         << QStringLiteral("Alice,State Capitals,2024-03-02 09:00:05,")
+                         << QStringLiteral("notes_Results.csv: ");
+    QTest::newRow("json in capitals")
+        << QStringList{report, classFolder, format, QStringLiteral("JSON")} << 0
+        << QStringLiteral("\"format\": \"quorbel-class-report\"") << QStringLiteral("no EOR");
+    QTest::newRow("unknown format") << QStringList{report, classFolder, format, QStringLiteral("xml")} << 2
+                                    << QString() << QStringLiteral("Unknown report format \u201Cxml\u201D");
+    QTest::newRow("unknown choice") << QStringList{report, classFolder, QStringLiteral("--attempts"),
+                                                   QStringLiteral("second")}
+                                    << 2 << QString() << QStringLiteral("use first, last, best or all");
+    QTest::newRow("missing folder") << QStringList{report, classFolder + QStringLiteral("/missing")} << 2
+                                    << QString() << QStringLiteral("is not a folder");
+    QTest::newRow("no attempt at the test")
+        << QStringList{report, classFolder, QStringLiteral("--test"), QStringLiteral("Nothing")} << 1
+        << QString() << QStringLiteral("No attempt at the test \u201CNothing\u201D could be read.");
+}
+
+void TestClassResultsWindow::commandLineTellsReportOutcome()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    QCOMPARE(runCommandLine(QStringList{QStringLiteral("quorbel")} + arguments, out, err),
+             std::optional<int>(status));
+    out.flush();
+    err.flush();
+    QCOMPARE(outText.isEmpty(), output.isEmpty());
+    QVERIFY2(outText.contains(output), qPrintable(outText.left(2000)));
+    QCOMPARE(errText.isEmpty(), error.isEmpty());
+    QVERIFY2(errText.contains(error), qPrintable(errText));
 }
 
 void TestClassResultsWindow::commandLineWritesPdfReport_data()

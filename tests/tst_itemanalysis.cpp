@@ -229,7 +229,12 @@ private Q_SLOTS:
     void momentsByHand();
     void editedHeaderChangesNoStatistic();
     void optionAnalysisByHand();
+    void meanScoreOfPickersIsExact_data();
+    void meanScoreOfPickersIsExact();
     void flagsATeacherCanActOn();
+    void slightlyNegativeDiscriminationIsFlagged();
+    void bestOfEqualScoresIsTheEarlier();
+    void alphaLeavesOutAttemptsWithAQuestionUnmarked();
     void tooFewAttemptsGiveNoFigure();
 };
 
@@ -520,6 +525,48 @@ void TestItemAnalysis::editedHeaderChangesNoStatistic()
     QCOMPARE(studentHistory(edited, QStringLiteral("A")).front().score, 33.33);
 }
 
+void TestItemAnalysis::meanScoreOfPickersIsExact_data()
+{
+    QTest::addColumn<QStringList>("marks"); // of the attempts in reading order
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<QString>("shown");
+    // 5, 5, 4 and 1 of 12 right make 31.25; summed as doubles in this order they make
+    // 31.249999999999996, which rounded down.
+    QTest::newRow("an exact half") << QStringList{QStringLiteral("RRRRRWWWWWWW"),
+                                                  QStringLiteral("RRRRRWWWWWWW"),
+                                                  QStringLiteral("RRRRWWWWWWWW"),
+                                                  QStringLiteral("RWWWWWWWWWWW")}
+                                   << 31.25 << QStringLiteral("31.3");
+    // Scores over different numbers of marked questions: 1 of 2, 2 of 3 and 3 of 4 right.
+    QTest::newRow("different counts marked")
+        << QStringList{QStringLiteral("RW--"), QStringLiteral("RRW-"), QStringLiteral("RRRW")}
+        << (50.0 + 200.0 / 3 + 75.0) / 3 << QStringLiteral("63.9");
+}
+
+// The mean score of the attempts that picked an answer is summed exactly and rounded
+// half away from zero, as every other figure is.
+void TestItemAnalysis::meanScoreOfPickersIsExact()
+{
+    QFETCH(QStringList, marks);
+    QFETCH(double, mean);
+    QFETCH(QString, shown);
+    QVector<Attempt> attempts;
+    for (qsizetype k = 0; k < marks.size(); ++k)
+        attempts.append(sampleAttempt(QStringLiteral("Student %1").arg(k), marks.at(k)));
+    const QVector<TestAnalysis> analyses = analyseTests(attempts, QString(), AttemptChoice::All);
+    QCOMPARE(analyses.size(), 1);
+    const auto item = std::find_if(analyses.front().items.cbegin(), analyses.front().items.cend(),
+                                   [](const ItemStats &s) { return s.fluid == QLatin1String("Q1"); });
+    QVERIFY(item != analyses.front().items.cend());
+    const OptionStats &picked = item->options.front();
+    QCOMPARE(picked.answer, QStringLiteral("A1"));
+    QCOMPARE(picked.picked, static_cast<int>(marks.size()));
+    QCOMPARE(picked.meanScore, mean);
+    const QString csv = optionsCsv({*item});
+    QVERIFY2(csv.contains(QStringLiteral(",A1,yes,%1,%1,100.0,%2\r\n").arg(marks.size()).arg(shown)),
+             qPrintable(csv));
+}
+
 void TestItemAnalysis::optionAnalysisByHand()
 {
     // Question Q1 (answer A1) offers A1..A4 to four attempts; A and B pick it, C and D pick A2.
@@ -552,6 +599,56 @@ void TestItemAnalysis::optionAnalysisByHand()
     QCOMPARE(top.count, 2);
     QCOMPARE(top.correct, QStringLiteral("A1"));
     QCOMPARE(top.picked, QStringLiteral("A2"));
+}
+
+// Any negative discrimination index suggests a wrong key, a small one (-5.5) too.
+void TestItemAnalysis::slightlyNegativeDiscriminationIsFlagged()
+{
+    const QStringList marks = {QStringLiteral("WRRWRR"), QStringLiteral("WWWWWW"), QStringLiteral("RRWRWR"),
+                               QStringLiteral("RWRWWR"), QStringLiteral("WRWRRR")};
+    QVector<Attempt> attempts;
+    for (qsizetype k = 0; k < marks.size(); ++k)
+        attempts.append(sampleAttempt(QStringLiteral("Student %1").arg(k), marks.at(k)));
+    const QVector<TestAnalysis> analyses = analyseTests(attempts);
+    QCOMPARE(analyses.size(), 1);
+    const auto item = std::find_if(analyses.front().items.cbegin(), analyses.front().items.cend(),
+                                   [](const ItemStats &s) { return s.fluid == QLatin1String("Q1"); });
+    QVERIFY(item != analyses.front().items.cend());
+    QVERIFY2(item->discrimination < -5 && item->discrimination > -6,
+             qPrintable(QString::number(item->discrimination)));
+    QVERIFY(item->flags & LikelyWrongKey);
+    QVERIFY(flagWords(*item).startsWith(QLatin1String("likely wrong key")));
+}
+
+// With "best", of a student's two equal best scores the earlier attempt counts, whichever
+// is read first.
+void TestItemAnalysis::bestOfEqualScoresIsTheEarlier()
+{
+    const Attempt earlier = sampleAttempt(QStringLiteral("Ann"), QStringLiteral("RRRWWW"), 2);
+    const Attempt later = sampleAttempt(QStringLiteral("Ann"), QStringLiteral("WWWRRR"), 5);
+    const Attempt worse = sampleAttempt(QStringLiteral("Ann"), QStringLiteral("RWWWWW"), 1);
+    QCOMPARE(chosenAttempts({later, earlier, worse}, QString(), AttemptChoice::Best), QVector<int>{1});
+    QCOMPARE(chosenAttempts({earlier, later, worse}, QString(), AttemptChoice::Best), QVector<int>{0});
+}
+
+// Alpha counts only the attempts that marked every question: one that left a question
+// unmarked changes neither alpha nor the attempts it is over.
+void TestItemAnalysis::alphaLeavesOutAttemptsWithAQuestionUnmarked()
+{
+    QVector<Attempt> whole;
+    for (const QString &marks : {QStringLiteral("RRRRWW"), QStringLiteral("RRWWWW"), QStringLiteral("RRRRRW"),
+                                 QStringLiteral("RWWWWW"), QStringLiteral("RRRWRW")})
+        whole.append(sampleAttempt(QStringLiteral("Student ") + marks, marks));
+    const TestStatistics alone = analyseTests(whole).front().test;
+    QCOMPARE(alone.alphaAttempts, 5);
+    QVERIFY(!std::isnan(alone.alpha));
+
+    QVector<Attempt> withGap = whole;
+    withGap.append(sampleAttempt(QStringLiteral("Gap"), QStringLiteral("WWWWR-")));
+    const TestStatistics test = analyseTests(withGap).front().test;
+    QCOMPARE(test.attempts, 6);
+    QCOMPARE(test.alphaAttempts, 5);
+    QCOMPARE(test.alpha, alone.alpha);
 }
 
 void TestItemAnalysis::flagsATeacherCanActOn()

@@ -4,9 +4,10 @@
 
 #include "base/atomicfile.h"
 #include "checker/checker.h"
-#include "classresults/classexport.h"
+#include "classresults/itemanalysis.h"
 #include "classresultswindow/pdfreport.h"
 #include "jobs/convertjob.h"
+#include "jobs/reportjob.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -268,6 +269,70 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
     return outcome.written.isEmpty() ? 1 : 0;
 }
 
+// Prints what the report job read past and why it wrote nothing, and gives the exit status.
+int reportStatus(const ReportOutcome &outcome, const QString &file, QTextStream &out, QTextStream &err)
+{
+    constexpr int kNothingToReport = 1;
+    for (const ReadProblem &p : outcome.skipped) {
+        err << QDir::toNativeSeparators(p.file);
+        if (p.line > 0)
+            err << ", line " << p.line;
+        err << ": " << p.reason << "\n";
+    }
+    switch (outcome.result) {
+    case ReportOutcome::Result::Written:
+        break;
+    case ReportOutcome::Result::BadRequest:
+        err << outcome.error.message << "\n";
+        return kBadArguments;
+    case ReportOutcome::Result::NothingToReport:
+        err << outcome.error.message << "\n";
+        return kNothingToReport;
+    case ReportOutcome::Result::CannotWrite:
+        err << outcome.error.message << "\n";
+        return kCannotWrite;
+    }
+    if (file.isEmpty()) {
+        out << outcome.text;
+        out.flush();
+    }
+    return 0;
+}
+
+// Runs the report job on the command's folder and options, the report going to file
+// or, when it is empty, to out.
+int runReportCommand(const QCommandLineParser &parser, const QString &file, QTextStream &out,
+                     QTextStream &err)
+{
+    const QString formatText = parser.value(kReportFormat);
+    const std::optional<ReportFormat> format = formatText.isEmpty()
+                                                   ? std::optional<ReportFormat>(ReportFormat::Csv)
+                                                   : reportFormatFromText(formatText);
+    if (!format) {
+        err << "Unknown report format \u201C" << formatText << "\u201D: use csv, html, json or pdf.\n";
+        return kBadArguments;
+    }
+    const QString choiceText = parser.value(kReportAttempts);
+    const std::optional<AttemptChoice> choice = choiceText.isEmpty()
+                                                    ? std::optional<AttemptChoice>(AttemptChoice::First)
+                                                    : attemptChoiceFromText(choiceText);
+    if (!choice) {
+        err << "Unknown choice of attempts \u201C" << choiceText << "\u201D: use first, last, best or all.\n";
+        return kBadArguments;
+    }
+    ReportRequest request;
+    request.folder = parser.value(QStringLiteral("report"));
+    request.test = parser.value(kReportTest);
+    request.format = *format;
+    request.choice = *choice;
+    request.outFile = file;
+    const PdfReportWriter pdf = [](const QString &path, const QVector<Attempt> &attempts,
+                                   const QString &title, AttemptChoice chosen, bool untitled) {
+        return writePdfReport(path, attempts, title, ChartPainter(), chosen, untitled);
+    };
+    return reportStatus(runReportJob(request, pdf), file, out, err);
+}
+
 int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
 {
     const QStringList extra = parser.positionalArguments();
@@ -279,20 +344,13 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
             << '\n';
         return kBadArguments;
     }
-    const PdfReportWriter pdf = [](const QString &path, const QVector<Attempt> &attempts,
-                                   const QString &title, AttemptChoice choice) {
-        return writePdfReport(path, attempts, title, ChartPainter(), choice);
-    };
     const QString output = parser.value(kOutputFile);
     if (const Expected<void> target = checkTarget(output, false); !output.isEmpty() && !target) {
         err << "quorbel: " << target.error().message << '\n';
         return kCannotWrite;
     }
     const QString kind = parser.value(kReportFormat).toLower();
-    const auto report = [&](const QString &file) {
-        return runReport(parser.value(QStringLiteral("report")), parser.value(kReportTest),
-                         parser.value(kReportFormat), file, out, err, parser.value(kReportAttempts), pdf);
-    };
+    const auto report = [&](const QString &file) { return runReportCommand(parser, file, out, err); };
     // Text reports already know the standard output; only a PDF goes there through a file.
     if (isStandardOutput(output) && kind != QLatin1String("pdf"))
         return report(QString());

@@ -2,7 +2,7 @@
 
 #include "base/atomicfile.h"
 #include "base/textcodec.h"
-#include "classresults/classmodels.h"
+#include "classresults/classcolumns.h"
 #include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
 
@@ -11,10 +11,6 @@
 #include <QFileInfo>
 
 #include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-#include <optional>
 
 namespace quorbel {
 
@@ -72,42 +68,6 @@ QString csvRow(const QStringList &fields)
     return row;
 }
 
-void appendDigits(QString &out, int value, int width)
-{
-    QChar digits[4];
-    for (int k = width - 1; k >= 0; --k) {
-        digits[k] = QChar(u'0' + value % 10);
-        value /= 10;
-    }
-    out.append(digits, width);
-}
-
-// Spreadsheets read a date in this form in every locale.
-QString csvDate(const Attempt &a)
-{
-    if (!a.when.isValid())
-        return a.stamp;
-    const QDate date = a.when.date();
-    const QTime time = a.when.time();
-    if (date.year() < 1 || date.year() > 9999)
-        return a.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    // Written by hand: the general date formatter parses its pattern for every attempt.
-    QString text;
-    text.reserve(19);
-    appendDigits(text, date.year(), 4);
-    text.append(u'-');
-    appendDigits(text, date.month(), 2);
-    text.append(u'-');
-    appendDigits(text, date.day(), 2);
-    text.append(u' ');
-    appendDigits(text, time.hour(), 2);
-    text.append(u':');
-    appendDigits(text, time.minute(), 2);
-    text.append(u':');
-    appendDigits(text, time.second(), 2);
-    return text;
-}
-
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -142,19 +102,12 @@ namespace {
 QString attemptsCsvRows(const QVector<Attempt> &attempts, qsizetype from, qsizetype to)
 {
     QString csv;
-    if (from == 0) {
-        QStringList titles;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            titles.append(AttemptsModel::columnTitle(c));
-        titles.append(QStringLiteral("Problems"));
-        titles.append(QStringLiteral("File"));
-        csv = csvRow(titles);
-    }
+    const ColumnList<Attempt> &columns = attemptColumns();
+    if (from == 0)
+        csv = csvRow(columns.titles() << QStringLiteral("Problems") << QStringLiteral("File"));
     for (qsizetype i = from; i < to; ++i) {
         const Attempt &a = attempts.at(i);
-        QStringList row;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            row.append(c == AttemptsModel::DateTime ? csvDate(a) : AttemptsModel::cellText(a, c));
+        QStringList row = columns.texts(a);
         row.append(a.flagText());
         row.append(QDir::toNativeSeparators(a.file));
         appendCsvRow(csv, row);
@@ -172,16 +125,14 @@ bool isAscii(QStringView text)
     return true;
 }
 
-// The three tables of the CSV report, a blank line between them.
+} // namespace
+
 QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items)
 {
     return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") +
            optionsCsv(items);
 }
 
-// The csv report as saveTextFile would save it. A report of only ASCII text is written
-// a piece at a time, so a large class's report never stands whole in memory; any other
-// is encoded whole, as the encoding of every byte depends on the whole text.
 Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
                              const QVector<ItemStats> &items)
 {
@@ -209,8 +160,6 @@ Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attemp
     return saveTextFile(path, csvReport(attempts, items));
 }
 
-} // namespace
-
 QString attemptsCsv(const QVector<Attempt> &attempts)
 {
     return attemptsCsvRows(attempts, 0, attempts.size());
@@ -218,16 +167,10 @@ QString attemptsCsv(const QVector<Attempt> &attempts)
 
 QString questionsCsv(const QVector<ItemStats> &items)
 {
-    QStringList titles;
-    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        titles.append(QuestionsModel::columnTitle(c));
-    QString csv = csvRow(titles);
-    for (const ItemStats &s : items) {
-        QStringList row;
-        for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-            row.append(QuestionsModel::cellText(s, c));
-        appendCsvRow(csv, row);
-    }
+    const ColumnList<ItemStats> &columns = questionColumns();
+    QString csv = csvRow(columns.titles());
+    for (const ItemStats &s : items)
+        appendCsvRow(csv, columns.texts(s));
     return csv;
 }
 
@@ -237,22 +180,18 @@ namespace {
 QString optionsCsvRows(const QVector<ItemStats> &items, qsizetype from, qsizetype to)
 {
     QString csv;
-    if (from == 0) {
-        QStringList titles = {QuestionsModel::columnTitle(QuestionsModel::Test),
-                              QuestionsModel::columnTitle(QuestionsModel::Question)};
-        for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-            titles.append(OptionsModel::columnTitle(c));
-        csv = csvRow(titles);
-    }
+    const ColumnList<ItemStats> &questions = questionColumns();
+    const ColumnList<OptionStats> &columns = optionColumns();
+    if (from == 0)
+        csv = csvRow(
+            QStringList{questions.title(QuestionColumn::Test), questions.title(QuestionColumn::Question)} +
+            columns.titles());
     for (qsizetype i = from; i < to; ++i) {
         const ItemStats &s = items.at(i);
-        const QString question = s.stationary + s.fluid;
-        for (const OptionStats &o : s.options) {
-            QStringList row = {s.title, question};
-            for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-                row.append(OptionsModel::cellText(o, c));
-            appendCsvRow(csv, row);
-        }
+        const QStringList question = {questions.text(s, QuestionColumn::Test),
+                                      questions.text(s, QuestionColumn::Question)};
+        for (const OptionStats &o : s.options)
+            appendCsvRow(csv, question + columns.texts(o));
     }
     return csv;
 }
@@ -270,16 +209,14 @@ QString columnTitlesNote()
 {
     QString html = QStringLiteral("<h3>%1</h3>\n<ul>\n")
                        .arg(escaped(QCoreApplication::translate("ClassReport", "What the figures mean")));
-    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-        if (!TestSummaryModel::columnMeaning(c).isEmpty())
-            html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownWords(TestSummaryModel::columnTitle(c))),
-                             escaped(shownWords(TestSummaryModel::columnMeaning(c))));
-    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        if (!QuestionsModel::columnMeaning(c).isEmpty())
-            html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                        .arg(escaped(shownWords(QuestionsModel::columnTitle(c))),
-                             escaped(shownWords(QuestionsModel::columnMeaning(c))));
+    const auto addMeanings = [&html](const auto &columns) {
+        for (int c = 0; c < columns.count(); ++c)
+            if (!columns.meaning(c).isEmpty())
+                html += QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                            .arg(escaped(columns.shownTitle(c)), escaped(shownWords(columns.meaning(c))));
+    };
+    addMeanings(testColumns());
+    addMeanings(questionColumns());
     return html + QStringLiteral("</ul>\n");
 }
 
@@ -315,6 +252,104 @@ QString classReportTitle(const QString &title, bool untitled)
     return QCoreApplication::translate("ClassReport", "Class results: %1").arg(named);
 }
 
+namespace {
+
+// A part of the page under its heading.
+QString htmlSection(const QString &heading, const QString &body)
+{
+    return QStringLiteral("<h2>%1</h2>\n").arg(escaped(heading)) + body;
+}
+
+QString htmlHead(const QString &reportTitle, const QString &charset)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
+                          "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
+                          "collapse} th{background:#ddd}</style>\n</head><body>\n")
+               .arg(charset, escaped(reportTitle)) +
+           QStringLiteral("<h1>%1</h1>\n").arg(escaped(reportTitle));
+}
+
+// The score figures, the chart when there is one, and the attempts in each 10 % bin.
+QString scoresSection(const ScoreSummary &summary, const QString &chartImage)
+{
+    QString html =
+        QStringLiteral("<p>%1</p>\n")
+            .arg(escaped(
+                QCoreApplication::translate(
+                    "ClassReport", "Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; highest %5 %")
+                    .arg(summary.count)
+                    .arg(number(summary.mean), number(summary.median), number(summary.minimum),
+                         number(summary.maximum))));
+    if (!chartImage.isEmpty())
+        html += QStringLiteral("<p><img src=\"%1\"></p>\n").arg(escaped(chartImage));
+    QVector<QStringList> bins;
+    for (int b = 0; b < 10; ++b) {
+        const QString range =
+            b == 9 ? QStringLiteral("90 - 100") : QStringLiteral("%1 - %2").arg(b * 10).arg(b * 10 + 9.99);
+        bins.append({range, QString::number(summary.bins[static_cast<size_t>(b)])});
+    }
+    html += htmlTable({shownWords(QStringLiteral("Score %")), shownWords(QStringLiteral("Attempts"))}, bins);
+    return htmlSection(QCoreApplication::translate("ClassReport", "Scores"), html);
+}
+
+QString testsSection(const QVector<TestAnalysis> &analyses, AttemptChoice choice)
+{
+    QVector<QStringList> rows;
+    for (const TestAnalysis &t : analyses)
+        rows.append(testColumns().shownTexts(t.test));
+    return htmlSection(testStatisticsHeading(choice), htmlTable(testColumns().shownTitles(), rows));
+}
+
+// The cells as the attempts view shows them: figures and words in the user's language.
+QString attemptsSection(const QVector<Attempt> &attempts)
+{
+    QVector<QStringList> rows;
+    for (const Attempt &a : attempts)
+        rows.append(attemptColumns().shownTexts(a) << a.flagText());
+    return htmlSection(
+        QCoreApplication::translate("ClassReport", "Attempts"),
+        htmlTable(attemptColumns().shownTitles() << QCoreApplication::translate("ClassReport", "Problems"),
+                  rows));
+}
+
+QString questionsSection(const QVector<ItemStats> &items)
+{
+    QVector<QStringList> rows;
+    for (const ItemStats &s : items)
+        rows.append(questionColumns().shownTexts(s));
+    return htmlSection(QCoreApplication::translate("ClassReport", "Questions, hardest first"),
+                       htmlTable(questionColumns().shownTitles(), rows));
+}
+
+// The ten most confused answers of each test.
+QString confusionsSection(const QVector<TestAnalysis> &analyses)
+{
+    QVector<QStringList> rows;
+    for (const TestAnalysis &t : analyses)
+        for (qsizetype k = 0; k < t.confusions.size() && k < 10; ++k)
+            rows.append({t.test.title, shownConfusionText(t.confusions.at(k))});
+    return htmlSection(
+        QCoreApplication::translate("ClassReport", "Most confused answers (correct \u2190 picked instead)"),
+        htmlTable(
+            {shownWords(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
+            rows));
+}
+
+QString optionsSection(const QVector<ItemStats> &items)
+{
+    QVector<QStringList> rows;
+    for (const ItemStats &s : items)
+        for (const OptionStats &o : s.options)
+            rows.append(QStringList{questionColumns().shown(s, QuestionColumn::Question)} +
+                        optionColumns().shownTexts(o));
+    return htmlSection(QCoreApplication::translate("ClassReport", "Answers offered"),
+                       htmlTable(QStringList{questionColumns().shownTitle(QuestionColumn::Question)} +
+                                     optionColumns().shownTitles(),
+                                 rows));
+}
+
+} // namespace
+
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const HtmlReportOptions &options)
 {
     const bool untitled = options.untitled && title.isEmpty();
@@ -323,115 +358,16 @@ QString htmlReport(const QVector<Attempt> &attempts, const QString &title, const
         if ((title.isEmpty() && !untitled) || a.title == title)
             chosen.append(a);
     }
-    const ScoreSummary summary = scoreSummary(chosen);
     const QVector<TestAnalysis> analyses = analyseTests(chosen, QString(), options.choice);
-    const QString reportTitle = classReportTitle(title, untitled);
-
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"%1\">\n<title>%2"
-                                  "</title>\n<style>body{font-family:sans-serif} table{border-collapse:"
-                                  "collapse} th{background:#ddd}</style>\n</head><body>\n")
-                       .arg(options.charset, escaped(reportTitle));
-    html += QStringLiteral("<h1>%1</h1>\n").arg(escaped(reportTitle));
-
-    html += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Scores")),
-                     escaped(QCoreApplication::translate(
-                                 "ClassReport", "Finished attempts: %1; mean %2 %; median %3 %; lowest %4 %; "
-                                                "highest %5 %")
-                                 .arg(summary.count)
-                                 .arg(number(summary.mean), number(summary.median), number(summary.minimum),
-                                      number(summary.maximum))));
-    if (!options.chartImage.isEmpty())
-        html += QStringLiteral("<p><img src=\"%1\"></p>\n").arg(escaped(options.chartImage));
-    QVector<QStringList> bins;
-    for (int b = 0; b < 10; ++b) {
-        const QString range =
-            b == 9 ? QStringLiteral("90 - 100") : QStringLiteral("%1 - %2").arg(b * 10).arg(b * 10 + 9.99);
-        bins.append({range, QString::number(summary.bins[static_cast<size_t>(b)])});
-    }
-    html += htmlTable({shownWords(QStringLiteral("Score %")), shownWords(QStringLiteral("Attempts"))}, bins);
-
-    QStringList testTitles;
-    for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-        testTitles.append(shownWords(TestSummaryModel::columnTitle(c)));
-    QVector<QStringList> testRows;
-    for (const TestAnalysis &t : analyses) {
-        QStringList row;
-        for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
-            row.append(c == TestSummaryModel::Test ? TestSummaryModel::cellText(t.test, c)
-                                                   : shownNumber(TestSummaryModel::cellText(t.test, c)));
-        testRows.append(row);
-    }
-    html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(testStatisticsHeading(options.choice))) +
-            htmlTable(testTitles, testRows);
-
-    QStringList attemptTitles;
-    for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-        attemptTitles.append(shownWords(AttemptsModel::columnTitle(c)));
-    attemptTitles.append(QCoreApplication::translate("ClassReport", "Problems"));
-    // The cells as the attempts view shows them: figures and words in the user's language.
-    AttemptsModel shownAttempts;
-    shownAttempts.setAttempts(chosen);
-    QVector<QStringList> attemptRows;
-    for (int r = 0; r < shownAttempts.rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
-            row.append(shownAttempts.data(shownAttempts.index(r, c)).toString());
-        row.append(shownAttempts.attempt(r).flagText());
-        attemptRows.append(row);
-    }
-    html +=
-        QStringLiteral("<h2>%1</h2>\n").arg(escaped(QCoreApplication::translate("ClassReport", "Attempts"))) +
-        htmlTable(attemptTitles, attemptRows);
-
     const QVector<ItemStats> items = allItems(analyses);
-    QStringList questionTitles;
-    for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
-        questionTitles.append(shownWords(QuestionsModel::columnTitle(c)));
-    QVector<QStringList> questionRows;
-    for (const ItemStats &s : items) {
-        QStringList row;
-        for (int c = 0; c < QuestionsModel::ColumnCount; ++c) {
-            const bool words = c == QuestionsModel::Test || c == QuestionsModel::Question ||
-                               c == QuestionsModel::CorrectAnswer || c == QuestionsModel::WrongAnswer;
-            row.append(c == QuestionsModel::Flags ? shownFlagWords(s)
-                       : words                    ? QuestionsModel::cellText(s, c)
-                                                  : shownNumber(QuestionsModel::cellText(s, c)));
-        }
-        questionRows.append(row);
-    }
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Questions, hardest first"))) +
-            htmlTable(questionTitles, questionRows);
 
-    QVector<QStringList> confusionRows;
-    for (const TestAnalysis &t : analyses)
-        for (qsizetype k = 0; k < t.confusions.size() && k < 10; ++k)
-            confusionRows.append({t.test.title, shownConfusionText(t.confusions.at(k))});
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(QCoreApplication::translate(
-                    "ClassReport", "Most confused answers (correct \u2190 picked instead)"))) +
-            htmlTable(
-                {shownWords(QStringLiteral("Test")), QCoreApplication::translate("ClassReport", "Confusion")},
-                confusionRows);
-
-    QStringList optionTitles = {shownWords(QuestionsModel::columnTitle(QuestionsModel::Question))};
-    for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-        optionTitles.append(shownWords(OptionsModel::columnTitle(c)));
-    QVector<QStringList> optionRows;
-    for (const ItemStats &s : items) {
-        for (const OptionStats &o : s.options) {
-            QStringList row = {s.stationary + s.fluid};
-            for (int c = 0; c < OptionsModel::ColumnCount; ++c)
-                row.append(c == OptionsModel::Answer    ? OptionsModel::cellText(o, c)
-                           : c == OptionsModel::Correct ? shownWords(OptionsModel::cellText(o, c))
-                                                        : shownNumber(OptionsModel::cellText(o, c)));
-            optionRows.append(row);
-        }
-    }
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(QCoreApplication::translate("ClassReport", "Answers offered"))) +
-            htmlTable(optionTitles, optionRows);
+    QString html = htmlHead(classReportTitle(title, untitled), options.charset);
+    html += scoresSection(scoreSummary(chosen), options.chartImage);
+    html += testsSection(analyses, options.choice);
+    html += attemptsSection(chosen);
+    html += questionsSection(items);
+    html += confusionsSection(analyses);
+    html += optionsSection(items);
     html += columnTitlesNote();
     html +=
         QStringLiteral("<p>%1</p>\n</body></html>\n")
@@ -513,6 +449,124 @@ QString jsonArray(const QStringList &elements, const QString &indent = QString()
 
 } // namespace
 
+namespace {
+
+QString statisticsJson(const TestStatistics &st)
+{
+    return JsonObject()
+        .integer("attempts", st.attempts)
+        .integer("questions", st.questions)
+        .number("mean", st.mean)
+        .number("median", st.median)
+        .number("standard_deviation", st.standardDeviation)
+        .number("skewness", st.skewness)
+        .number("kurtosis", st.kurtosis)
+        .number("alpha", st.alpha)
+        .integer("alpha_attempts", st.alphaAttempts)
+        .number("error_ratio", st.errorRatio)
+        .number("standard_error", st.standardError)
+        .toString();
+}
+
+QString optionJson(const OptionStats &o)
+{
+    return JsonObject()
+        .text("answer", o.answer)
+        .boolean("correct", o.correct)
+        .integer("offered", o.offered)
+        .integer("picked", o.picked)
+        .number("picked_percent", o.pickedPercent)
+        .number("mean_score", o.meanScore)
+        .toString();
+}
+
+QString questionJson(const ItemStats &s)
+{
+    QStringList options;
+    for (const OptionStats &o : s.options)
+        options.append(optionJson(o));
+    QStringList flags;
+    if (s.flags & LikelyWrongKey)
+        flags.append(jsonText(QStringLiteral("likely_wrong_key")));
+    if (s.flags & TooEasy)
+        flags.append(jsonText(QStringLiteral("too_easy")));
+    if (s.flags & TooHard)
+        flags.append(jsonText(QStringLiteral("too_hard")));
+    if (s.flags & UnpickedWrongAnswer)
+        flags.append(jsonText(QStringLiteral("wrong_answer_never_picked")));
+    QStringList unpicked;
+    for (const QString &u : s.unpickedAnswers)
+        unpicked.append(jsonText(u));
+    return JsonObject()
+        .text("stationary", s.stationary)
+        .text("question", s.fluid)
+        .text("answer", s.answer)
+        .integer("attempts", s.attempts)
+        .integer("right", s.right)
+        .number("facility", s.facility)
+        .number("standard_deviation", s.standardDeviation)
+        .number("discrimination_index", s.discrimination)
+        .number("discriminative_efficiency", s.efficiency)
+        .number("upper_lower", s.upperLower)
+        .text("most_chosen_wrong_answer", s.commonWrongAnswer)
+        .integer("most_chosen_wrong_count", s.commonWrongCount)
+        .raw("flags", u'[' + flags.join(QStringLiteral(", ")) + u']')
+        .raw("never_picked", u'[' + unpicked.join(QStringLiteral(", ")) + u']')
+        .raw("options", jsonArray(options, QStringLiteral("        ")))
+        .toString();
+}
+
+QString testJson(const TestAnalysis &t)
+{
+    QStringList questions;
+    for (const ItemStats &s : t.items)
+        questions.append(questionJson(s));
+    QStringList confusions;
+    for (const Confusion &c : t.confusions)
+        confusions.append(JsonObject()
+                              .text("correct", c.correct)
+                              .text("picked", c.picked)
+                              .integer("count", c.count)
+                              .toString());
+    return JsonObject()
+        .text("title", t.test.title)
+        .raw("statistics", statisticsJson(t.test))
+        .raw("questions", jsonArray(questions, QStringLiteral("    ")))
+        .raw("confusions", jsonArray(confusions, QStringLiteral("    ")))
+        .toString();
+}
+
+QString attemptJson(const Attempt &a)
+{
+    QStringList problems;
+    for (const QString &p : a.damage + a.disagreements)
+        problems.append(jsonText(p));
+    return JsonObject()
+        .text("student", a.name)
+        .text("test", a.title)
+        .text("date_time", a.when.isValid() ? csvDate(a) : a.stamp)
+        .boolean("finished", a.finished)
+        .integer("questions", a.questions.size())
+        .integer("answered", a.answeredCount())
+        .integer("correct", a.correctCount())
+        .raw("score", countsForScores(a) ? jsonNumber(recordedScore(a)) : QStringLiteral("null"))
+        .raw("problems", u'[' + problems.join(QStringLiteral(", ")) + u']')
+        .text("file", QDir::toNativeSeparators(a.file))
+        .integer("line", a.line)
+        .toString();
+}
+
+QString skippedJson(const ReadProblem &p)
+{
+    return JsonObject()
+        .text("file", QDir::toNativeSeparators(p.file))
+        .integer("line", p.line)
+        .text("reason", p.reason)
+        .toString();
+}
+
+} // namespace
+
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice)
 {
@@ -522,105 +576,14 @@ QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> 
             chosen.append(a);
 
     QStringList tests;
-    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice)) {
-        const TestStatistics &st = t.test;
-        const QString statistics = JsonObject()
-                                       .integer("attempts", st.attempts)
-                                       .integer("questions", st.questions)
-                                       .number("mean", st.mean)
-                                       .number("median", st.median)
-                                       .number("standard_deviation", st.standardDeviation)
-                                       .number("skewness", st.skewness)
-                                       .number("kurtosis", st.kurtosis)
-                                       .number("alpha", st.alpha)
-                                       .integer("alpha_attempts", st.alphaAttempts)
-                                       .number("error_ratio", st.errorRatio)
-                                       .number("standard_error", st.standardError)
-                                       .toString();
-        QStringList questions;
-        for (const ItemStats &s : t.items) {
-            QStringList options;
-            for (const OptionStats &o : s.options)
-                options.append(JsonObject()
-                                   .text("answer", o.answer)
-                                   .boolean("correct", o.correct)
-                                   .integer("offered", o.offered)
-                                   .integer("picked", o.picked)
-                                   .number("picked_percent", o.pickedPercent)
-                                   .number("mean_score", o.meanScore)
-                                   .toString());
-            QStringList flags;
-            if (s.flags & LikelyWrongKey)
-                flags.append(jsonText(QStringLiteral("likely_wrong_key")));
-            if (s.flags & TooEasy)
-                flags.append(jsonText(QStringLiteral("too_easy")));
-            if (s.flags & TooHard)
-                flags.append(jsonText(QStringLiteral("too_hard")));
-            if (s.flags & UnpickedWrongAnswer)
-                flags.append(jsonText(QStringLiteral("wrong_answer_never_picked")));
-            QStringList unpicked;
-            for (const QString &u : s.unpickedAnswers)
-                unpicked.append(jsonText(u));
-            questions.append(JsonObject()
-                                 .text("stationary", s.stationary)
-                                 .text("question", s.fluid)
-                                 .text("answer", s.answer)
-                                 .integer("attempts", s.attempts)
-                                 .integer("right", s.right)
-                                 .number("facility", s.facility)
-                                 .number("standard_deviation", s.standardDeviation)
-                                 .number("discrimination_index", s.discrimination)
-                                 .number("discriminative_efficiency", s.efficiency)
-                                 .number("upper_lower", s.upperLower)
-                                 .text("most_chosen_wrong_answer", s.commonWrongAnswer)
-                                 .integer("most_chosen_wrong_count", s.commonWrongCount)
-                                 .raw("flags", u'[' + flags.join(QStringLiteral(", ")) + u']')
-                                 .raw("never_picked", u'[' + unpicked.join(QStringLiteral(", ")) + u']')
-                                 .raw("options", jsonArray(options, QStringLiteral("        ")))
-                                 .toString());
-        }
-        QStringList confusions;
-        for (const Confusion &c : t.confusions)
-            confusions.append(JsonObject()
-                                  .text("correct", c.correct)
-                                  .text("picked", c.picked)
-                                  .integer("count", c.count)
-                                  .toString());
-        tests.append(JsonObject()
-                         .text("title", st.title)
-                         .raw("statistics", statistics)
-                         .raw("questions", jsonArray(questions, QStringLiteral("    ")))
-                         .raw("confusions", jsonArray(confusions, QStringLiteral("    ")))
-                         .toString());
-    }
-
+    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice))
+        tests.append(testJson(t));
     QStringList attemptList;
-    for (const Attempt &a : chosen) {
-        QStringList problems;
-        for (const QString &p : a.damage + a.disagreements)
-            problems.append(jsonText(p));
-        attemptList.append(
-            JsonObject()
-                .text("student", a.name)
-                .text("test", a.title)
-                .text("date_time", a.when.isValid() ? csvDate(a) : a.stamp)
-                .boolean("finished", a.finished)
-                .integer("questions", a.questions.size())
-                .integer("answered", a.answeredCount())
-                .integer("correct", a.correctCount())
-                .raw("score", countsForScores(a) ? jsonNumber(recordedScore(a)) : QStringLiteral("null"))
-                .raw("problems", u'[' + problems.join(QStringLiteral(", ")) + u']')
-                .text("file", QDir::toNativeSeparators(a.file))
-                .integer("line", a.line)
-                .toString());
-    }
+    for (const Attempt &a : chosen)
+        attemptList.append(attemptJson(a));
     QStringList skippedList;
     for (const ReadProblem &p : skipped)
-        skippedList.append(JsonObject()
-                               .text("file", QDir::toNativeSeparators(p.file))
-                               .integer("line", p.line)
-                               .text("reason", p.reason)
-                               .toString());
+        skippedList.append(skippedJson(p));
 
     return JsonObject()
                .text("format", QStringLiteral("quorbel-class-report"))
@@ -653,116 +616,6 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
         return saveTextFile(path, htmlReport(attempts, title, options));
     }
     return saveTextFile(path, page);
-}
-
-namespace {
-
-int writeReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-                QTextStream &out, QTextStream &err, const QString &choiceText,
-                const PdfReportWriter &pdfWriter)
-{
-    const QString kind = format.isEmpty() ? QStringLiteral("csv") : format.toLower();
-    const QStringList kinds = {QStringLiteral("csv"), QStringLiteral("html"), QStringLiteral("json"),
-                               QStringLiteral("pdf")};
-    if (!kinds.contains(kind) || (kind == QLatin1String("pdf") && !pdfWriter)) {
-        err << "Unknown report format \u201C" << format << "\u201D: use csv, html, json or pdf.\n";
-        return 2;
-    }
-    const std::optional<AttemptChoice> choice = choiceText.isEmpty()
-                                                    ? std::optional<AttemptChoice>(AttemptChoice::First)
-                                                    : attemptChoiceFromText(choiceText);
-    if (!choice) {
-        err << "Unknown choice of attempts \u201C" << choiceText << "\u201D: use first, last, best or all.\n";
-        return 2;
-    }
-    if (kind == QLatin1String("pdf") && outFile.isEmpty()) {
-        err << "A PDF report goes to a file: name it with -o.\n";
-        return 2;
-    }
-    if (folder.isEmpty()) {
-        err << "No folder given: name the folder that holds the results files.\n";
-        return 2;
-    }
-    if (!QFileInfo(folder).isDir()) {
-        err << "\u201C" << QDir::toNativeSeparators(folder) << "\u201D is not a folder.\n";
-        return 2;
-    }
-
-    ResultsCollection collection = loadResults({folder});
-    for (const ReadProblem &p : collection.problems) {
-        err << QDir::toNativeSeparators(p.file);
-        if (p.line > 0)
-            err << ", line " << p.line;
-        err << ": " << p.reason << "\n";
-    }
-    // Taken over rather than copied: a school's years of attempts are the most of the memory.
-    QVector<Attempt> chosen = std::move(collection.attempts);
-    if (!test.isEmpty())
-        chosen.removeIf([&test](const Attempt &a) { return a.title != test; });
-    if (chosen.isEmpty()) {
-        if (collection.filesRead == 0)
-            err << "No results files were found below \u201C" << QDir::toNativeSeparators(folder)
-                << "\u201D.\n";
-        else if (!test.isEmpty())
-            err << "No attempt at the test \u201C" << test << "\u201D could be read.\n";
-        else
-            err << "No results block could be read.\n";
-        return 1;
-    }
-
-    Expected<void> written;
-    if (kind == QLatin1String("pdf")) {
-        written = pdfWriter(outFile, chosen, test, *choice);
-    } else if (kind == QLatin1String("html") && !outFile.isEmpty()) {
-        written = saveHtmlReport(outFile, chosen, test, *choice);
-    } else {
-        QString text;
-        if (kind == QLatin1String("html")) {
-            HtmlReportOptions options;
-            options.choice = *choice;
-            text = htmlReport(chosen, test, options);
-        } else if (kind == QLatin1String("json")) {
-            text = jsonReport(chosen, collection.problems, test, *choice);
-        } else {
-            const QVector<ItemStats> items = allItems(analyseTests(chosen, QString(), *choice));
-            if (!outFile.isEmpty()) {
-                written = saveCsvReport(outFile, chosen, items);
-                if (!written) {
-                    err << written.error().message << "\n";
-                    return 1;
-                }
-                return 0;
-            }
-            text = csvReport(chosen, items);
-        }
-        if (outFile.isEmpty()) {
-            out << text;
-            out.flush();
-            return 0;
-        }
-        // JSON is read by scripts: always UTF-8, without a mark.
-        written = kind == QLatin1String("json") ? saveFileAtomically(outFile, text.toUtf8())
-                                                : saveTextFile(outFile, text);
-    }
-    if (!written) {
-        err << written.error().message << "\n";
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
-
-int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-              QTextStream &out, QTextStream &err, const QString &choiceText, const PdfReportWriter &pdfWriter)
-{
-    const int status = writeReport(folder, test, format, outFile, out, err, choiceText, pdfWriter);
-#ifdef __GLIBC__
-    // The class is gone by now; what it held goes back to the system rather than
-    // stay with the process while the report is handed on (to a pipe, say).
-    malloc_trim(0);
-#endif
-    return status;
 }
 
 } // namespace quorbel

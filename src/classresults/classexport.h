@@ -5,9 +5,6 @@
 #include "testfile/testfile.h"
 
 #include <QString>
-#include <QTextStream>
-
-#include <functional>
 
 namespace quorbel {
 
@@ -52,18 +49,13 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice);
 
-// Writes a PDF report; the program hands in its own, which needs the GUI library.
-using PdfReportWriter = std::function<Expected<void>(const QString &path, const QVector<Attempt> &attempts,
-                                                     const QString &title, AttemptChoice choice)>;
-
-// Reads every results file below folder and writes the report (of the test title,
-// or of every test when it is empty) as "csv" (the attempts, questions and answers
-// offered, a blank row between tables), "html", "json" or, through pdfWriter and
-// only to a file, "pdf", to outFile or, when it is empty, to out. choiceText is
-// first (the default), last, best or all. Reasons for skipped blocks and failures
-// go to err. Returns 0 on success, 1 when nothing could be read or written, 2 on bad arguments.
-int runReport(const QString &folder, const QString &test, const QString &format, const QString &outFile,
-              QTextStream &out, QTextStream &err, const QString &choiceText = QString(),
-              const PdfReportWriter &pdfWriter = {});
+// The three tables of the CSV report (the attempts, questions and answers offered), a
+// blank row between them.
+QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items);
+// The CSV report as saveTextFile would save it. A report of only ASCII text is written
+// a piece at a time, so a large class's report never stands whole in memory; any other
+// is encoded whole, as the encoding of every byte depends on the whole text.
+Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
+                             const QVector<ItemStats> &items);
 
 } // namespace quorbel

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace quorbel {
@@ -138,12 +139,77 @@ size_t qHash(const TextPlaces &key, size_t seed = 0)
     return h ^ (h >> 29);
 }
 
+// The scores of the attempts that picked an answer, summed exactly: as the questions right
+// for each number of questions marked. Scores summed as doubles make 31.25 a
+// 31.249999999999996 that rounds down.
+class ScoreSum
+{
+public:
+    void add(qint64 right, qint64 marked)
+    {
+        for (auto &part : m_parts) {
+            if (part.first == marked) {
+                part.second += right;
+                return;
+            }
+        }
+        m_parts.append({marked, right});
+    }
+
+    // The mean percentage of count scores.
+    double mean(qint64 count) const
+    {
+        qint64 numerator = 0, denominator = 0;
+        if (fraction(count, numerator, denominator))
+            return static_cast<double>(100.0L * static_cast<long double>(numerator) /
+                                       static_cast<long double>(denominator));
+        long double sum = 0;
+        for (const auto &part : m_parts)
+            sum += 100.0L * static_cast<long double>(part.second) / static_cast<long double>(part.first);
+        return static_cast<double>(sum / static_cast<long double>(count));
+    }
+
+    // The mean in tenths of a percent, rounded half away from zero.
+    qint64 meanTenths(qint64 count) const
+    {
+        qint64 numerator = 0, denominator = 0;
+        if (fraction(count, numerator, denominator))
+            return (2000 * numerator + denominator) / (2 * denominator);
+        return std::llround(mean(count) * 10.0);
+    }
+
+private:
+    // The mean as numerator / denominator of a percentage's hundredth, when both fit with
+    // room to round them; false for a class too large or too varied for that.
+    bool fraction(qint64 count, qint64 &numerator, qint64 &denominator) const
+    {
+        // Each part's right answers are at most its attempts times its questions marked,
+        // so the numerator stays within the denominator, common times count.
+        constexpr qint64 largest = qint64(1) << 50;
+        if (count <= 0)
+            return false;
+        qint64 common = 1;
+        for (const auto &part : m_parts) {
+            common = std::lcm(common, part.first);
+            if (common > largest / count)
+                return false;
+        }
+        numerator = 0;
+        for (const auto &part : m_parts)
+            numerator += part.second * (common / part.first);
+        denominator = common * count;
+        return true;
+    }
+
+    QVarLengthArray<std::pair<qint64, qint64>, 2> m_parts; // questions marked, questions right summed
+};
+
 struct OptionTally
 {
     QString answer;
     int offered = 0;
     int picked = 0;
-    double scoreSum = 0;
+    ScoreSum scores;
 };
 
 struct ItemTally
@@ -168,7 +234,7 @@ struct ItemTally
         } else {
             index = static_cast<int>(options.size());
             optionIndex.insert({answer}, index);
-            options.append(OptionTally{answer, 0, 0, 0});
+            options.append(OptionTally{answer, 0, 0, {}});
         }
         optionAt.insert(&answer, index);
         return options[index];
@@ -376,127 +442,116 @@ struct PairSums
     double covarianceTerm() const { return spread(n, xy, x, y); }
 };
 
-TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &ofTitle,
-                          const QVector<int> &chosen)
+// Where shared fluid parts leave a wrong mark's own answer open, and what the class
+// shows of each question's own answer, needed only there.
+struct OwnAnswers
 {
-    TestAnalysis analysis;
-    TestStatistics &test = analysis.test;
-    if (!ofTitle.isEmpty())
-        test.title = attempts.at(ofTitle.front()).title;
-
-    // What the class shows of each question's own answer, needed only where a shared
-    // fluid part leaves a wrong mark's answer open.
-    // Only finished blocks record another question's answer; unfinished ones record each question's own.
+    // Only finished blocks record another question's answer; unfinished ones record each
+    // question's own. By attempt: which of its records share their fluid part.
     QHash<int, QVector<bool>> sharedOf;
+    QHash<TextPair, QHash<FastKey<QString>, int>> evidence;
+
+    bool isShared(int attempt, qsizetype record) const
+    {
+        const auto found = sharedOf.constFind(attempt);
+        return found != sharedOf.constEnd() && found->at(record);
+    }
+};
+
+OwnAnswers ownAnswers(const QVector<Attempt> &attempts, const QVector<int> &ofTitle,
+                      const QVector<int> &chosen)
+{
+    OwnAnswers own;
     for (const int i : ofTitle) {
         if (!attempts.at(i).finished)
             continue;
         QVector<bool> shared = sharedFluids(attempts.at(i));
         if (!shared.isEmpty())
-            sharedOf.insert(i, std::move(shared));
+            own.sharedOf.insert(i, std::move(shared));
     }
-    const auto isShared = [&sharedOf](int attempt, qsizetype record) {
-        const auto found = sharedOf.constFind(attempt);
-        return found != sharedOf.constEnd() && found->at(record);
-    };
     bool anyOpen = false;
     for (const int i : chosen) {
         const Attempt &a = attempts.at(i);
-        for (qsizetype k = 0; k < a.questions.size() && sharedOf.contains(i); ++k) {
+        for (qsizetype k = 0; k < a.questions.size() && own.sharedOf.contains(i); ++k) {
             const RecordRef q = a.questions.ref(k);
-            if (q.marked() && hasContent(q) && !q.isRight() && isShared(i, k))
+            if (q.marked() && hasContent(q) && !q.isRight() && own.isShared(i, k))
                 anyOpen = true;
         }
     }
-    QHash<TextPair, QHash<FastKey<QString>, int>> evidence;
-    if (anyOpen) {
-        for (const int i : ofTitle) {
-            const Attempt &a = attempts.at(i);
-            for (qsizetype k = 0; k < a.questions.size(); ++k) {
-                const RecordRef q = a.questions.ref(k);
-                if (!hasContent(q))
-                    continue;
-                const QString own = certainAnswer(q, isShared(i, k));
-                if (!own.isEmpty())
-                    ++evidence[TextPair{asShown(*q.stationary), asShown(*q.fluid)}][{own}];
-            }
+    if (!anyOpen)
+        return own;
+    for (const int i : ofTitle) {
+        const Attempt &a = attempts.at(i);
+        for (qsizetype k = 0; k < a.questions.size(); ++k) {
+            const RecordRef q = a.questions.ref(k);
+            if (!hasContent(q))
+                continue;
+            const QString answer = certainAnswer(q, own.isShared(i, k));
+            if (!answer.isEmpty())
+                ++own.evidence[TextPair{asShown(*q.stationary), asShown(*q.fluid)}][{answer}];
         }
     }
+    return own;
+}
 
-    QHash<ItemKey, int> itemIndex;
-    // Texts stay where they are while the attempts live, so their places tell them apart.
-    QHash<TextPlaces, int> itemAt;
+// The chosen attempts counted question by question.
+struct Tallies
+{
     QVector<ItemTally> items;
     QVector<double> scores;
     QVector<int> totals; // questions right per chosen attempt
     QHash<TextPair, int> confusions;
-    scores.reserve(chosen.size());
-    totals.reserve(chosen.size());
-    for (const int i : chosen) {
-        const Attempt &a = attempts.at(i);
+    QHash<ItemKey, int> itemIndex;
+    // Texts stay where they are while the attempts live, so their places tell them apart.
+    QHash<TextPlaces, int> itemAt;
+
+    // The item a marked record counts for, made when it is met first.
+    int itemOf(const RecordRef &q, bool shared, const OwnAnswers &own)
+    {
+        // A record whose own answer is its recorded one names its item by the
+        // places of its three texts alone; the texts are read once per such trio.
+        const TextPlaces places{q.stationary, q.fluid, q.correctAnswer};
+        const auto placed = shared ? itemAt.constEnd() : itemAt.constFind(places);
+        if (placed != itemAt.constEnd())
+            return *placed;
+        QString answer = certainAnswer(q, shared);
+        if (answer.isEmpty())
+            answer = likelyAnswer(q, own.evidence);
+        // Only finished blocks are counted, and they keep every text as shown but the
+        // correct answer, which is the test's own; so only that one needs showing.
+        ItemKey key{*q.stationary, *q.fluid, answer};
+        int index;
+        const auto found = itemIndex.constFind(key);
+        if (found == itemIndex.constEnd()) {
+            index = static_cast<int>(items.size());
+            itemIndex.insert(key, index);
+            items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
+        } else {
+            index = *found;
+        }
+        if (!shared)
+            itemAt.insert(places, index);
+        return index;
+    }
+
+    void add(const Attempt &a, const QVector<bool> &shared, const OwnAnswers &own)
+    {
         const int row = static_cast<int>(scores.size());
-        const double score = exactScore(a);
-        const QVector<bool> shared = sharedOf.value(i);
-        scores.append(score);
-        totals.append(a.correctCount());
-        const bool packed = a.questions.isPacked();
+        // Counted once: a block may hold many thousand records.
+        const int rightCount = a.correctCount();
+        const int markedCount = a.answeredCount();
+        scores.append(exactScore(a));
+        totals.append(rightCount);
         for (qsizetype k = 0; k < a.questions.size(); ++k) {
             const RecordRef q = a.questions.ref(k);
             if (!q.marked() || !hasContent(q))
                 continue;
-            const bool isSharedRecord = !shared.isEmpty() && shared.at(k);
-            // A record whose own answer is its recorded one names its item by the
-            // places of its three texts alone; the texts are read once per such trio.
-            const TextPlaces places{q.stationary, q.fluid, q.correctAnswer};
-            const auto placed = isSharedRecord ? itemAt.constEnd() : itemAt.constFind(places);
-            int index;
-            if (placed != itemAt.constEnd()) {
-                index = *placed;
-            } else {
-                QString own = certainAnswer(q, isSharedRecord);
-                if (own.isEmpty())
-                    own = likelyAnswer(q, evidence);
-                // Only finished blocks are counted, and they keep every text as shown but the
-                // correct answer, which is the test's own; so only that one needs showing.
-                ItemKey key{*q.stationary, *q.fluid, own};
-                auto found = itemIndex.constFind(key);
-                if (found == itemIndex.constEnd()) {
-                    index = static_cast<int>(items.size());
-                    itemIndex.insert(key, index);
-                    items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
-                } else {
-                    index = *found;
-                }
-                if (!isSharedRecord)
-                    itemAt.insert(places, index);
-            }
-            ItemTally &item = items[index];
+            ItemTally &item = items[itemOf(q, !shared.isEmpty() && shared.at(k), own)];
             const bool right = q.isRight();
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
+            countChoices(item, q, rightCount, markedCount, a.questions.isPacked());
             const QString &chosenText = *q.chosen;
-            // Packed records name each non-empty text of the load by one copy of it, so
-            // there two texts are the same exactly when their places are.
-            const auto same = [packed](const QString *x, const QString *y) {
-                return x == y || (!packed && *x == *y);
-            };
-            for (size_t c = 0; c < q.choices.size(); ++c) {
-                const QString &choice = *q.choices[c];
-                if (choice.isEmpty())
-                    continue;
-                bool repeated = false;
-                for (size_t e = 0; e < c; ++e)
-                    repeated = repeated || same(q.choices[e], q.choices[c]);
-                if (repeated)
-                    continue;
-                const QString &shownChoice = choice;
-                OptionTally &option = item.option(shownChoice);
-                ++option.offered;
-                if (same(q.choices[c], q.chosen)) {
-                    ++option.picked;
-                    option.scoreSum += score;
-                }
-            }
             if (!right && !chosenText.isEmpty()) {
                 ++item.wrongAnswers[{chosenText}];
                 ++confusions[TextPair{item.key.answer, chosenText}];
@@ -504,20 +559,40 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         }
     }
 
-    const Moments m = moments(scores);
-    test.attempts = static_cast<int>(scores.size());
-    test.questions = static_cast<int>(items.size());
-    test.mean = m.mean;
-    test.median = m.median;
-    test.standardDeviation = m.sd;
-    test.skewness = m.skewness;
-    test.kurtosis = m.kurtosis;
+    // Each answer offered once per record, and the one picked with the attempt's score.
+    static void countChoices(ItemTally &item, const RecordRef &q, int right, int marked, bool packed)
+    {
+        // Packed records name each non-empty text of the load by one copy of it, so
+        // there two texts are the same exactly when their places are.
+        const auto same = [packed](const QString *x, const QString *y) {
+            return x == y || (!packed && *x == *y);
+        };
+        for (size_t c = 0; c < q.choices.size(); ++c) {
+            const QString &choice = *q.choices[c];
+            if (choice.isEmpty())
+                continue;
+            bool repeated = false;
+            for (size_t e = 0; e < c; ++e)
+                repeated = repeated || same(q.choices[e], q.choices[c]);
+            if (repeated)
+                continue;
+            OptionTally &option = item.option(choice);
+            ++option.offered;
+            if (same(q.choices[c], q.chosen)) {
+                ++option.picked;
+                option.scores.add(right, marked);
+            }
+        }
+    }
+};
 
-    // Alpha over the attempts that marked every question, so every item variance
-    // and the total's come from the same attempts.
-    const int rows = static_cast<int>(scores.size());
+// Alpha over the attempts that marked every question, so every item variance
+// and the total's come from the same attempts.
+void setAlpha(TestStatistics &test, const QVector<ItemTally> &items, const QVector<int> &totals)
+{
+    const int rows = static_cast<int>(totals.size());
     QVector<int> itemsMarked(rows, 0);
-    for (const ItemTally &item : std::as_const(items))
+    for (const ItemTally &item : items)
         for (const int r : item.rows)
             ++itemsMarked[r];
     const int itemCount = static_cast<int>(items.size());
@@ -526,54 +601,65 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         if (itemsMarked.at(r) == itemCount)
             totalSums.add(totals.at(r), 0);
     test.alphaAttempts = static_cast<int>(totalSums.n);
-    if (itemCount >= 2 && totalSums.n >= 2) {
-        const double totalVariance = totalSums.varianceTermX();
-        double itemVariances = 0;
-        for (const ItemTally &item : std::as_const(items)) {
-            qint64 n = 0, sum = 0;
-            for (qsizetype k = 0; k < item.rows.size(); ++k) {
-                if (itemsMarked.at(item.rows.at(k)) != itemCount)
-                    continue;
-                ++n;
-                sum += item.marks.at(k);
-            }
-            // Marks are 0 or 1, so the sum of squares is the sum.
-            itemVariances += static_cast<double>(n * sum - sum * sum);
+    if (itemCount < 2 || totalSums.n < 2)
+        return;
+    const double totalVariance = totalSums.varianceTermX();
+    double itemVariances = 0;
+    for (const ItemTally &item : items) {
+        qint64 n = 0, sum = 0;
+        for (qsizetype k = 0; k < item.rows.size(); ++k) {
+            if (itemsMarked.at(item.rows.at(k)) != itemCount)
+                continue;
+            ++n;
+            sum += item.marks.at(k);
         }
-        if (totalVariance > 0) {
-            test.alpha = itemCount / (itemCount - 1.0) * (1.0 - itemVariances / totalVariance);
-            if (test.alpha <= 1)
-                test.errorRatio = 100.0 * std::sqrt(1.0 - test.alpha);
-            test.standardError = test.errorRatio / 100.0 * test.standardDeviation;
-        }
+        // Marks are 0 or 1, so the sum of squares is the sum.
+        itemVariances += static_cast<double>(n * sum - sum * sum);
     }
+    if (totalVariance > 0) {
+        test.alpha = itemCount / (itemCount - 1.0) * (1.0 - itemVariances / totalVariance);
+        if (test.alpha <= 1)
+            test.errorRatio = 100.0 * std::sqrt(1.0 - test.alpha);
+        test.standardError = test.errorRatio / 100.0 * test.standardDeviation;
+    }
+}
 
-    // Thirds by exact score, best first, in an order that never depends on reading order.
+// Each chosen attempt's place among the class's names. Scores tie often (a test of n
+// questions has n + 1 of them), so names are compared by their place, found once per name.
+QVector<int> nameRanks(const QVector<Attempt> &attempts, const QVector<int> &chosen)
+{
+    const int rows = static_cast<int>(chosen.size());
+    QVector<int> nameRank(rows);
+    NameKeys keys;
+    for (int r = 0; r < rows; ++r)
+        nameRank[r] = keys.idOf(attempts.at(chosen.at(r)).name);
+    QVector<int> byKey(keys.count());
+    for (int id = 0; id < keys.count(); ++id)
+        byKey[id] = id;
+    std::sort(byKey.begin(), byKey.end(),
+              [&keys](int x, int y) { return QString::compare(keys.key(x), keys.key(y)) < 0; });
+    QVector<int> rankOf(keys.count());
+    int rank = 0;
+    for (int k = 0; k < byKey.size(); ++k) {
+        if (k > 0 && keys.key(byKey.at(k)) != keys.key(byKey.at(k - 1)))
+            ++rank;
+        rankOf[byKey.at(k)] = rank;
+    }
+    for (int r = 0; r < rows; ++r)
+        nameRank[r] = rankOf.at(nameRank.at(r));
+    return nameRank;
+}
+
+// Thirds by exact score, best first, in an order that never depends on reading order:
+// 1 for the top third, -1 for the bottom one, 0 between.
+QVector<signed char> scoreThirds(const QVector<Attempt> &attempts, const QVector<int> &chosen,
+                                 const QVector<double> &scores)
+{
+    const int rows = static_cast<int>(scores.size());
     QVector<int> ranked(rows);
     for (int r = 0; r < rows; ++r)
         ranked[r] = r;
-    // Scores tie often (a test of n questions has n + 1 of them), so names are compared
-    // by their place among the class's names, found once per name.
-    QVector<int> nameRank(rows);
-    {
-        NameKeys keys;
-        for (int r = 0; r < rows; ++r)
-            nameRank[r] = keys.idOf(attempts.at(chosen.at(r)).name);
-        QVector<int> byKey(keys.count());
-        for (int id = 0; id < keys.count(); ++id)
-            byKey[id] = id;
-        std::sort(byKey.begin(), byKey.end(),
-                  [&keys](int x, int y) { return QString::compare(keys.key(x), keys.key(y)) < 0; });
-        QVector<int> rankOf(keys.count());
-        int rank = 0;
-        for (int k = 0; k < byKey.size(); ++k) {
-            if (k > 0 && keys.key(byKey.at(k)) != keys.key(byKey.at(k - 1)))
-                ++rank;
-            rankOf[byKey.at(k)] = rank;
-        }
-        for (int r = 0; r < rows; ++r)
-            nameRank[r] = rankOf.at(nameRank.at(r));
-    }
+    const QVector<int> nameRank = nameRanks(attempts, chosen);
     std::sort(ranked.begin(), ranked.end(), [&](int x, int y) {
         if (scores.at(x) != scores.at(y))
             return scores.at(x) > scores.at(y);
@@ -586,96 +672,124 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
         third[ranked.at(k)] = 1;
         third[ranked.at(rows - 1 - k)] = -1;
     }
+    return third;
+}
 
-    analysis.items.reserve(itemCount);
-    for (const ItemTally &tally : std::as_const(items)) {
-        ItemStats s;
-        s.title = test.title;
-        s.stationary = tally.key.stationary;
-        s.fluid = tally.key.fluid;
-        s.answer = tally.key.answer;
-        PairSums sums;
-        int top = 0, topRight = 0, bottom = 0, bottomRight = 0;
-        QVector<qint64> xs, ys;
-        xs.reserve(tally.rows.size());
-        ys.reserve(tally.rows.size());
-        for (qsizetype k = 0; k < tally.rows.size(); ++k) {
-            const int r = tally.rows.at(k);
-            const int x = tally.marks.at(k);
-            sums.add(x, totals.at(r) - x);
-            xs.append(x);
-            ys.append(totals.at(r) - x);
-            if (third.at(r) > 0) {
-                ++top;
-                topRight += x;
-            } else if (third.at(r) < 0) {
-                ++bottom;
-                bottomRight += x;
-            }
+// Facility, spread and the indices of discrimination of one item.
+void setItemFigures(ItemStats &s, const ItemTally &tally, const QVector<int> &totals,
+                    const QVector<signed char> &third)
+{
+    PairSums sums;
+    int top = 0, topRight = 0, bottom = 0, bottomRight = 0;
+    QVector<qint64> xs, ys;
+    xs.reserve(tally.rows.size());
+    ys.reserve(tally.rows.size());
+    for (qsizetype k = 0; k < tally.rows.size(); ++k) {
+        const int r = tally.rows.at(k);
+        const int x = tally.marks.at(k);
+        sums.add(x, totals.at(r) - x);
+        xs.append(x);
+        ys.append(totals.at(r) - x);
+        if (third.at(r) > 0) {
+            ++top;
+            topRight += x;
+        } else if (third.at(r) < 0) {
+            ++bottom;
+            bottomRight += x;
         }
-        s.attempts = static_cast<int>(sums.n);
-        s.right = static_cast<int>(sums.x);
-        if (sums.n > 0)
-            s.facility = 100.0 * static_cast<double>(sums.x) / static_cast<double>(sums.n);
-        if (sums.n > 1)
-            s.standardDeviation =
-                100.0 * std::sqrt(sums.varianceTermX() / static_cast<double>(sums.n * (sums.n - 1)));
-        const double varX = sums.varianceTermX();
-        const double varY = sums.varianceTermY();
-        if (varX > 0 && varY > 0)
-            s.discrimination = 100.0 * sums.covarianceTerm() / std::sqrt(varX * varY);
-        sortCounts(xs);
-        sortCounts(ys);
-        PairSums sorted;
-        for (qsizetype k = 0; k < xs.size(); ++k)
-            sorted.add(xs.at(k), ys.at(k));
-        if (sorted.covarianceTerm() > 0)
-            s.efficiency = 100.0 * sums.covarianceTerm() / sorted.covarianceTerm();
-        if (top > 0 && bottom > 0)
-            s.upperLower = 100.0 * topRight / top - 100.0 * bottomRight / bottom;
-
-        for (const OptionTally &tallied : tally.options) {
-            OptionStats o;
-            o.answer = tallied.answer;
-            o.correct = o.answer == s.answer;
-            o.offered = tallied.offered;
-            o.picked = tallied.picked;
-            o.pickedPercent = o.offered > 0 ? 100.0 * o.picked / o.offered : noFigure;
-            o.meanScore = o.picked > 0 ? tallied.scoreSum / o.picked : noFigure;
-            s.options.append(o);
-        }
-        for (auto it = tally.wrongAnswers.constBegin(); it != tally.wrongAnswers.constEnd(); ++it) {
-            // Equal counts go to the alphabetically first answer, so the table never flickers.
-            if (it.value() > s.commonWrongCount ||
-                (it.value() == s.commonWrongCount && it.key().text < s.commonWrongAnswer)) {
-                s.commonWrongAnswer = it.key().text;
-                s.commonWrongCount = it.value();
-            }
-        }
-        std::sort(s.options.begin(), s.options.end(), [](const OptionStats &a, const OptionStats &b) {
-            if (a.correct != b.correct)
-                return a.correct;
-            if (a.picked != b.picked)
-                return a.picked > b.picked;
-            if (a.offered != b.offered)
-                return a.offered > b.offered;
-            return a.answer < b.answer;
-        });
-        for (const OptionStats &o : std::as_const(s.options))
-            if (!o.correct && o.picked == 0 && o.offered >= unpickedAfterOffers)
-                s.unpickedAnswers.append(o.answer);
-
-        if (s.discrimination < 0)
-            s.flags |= LikelyWrongKey;
-        if (s.facility > tooEasyFacility)
-            s.flags |= TooEasy;
-        if (s.facility < tooHardFacility)
-            s.flags |= TooHard;
-        if (!s.unpickedAnswers.isEmpty())
-            s.flags |= UnpickedWrongAnswer;
-        analysis.items.append(std::move(s));
     }
-    std::sort(analysis.items.begin(), analysis.items.end(), [](const ItemStats &a, const ItemStats &b) {
+    s.attempts = static_cast<int>(sums.n);
+    s.right = static_cast<int>(sums.x);
+    if (sums.n > 0)
+        s.facility = 100.0 * static_cast<double>(sums.x) / static_cast<double>(sums.n);
+    if (sums.n > 1)
+        s.standardDeviation =
+            100.0 * std::sqrt(sums.varianceTermX() / static_cast<double>(sums.n * (sums.n - 1)));
+    const double varX = sums.varianceTermX();
+    const double varY = sums.varianceTermY();
+    if (varX > 0 && varY > 0)
+        s.discrimination = 100.0 * sums.covarianceTerm() / std::sqrt(varX * varY);
+    sortCounts(xs);
+    sortCounts(ys);
+    PairSums sorted;
+    for (qsizetype k = 0; k < xs.size(); ++k)
+        sorted.add(xs.at(k), ys.at(k));
+    if (sorted.covarianceTerm() > 0)
+        s.efficiency = 100.0 * sums.covarianceTerm() / sorted.covarianceTerm();
+    if (top > 0 && bottom > 0)
+        s.upperLower = 100.0 * topRight / top - 100.0 * bottomRight / bottom;
+}
+
+// The answers offered, the most chosen wrong one and those never picked.
+void setItemAnswers(ItemStats &s, const ItemTally &tally)
+{
+    for (const OptionTally &tallied : tally.options) {
+        OptionStats o;
+        o.answer = tallied.answer;
+        o.correct = o.answer == s.answer;
+        o.offered = tallied.offered;
+        o.picked = tallied.picked;
+        o.pickedPercent = o.offered > 0 ? 100.0 * o.picked / o.offered : noFigure;
+        if (o.picked > 0) {
+            o.meanScore = tallied.scores.mean(o.picked);
+            o.meanScoreTenths = tallied.scores.meanTenths(o.picked);
+        }
+        s.options.append(o);
+    }
+    for (auto it = tally.wrongAnswers.constBegin(); it != tally.wrongAnswers.constEnd(); ++it) {
+        // Equal counts go to the alphabetically first answer, so the table never flickers.
+        if (it.value() > s.commonWrongCount ||
+            (it.value() == s.commonWrongCount && it.key().text < s.commonWrongAnswer)) {
+            s.commonWrongAnswer = it.key().text;
+            s.commonWrongCount = it.value();
+        }
+    }
+    std::sort(s.options.begin(), s.options.end(), [](const OptionStats &a, const OptionStats &b) {
+        if (a.correct != b.correct)
+            return a.correct;
+        if (a.picked != b.picked)
+            return a.picked > b.picked;
+        if (a.offered != b.offered)
+            return a.offered > b.offered;
+        return a.answer < b.answer;
+    });
+    for (const OptionStats &o : std::as_const(s.options))
+        if (!o.correct && o.picked == 0 && o.offered >= unpickedAfterOffers)
+            s.unpickedAnswers.append(o.answer);
+}
+
+unsigned itemFlags(const ItemStats &s)
+{
+    unsigned flags = 0;
+    if (s.discrimination < 0)
+        flags |= LikelyWrongKey;
+    if (s.facility > tooEasyFacility)
+        flags |= TooEasy;
+    if (s.facility < tooHardFacility)
+        flags |= TooHard;
+    if (!s.unpickedAnswers.isEmpty())
+        flags |= UnpickedWrongAnswer;
+    return flags;
+}
+
+ItemStats itemStats(const QString &title, const ItemTally &tally, const QVector<int> &totals,
+                    const QVector<signed char> &third)
+{
+    ItemStats s;
+    s.title = title;
+    s.stationary = tally.key.stationary;
+    s.fluid = tally.key.fluid;
+    s.answer = tally.key.answer;
+    setItemFigures(s, tally, totals, third);
+    setItemAnswers(s, tally);
+    s.flags = itemFlags(s);
+    return s;
+}
+
+// Hardest first, then by text, so equal ones keep one order.
+void sortItems(QVector<ItemStats> &items)
+{
+    std::sort(items.begin(), items.end(), [](const ItemStats &a, const ItemStats &b) {
         if (a.facility != b.facility)
             return a.facility < b.facility;
         if (a.stationary != b.stationary)
@@ -684,17 +798,55 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
             return a.fluid < b.fluid;
         return a.answer < b.answer;
     });
+}
 
-    for (auto it = confusions.constBegin(); it != confusions.constEnd(); ++it)
-        analysis.confusions.append({test.title, it.key().first, it.key().second, it.value()});
-    std::sort(analysis.confusions.begin(), analysis.confusions.end(),
-              [](const Confusion &a, const Confusion &b) {
-                  if (a.count != b.count)
-                      return a.count > b.count;
-                  if (a.correct != b.correct)
-                      return a.correct < b.correct;
-                  return a.picked < b.picked;
-              });
+// Most often first.
+QVector<Confusion> confusionList(const QString &title, const QHash<TextPair, int> &counts)
+{
+    QVector<Confusion> confusions;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        confusions.append({title, it.key().first, it.key().second, it.value()});
+    std::sort(confusions.begin(), confusions.end(), [](const Confusion &a, const Confusion &b) {
+        if (a.count != b.count)
+            return a.count > b.count;
+        if (a.correct != b.correct)
+            return a.correct < b.correct;
+        return a.picked < b.picked;
+    });
+    return confusions;
+}
+
+TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &ofTitle,
+                          const QVector<int> &chosen)
+{
+    TestAnalysis analysis;
+    TestStatistics &test = analysis.test;
+    if (!ofTitle.isEmpty())
+        test.title = attempts.at(ofTitle.front()).title;
+
+    const OwnAnswers own = ownAnswers(attempts, ofTitle, chosen);
+    Tallies tallies;
+    tallies.scores.reserve(chosen.size());
+    tallies.totals.reserve(chosen.size());
+    for (const int i : chosen)
+        tallies.add(attempts.at(i), own.sharedOf.value(i), own);
+
+    const Moments m = moments(tallies.scores);
+    test.attempts = static_cast<int>(tallies.scores.size());
+    test.questions = static_cast<int>(tallies.items.size());
+    test.mean = m.mean;
+    test.median = m.median;
+    test.standardDeviation = m.sd;
+    test.skewness = m.skewness;
+    test.kurtosis = m.kurtosis;
+    setAlpha(test, tallies.items, tallies.totals);
+
+    const QVector<signed char> third = scoreThirds(attempts, chosen, tallies.scores);
+    analysis.items.reserve(tallies.items.size());
+    for (const ItemTally &tally : std::as_const(tallies.items))
+        analysis.items.append(itemStats(test.title, tally, tallies.totals, third));
+    sortItems(analysis.items);
+    analysis.confusions = confusionList(test.title, tallies.confusions);
     return analysis;
 }
 

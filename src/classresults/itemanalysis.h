@@ -70,6 +70,9 @@ struct OptionStats
     int picked = 0;
     double pickedPercent = noFigure; // 100 * picked / offered
     double meanScore = noFigure;     // mean exact score of the attempts that picked it
+    // That mean in tenths of a percent, rounded half away from zero from the exact sum of
+    // the scores; -1 when none picked it.
+    qint64 meanScoreTenths = -1;
 };
 
 // Flags a teacher can act on.

@@ -5,6 +5,7 @@
 #include "classresults/classmodels.h"
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
+#include "jobs/reportjob.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/textdirection.h"
@@ -130,7 +131,27 @@ ClassResultsWindow::~ClassResultsWindow() = default;
 void ClassResultsWindow::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
+    buildFolderRow(layout);
+    buildFilterRow(layout);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("ResultsTabs"));
+    buildAttemptsTab();
+    buildQuestionsTab();
+    buildSummaryTab();
+    buildScoresTab();
+    layout->addWidget(m_tabs, 1);
 
+    m_status = plainLabel(tr("Press Load to read the results files below the folders."), this,
+                          QStringLiteral("Status"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    connectControls();
+    nameControls();
+}
+
+// The folders to read, and reading them.
+void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
+{
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(plainLabel(tr("Folders:"), this));
     m_folderField = new QLineEdit(this);
@@ -156,6 +177,12 @@ void ClassResultsWindow::buildControls()
     folderRow->addWidget(m_progress);
     layout->addLayout(folderRow);
 
+    connect(browse, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+}
+
+// Which attempts the views show and count, and the exports.
+void ClassResultsWindow::buildFilterRow(QVBoxLayout *layout)
+{
     auto *filterRow = new QHBoxLayout;
     filterRow->addWidget(plainLabel(tr("Test:"), this));
     m_testFilter = new QComboBox(this);
@@ -182,6 +209,13 @@ void ClassResultsWindow::buildControls()
     m_attemptChoice->addItem(tr("all attempts"), static_cast<int>(AttemptChoice::All));
     filterRow->addWidget(m_attemptChoice);
     filterRow->addStretch(1);
+    buildExportMenu();
+    filterRow->addWidget(m_exportButton);
+    layout->addLayout(filterRow);
+}
+
+void ClassResultsWindow::buildExportMenu()
+{
     m_exportButton = new QToolButton(this);
     m_exportButton->setObjectName(QStringLiteral("ExportMenu"));
     m_exportButton->setText(tr("&Export"));
@@ -197,11 +231,10 @@ void ClassResultsWindow::buildControls()
     addExport(QStringLiteral("mnuExportHtml"), tr("&HTML report..."), HtmlReport);
     addExport(QStringLiteral("mnuExportPdf"), tr("&PDF report..."), PdfReport);
     m_exportButton->setMenu(menu);
-    filterRow->addWidget(m_exportButton);
-    layout->addLayout(filterRow);
+}
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("ResultsTabs"));
+void ClassResultsWindow::buildAttemptsTab()
+{
     m_attemptsView = makeTable(m_tabs, QStringLiteral("AttemptsView"));
     m_attemptsView->setModel(m_attemptsFilter);
     m_attemptsView->setSortingEnabled(true);
@@ -212,7 +245,11 @@ void ClassResultsWindow::buildControls()
     m_attemptsView->horizontalHeader()->setStretchLastSection(true);
     m_attemptsView->setToolTip(QString());
     m_tabs->addTab(m_attemptsView, tr("&Attempts"));
+}
 
+// The questions, and below them the answers the one chosen offered.
+void ClassResultsWindow::buildQuestionsTab()
+{
     m_questionsView = makeTable(m_tabs, QStringLiteral("QuestionsView"));
     m_questionsView->setModel(m_questionsSorter);
     // Hardest first until the teacher sorts otherwise.
@@ -248,7 +285,10 @@ void ClassResultsWindow::buildControls()
     questionsPage->setStretchFactor(0, 3);
     questionsPage->setStretchFactor(1, 2);
     m_tabs->addTab(questionsPage, tr("&Questions"));
+}
 
+void ClassResultsWindow::buildSummaryTab()
+{
     auto *summaryPage = new QWidget(m_tabs);
     auto *summaryLayout = new QVBoxLayout(summaryPage);
     m_summaryView = makeTable(summaryPage, QStringLiteral("TestSummary"));
@@ -263,7 +303,11 @@ void ClassResultsWindow::buildControls()
     m_confusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summaryLayout->addWidget(m_confusions, 1);
     m_tabs->addTab(summaryPage, tr("Test s&ummary"));
+}
 
+// The score chart beside one student's scores over time.
+void ClassResultsWindow::buildScoresTab()
+{
     auto *scoresPage = new QWidget(m_tabs);
     auto *scoresLayout = new QVBoxLayout(scoresPage);
     m_scoreSummary = plainLabel(QString(), scoresPage, QStringLiteral("ScoreSummary"));
@@ -288,14 +332,10 @@ void ClassResultsWindow::buildControls()
     charts->addLayout(studentColumn, 1);
     scoresLayout->addLayout(charts, 1);
     m_tabs->addTab(scoresPage, tr("&Scores"));
-    layout->addWidget(m_tabs, 1);
+}
 
-    m_status = plainLabel(tr("Press Load to read the results files below the folders."), this,
-                          QStringLiteral("Status"));
-    m_status->setWordWrap(true);
-    layout->addWidget(m_status);
-
-    connect(browse, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+void ClassResultsWindow::connectControls()
+{
     connect(m_loadButton, &QPushButton::clicked, this, &ClassResultsWindow::startLoading);
     connect(m_cancelButton, &QPushButton::clicked, this, &ClassResultsWindow::cancelLoading);
     connect(m_testFilter, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::applyTestFilter);
@@ -307,7 +347,6 @@ void ClassResultsWindow::buildControls()
     // A double-click, or Enter from the keyboard.
     connect(m_attemptsView, &QTableView::activated, this,
             [this](const QModelIndex &index) { showAttemptAnswers(index); });
-    nameControls();
 }
 
 void ClassResultsWindow::nameControls()
@@ -660,13 +699,13 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     // The score its records give, as everywhere in this window; an unfinished attempt has none
     // yet, and a finished one without a marked question (a damaged block) has none at all.
     const QString state =
-        !a.finished ? AttemptsModel::shownProgress(a)
+        !a.finished ? shownProgress(a)
         : countsForScores(a)
-            ? tr("score %1 % (finished)").arg(shownNumber(AttemptsModel::cellText(a, AttemptsModel::Score)))
+            ? tr("score %1 % (finished)").arg(shownNumber(attemptColumns().text(a, AttemptColumn::Score)))
             : tr("no score (finished, no question marked)");
     // One call for every part: a name or a title holding "%4" stays as typed.
     QString heading = tr("%1 - %2 - %3 - %4 of %5 correct, %6")
-                          .arg(a.name, a.title, AttemptsModel::cellText(a, AttemptsModel::DateTime),
+                          .arg(a.name, a.title, attemptColumns().shown(a, AttemptColumn::DateTime),
                                QString::number(a.correctCount()), QString::number(a.questions.size()), state);
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
@@ -733,7 +772,24 @@ Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
 {
-    return saveHtmlReport(path, m_collection.attempts, chosenTitle(), attemptChoice(), untitledChosen());
+    return exportReport(ReportFormat::Html, path, {});
+}
+
+Expected<void> ClassResultsWindow::exportReport(ReportFormat format, const QString &path,
+                                                const PdfReportWriter &pdfWriter)
+{
+    // The command line's report job, given the class already read.
+    ReportRequest request;
+    request.test = chosenTitle();
+    request.untitled = untitledChosen();
+    request.format = format;
+    request.choice = attemptChoice();
+    request.outFile = path;
+    const ReportOutcome outcome =
+        writeReportOf(m_collection.attempts, m_collection.problems, request, pdfWriter);
+    if (!outcome.written())
+        return outcome.error;
+    return {};
 }
 
 Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
@@ -752,9 +808,12 @@ Expected<void> ClassResultsWindow::exportPdfReport(const QString &path)
         if (QGraphicsLayout *layout = chart->layout())
             layout->activate();
     };
-    return writePdfReport(path, m_collection.attempts, chosenTitle(),
-                          chart ? ChartPainter(drawChart) : ChartPainter(), attemptChoice(),
-                          untitledChosen());
+    const ChartPainter painter = chart ? ChartPainter(drawChart) : ChartPainter();
+    return exportReport(ReportFormat::Pdf, path,
+                        [&painter](const QString &file, const QVector<Attempt> &attempts,
+                                   const QString &title, AttemptChoice choice, bool untitled) {
+                            return writePdfReport(file, attempts, title, painter, choice, untitled);
+                        });
 }
 
 void ClassResultsWindow::chooseFolder()

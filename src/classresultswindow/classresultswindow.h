@@ -2,6 +2,7 @@
 
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
+#include "jobs/reportjob.h"
 #include "testfile/testfile.h"
 
 #include <QWidget>
@@ -21,6 +22,7 @@ class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace quorbel {
 
@@ -75,6 +77,14 @@ Q_SIGNALS:
 
 private:
     void buildControls();
+    void buildFolderRow(QVBoxLayout *layout);
+    void buildFilterRow(QVBoxLayout *layout);
+    void buildExportMenu();
+    void buildAttemptsTab();
+    void buildQuestionsTab();
+    void buildSummaryTab();
+    void buildScoresTab();
+    void connectControls();
     void nameControls();
     void onLoaded(const ResultsCollection &collection, bool cancelled);
     void onProgress(int done, int total);
@@ -88,6 +98,7 @@ private:
     void chooseFolder();
     void exportWithDialog(int kind);
     void report(const QString &what, const Expected<void> &result, const QString &path);
+    Expected<void> exportReport(ReportFormat format, const QString &path, const PdfReportWriter &pdfWriter);
     QString chosenTitle() const;
     // The test chosen is one without a title: chosenTitle() is then empty, as for every test.
     bool untitledChosen() const;
