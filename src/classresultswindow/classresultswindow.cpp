@@ -401,6 +401,10 @@ void ClassResultsWindow::buildSummaryTab()
     confusionsArea->setFrameShape(QFrame::NoFrame);
     confusionsArea->setWidget(m_confusions);
     summaryPage->addWidget(confusionsArea);
+    // Half each to begin with: the confusions need as much room as the table.
+    summaryPage->setStretchFactor(0, 1);
+    summaryPage->setStretchFactor(1, 1);
+    summaryPage->setSizes({1000, 1000});
     m_tabs->addTab(summaryPage, tr("Test s&ummary"));
 }
 
