@@ -418,6 +418,8 @@ void TestAccessibility::classResultsReadingIsAnnounced()
     QStringList heard;
     connect(test::control<Announcer>(results, QStringLiteral("LoadAnnouncement")), &Announcer::announced,
             this, [&heard](const QString &words) { heard << words; });
+    // Told once the window is there to be heard, however early the reading ended.
+    results->show();
     QTRY_VERIFY(!results->isLoading());
     QTRY_COMPARE(heard.size(), 1);
     QCOMPARE(heard.first(), test::control<QLabel>(results, QStringLiteral("Status"))->text());

@@ -13,25 +13,31 @@
 #include <QDir>
 #include <QMenu>
 
+#include <QAccessible>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QValueAxis>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -92,7 +98,17 @@ class TestClassResultsWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void windowIsNamedAndFixed();
+    void windowIsNamed();
+    void datesFollowTheInterfaceLocale();
+    void reportCellsFollowTheInterfaceLocale_data();
+    void reportCellsFollowTheInterfaceLocale();
+    void histogramTicksAtWholeCounts();
+    void studentAxisTellsTimesWithinADay();
+    void fitsASmallScreenAtLargeScale();
+    void controlsSpeakLabelsAndValues();
+    void keysLeaveTablesAndCloseTheWindow();
+    void loadIsToldOnceTheWindowIsShown();
+    void answerCellsSayTheirColumn();
     void folderWithASemicolonIsOneFolder();
     void loadsFolderAndShowsEveryView();
     void filtersAndSorts_data();
@@ -120,11 +136,10 @@ private Q_SLOTS:
     void pdfTableColumnsKeepWordsWhole();
 };
 
-void TestClassResultsWindow::windowIsNamedAndFixed()
+void TestClassResultsWindow::windowIsNamed()
 {
     ClassResultsWindow window(fixtureFolders());
     QCOMPARE(window.objectName(), QStringLiteral("ClassResults"));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
     auto *field = window.findChild<QLineEdit *>(QStringLiteral("ResultsFolder"));
     QVERIFY(field);
     QCOMPARE(window.folders(), fixtureFolders());
@@ -828,6 +843,251 @@ void TestClassResultsWindow::pdfTableColumnsKeepWordsWhole()
         QVERIFY2(total <= width + 0.01, qPrintable(QString::number(total)));
     if (!fitsOnOneLine && least <= width)
         QVERIFY(qAbs(total - width) < 0.5); // the whole width is used
+}
+
+namespace {
+
+// Sets the default locale for one test and puts the tests' own back after it.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
+    DefaultLocale(const DefaultLocale &) = delete;
+    DefaultLocale &operator=(const DefaultLocale &) = delete;
+};
+
+// Every part of widget lies within the visible rectangle of window.
+bool wholeIn(const QWidget *window, const QWidget *widget)
+{
+    return widget->isVisibleTo(window) &&
+           window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+}
+
+} // namespace
+
+void TestClassResultsWindow::datesFollowTheInterfaceLocale()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    DefaultLocale guard(german);
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    QSet<QString> expected;
+    for (const Attempt &a : window.collection().attempts) {
+        QVERIFY(a.when.isValid());
+        expected.insert(german.toString(a.when, QLocale::ShortFormat));
+    }
+    auto *view = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QVERIFY(view && view->model()->rowCount() > 0);
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        QVERIFY2(expected.contains(cell(view, r, AttemptsModel::DateTime)),
+                 qPrintable(cell(view, r, AttemptsModel::DateTime)));
+    // Sorting by date still goes by the time, not by the text shown.
+    view->sortByColumn(AttemptsModel::DateTime, Qt::AscendingOrder);
+    QDialog *first = window.showAttemptAnswers(view->model()->index(0, 0));
+    QVERIFY(first);
+    const QString heading = first->findChild<QLabel *>(QStringLiteral("AnswersHeading"))->text();
+    QVERIFY2(heading.contains(cell(view, 0, AttemptsModel::DateTime)), qPrintable(heading));
+    QVERIFY2(!heading.contains(QStringLiteral(" AM")), qPrintable(heading));
+}
+
+void TestClassResultsWindow::reportCellsFollowTheInterfaceLocale_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    QTest::addRow("date") << QStringLiteral("3/4/2024 9:04:49 AM")
+                          << QLocale(QLocale::German)
+                                 .toString(QDateTime(QDate(2024, 3, 4), QTime(9, 4, 49)),
+                                           QLocale::ShortFormat)
+                          << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 .toString(QDateTime(QDate(2024, 3, 4), QTime(9, 4, 49)),
+                                           QLocale::ShortFormat);
+    QTest::addRow("afternoon") << QStringLiteral("12/25/2024 1:31:00 PM") << QStringLiteral("25.12.24 13:31")
+                               << QStringLiteral("12/25/24 1:31\u202fPM");
+    QTest::addRow("score range") << QStringLiteral("10 - 19.99") << QStringLiteral("10 - 19,99")
+                                 << QStringLiteral("10 - 19.99");
+    QTest::addRow("last range") << QStringLiteral("90 - 100") << QStringLiteral("90 - 100")
+                                << QStringLiteral("90 - 100");
+    QTest::addRow("answer kept") << QStringLiteral("3 - 4.5") << QStringLiteral("3 - 4.5")
+                                 << QStringLiteral("3 - 4.5");
+    QTest::addRow("score kept") << QStringLiteral("83.33") << QStringLiteral("83.33")
+                                << QStringLiteral("83.33");
+}
+
+void TestClassResultsWindow::reportCellsFollowTheInterfaceLocale()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    {
+        DefaultLocale guard(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(cellInLocale(cell), german);
+    }
+    DefaultLocale guard(QLocale(QLocale::English, QLocale::UnitedStates));
+    // ICU and Qt's own data differ in the space before "PM"; either reads the same.
+    QCOMPARE(cellInLocale(cell).replace(QChar(0x202f), u' '), english.replace(QChar(0x202f), u' '));
+}
+
+void TestClassResultsWindow::histogramTicksAtWholeCounts()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *view = window.findChild<QChartView *>(QStringLiteral("ScoresChart"));
+    QVERIFY(view && view->chart());
+    const QList<QAbstractAxis *> axes = view->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    auto *counts = qobject_cast<QValueAxis *>(axes.front());
+    QVERIFY(counts);
+    auto *bars = qobject_cast<QBarSeries *>(view->chart()->series().value(0));
+    QVERIFY(bars && bars->count() == 1);
+    double highest = 0;
+    for (int b = 0; b < bars->barSets().front()->count(); ++b)
+        highest = std::max(highest, bars->barSets().front()->at(b));
+    QVERIFY(highest >= 1);
+    QCOMPARE(counts->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(counts->tickAnchor(), 0.0);
+    const double interval = counts->tickInterval();
+    QVERIFY2(interval >= 1 && interval == std::floor(interval), qPrintable(QString::number(interval)));
+    QCOMPARE(counts->min(), 0.0);
+    QVERIFY(counts->max() >= highest);
+    QCOMPARE(std::fmod(counts->max(), interval), 0.0);
+    QVERIFY(counts->max() / interval <= 10);
+    QCOMPARE(counts->labelFormat(), QStringLiteral("%d"));
+}
+
+void TestClassResultsWindow::studentAxisTellsTimesWithinADay()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    DefaultLocale guard(german);
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *student = window.findChild<QComboBox *>(QStringLiteral("StudentChoice"));
+    QVERIFY(student && student->count() > 1);
+    // Every student of the fixture has attempts on one day only.
+    student->setCurrentIndex(1);
+    auto *view = window.findChild<QChartView *>(QStringLiteral("StudentChart"));
+    auto *axis = qobject_cast<QDateTimeAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->format(),
+             german.dateFormat(QLocale::ShortFormat) + u' ' + german.timeFormat(QLocale::ShortFormat));
+    QVERIFY(axis->min().secsTo(axis->max()) < 24 * 60 * 60);
+}
+
+void TestClassResultsWindow::fitsASmallScreenAtLargeScale()
+{
+    // 1366 x 768 at 150 %: the logical pixels, and a font half as large again.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    ClassResultsWindow window(fixtureFolders());
+    const QSize room(1366 * 2 / 3, (768 - 48) * 2 / 3);
+    QVERIFY2(window.minimumSizeHint().width() <= room.width() &&
+                 window.minimumSizeHint().height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2")
+                            .arg(window.minimumSizeHint().width())
+                            .arg(window.minimumSizeHint().height())));
+    window.resize(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(loadAll(window));
+    QCOMPARE(window.size(), room);
+    QVERIFY(window.findChildren<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    QVERIFY(wholeIn(&window, window.findChild<QToolButton *>(QStringLiteral("ExportMenu"))));
+    QVERIFY(wholeIn(&window, window.findChild<QProgressBar *>(QStringLiteral("LoadProgress"))));
+    QVERIFY(wholeIn(&window, window.findChild<QLabel *>(QStringLiteral("Status"))));
+    QVERIFY(wholeIn(&window, window.findChild<QTableView *>(QStringLiteral("AttemptsView"))));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("ResultsTabs"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QVERIFY(wholeIn(&window, window.findChild<QChartView *>(QStringLiteral("ScoresChart"))));
+    QVERIFY(wholeIn(&window, window.findChild<QChartView *>(QStringLiteral("StudentChart"))));
+    // No column title is cut, whatever the font.
+    for (QTableView *view : window.findChildren<QTableView *>()) {
+        const QHeaderView *header = view->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                     qPrintable(view->objectName() + u' ' +
+                                view->model()->headerData(c, Qt::Horizontal).toString()));
+    }
+}
+
+void TestClassResultsWindow::controlsSpeakLabelsAndValues()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    const QList<QPair<QString, QString>> boxes = {
+        {QStringLiteral("TestFilter"), QStringLiteral("Test:")},
+        {QStringLiteral("AttemptChoice"), QStringLiteral("Statistics count:")},
+        {QStringLiteral("StudentChoice"), QStringLiteral("Student:")}};
+    for (const auto &[name, label] : boxes) {
+        auto *box = window.findChild<QComboBox *>(name);
+        QVERIFY(box);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(spoken);
+        // The entry chosen is spoken, and the label beside it through the relation.
+        QCOMPARE(spoken->text(QAccessible::Name), box->currentText());
+        bool labelled = false;
+        for (const auto &[other, relation] : spoken->relations(QAccessible::Label))
+            labelled = labelled || other->text(QAccessible::Name) == label;
+        QVERIFY2(labelled, qPrintable(name));
+    }
+    auto *progress = window.findChild<QProgressBar *>(QStringLiteral("LoadProgress"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name).isEmpty());
+}
+
+void TestClassResultsWindow::keysLeaveTablesAndCloseTheWindow()
+{
+    ClassResultsWindow window(fixtureFolders());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(loadAll(window));
+    auto *view = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QVERIFY(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(!view->hasFocus());
+    for (QTableView *table : window.findChildren<QTableView *>())
+        QVERIFY2(!table->tabKeyNavigation(), qPrintable(table->objectName()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void TestClassResultsWindow::loadIsToldOnceTheWindowIsShown()
+{
+    ClassResultsWindow window(fixtureFolders());
+    auto *announcer = window.findChild<QLabel *>(QStringLiteral("LoadAnnouncement"));
+    QVERIFY(announcer);
+    QSignalSpy told(announcer, SIGNAL(announced(QString)));
+    QVERIFY(loadAll(window));
+    QCOMPARE(told.size(), 0); // nobody hears a window that is not there
+    window.show();
+    QVERIFY(told.wait(2000));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.front().front().toString(), window.findChild<QLabel *>(QStringLiteral("Status"))->text());
+    // A reading while shown is told at once.
+    QVERIFY(loadAll(window));
+    QCOMPARE(told.size(), 2);
+}
+
+void TestClassResultsWindow::answerCellsSayTheirColumn()
+{
+    ClassResultsWindow window(fixtureFolders());
+    QVERIFY(loadAll(window));
+    auto *view = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QDialog *answers = window.showAttemptAnswers(view->model()->index(0, 0));
+    QVERIFY(answers);
+    auto *table = answers->findChild<QTableWidget *>(QStringLiteral("AnswersView"));
+    QVERIFY(table && table->rowCount() > 0);
+    QVERIFY(!table->tabKeyNavigation());
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QString title = table->horizontalHeaderItem(c)->text();
+        QCOMPARE(table->item(0, c)->data(Qt::AccessibleTextRole).toString(),
+                 title + QStringLiteral(": ") + table->item(0, c)->text());
+    }
 }
 
 // The views and reports write numbers as the desktop's locale does; these tests read their

@@ -7,7 +7,6 @@
 #include "classresultswindow/pdfreport.h"
 #include "jobs/reportjob.h"
 #include "toolkit/accessibility.h"
-#include "toolkit/screenfit.h"
 #include "toolkit/textdirection.h"
 
 #include <QAction>
@@ -35,14 +34,18 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <QValueAxis>
+
 #include <cmath>
 
 namespace quorbel {
@@ -69,6 +72,9 @@ QTableView *makeTable(QWidget *parent, const QString &name)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
+    // Tab moves on to the next control; the arrows move between the cells.
+    view->setTabKeyNavigation(false);
+    view->setMinimumSize(120, 60);
     view->verticalHeader()->setVisible(false);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->horizontalHeader()->setHighlightSections(false);
@@ -87,6 +93,57 @@ bool sameFolder(const QString &a, const QString &b)
     return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
 }
 
+// Widens the columns whose titles the widths given would cut, as a longer translation
+// or a larger font does; a title is never cut, the view scrolls sideways instead.
+void keepTitlesWhole(QTableView *view)
+{
+    QHeaderView *header = view->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
+}
+
+// The date and time of an attempt as the interface's locale writes them; the files
+// keep their own fixed form.
+QString shownWhen(const Attempt &a)
+{
+    return a.when.isValid() ? QLocale().toString(a.when, QLocale::ShortFormat) : a.stamp;
+}
+
+// The attempts the view shows, their dates in the interface's locale.
+class ShownAttempts : public AttemptsFilter
+{
+public:
+    ShownAttempts(AttemptsModel *attempts, QObject *parent) : AttemptsFilter(parent), m_attempts(attempts)
+    {
+        setSourceModel(attempts);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == AttemptsModel::DateTime && role == Qt::DisplayRole) {
+            const QModelIndex source = mapToSource(index);
+            if (source.isValid())
+                return shownWhen(m_attempts->attempt(source.row()));
+        }
+        return AttemptsFilter::data(index, role);
+    }
+
+private:
+    AttemptsModel *m_attempts;
+};
+
+// A tick interval of whole counts that gives at most ten steps up to highest: 1, 2 or 5
+// times a power of ten.
+int countInterval(int highest)
+{
+    for (int scale = 1;; scale *= 10) {
+        for (const int step : {1, 2, 5}) {
+            if (step * scale * 10 >= highest)
+                return step * scale;
+        }
+    }
+}
+
 QString figure(double value)
 {
     return shownNumber(percentText(value)) + (std::isnan(value) ? QString() : QStringLiteral(" %"));
@@ -100,12 +157,13 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
 {
     setObjectName(QStringLiteral("ClassResults"));
     setWindowTitle(tr("Class Results"));
-    setFixedSize(980, 660);
+    // Laid out to reflow: the tables scroll and the charts shrink, so the window fits a
+    // small screen at a large scale without a scroll bar around all of it.
+    resize(980, 660);
 
     m_loader = new ResultsLoader(this);
     m_attempts = new AttemptsModel(this);
-    m_attemptsFilter = new AttemptsFilter(this);
-    m_attemptsFilter->setSourceModel(m_attempts);
+    m_attemptsFilter = new ShownAttempts(m_attempts, this);
     m_questions = new QuestionsModel(this);
     m_questionsSorter = new QSortFilterProxyModel(this);
     m_questionsSorter->setSortRole(SortRole);
@@ -123,7 +181,34 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
     connect(m_loader, &ResultsLoader::progress, this, &ClassResultsWindow::onProgress);
     connect(m_loader, &ResultsLoader::finished, this, &ClassResultsWindow::onLoaded);
     refreshScores();
-    fitWindowToScreen(this);
+    fitWithinScreen();
+}
+
+void ClassResultsWindow::fitWithinScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    // The frame is not known before the window is shown; room is left for a usual one.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+void ClassResultsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A reading finished before the window appeared is told once it is there: screen
+    // readers drop what a window says before it is shown and focused.
+    if (!m_untold.isEmpty())
+        QTimer::singleShot(300, this, [this] { tellLoad(); });
+}
+
+void ClassResultsWindow::tellLoad()
+{
+    if (m_untold.isEmpty() || !isVisible())
+        return;
+    const QString words = std::exchange(m_untold, QString());
+    m_announcer->announce(words);
 }
 
 ClassResultsWindow::~ClassResultsWindow() = default;
@@ -171,7 +256,8 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     folderRow->addWidget(m_cancelButton);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("LoadProgress"));
-    m_progress->setFixedWidth(140);
+    m_progress->setMinimumWidth(60);
+    m_progress->setMaximumWidth(140);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     folderRow->addWidget(m_progress);
@@ -187,16 +273,16 @@ void ClassResultsWindow::buildFilterRow(QVBoxLayout *layout)
     filterRow->addWidget(plainLabel(tr("Test:"), this));
     m_testFilter = new QComboBox(this);
     m_testFilter->setObjectName(QStringLiteral("TestFilter"));
-    m_testFilter->setMinimumWidth(260);
     m_testFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    filterRow->addWidget(m_testFilter);
+    m_testFilter->setMinimumContentsLength(12);
+    filterRow->addWidget(m_testFilter, 2);
     filterRow->addSpacing(12);
     filterRow->addWidget(plainLabel(tr("Name:"), this));
     m_nameFilter = new QLineEdit(this);
     m_nameFilter->setObjectName(QStringLiteral("NameFilter"));
     m_nameFilter->setPlaceholderText(tr("any student"));
     m_nameFilter->setClearButtonEnabled(true);
-    filterRow->addWidget(m_nameFilter);
+    filterRow->addWidget(m_nameFilter, 1);
     filterRow->addSpacing(12);
     filterRow->addWidget(plainLabel(tr("Statistics count:"), this));
     m_attemptChoice = new QComboBox(this);
@@ -207,8 +293,9 @@ void ClassResultsWindow::buildFilterRow(QVBoxLayout *layout)
     m_attemptChoice->addItem(tr("last attempts"), static_cast<int>(AttemptChoice::Last));
     m_attemptChoice->addItem(tr("best attempts"), static_cast<int>(AttemptChoice::Best));
     m_attemptChoice->addItem(tr("all attempts"), static_cast<int>(AttemptChoice::All));
-    filterRow->addWidget(m_attemptChoice);
-    filterRow->addStretch(1);
+    m_attemptChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_attemptChoice->setMinimumContentsLength(8);
+    filterRow->addWidget(m_attemptChoice, 1);
     buildExportMenu();
     filterRow->addWidget(m_exportButton);
     layout->addLayout(filterRow);
@@ -242,6 +329,7 @@ void ClassResultsWindow::buildAttemptsTab()
     const int attemptWidths[] = {120, 150, 150, 65, 65, 55, 60, 185, 85};
     for (int c = 0; c < AttemptsModel::ColumnCount; ++c)
         m_attemptsView->setColumnWidth(c, attemptWidths[c]);
+    keepTitlesWhole(m_attemptsView);
     m_attemptsView->horizontalHeader()->setStretchLastSection(true);
     m_attemptsView->setToolTip(QString());
     m_tabs->addTab(m_attemptsView, tr("&Attempts"));
@@ -258,6 +346,7 @@ void ClassResultsWindow::buildQuestionsTab()
     const int questionWidths[] = {150, 200, 110, 65, 75, 95, 110, 60, 95, 100, 90, 200};
     for (int c = 0; c < QuestionsModel::ColumnCount; ++c)
         m_questionsView->setColumnWidth(c, questionWidths[c]);
+    keepTitlesWhole(m_questionsView);
     m_questionsView->horizontalHeader()->setStretchLastSection(true);
     auto *questionsPage = new QSplitter(Qt::Vertical, m_tabs);
     questionsPage->setObjectName(QStringLiteral("QuestionsPage"));
@@ -273,6 +362,7 @@ void ClassResultsWindow::buildQuestionsTab()
     const int optionWidths[] = {230, 65, 100, 100, 160, 230};
     for (int c = 0; c < OptionsModel::ColumnCount; ++c)
         m_optionsView->setColumnWidth(c, optionWidths[c]);
+    keepTitlesWhole(m_optionsView);
     m_optionsView->horizontalHeader()->setStretchLastSection(true);
     optionsLayout->addWidget(m_optionsView, 1);
     // Questions and answers read in their own direction, whatever the interface's.
@@ -282,6 +372,7 @@ void ClassResultsWindow::buildQuestionsTab()
         m_questionsView->setItemDelegateForColumn(column, reading);
     m_optionsView->setItemDelegateForColumn(OptionsModel::Answer, reading);
     questionsPage->addWidget(optionsPane);
+    questionsPage->setChildrenCollapsible(false);
     questionsPage->setStretchFactor(0, 3);
     questionsPage->setStretchFactor(1, 2);
     m_tabs->addTab(questionsPage, tr("&Questions"));
@@ -289,19 +380,31 @@ void ClassResultsWindow::buildQuestionsTab()
 
 void ClassResultsWindow::buildSummaryTab()
 {
-    auto *summaryPage = new QWidget(m_tabs);
-    auto *summaryLayout = new QVBoxLayout(summaryPage);
+    auto *summaryPage = new QSplitter(Qt::Vertical, m_tabs);
+    summaryPage->setObjectName(QStringLiteral("SummaryPage"));
+    summaryPage->setChildrenCollapsible(false);
     m_summaryView = makeTable(summaryPage, QStringLiteral("TestSummary"));
     m_summaryView->setModel(m_testSummary);
     const int summaryWidths[] = {170, 70, 75, 65, 65, 80, 75, 70, 110, 65, 75};
     for (int c = 0; c < TestSummaryModel::ColumnCount; ++c)
         m_summaryView->setColumnWidth(c, summaryWidths[c]);
+    keepTitlesWhole(m_summaryView);
     m_summaryView->horizontalHeader()->setStretchLastSection(true);
-    summaryLayout->addWidget(m_summaryView, 1);
+    summaryPage->addWidget(m_summaryView);
     m_confusions = plainLabel(QString(), summaryPage, QStringLiteral("Confusions"));
     m_confusions->setWordWrap(true);
     m_confusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    summaryLayout->addWidget(m_confusions, 1);
+    // Many confusions scroll rather than push the table away.
+    auto *confusionsArea = new QScrollArea(summaryPage);
+    confusionsArea->setObjectName(QStringLiteral("ConfusionsArea"));
+    confusionsArea->setWidgetResizable(true);
+    confusionsArea->setFrameShape(QFrame::NoFrame);
+    confusionsArea->setWidget(m_confusions);
+    summaryPage->addWidget(confusionsArea);
+    // Half each to begin with: the confusions need as much room as the table.
+    summaryPage->setStretchFactor(0, 1);
+    summaryPage->setStretchFactor(1, 1);
+    summaryPage->setSizes({1000, 1000});
     m_tabs->addTab(summaryPage, tr("Test s&ummary"));
 }
 
@@ -311,26 +414,37 @@ void ClassResultsWindow::buildScoresTab()
     auto *scoresPage = new QWidget(m_tabs);
     auto *scoresLayout = new QVBoxLayout(scoresPage);
     m_scoreSummary = plainLabel(QString(), scoresPage, QStringLiteral("ScoreSummary"));
+    m_scoreSummary->setWordWrap(true);
     scoresLayout->addWidget(m_scoreSummary);
-    auto *charts = new QHBoxLayout;
-    m_scoresChart = new QChartView(scoresPage);
+    auto *charts = new QSplitter(Qt::Horizontal, scoresPage);
+    charts->setObjectName(QStringLiteral("ScoresCharts"));
+    charts->setChildrenCollapsible(false);
+    m_scoresChart = new QChartView(charts);
     m_scoresChart->setObjectName(QStringLiteral("ScoresChart"));
     m_scoresChart->setRenderHint(QPainter::Antialiasing);
-    charts->addWidget(m_scoresChart, 1);
-    auto *studentColumn = new QVBoxLayout;
+    // Charts shrink with the window, down to a size where they still read.
+    m_scoresChart->setMinimumSize(160, 120);
+    charts->addWidget(m_scoresChart);
+    auto *studentPane = new QWidget(charts);
+    auto *studentColumn = new QVBoxLayout(studentPane);
+    studentColumn->setContentsMargins(0, 0, 0, 0);
     auto *studentRow = new QHBoxLayout;
-    studentRow->addWidget(plainLabel(tr("Student:"), scoresPage));
-    m_studentChoice = new QComboBox(scoresPage);
+    studentRow->addWidget(plainLabel(tr("Student:"), studentPane));
+    m_studentChoice = new QComboBox(studentPane);
     m_studentChoice->setObjectName(QStringLiteral("StudentChoice"));
-    m_studentChoice->setMinimumWidth(200);
+    m_studentChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_studentChoice->setMinimumContentsLength(10);
     studentRow->addWidget(m_studentChoice, 1);
     studentColumn->addLayout(studentRow);
-    m_studentChart = new QChartView(scoresPage);
+    m_studentChart = new QChartView(studentPane);
     m_studentChart->setObjectName(QStringLiteral("StudentChart"));
     m_studentChart->setRenderHint(QPainter::Antialiasing);
+    m_studentChart->setMinimumSize(160, 120);
     studentColumn->addWidget(m_studentChart, 1);
-    charts->addLayout(studentColumn, 1);
-    scoresLayout->addLayout(charts, 1);
+    charts->addWidget(studentPane);
+    charts->setStretchFactor(0, 1);
+    charts->setStretchFactor(1, 1);
+    scoresLayout->addWidget(charts, 1);
     m_tabs->addTab(scoresPage, tr("&Scores"));
 }
 
@@ -354,13 +468,15 @@ void ClassResultsWindow::nameControls()
     // The captions beside these are plain labels: the controls are named for screen readers here.
     m_folderField->setAccessibleName(tr("Folders"));
     m_progress->setAccessibleName(tr("Reading the results files"));
-    nameComboBox(m_testFilter, tr("Test"));
+    // A combo box keeps no name of its own: screen readers then speak the entry chosen,
+    // and the label beside it through the labelled-by relation made below.
+    m_testFilter->view()->setAccessibleName(tr("Test"));
     m_nameFilter->setAccessibleName(tr("Name"));
     m_nameFilter->setAccessibleDescription(tr("Shows only the attempts of names holding this text"));
     // The button that empties the name box.
     for (QToolButton *clear : m_nameFilter->findChildren<QToolButton *>())
         clear->setAccessibleName(tr("Clear the name"));
-    nameComboBox(m_attemptChoice, tr("Statistics count"));
+    m_attemptChoice->view()->setAccessibleName(tr("Statistics count"));
     m_tabs->setAccessibleName(tr("Class results views"));
     m_attemptsView->setAccessibleName(tr("Attempts"));
     m_attemptsView->setAccessibleDescription(tr("Enter or a double-click shows the answers of an attempt"));
@@ -368,16 +484,23 @@ void ClassResultsWindow::nameControls()
     m_optionsView->setAccessibleName(tr("Answers offered"));
     m_summaryView->setAccessibleName(tr("Test summary"));
     nameScrollArea(m_scoresChart, tr("Scores of finished attempts"));
-    nameComboBox(m_studentChoice, tr("Student"));
+    m_studentChoice->view()->setAccessibleName(tr("Student"));
     for (QWidget *field : {static_cast<QWidget *>(m_folderField), static_cast<QWidget *>(m_testFilter),
                            static_cast<QWidget *>(m_nameFilter), static_cast<QWidget *>(m_attemptChoice),
                            static_cast<QWidget *>(m_studentChoice)})
         labelFromLayout(field);
     nameScrollArea(m_studentChart, tr("One student's scores over time"));
+    if (auto *confusionsArea = findChild<QAbstractScrollArea *>(QStringLiteral("ConfusionsArea")))
+        nameScrollArea(confusionsArea, tr("Most confused answers"));
     // The end of a reading is told as it happens, in the words of the status line.
-    auto *announcer = new Announcer(QStringLiteral("LoadAnnouncement"), this);
-    connect(this, &ClassResultsWindow::loadFinished, announcer,
-            [this, announcer] { announcer->announce(m_status->text()); });
+    m_announcer = new Announcer(QStringLiteral("LoadAnnouncement"), this);
+    connect(this, &ClassResultsWindow::loadFinished, this, [this] {
+        m_untold = m_status->text();
+        tellLoad();
+    });
+    auto *closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 QStringList ClassResultsWindow::folders() const
@@ -574,7 +697,8 @@ void ClassResultsWindow::refreshScores()
                                                        : title)
                                 .arg(summary.count)
                                 .arg(figure(summary.mean), figure(summary.median), figure(summary.minimum),
-                                     figure(summary.maximum)));
+                                     figure(summary.maximum)) +
+                            u'\n' + tr("Each bar of the chart is 10 % wide; the last takes 100 %."));
 
     auto *chart = new QChart;
     chart->setTitle(tr("Scores of finished attempts"));
@@ -594,12 +718,19 @@ void ClassResultsWindow::refreshScores()
     chart->addSeries(series);
     auto *xAxis = new QBarCategoryAxis;
     xAxis->append(bins);
-    xAxis->setTitleText(tr("Score % (each bar 10 wide; the last takes 100)"));
+    // The title stays short enough for a narrow chart in every language; what the bars
+    // span is told in the summary above the charts.
+    xAxis->setTitleText(tr("Score %"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     series->attachAxis(xAxis);
     auto *yAxis = new QValueAxis;
-    yAxis->setRange(0, std::max(highest, 1));
-    yAxis->setTickCount(std::min(std::max(highest, 1), 10) + 1);
+    // Ticks at whole counts only, so a bar's height reads off the axis.
+    const int interval = countInterval(highest);
+    yAxis->setTickType(QValueAxis::TicksDynamic);
+    yAxis->setTickAnchor(0);
+    yAxis->setTickInterval(interval);
+    yAxis->setRange(0, std::max(1, (highest + interval - 1) / interval) * interval);
+    yAxis->setMinorTickCount(0);
     yAxis->setLabelFormat(QStringLiteral("%d"));
     yAxis->setTitleText(tr("Attempts"));
     chart->addAxis(yAxis, Qt::AlignLeft);
@@ -654,12 +785,21 @@ void ClassResultsWindow::refreshStudent()
     chart->addSeries(line);
     chart->addSeries(dots);
     auto *xAxis = new QDateTimeAxis;
-    xAxis->setFormat(QStringLiteral("M/d/yyyy"));
+    const QLocale locale;
+    xAxis->setFormat(locale.dateFormat(QLocale::ShortFormat));
     xAxis->setTickCount(std::clamp(static_cast<int>(points.size()), 2, 5));
     if (!points.isEmpty()) {
-        QDateTime first = points.front().when.addDays(-1);
-        QDateTime last = points.back().when.addDays(1);
-        xAxis->setRange(first, last);
+        const QDateTime first = points.front().when;
+        const QDateTime last = points.back().when;
+        // Attempts within a day are told apart by their times; the date alone would
+        // repeat under every tick.
+        if (first.secsTo(last) < 24 * 60 * 60) {
+            xAxis->setFormat(locale.dateFormat(QLocale::ShortFormat) + u' ' +
+                             locale.timeFormat(QLocale::ShortFormat));
+            xAxis->setRange(first.addSecs(-30 * 60), last.addSecs(30 * 60));
+        } else {
+            xAxis->setRange(first.addDays(-1), last.addDays(1));
+        }
     } else {
         xAxis->setRange(QDateTime::currentDateTime().addDays(-7), QDateTime::currentDateTime());
     }
@@ -694,7 +834,7 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     m_answers->setObjectName(QStringLiteral("AttemptAnswers"));
     m_answers->setAttribute(Qt::WA_DeleteOnClose, false);
     m_answers->setWindowTitle(tr("Answers: %1, %2").arg(a.name, a.title));
-    m_answers->setFixedSize(820, 480);
+    m_answers->resize(820, 480);
     auto *layout = new QVBoxLayout(m_answers);
     // The score its records give, as everywhere in this window; an unfinished attempt has none
     // yet, and a finished one without a marked question (a damaged block) has none at all.
@@ -705,8 +845,8 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
             : tr("no score (finished, no question marked)");
     // One call for every part: a name or a title holding "%4" stays as typed.
     QString heading = tr("%1 - %2 - %3 - %4 of %5 correct, %6")
-                          .arg(a.name, a.title, attemptColumns().shown(a, AttemptColumn::DateTime),
-                               QString::number(a.correctCount()), QString::number(a.questions.size()), state);
+                          .arg(a.name, a.title, shownWhen(a), QString::number(a.correctCount()),
+                               QString::number(a.questions.size()), state);
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
         QLabel *flag =
@@ -729,22 +869,30 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     table->setObjectName(QStringLiteral("AnswersView"));
     // Questions and answers read in their own direction, whatever the interface's.
     table->setItemDelegate(new ReadingDirectionDelegate(table));
-    table->setHorizontalHeaderLabels(
-        {tr("#"), tr("Question"), tr("Correct answer"), tr("Chosen answer"), tr("Right or wrong")});
+    const QStringList titles = {tr("#"), tr("Question"), tr("Correct answer"), tr("Chosen answer"),
+                                tr("Right or wrong")};
+    table->setHorizontalHeaderLabels(titles);
     table->verticalHeader()->setVisible(false);
+    table->setTabKeyNavigation(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int r = 0; r < records->size(); ++r) {
         const ResultsRecord &q = records->at(r);
         const QString verdict = !q.marked() ? tr("Not answered") : q.isRight() ? tr("Right") : tr("Wrong");
         const QStringList cells = {q.number, q.stationary + q.fluid, q.correctAnswer, q.chosen, verdict};
-        for (int c = 0; c < cells.size(); ++c)
-            table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            // Arrowing along a row, a screen reader says which answer each cell is.
+            //: A cell of the answers as a screen reader reads it: the column's title, then the cell.
+            item->setData(Qt::AccessibleTextRole, tr("%1: %2").arg(titles.at(c), cells.at(c)));
+            table->setItem(r, c, item);
+        }
     }
     table->setColumnWidth(0, 40);
     table->setColumnWidth(1, 300);
     table->setColumnWidth(2, 160);
     table->setColumnWidth(3, 160);
+    keepTitlesWhole(table);
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 1);
     table->setAccessibleName(tr("Answers"));

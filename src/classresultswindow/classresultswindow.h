@@ -22,6 +22,7 @@ class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QShowEvent;
 class QVBoxLayout;
 
 namespace quorbel {
@@ -32,6 +33,7 @@ class TestSummaryModel;
 class AttemptsModel;
 class QuestionsModel;
 class ResultsLoader;
+class Announcer;
 
 // The teacher's view of a class: every attempt read from the results files below
 // some folders, how each question fared, and the scores as a chart.
@@ -75,7 +77,14 @@ public:
 Q_SIGNALS:
     void loadFinished(int attempts, int problems, bool cancelled);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Keeps the window within its screen's room for windows, no smaller than its layout needs.
+    void fitWithinScreen();
+    // Tells the end of a reading to screen readers once the window is shown.
+    void tellLoad();
     void buildControls();
     void buildFolderRow(QVBoxLayout *layout);
     void buildFilterRow(QVBoxLayout *layout);
@@ -137,6 +146,8 @@ private:
     QChartView *m_studentChart = nullptr;
     QLabel *m_status = nullptr;
     QDialog *m_answers = nullptr;
+    Announcer *m_announcer = nullptr;
+    QString m_untold; // the end of a reading, until the window is shown to tell it
     QString m_exportFolder;
     QString m_testsFolder;
     SaveFileChooser m_chooseSaveFile;

@@ -3,6 +3,8 @@
 #include "classresults/classexport.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -45,6 +47,34 @@ QString cellText(const QTextTableCell &cell)
     return cursor.selection().toPlainText().simplified();
 }
 
+} // namespace
+
+QString cellInLocale(const QString &cell)
+{
+    // The page writes its dates and score ranges in the fixed form of the files.
+    static const QRegularExpression fixedDate(
+        QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d{1,2}:\\d{2}:\\d{2} [AP]M$"));
+    static const QRegularExpression range(QStringLiteral("^(\\d+) - (\\d+\\.99|100)$"));
+    const QLocale locale;
+    if (fixedDate.match(cell).hasMatch()) {
+        const QDateTime when = QLocale::c().toDateTime(cell, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        return when.isValid() ? locale.toString(when, QLocale::ShortFormat) : cell;
+    }
+    const QRegularExpressionMatch bounds = range.match(cell);
+    if (bounds.hasMatch()) {
+        QLocale figures = locale;
+        figures.setNumberOptions(QLocale::OmitGroupSeparator);
+        const auto shown = [&figures](const QString &number) {
+            const qsizetype point = number.indexOf(u'.');
+            return figures.toString(number.toDouble(), 'f', point < 0 ? 0 : int(number.size() - point - 1));
+        };
+        return shown(bounds.captured(1)) + QStringLiteral(" - ") + shown(bounds.captured(2));
+    }
+    return cell;
+}
+
+namespace {
+
 QVector<Part> reportParts(const QString &html)
 {
     QTextDocument document;
@@ -57,7 +87,7 @@ QVector<Part> reportParts(const QString &html)
             for (int r = 0; r < table->rows(); ++r) {
                 QStringList row;
                 for (int c = 0; c < table->columns(); ++c)
-                    row.append(cellText(table->cellAt(r, c)));
+                    row.append(cellInLocale(cellText(table->cellAt(r, c))));
                 part.rows.append(row);
             }
             parts.append(part);

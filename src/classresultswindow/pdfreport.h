@@ -28,6 +28,10 @@ Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attem
                               const ChartPainter &drawChart, AttemptChoice choice = AttemptChoice::First,
                               bool untitled = false);
 
+// A cell of the report as the interface's locale writes it: a date and time in the
+// files' fixed form, or a range of scores; any other cell as it is.
+QString cellInLocale(const QString &cell);
+
 // The widths of a table's columns (rows[0] is its title row) that keep every word
 // whole: each column at least as wide as its longest word plus padding on both
 // sides, the rest of width shared by how much more each column would take to hold
