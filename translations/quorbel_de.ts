@@ -861,7 +861,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>This format is not read from bytes alone.</source>
-        <translation>Dieses Format wird nicht allein aus Bytes gelesen.</translation>
+        <translation type="vanished">Dieses Format wird nicht allein aus Bytes gelesen.</translation>
     </message>
     <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
@@ -885,7 +885,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>A content package is written by writeQtiFiles.</source>
-        <translation>Ein Inhaltspaket wird von writeQtiFiles geschrieben.</translation>
+        <translation type="vanished">Ein Inhaltspaket wird von writeQtiFiles geschrieben.</translation>
     </message>
     <message>
         <source>A question without an answer is skipped.</source>
@@ -1177,7 +1177,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation>KVTML enthält Wörter in zwei Sprachen, keine festen Teile: Die festen Teile werden nicht geschrieben, und beim Zurücklesen lauten sie „%1 → %2: “.</translation>
+        <translation type="vanished">KVTML enthält Wörter in zwei Sprachen, keine festen Teile: Die festen Teile werden nicht geschrieben, und beim Zurücklesen lauten sie „%1 → %2: “.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
@@ -1258,7 +1258,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
-        <translation>%1 Frage(n), deren Text leer ist oder sich wie eine ANSWER-Zeile liest, werden nicht geschrieben: Aiken kann sie nicht aufnehmen (Frage %2).</translation>
+        <translation type="vanished">%1 Frage(n), deren Text leer ist oder sich wie eine ANSWER-Zeile liest, werden nicht geschrieben: Aiken kann sie nicht aufnehmen (Frage %2).</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
@@ -1267,6 +1267,46 @@ Die Testprüfung fand außerdem:
     <message>
         <source>A text of question %1 is exactly “EOT”, which would end the test there: nothing is written.</source>
         <translation>Ein Text von Frage %1 lautet genau „EOT“, was den Test dort beenden würde: Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) whose text is shorter than two characters or reads as an option or an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
+        <translation>%1 Frage(n), deren Text kürzer als zwei Zeichen ist oder sich wie eine Option oder eine ANSWER-Zeile liest, werden nicht geschrieben: Aiken kann sie nicht aufnehmen (Frage %2).</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8, as the format asks; it is read as Windows-1252. Check its accented letters.</source>
+        <translation>Die Datei ist nicht in UTF-8, wie das Format es verlangt; sie wird als Windows-1252 gelesen. Prüfen Sie ihre Umlaute und Akzente.</translation>
+    </message>
+    <message>
+        <source>The file holds NUL characters, which no text holds; they are left out.</source>
+        <translation>Die Datei enthält NUL-Zeichen, die in keinem Text vorkommen; sie werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>No blank line parts this question from the one before; it is read as a question of its own.</source>
+        <translation>Keine Leerzeile trennt diese Frage von der vorigen; sie wird als eigene Frage gelesen.</translation>
+    </message>
+    <message>
+        <source>The brackets around the words to fill in of %1 text(s) are dropped; the words are kept.</source>
+        <translation>Die eckigen Klammern um die einzusetzenden Wörter in %1 Text(en) werden weggelassen; die Wörter bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 -&gt; %2: ”.</source>
+        <translation>KVTML enthält Wörter in zwei Sprachen, keine festen Teile: Die festen Teile werden nicht geschrieben, und beim Zurücklesen lauten sie „%1 -&gt; %2: “.</translation>
+    </message>
+    <message>
+        <source>%1 is in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
+        <translation>%1 ist im Format QTI 1.2, das Quorbel nicht liest: Quorbel liest QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>%1: a choice inside the text cannot be shown in Quorbel; the item is skipped.</source>
+        <translation>%1: Eine Auswahl mitten im Text kann Quorbel nicht anzeigen; das Element wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1: a formula (MathML) is written out as the plain characters of its parts.</source>
+        <translation>%1: Eine Formel (MathML) wird als einfache Zeichen ihrer Bestandteile ausgeschrieben.</translation>
+    </message>
+    <message>
+        <source>its items are in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
+        <translation>die Elemente des Pakets sind im Format QTI 1.2, das Quorbel nicht liest: Quorbel liest QTI 2.1.</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1355,25 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
         <source>Your answers cannot be kept safe in case the program stops: %1 Your test goes on, and its results are saved as usual.</source>
         <extracomment>%1 is the operating system&apos;s reason, a full sentence.</extracomment>
         <translation>Ihre Antworten können nicht für den Fall gesichert werden, dass das Programm abbricht: %1 Ihr Test geht weiter, und seine Ergebnisse werden wie gewohnt gespeichert.</translation>
+    </message>
+    <message>
+        <source>The test was saved as “%1”.</source>
+        <translation>Der Test wurde als „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Test: %1
+Student: %2
+Progress: %3
+Last answer: %4</source>
+        <extracomment>%1 the test&apos;s title, %2 the student&apos;s name, %3 how far it got (&quot;12 of 50 answered, 83.33 %&quot;), %4 when it was last kept.</extracomment>
+        <translation>Test: %1
+Schüler: %2
+Fortschritt: %3
+Letzte Antwort: %4</translation>
+    </message>
+    <message>
+        <source>The test you were taking is kept: File, Resume Test takes it up again where you left it.</source>
+        <translation>Der Test, an dem Sie gearbeitet haben, bleibt erhalten: Mit Datei, Test fortsetzen machen Sie dort weiter, wo Sie aufgehört haben.</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1541,35 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
         <source>%1 is not a results file: it is empty</source>
         <translation>%1 ist keine Ergebnisdatei: Sie ist leer</translation>
     </message>
+    <message>
+        <source>line %1: a double quote opens a field and is not closed before the block ends; the field was read to the end of its line</source>
+        <translation>Zeile %1: Ein doppeltes Anführungszeichen öffnet ein Feld und wird vor dem Ende des Blocks nicht geschlossen; das Feld wurde bis zum Ende seiner Zeile gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have a double quote that opens a field and is not closed before the block ends; each such field was read to the end of its line</source>
+        <translation>
+            <numerusform>%n Satz, in Zeile %1, hat ein doppeltes Anführungszeichen, das ein Feld öffnet und vor dem Ende des Blocks nicht geschlossen wird; das Feld wurde bis zum Ende seiner Zeile gelesen</numerusform>
+            <numerusform>%n Sätze, der erste in Zeile %1, haben ein doppeltes Anführungszeichen, das ein Feld öffnet und vor dem Ende des Blocks nicht geschlossen wird; jedes solche Feld wurde bis zum Ende seiner Zeile gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have more than 10 fields, as older files have when a text holds a comma; they were joined back where the answers fit</source>
+        <translation>
+            <numerusform>%n Satz, in Zeile %1, hat mehr als 10 Felder, wie ältere Dateien, wenn ein Text ein Komma enthält; sie wurden wieder zusammengefügt, wo die Antworten passen</numerusform>
+            <numerusform>%n Sätze, der erste in Zeile %1, haben mehr als 10 Felder, wie ältere Dateien, wenn ein Text ein Komma enthält; sie wurden wieder zusammengefügt, wo die Antworten passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have more than 10 fields and their texts could not be told apart</source>
+        <translation>
+            <numerusform>%n Satz, in Zeile %1, hat mehr als 10 Felder, und seine Texte ließen sich nicht trennen</numerusform>
+            <numerusform>%n Sätze, der erste in Zeile %1, haben mehr als 10 Felder, und ihre Texte ließen sich nicht trennen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>question %1 is numbered %2, not in order from 1 as the results are written; a double quote left open may have run records together</source>
+        <translation>Frage %1 hat die Nummer %2, nicht fortlaufend ab 1, wie die Ergebnisse geschrieben werden; ein offen gebliebenes doppeltes Anführungszeichen hat vielleicht Sätze zusammenlaufen lassen</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -1586,6 +1674,18 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <message>
         <source>the block at line %1 was saved while no test was loaded</source>
         <translation>der Block in Zeile %1 wurde gespeichert, als kein Test geladen war</translation>
+    </message>
+    <message>
+        <source>The saved test in “%1” stays listed: %2.</source>
+        <translation>Der gespeicherte Test in „%1“ bleibt in der Liste: %2.</translation>
+    </message>
+    <message>
+        <source>it stayed locked by another program</source>
+        <translation>die Datei blieb von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>it no longer holds the saved test listed at line %1</source>
+        <translation>die Datei enthält den in Zeile %1 aufgeführten gespeicherten Test nicht mehr</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1982,7 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     </message>
     <message>
         <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation>Punktzahl % (jeder Balken 10 breit; der letzte umfasst 100)</translation>
+        <translation type="vanished">Punktzahl % (jeder Balken 10 breit; der letzte umfasst 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
@@ -2055,6 +2155,19 @@ Quorbel bewahrt dort seine Tests und Ergebnisse auf und kann ohne diesen Ordner 
     <message>
         <source>no score (finished, no question marked)</source>
         <translation>keine Punktzahl (beendet, keine Frage bewertet)</translation>
+    </message>
+    <message>
+        <source>Most confused answers</source>
+        <translation>Am häufigsten verwechselte Antworten</translation>
+    </message>
+    <message>
+        <source>Each bar of the chart is 10 % wide; the last takes 100 %.</source>
+        <translation>Jeder Balken des Diagramms ist 10 % breit; der letzte umfasst 100 %.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the answers as a screen reader reads it: the column&apos;s title, then the cell.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2357,11 @@ Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existi
         <source>Test files</source>
         <translation>Testdateien</translation>
     </message>
+    <message>
+        <source>Current entry: %1</source>
+        <extracomment>%1 is the entry of a folder or file list that the keys act on.</extracomment>
+        <translation>Aktueller Eintrag: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ImportTestsWindow</name>
@@ -2269,6 +2387,7 @@ Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existi
     </message>
     <message>
         <source>%1: not imported. %2</source>
+        <extracomment>%1 is a file name, %2 the reason.</extracomment>
         <translation>%1: nicht importiert. %2</translation>
     </message>
     <message>
@@ -2285,6 +2404,13 @@ Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existi
     <message>
         <source>Import report</source>
         <translation>Importbericht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: not imported. The %n question(s) kept make no test a student can take.</source>
+        <translation>
+            <numerusform>%1: nicht importiert. Die %n übernommene Frage ergibt keinen Test, den ein Schüler ablegen kann.</numerusform>
+            <numerusform>%1: nicht importiert. Die %n übernommenen Fragen ergeben keinen Test, den ein Schüler ablegen kann.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2583,35 +2709,48 @@ wiederholen</translation>
     </message>
     <message>
         <source>Correct.</source>
-        <translation>Richtig.</translation>
+        <translation type="vanished">Richtig.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation>Falsch, die richtige Antwort ist %1.</translation>
+        <translation type="vanished">Falsch, die richtige Antwort ist %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation>%1 von %2 richtig, Punktzahl %3.</translation>
+        <translation type="vanished">%1 von %2 richtig, Punktzahl %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation>Ende des Tests. „Vorherige Frage“ und „Nächste Frage“ zeigen Ihre Antworten noch einmal.</translation>
+        <translation type="vanished">Ende des Tests. „Vorherige Frage“ und „Nächste Frage“ zeigen Ihre Antworten noch einmal.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation>Frage %1 von %2: %3%4</translation>
+        <translation type="vanished">Frage %1 von %2: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation>Nicht beantwortet; die richtige Antwort ist %1.</translation>
+        <translation type="vanished">Nicht beantwortet; die richtige Antwort ist %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation>Ihre Antwort, %1, war richtig.</translation>
+        <translation type="vanished">Ihre Antwort, %1, war richtig.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation>Ihre Antwort, %1, war falsch; die richtige Antwort ist %2.</translation>
+        <translation type="vanished">Ihre Antwort, %1, war falsch; die richtige Antwort ist %2.</translation>
+    </message>
+    <message>
+        <source>Test loaded: %1, %2 questions.</source>
+        <extracomment>%1 is the test&apos;s title, %2 its number of questions.</extracomment>
+        <translation>Test geladen: %1, %2 Fragen.</translation>
+    </message>
+    <message>
+        <source>Your results are saved in %1.</source>
+        <translation>Ihre Ergebnisse sind in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your test so far is saved in %1.</source>
+        <translation>Ihr Test ist bis hierher in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2682,6 +2821,10 @@ wiederholen</translation>
     <message>
         <source>No saved tests were found</source>
         <translation>Keine gespeicherten Tests gefunden</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -861,7 +861,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>This format is not read from bytes alone.</source>
-        <translation>Este formato no se lee solo a partir de bytes.</translation>
+        <translation type="vanished">Este formato no se lee solo a partir de bytes.</translation>
     </message>
     <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
@@ -885,7 +885,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>A content package is written by writeQtiFiles.</source>
-        <translation>Un paquete de contenido se escribe con writeQtiFiles.</translation>
+        <translation type="vanished">Un paquete de contenido se escribe con writeQtiFiles.</translation>
     </message>
     <message>
         <source>A question without an answer is skipped.</source>
@@ -1177,7 +1177,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation>KVTML guarda palabras en dos idiomas, no partes fijas: las partes fijas no se escriben y, al volver a leerlas, son “%1 → %2: ”.</translation>
+        <translation type="vanished">KVTML guarda palabras en dos idiomas, no partes fijas: las partes fijas no se escriben y, al volver a leerlas, son “%1 → %2: ”.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
@@ -1258,7 +1258,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
-        <translation>No se escriben %1 pregunta(s) cuyo texto está vacío o se lee como una línea ANSWER: Aiken no puede contenerlas (pregunta %2).</translation>
+        <translation type="vanished">No se escriben %1 pregunta(s) cuyo texto está vacío o se lee como una línea ANSWER: Aiken no puede contenerlas (pregunta %2).</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
@@ -1267,6 +1267,46 @@ El verificador de pruebas también encontró:
     <message>
         <source>A text of question %1 is exactly “EOT”, which would end the test there: nothing is written.</source>
         <translation>Un texto de la pregunta %1 es exactamente «EOT», lo que terminaría la prueba ahí: no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) whose text is shorter than two characters or reads as an option or an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
+        <translation>No se escriben %1 pregunta(s) cuyo texto tiene menos de dos caracteres o se lee como una opción o una línea ANSWER: Aiken no puede contenerlas (pregunta %2).</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8, as the format asks; it is read as Windows-1252. Check its accented letters.</source>
+        <translation>El archivo no está en UTF-8, como pide el formato; se lee como Windows-1252. Revise sus letras acentuadas.</translation>
+    </message>
+    <message>
+        <source>The file holds NUL characters, which no text holds; they are left out.</source>
+        <translation>El archivo contiene caracteres NUL, que ningún texto contiene; se dejan fuera.</translation>
+    </message>
+    <message>
+        <source>No blank line parts this question from the one before; it is read as a question of its own.</source>
+        <translation>Ninguna línea en blanco separa esta pregunta de la anterior; se lee como una pregunta aparte.</translation>
+    </message>
+    <message>
+        <source>The brackets around the words to fill in of %1 text(s) are dropped; the words are kept.</source>
+        <translation>Se descartan los corchetes alrededor de las palabras que completar de %1 texto(s); las palabras se conservan.</translation>
+    </message>
+    <message>
+        <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 -&gt; %2: ”.</source>
+        <translation>KVTML guarda palabras en dos idiomas, no partes fijas: las partes fijas no se escriben y, al volver a leerlas, son “%1 -&gt; %2: ”.</translation>
+    </message>
+    <message>
+        <source>%1 is in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
+        <translation>%1 está en QTI 1.2, que Quorbel no lee: Quorbel lee QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>%1: a choice inside the text cannot be shown in Quorbel; the item is skipped.</source>
+        <translation>%1: una opción dentro del texto no se puede mostrar en Quorbel; se omite el elemento.</translation>
+    </message>
+    <message>
+        <source>%1: a formula (MathML) is written out as the plain characters of its parts.</source>
+        <translation>%1: una fórmula (MathML) se escribe como los caracteres simples de sus partes.</translation>
+    </message>
+    <message>
+        <source>its items are in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
+        <translation>sus elementos están en QTI 1.2, que Quorbel no lee: Quorbel lee QTI 2.1.</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1355,25 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
         <source>Your answers cannot be kept safe in case the program stops: %1 Your test goes on, and its results are saved as usual.</source>
         <extracomment>%1 is the operating system&apos;s reason, a full sentence.</extracomment>
         <translation>Sus respuestas no se pueden proteger por si el programa se detiene: %1 Su prueba continúa y sus resultados se guardan como siempre.</translation>
+    </message>
+    <message>
+        <source>The test was saved as “%1”.</source>
+        <translation>La prueba se guardó como “%1”.</translation>
+    </message>
+    <message>
+        <source>Test: %1
+Student: %2
+Progress: %3
+Last answer: %4</source>
+        <extracomment>%1 the test&apos;s title, %2 the student&apos;s name, %3 how far it got (&quot;12 of 50 answered, 83.33 %&quot;), %4 when it was last kept.</extracomment>
+        <translation>Prueba: %1
+Estudiante: %2
+Progreso: %3
+Última respuesta: %4</translation>
+    </message>
+    <message>
+        <source>The test you were taking is kept: File, Resume Test takes it up again where you left it.</source>
+        <translation>La prueba que estaba haciendo se conserva: Archivo, Reanudar prueba la retoma donde la dejó.</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1541,35 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
         <source>%1 is not a results file: it is empty</source>
         <translation>%1 no es un archivo de resultados: está vacío</translation>
     </message>
+    <message>
+        <source>line %1: a double quote opens a field and is not closed before the block ends; the field was read to the end of its line</source>
+        <translation>línea %1: unas comillas dobles abren un campo y no se cierran antes de que termine el bloque; el campo se leyó hasta el final de su línea</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have a double quote that opens a field and is not closed before the block ends; each such field was read to the end of its line</source>
+        <translation>
+            <numerusform>%n registro, en la línea %1, tiene unas comillas dobles que abren un campo y no se cierran antes de que termine el bloque; ese campo se leyó hasta el final de su línea</numerusform>
+            <numerusform>%n registros, el primero en la línea %1, tienen unas comillas dobles que abren un campo y no se cierran antes de que termine el bloque; cada uno de esos campos se leyó hasta el final de su línea</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have more than 10 fields, as older files have when a text holds a comma; they were joined back where the answers fit</source>
+        <translation>
+            <numerusform>%n registro, en la línea %1, tiene más de 10 campos, como en archivos antiguos cuando un texto contiene una coma; se volvieron a unir donde encajaban las respuestas</numerusform>
+            <numerusform>%n registros, el primero en la línea %1, tienen más de 10 campos, como en archivos antiguos cuando un texto contiene una coma; se volvieron a unir donde encajaban las respuestas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have more than 10 fields and their texts could not be told apart</source>
+        <translation>
+            <numerusform>%n registro, en la línea %1, tiene más de 10 campos y no se pudieron separar sus textos</numerusform>
+            <numerusform>%n registros, el primero en la línea %1, tienen más de 10 campos y no se pudieron separar sus textos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>question %1 is numbered %2, not in order from 1 as the results are written; a double quote left open may have run records together</source>
+        <translation>la pregunta %1 tiene el número %2, no en orden desde 1 como se escriben los resultados; unas comillas dobles sin cerrar pueden haber juntado registros</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -1586,6 +1674,18 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <message>
         <source>the block at line %1 was saved while no test was loaded</source>
         <translation>el bloque de la línea %1 se guardó cuando no había ninguna prueba cargada</translation>
+    </message>
+    <message>
+        <source>The saved test in “%1” stays listed: %2.</source>
+        <translation>La prueba guardada en “%1” sigue en la lista: %2.</translation>
+    </message>
+    <message>
+        <source>it stayed locked by another program</source>
+        <translation>siguió bloqueado por otro programa</translation>
+    </message>
+    <message>
+        <source>it no longer holds the saved test listed at line %1</source>
+        <translation>ya no contiene la prueba guardada que figuraba en la línea %1</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1982,7 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     </message>
     <message>
         <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation>Puntuación % (cada barra abarca 10; la última incluye 100)</translation>
+        <translation type="vanished">Puntuación % (cada barra abarca 10; la última incluye 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
@@ -2055,6 +2155,19 @@ Quorbel guarda ahí sus pruebas y resultados y no puede funcionar sin esa carpet
     <message>
         <source>no score (finished, no question marked)</source>
         <translation>sin puntuación (terminado, ninguna pregunta calificada)</translation>
+    </message>
+    <message>
+        <source>Most confused answers</source>
+        <translation>Respuestas más confundidas</translation>
+    </message>
+    <message>
+        <source>Each bar of the chart is 10 % wide; the last takes 100 %.</source>
+        <translation>Cada barra del gráfico abarca 10 %; la última incluye 100 %.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the answers as a screen reader reads it: the column&apos;s title, then the cell.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2357,11 @@ Su lista de pruebas se conserva. Asegúrese de que la carpeta &quot;%2&quot; exi
         <source>Test files</source>
         <translation>Archivos de prueba</translation>
     </message>
+    <message>
+        <source>Current entry: %1</source>
+        <extracomment>%1 is the entry of a folder or file list that the keys act on.</extracomment>
+        <translation>Entrada actual: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ImportTestsWindow</name>
@@ -2269,6 +2387,7 @@ Su lista de pruebas se conserva. Asegúrese de que la carpeta &quot;%2&quot; exi
     </message>
     <message>
         <source>%1: not imported. %2</source>
+        <extracomment>%1 is a file name, %2 the reason.</extracomment>
         <translation>%1: no importado. %2</translation>
     </message>
     <message>
@@ -2285,6 +2404,13 @@ Su lista de pruebas se conserva. Asegúrese de que la carpeta &quot;%2&quot; exi
     <message>
         <source>Import report</source>
         <translation>Informe de importación</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: not imported. The %n question(s) kept make no test a student can take.</source>
+        <translation>
+            <numerusform>%1: no importado. Con %n pregunta conservada no se forma ninguna prueba que un estudiante pueda hacer.</numerusform>
+            <numerusform>%1: no importado. Con %n preguntas conservadas no se forma ninguna prueba que un estudiante pueda hacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2583,35 +2709,48 @@ los
     </message>
     <message>
         <source>Correct.</source>
-        <translation>Correcto.</translation>
+        <translation type="vanished">Correcto.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation>Incorrecto, la respuesta es %1.</translation>
+        <translation type="vanished">Incorrecto, la respuesta es %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation>%1 de %2 correctas, puntuación %3.</translation>
+        <translation type="vanished">%1 de %2 correctas, puntuación %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation>Fin de la prueba. Los botones Pregunta anterior y Pregunta siguiente vuelven a mostrar sus respuestas.</translation>
+        <translation type="vanished">Fin de la prueba. Los botones Pregunta anterior y Pregunta siguiente vuelven a mostrar sus respuestas.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation>Pregunta %1 de %2: %3%4</translation>
+        <translation type="vanished">Pregunta %1 de %2: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation>Sin responder; la respuesta es %1.</translation>
+        <translation type="vanished">Sin responder; la respuesta es %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation>Su respuesta, %1, fue correcta.</translation>
+        <translation type="vanished">Su respuesta, %1, fue correcta.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation>Su respuesta, %1, fue incorrecta; la respuesta es %2.</translation>
+        <translation type="vanished">Su respuesta, %1, fue incorrecta; la respuesta es %2.</translation>
+    </message>
+    <message>
+        <source>Test loaded: %1, %2 questions.</source>
+        <extracomment>%1 is the test&apos;s title, %2 its number of questions.</extracomment>
+        <translation>Prueba cargada: %1, %2 preguntas.</translation>
+    </message>
+    <message>
+        <source>Your results are saved in %1.</source>
+        <translation>Sus resultados están guardados en %1.</translation>
+    </message>
+    <message>
+        <source>Your test so far is saved in %1.</source>
+        <translation>Su prueba hasta este punto está guardada en %1.</translation>
     </message>
 </context>
 <context>
@@ -2682,6 +2821,10 @@ los
     <message>
         <source>No saved tests were found</source>
         <translation>No se encontraron pruebas guardadas</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>

@@ -861,7 +861,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>This format is not read from bytes alone.</source>
-        <translation>Ce format ne se lit pas à partir des seuls octets.</translation>
+        <translation type="vanished">Ce format ne se lit pas à partir des seuls octets.</translation>
     </message>
     <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
@@ -885,7 +885,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>A content package is written by writeQtiFiles.</source>
-        <translation>Un paquet de contenu est écrit par writeQtiFiles.</translation>
+        <translation type="vanished">Un paquet de contenu est écrit par writeQtiFiles.</translation>
     </message>
     <message>
         <source>A question without an answer is skipped.</source>
@@ -1177,7 +1177,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation>KVTML contient des mots en deux langues, pas de parties fixes&#xa0;: les parties fixes ne sont pas écrites et, à la relecture, elles deviennent «&#xa0;%1 → %2:&#xa0;».</translation>
+        <translation type="vanished">KVTML contient des mots en deux langues, pas de parties fixes&#xa0;: les parties fixes ne sont pas écrites et, à la relecture, elles deviennent «&#xa0;%1 → %2:&#xa0;».</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
@@ -1258,7 +1258,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
-        <translation>%1 question(s) dont le texte est vide ou se lit comme une ligne ANSWER ne sont pas écrites : Aiken ne peut pas les contenir (question %2).</translation>
+        <translation type="vanished">%1 question(s) dont le texte est vide ou se lit comme une ligne ANSWER ne sont pas écrites : Aiken ne peut pas les contenir (question %2).</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
@@ -1267,6 +1267,46 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>A text of question %1 is exactly “EOT”, which would end the test there: nothing is written.</source>
         <translation>Un texte de la question %1 est exactement « EOT », ce qui terminerait le test à cet endroit : rien n’est écrit.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) whose text is shorter than two characters or reads as an option or an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
+        <translation>%1 question(s) dont le texte fait moins de deux caractères ou se lit comme une option ou une ligne ANSWER ne sont pas écrites&#xa0;: Aiken ne peut pas les contenir (question %2).</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8, as the format asks; it is read as Windows-1252. Check its accented letters.</source>
+        <translation>Le fichier n’est pas en UTF-8, comme le format l’exige&#xa0;; il est lu en Windows-1252. Vérifiez ses lettres accentuées.</translation>
+    </message>
+    <message>
+        <source>The file holds NUL characters, which no text holds; they are left out.</source>
+        <translation>Le fichier contient des caractères NUL, qu’aucun texte ne contient&#xa0;; ils sont laissés de côté.</translation>
+    </message>
+    <message>
+        <source>No blank line parts this question from the one before; it is read as a question of its own.</source>
+        <translation>Aucune ligne vide ne sépare cette question de la précédente&#xa0;; elle est lue comme une question à part entière.</translation>
+    </message>
+    <message>
+        <source>The brackets around the words to fill in of %1 text(s) are dropped; the words are kept.</source>
+        <translation>Les crochets autour des mots à compléter de %1 texte(s) sont supprimés&#xa0;; les mots sont conservés.</translation>
+    </message>
+    <message>
+        <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 -&gt; %2: ”.</source>
+        <translation>KVTML contient des mots en deux langues, pas de parties fixes&#xa0;: les parties fixes ne sont pas écrites et, à la relecture, elles deviennent «&#xa0;%1 -&gt; %2:&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 is in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
+        <translation>%1 est au format QTI 1.2, que Quorbel ne lit pas&#xa0;: Quorbel lit QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>%1: a choice inside the text cannot be shown in Quorbel; the item is skipped.</source>
+        <translation>%1&#xa0;: un choix à l’intérieur du texte ne peut pas être affiché dans Quorbel&#xa0;; l’élément est ignoré.</translation>
+    </message>
+    <message>
+        <source>%1: a formula (MathML) is written out as the plain characters of its parts.</source>
+        <translation>%1&#xa0;: une formule (MathML) est écrite avec les simples caractères de ses parties.</translation>
+    </message>
+    <message>
+        <source>its items are in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
+        <translation>ses éléments sont au format QTI 1.2, que Quorbel ne lit pas&#xa0;: Quorbel lit QTI 2.1.</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1355,25 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
         <source>Your answers cannot be kept safe in case the program stops: %1 Your test goes on, and its results are saved as usual.</source>
         <extracomment>%1 is the operating system&apos;s reason, a full sentence.</extracomment>
         <translation>Vos réponses ne peuvent pas être mises à l’abri en cas d’arrêt du programme&#xa0;: %1 Votre test continue, et ses résultats sont enregistrés comme d’habitude.</translation>
+    </message>
+    <message>
+        <source>The test was saved as “%1”.</source>
+        <translation>Le test a été enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Test: %1
+Student: %2
+Progress: %3
+Last answer: %4</source>
+        <extracomment>%1 the test&apos;s title, %2 the student&apos;s name, %3 how far it got (&quot;12 of 50 answered, 83.33 %&quot;), %4 when it was last kept.</extracomment>
+        <translation>Test&#xa0;: %1
+Élève&#xa0;: %2
+Avancement&#xa0;: %3
+Dernière réponse&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>The test you were taking is kept: File, Resume Test takes it up again where you left it.</source>
+        <translation>Le test que vous passiez est conservé&#xa0;: Fichier, Reprendre un test le reprend là où vous l’avez laissé.</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1541,35 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
         <source>%1 is not a results file: it is empty</source>
         <translation>%1 n’est pas un fichier de résultats&#xa0;: il est vide</translation>
     </message>
+    <message>
+        <source>line %1: a double quote opens a field and is not closed before the block ends; the field was read to the end of its line</source>
+        <translation>ligne %1&#xa0;: un guillemet double ouvre un champ et n’est pas fermé avant la fin du bloc&#xa0;; le champ a été lu jusqu’à la fin de sa ligne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have a double quote that opens a field and is not closed before the block ends; each such field was read to the end of its line</source>
+        <translation>
+            <numerusform>%n enregistrement, à la ligne %1, a un guillemet double qui ouvre un champ et n’est pas fermé avant la fin du bloc&#xa0;; ce champ a été lu jusqu’à la fin de sa ligne</numerusform>
+            <numerusform>%n enregistrements, le premier à la ligne %1, ont un guillemet double qui ouvre un champ et n’est pas fermé avant la fin du bloc&#xa0;; chacun de ces champs a été lu jusqu’à la fin de sa ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have more than 10 fields, as older files have when a text holds a comma; they were joined back where the answers fit</source>
+        <translation>
+            <numerusform>%n enregistrement, à la ligne %1, a plus de 10 champs, comme dans les anciens fichiers quand un texte contient une virgule&#xa0;; ils ont été réunis là où les réponses correspondent</numerusform>
+            <numerusform>%n enregistrements, le premier à la ligne %1, ont plus de 10 champs, comme dans les anciens fichiers quand un texte contient une virgule&#xa0;; ils ont été réunis là où les réponses correspondent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, the first on line %1, have more than 10 fields and their texts could not be told apart</source>
+        <translation>
+            <numerusform>%n enregistrement, à la ligne %1, a plus de 10 champs et ses textes n’ont pas pu être distingués</numerusform>
+            <numerusform>%n enregistrements, le premier à la ligne %1, ont plus de 10 champs et leurs textes n’ont pas pu être distingués</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>question %1 is numbered %2, not in order from 1 as the results are written; a double quote left open may have run records together</source>
+        <translation>la question %1 porte le numéro %2, et non un numéro dans l’ordre à partir de 1 comme les résultats sont écrits&#xa0;; un guillemet double resté ouvert a peut-être fusionné des enregistrements</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -1586,6 +1674,18 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     <message>
         <source>the block at line %1 was saved while no test was loaded</source>
         <translation>le bloc de la ligne %1 a été enregistré alors qu’aucun test n’était chargé</translation>
+    </message>
+    <message>
+        <source>The saved test in “%1” stays listed: %2.</source>
+        <translation>Le test enregistré dans «&#xa0;%1&#xa0;» reste dans la liste&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it stayed locked by another program</source>
+        <translation>il est resté verrouillé par un autre programme</translation>
+    </message>
+    <message>
+        <source>it no longer holds the saved test listed at line %1</source>
+        <translation>il ne contient plus le test enregistré indiqué à la ligne %1</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1982,7 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     </message>
     <message>
         <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation>Score&#xa0;% (barres de 10&#xa0;; la dernière inclut 100)</translation>
+        <translation type="vanished">Score&#xa0;% (barres de 10&#xa0;; la dernière inclut 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
@@ -2055,6 +2155,19 @@ Quorbel y conserve ses tests et ses résultats, et ne peut pas fonctionner sans 
     <message>
         <source>no score (finished, no question marked)</source>
         <translation>aucun score (terminé, aucune question notée)</translation>
+    </message>
+    <message>
+        <source>Most confused answers</source>
+        <translation>Réponses les plus confondues</translation>
+    </message>
+    <message>
+        <source>Each bar of the chart is 10 % wide; the last takes 100 %.</source>
+        <translation>Chaque barre du graphique couvre 10&#xa0;%&#xa0;; la dernière inclut 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the answers as a screen reader reads it: the column&apos;s title, then the cell.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2357,11 @@ Votre liste de tests est conservée. Vérifiez que le dossier «&#xa0;%2&#xa0;»
         <source>Test files</source>
         <translation>Fichiers de test</translation>
     </message>
+    <message>
+        <source>Current entry: %1</source>
+        <extracomment>%1 is the entry of a folder or file list that the keys act on.</extracomment>
+        <translation>Entrée actuelle&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ImportTestsWindow</name>
@@ -2269,6 +2387,7 @@ Votre liste de tests est conservée. Vérifiez que le dossier «&#xa0;%2&#xa0;»
     </message>
     <message>
         <source>%1: not imported. %2</source>
+        <extracomment>%1 is a file name, %2 the reason.</extracomment>
         <translation>%1&#xa0;: non importé. %2</translation>
     </message>
     <message>
@@ -2285,6 +2404,13 @@ Votre liste de tests est conservée. Vérifiez que le dossier «&#xa0;%2&#xa0;»
     <message>
         <source>Import report</source>
         <translation>Rapport d’importation</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: not imported. The %n question(s) kept make no test a student can take.</source>
+        <translation>
+            <numerusform>%1&#xa0;: non importé. %n question conservée ne forme aucun test qu’un élève puisse passer.</numerusform>
+            <numerusform>%1&#xa0;: non importé. %n questions conservées ne forment aucun test qu’un élève puisse passer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2583,35 +2709,48 @@ réponses</translation>
     </message>
     <message>
         <source>Correct.</source>
-        <translation>Réponse juste.</translation>
+        <translation type="vanished">Réponse juste.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation>Réponse fausse, la bonne réponse est %1.</translation>
+        <translation type="vanished">Réponse fausse, la bonne réponse est %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation>%1 justes sur %2, score %3.</translation>
+        <translation type="vanished">%1 justes sur %2, score %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation>Fin du test. Question précédente et Question suivante permettent de revoir vos réponses.</translation>
+        <translation type="vanished">Fin du test. Question précédente et Question suivante permettent de revoir vos réponses.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation>Question %1 sur %2&#xa0;: %3%4</translation>
+        <translation type="vanished">Question %1 sur %2&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation>Sans réponse&#xa0;; la bonne réponse est %1.</translation>
+        <translation type="vanished">Sans réponse&#xa0;; la bonne réponse est %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation>Votre réponse, %1, était juste.</translation>
+        <translation type="vanished">Votre réponse, %1, était juste.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation>Votre réponse, %1, était fausse&#xa0;; la bonne réponse est %2.</translation>
+        <translation type="vanished">Votre réponse, %1, était fausse&#xa0;; la bonne réponse est %2.</translation>
+    </message>
+    <message>
+        <source>Test loaded: %1, %2 questions.</source>
+        <extracomment>%1 is the test&apos;s title, %2 its number of questions.</extracomment>
+        <translation>Test chargé&#xa0;: %1, %2 questions.</translation>
+    </message>
+    <message>
+        <source>Your results are saved in %1.</source>
+        <translation>Vos résultats sont enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>Your test so far is saved in %1.</source>
+        <translation>Votre test en cours est enregistré dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2682,6 +2821,10 @@ réponses</translation>
     <message>
         <source>No saved tests were found</source>
         <translation>Aucun test enregistré n’a été trouvé</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
