@@ -106,6 +106,7 @@ private Q_SLOTS:
     void markingIsAnnounced();
     void endAndReviewAreAnnounced();
     void questionsAndChoicesAreAnnounced();
+    void quickChoiceFollowsTheFirstQuestion();
     void chooserSaysItsPlaces();
     void savingIsTold_data();
     void savingIsTold();
@@ -119,7 +120,9 @@ private:
     template <class T> T *child(const QString &name) const { return test::control<T>(main(), name); }
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
     const QuizSession &session() const { return main()->session(); }
-    void loadTest(int count);
+    // Loads a test of count questions and presses START; unless told not to, waits until
+    // the first question was announced, which START holds back for a moment.
+    void loadTest(int count, bool waitForQuestion = true);
     void answerCurrent(bool right);
     // The words of the announcements heard since the last call.
     QStringList announcements();
@@ -148,7 +151,7 @@ void TestAccessibility::cleanup()
     m_env.reset();
 }
 
-void TestAccessibility::loadTest(int count)
+void TestAccessibility::loadTest(int count, bool waitForQuestion)
 {
     writeSampleTest(QDir(m_program->tree().tests()).filePath(QStringLiteral("sample.csv")),
                     QStringLiteral("Sample"), count);
@@ -160,6 +163,8 @@ void TestAccessibility::loadTest(int count)
     QTest::keyClicks(child<QLineEdit>(QStringLiteral("Text1(0)")), QStringLiteral("Alice"));
     button(QStringLiteral("StartNext"))->click();
     QCOMPARE(session().currentStep(), 0);
+    if (waitForQuestion)
+        QTRY_VERIFY(!m_heard.isEmpty() && m_heard.last().startsWith(QStringLiteral("Question 1 of ")));
 }
 
 void TestAccessibility::answerCurrent(bool right)
@@ -307,9 +312,25 @@ void TestAccessibility::endAndReviewAreAnnounced()
         qPrintable(second));
 }
 
+// A student who answers before the first question's words went out still hears the
+// question first, and then the choice.
+void TestAccessibility::quickChoiceFollowsTheFirstQuestion()
+{
+    loadTest(6, false);
+    const int correct = test::correctOption(main());
+    const QString text = child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(correct))->text();
+    child<QRadioButton>(QStringLiteral("Option1(%1)").arg(correct))->click();
+    QCOMPARE(announcements(),
+             (QStringList{QStringLiteral("Test loaded: Sample, 6 questions."),
+                          QStringLiteral("Question 1 of 6: Stationary : %1").arg(session().step(0).fluid),
+                          QStringLiteral("Answer %1 chosen: %2.").arg(correct + 1).arg(text)}));
+    QTest::qWait(600);
+    QCOMPARE(announcements(), QStringList{}); // nothing said twice
+}
+
 void TestAccessibility::questionsAndChoicesAreAnnounced()
 {
-    loadTest(6); // and START
+    loadTest(6, false); // and START
     // The first question too, with its first part: START changes too much for a screen
     // reader to find it by itself.
     const auto question = [this](int step) {
@@ -317,9 +338,11 @@ void TestAccessibility::questionsAndChoicesAreAnnounced()
             .arg(step + 1)
             .arg(session().step(step).fluid);
     };
-    const QStringList started = announcements();
-    // Loading said which test and how long it is.
-    QCOMPARE(started, (QStringList{QStringLiteral("Test loaded: Sample, 6 questions."), question(0)}));
+    // Loading said which test and how long it is; the first question waits until START's
+    // burst of changes has passed, which a screen reader would otherwise drop it with.
+    QCOMPARE(m_heard, QStringList{QStringLiteral("Test loaded: Sample, 6 questions.")});
+    QTRY_COMPARE(m_heard, (QStringList{QStringLiteral("Test loaded: Sample, 6 questions."), question(0)}));
+    announcements();
     const int correct = test::correctOption(main());
     const int other = (correct + 1) % 4;
     const QString otherText = child<MultiLineBox>(QStringLiteral("Text2(%1)").arg(other))->text();

@@ -2709,35 +2709,35 @@ wiederholen</translation>
     </message>
     <message>
         <source>Correct.</source>
-        <translation type="vanished">Richtig.</translation>
+        <translation>Richtig.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation type="vanished">Falsch, die richtige Antwort ist %1.</translation>
+        <translation>Falsch, die richtige Antwort ist %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation type="vanished">%1 von %2 richtig, Punktzahl %3.</translation>
+        <translation>%1 von %2 richtig, Punktzahl %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation type="vanished">Ende des Tests. „Vorherige Frage“ und „Nächste Frage“ zeigen Ihre Antworten noch einmal.</translation>
+        <translation>Ende des Tests. „Vorherige Frage“ und „Nächste Frage“ zeigen Ihre Antworten noch einmal.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation type="vanished">Frage %1 von %2: %3%4</translation>
+        <translation>Frage %1 von %2: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation type="vanished">Nicht beantwortet; die richtige Antwort ist %1.</translation>
+        <translation>Nicht beantwortet; die richtige Antwort ist %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation type="vanished">Ihre Antwort, %1, war richtig.</translation>
+        <translation>Ihre Antwort, %1, war richtig.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation type="vanished">Ihre Antwort, %1, war falsch; die richtige Antwort ist %2.</translation>
+        <translation>Ihre Antwort, %1, war falsch; die richtige Antwort ist %2.</translation>
     </message>
     <message>
         <source>Test loaded: %1, %2 questions.</source>
@@ -2751,6 +2751,11 @@ wiederholen</translation>
     <message>
         <source>Your test so far is saved in %1.</source>
         <translation>Ihr Test ist bis hierher in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Answer %1 chosen: %2.</source>
+        <extracomment>%1 is the answer&apos;s number (1 to 4), %2 its text.</extracomment>
+        <translation>Antwort %1 gewählt: %2.</translation>
     </message>
 </context>
 <context>

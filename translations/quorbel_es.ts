@@ -2709,35 +2709,35 @@ los
     </message>
     <message>
         <source>Correct.</source>
-        <translation type="vanished">Correcto.</translation>
+        <translation>Correcto.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation type="vanished">Incorrecto, la respuesta es %1.</translation>
+        <translation>Incorrecto, la respuesta es %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation type="vanished">%1 de %2 correctas, puntuación %3.</translation>
+        <translation>%1 de %2 correctas, puntuación %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation type="vanished">Fin de la prueba. Los botones Pregunta anterior y Pregunta siguiente vuelven a mostrar sus respuestas.</translation>
+        <translation>Fin de la prueba. Los botones Pregunta anterior y Pregunta siguiente vuelven a mostrar sus respuestas.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation type="vanished">Pregunta %1 de %2: %3%4</translation>
+        <translation>Pregunta %1 de %2: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation type="vanished">Sin responder; la respuesta es %1.</translation>
+        <translation>Sin responder; la respuesta es %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation type="vanished">Su respuesta, %1, fue correcta.</translation>
+        <translation>Su respuesta, %1, fue correcta.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation type="vanished">Su respuesta, %1, fue incorrecta; la respuesta es %2.</translation>
+        <translation>Su respuesta, %1, fue incorrecta; la respuesta es %2.</translation>
     </message>
     <message>
         <source>Test loaded: %1, %2 questions.</source>
@@ -2751,6 +2751,11 @@ los
     <message>
         <source>Your test so far is saved in %1.</source>
         <translation>Su prueba hasta este punto está guardada en %1.</translation>
+    </message>
+    <message>
+        <source>Answer %1 chosen: %2.</source>
+        <extracomment>%1 is the answer&apos;s number (1 to 4), %2 its text.</extracomment>
+        <translation>Respuesta %1 elegida: %2.</translation>
     </message>
 </context>
 <context>

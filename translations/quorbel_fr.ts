@@ -2709,35 +2709,35 @@ réponses</translation>
     </message>
     <message>
         <source>Correct.</source>
-        <translation type="vanished">Réponse juste.</translation>
+        <translation>Réponse juste.</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1.</source>
-        <translation type="vanished">Réponse fausse, la bonne réponse est %1.</translation>
+        <translation>Réponse fausse, la bonne réponse est %1.</translation>
     </message>
     <message>
         <source>%1 of %2 correct, score %3.</source>
-        <translation type="vanished">%1 justes sur %2, score %3.</translation>
+        <translation>%1 justes sur %2, score %3.</translation>
     </message>
     <message>
         <source>End of the test. Previous question and Next question show your answers again.</source>
-        <translation type="vanished">Fin du test. Question précédente et Question suivante permettent de revoir vos réponses.</translation>
+        <translation>Fin du test. Question précédente et Question suivante permettent de revoir vos réponses.</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3%4</source>
-        <translation type="vanished">Question %1 sur %2&#xa0;: %3%4</translation>
+        <translation>Question %1 sur %2&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>Not answered; the answer is %1.</source>
-        <translation type="vanished">Sans réponse&#xa0;; la bonne réponse est %1.</translation>
+        <translation>Sans réponse&#xa0;; la bonne réponse est %1.</translation>
     </message>
     <message>
         <source>Your answer, %1, was right.</source>
-        <translation type="vanished">Votre réponse, %1, était juste.</translation>
+        <translation>Votre réponse, %1, était juste.</translation>
     </message>
     <message>
         <source>Your answer, %1, was wrong; the answer is %2.</source>
-        <translation type="vanished">Votre réponse, %1, était fausse&#xa0;; la bonne réponse est %2.</translation>
+        <translation>Votre réponse, %1, était fausse&#xa0;; la bonne réponse est %2.</translation>
     </message>
     <message>
         <source>Test loaded: %1, %2 questions.</source>
@@ -2751,6 +2751,11 @@ réponses</translation>
     <message>
         <source>Your test so far is saved in %1.</source>
         <translation>Votre test en cours est enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Answer %1 chosen: %2.</source>
+        <extracomment>%1 is the answer&apos;s number (1 to 4), %2 its text.</extracomment>
+        <translation>Réponse %1 choisie&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

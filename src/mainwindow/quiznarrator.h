@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QTimer;
 class QWidget;
 
 namespace quorbel {
@@ -21,9 +22,11 @@ public:
     // The announcements go out through a hidden notification in parent.
     QuizNarrator(const QuizSession &session, QWidget *parent);
 
-    // A question as it comes up: its number and both its parts, so that the first one is
-    // heard after START among the many changes it makes, and none without its first part.
-    void presented(const PresentedStep &step);
+    // A question as it comes up: its number and both its parts, so that none is heard
+    // without its first part. START changes most of the window at once, and a screen reader
+    // drops part of so many events: afterStart holds the words back until that has passed,
+    // unless the student does something first.
+    void presented(const PresentedStep &step, bool afterStart = false);
     // The choice the student made, before DONE.
     void chose(int option, const QString &text);
     // After a marked answer; correctText is the text of the correct choice, and saved
@@ -37,8 +40,12 @@ public:
     void clear();
 
 private:
+    void announce(const QString &words);
+
     const QuizSession &m_session;
     Announcer *m_announcer;
+    QTimer *m_heldBack; // the first question's words, until START's changes are through
+    QString m_heldWords;
 };
 
 } // namespace quorbel

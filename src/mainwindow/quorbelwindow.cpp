@@ -328,13 +328,14 @@ void QuorbelWindow::onStartNext()
 
 void QuorbelWindow::showStep()
 {
+    const bool starting = m_session.phase() == Phase::Ready;
     const PresentedStep step = m_session.present();
     showQuestionNumber(step.step);
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
     m_answers->showChoices(step.choices, step.offered);
     if (!m_answeringAutomatically)
-        m_narrator->presented(step);
+        m_narrator->presented(step, starting);
 }
 
 void QuorbelWindow::onOptionChosen(int index)
