@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorbel {
 
@@ -210,18 +211,12 @@ int recogniseKvtml(const Sniff &sniff)
 Expected<Written> writeKvtml(const QString &givenTitle, const QVector<Question> &givenQuestions,
                              const ExportOptions &)
 {
-    const Expected<Prepared> prepared = preparedForExport(givenQuestions);
-    if (!prepared)
-        return prepared.error();
-    const XmlSafe safe = xmlSafeQuestions(prepared->questions, givenTitle);
-    // A text made only of characters XML cannot hold is empty once they are left out.
-    const Prepared again = prepareExport(safe.questions);
-    QVector<Finding> findings = joinedOnce(prepared->findings + safe.findings, again.findings);
-    const QVector<Question> &questions = again.questions;
-    const QString &title = safe.title;
-    if (questions.isEmpty())
-        return makeError(Error::Code::Failed,
-                         QCoreApplication::translate("Formats", "There are no questions to write."));
+    Expected<XmlSafe> safe = preparedForXml(givenQuestions, givenTitle);
+    if (!safe)
+        return safe.error();
+    QVector<Finding> findings = std::move(safe->findings);
+    const QVector<Question> &questions = safe->questions;
+    const QString &title = safe->title;
     // A test whose every stationary part reads "A -> B: " names its two languages; any
     // other test gets the columns' own names, and its stationary parts are lost.
     QString firstName = QStringLiteral("Question");

@@ -11,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorbel {
 
@@ -385,18 +386,12 @@ int recogniseMoodleXml(const Sniff &sniff)
 Expected<Written> writeMoodleXml(const QString &givenTitle, const QVector<Question> &givenQuestions,
                                  const ExportOptions &options)
 {
-    const Expected<Prepared> prepared = preparedForExport(givenQuestions);
-    if (!prepared)
-        return prepared.error();
-    const XmlSafe safe = xmlSafeQuestions(prepared->questions, givenTitle);
-    // A text made only of characters XML cannot hold is empty once they are left out.
-    const Prepared again = prepareExport(safe.questions);
-    QVector<Finding> findings = joinedOnce(prepared->findings + safe.findings, again.findings);
-    const QVector<Question> &questions = again.questions;
-    const QString &title = safe.title;
-    if (questions.isEmpty())
-        return makeError(Error::Code::Failed,
-                         QCoreApplication::translate("Formats", "There are no questions to write."));
+    Expected<XmlSafe> safe = preparedForXml(givenQuestions, givenTitle);
+    if (!safe)
+        return safe.error();
+    QVector<Finding> findings = std::move(safe->findings);
+    const QVector<Question> &questions = safe->questions;
+    const QString &title = safe->title;
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);

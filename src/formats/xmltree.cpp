@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace quorbel {
 
 QString elementName(QStringView name)
@@ -148,6 +150,20 @@ XmlSafe xmlSafeQuestions(const QVector<Question> &questions, const QString &titl
                  "Formats", "Control characters, which XML cannot hold, are left out of the file.")});
     result.questions = safe;
     return result;
+}
+
+Expected<XmlSafe> preparedForXml(const QVector<Question> &questions, const QString &title)
+{
+    const Expected<Prepared> prepared = preparedForExport(questions);
+    if (!prepared)
+        return prepared.error();
+    const XmlSafe safe = xmlSafeQuestions(prepared->questions, title);
+    Prepared again = prepareExport(safe.questions);
+    if (again.questions.isEmpty())
+        return makeError(Error::Code::Failed,
+                         QCoreApplication::translate("Formats", "There are no questions to write."));
+    return XmlSafe{safe.title, std::move(again.questions),
+                   joinedOnce(prepared->findings + safe.findings, again.findings)};
 }
 
 } // namespace quorbel

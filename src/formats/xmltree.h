@@ -64,5 +64,9 @@ struct XmlSafe
     QVector<Finding> findings;
 };
 XmlSafe xmlSafeQuestions(const QVector<Question> &questions, const QString &title);
+// What an XML writer writes: the questions prepared as for every format, made safe for
+// XML and prepared again (a text of only characters XML cannot hold is empty once they
+// are left out), each finding told once. Fails when no question is left to write.
+Expected<XmlSafe> preparedForXml(const QVector<Question> &questions, const QString &title);
 
 } // namespace quorbel
