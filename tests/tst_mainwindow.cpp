@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void nameTypedAfterLoadShowsStart();
     void randomClearsInOrder();
     void clockDropsSeconds();
+    void clockFollowsTheLocale_data();
+    void clockFollowsTheLocale();
     void exitQuitsAfterCloseTimer();
     void closeRequestRunsCloseProgram();
     void takeTestDisablesStartAndSelect();
@@ -191,6 +194,9 @@ QStringList TestMainWindow::resultsFiles() const
 
 void TestMainWindow::init()
 {
+    // The clock writes the time as the interface's language does: these tests read it in
+    // English, whatever the language of the machine running them.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_env = std::make_unique<TestEnvironment>();
     m_program = std::make_unique<Program>(m_env->env);
     QVERIFY(m_program->start());
@@ -323,6 +329,28 @@ void TestMainWindow::clockDropsSeconds()
     QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/26/2007 10:15 PM"));
     m_program->mainWindow()->reset();
     QCOMPARE(label(QStringLiteral("Label1"))->text(), QStringLiteral("10/27/2007 3:45 AM"));
+}
+
+void TestMainWindow::clockFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringLiteral("10/27/2007 3:45 PM");
+    // A German or French teacher would read 10/27 or 3/4 the other way round.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("27.10.07 15:45");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                            << QStringLiteral("27/10/2007 15:45");
+}
+
+void TestMainWindow::clockFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, caption);
+    QLocale::setDefault(locale);
+    m_env->clock = QDateTime(QDate(2007, 10, 27), QTime(15, 45, 12));
+    m_program->mainWindow()->reset();
+    QCOMPARE(label(QStringLiteral("Label1"))->text(), caption);
 }
 
 void TestMainWindow::exitQuitsAfterCloseTimer()

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -266,7 +267,15 @@ void QuorbelWindow::checkReady()
 
 void QuorbelWindow::updateClock()
 {
-    m_clock->setText(clockCaption(dateTimeText(m_env.now())));
+    // In English the caption is the results files' stamp less its seconds, as it has
+    // always been; a German or French student would read "3/4" as the third of April, so
+    // other languages get the date and time as they write them.
+    const QLocale locale;
+    const QDateTime now = m_env.now();
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        m_clock->setText(clockCaption(dateTimeText(now)));
+    else
+        m_clock->setText(locale.toString(now, QLocale::ShortFormat));
 }
 
 void QuorbelWindow::closeProgram()
