@@ -221,6 +221,7 @@ private Q_SLOTS:
     void sharedFluidBlocksReadAsConsistent();
     void sharedFluidRuleIsNarrow_data();
     void sharedFluidRuleIsNarrow();
+    void twinsOfOneBlockCountApart();
     void emptyBlockIsSkippedWithReason();
     void agreesWithReference_data();
     void agreesWithReference();
@@ -352,6 +353,74 @@ void TestItemAnalysis::sharedFluidRuleIsNarrow()
     QCOMPARE(contents.attempts.size(), 1);
     QVERIFY2(contents.attempts.front().flagged() == flagged,
              qPrintable(contents.attempts.front().flagText()));
+}
+
+// Two questions of one stationary and fluid part ("gift" as "Geschenk" and as
+// "Gift (poison)"): a finished block records the later one's answer for both, so a
+// wrong mark on the earlier one must not be counted under the later one, which
+// the same block already counts by its right mark.
+void TestItemAnalysis::twinsOfOneBlockCountApart()
+{
+    const QString stationary = QStringLiteral("In German: ");
+    const QString present = QStringLiteral("Geschenk");
+    const QString poison = QStringLiteral("Gift (poison)");
+    // {name, chosen for gift -> Geschenk, chosen for gift -> Gift (poison)}
+    const QVector<QStringList> students = {{QStringLiteral("Ann"), QStringLiteral("Haus"), poison},
+                                           {QStringLiteral("Ben"), QStringLiteral("Lack"), poison},
+                                           {QStringLiteral("Cy"), present, poison}};
+    QVector<Attempt> attempts;
+    for (const QStringList &student : students) {
+        ResultsBlock block;
+        block.finished = true;
+        block.cleanedName = student.at(0);
+        block.title = QStringLiteral("Words");
+        block.stamp = makeStamp(QStringLiteral("3/2/2024 9:00:05 AM"));
+        // {fluid, own answer, chosen}; both "gift" records carry the later one's answer.
+        const QVector<QStringList> asked = {
+            {QStringLiteral("gift"), present, student.at(1)},
+            {QStringLiteral("house"), QStringLiteral("Haus"), QStringLiteral("Haus")},
+            {QStringLiteral("gift"), poison, student.at(2)},
+            {QStringLiteral("paint"), QStringLiteral("Lack"), QStringLiteral("Lack")}};
+        int right = 0;
+        for (const QStringList &r : asked) {
+            ResultsRecord record;
+            record.number = QString::number(block.records.size() + 1);
+            const bool isRight = r.at(1) == r.at(2);
+            record.verdict = isRight ? Verdict::Right : Verdict::Wrong;
+            record.stationary = stationary;
+            record.fluid = r.at(0);
+            record.correctAnswer = r.at(0) == QLatin1String("gift") ? poison : r.at(1);
+            record.chosen = r.at(2);
+            record.choices = {present, poison, QStringLiteral("Haus"), QStringLiteral("Lack")};
+            block.records.append(record);
+            right += isRight ? 1 : 0;
+        }
+        block.countText = QString::number(block.records.size());
+        block.scoreText = scoreText(percentScore(right, static_cast<int>(block.records.size())));
+        const ResultsFileContents contents =
+            readResultsText(formatResultsBlock(block), student.at(0) + QStringLiteral(".csv"));
+        QCOMPARE(contents.attempts.size(), 1);
+        QVERIFY2(!contents.attempts.front().flagged(), qPrintable(contents.attempts.front().flagText()));
+        attempts.append(contents.attempts.front());
+    }
+    const QVector<TestAnalysis> analyses = analyseTests(attempts);
+    QCOMPARE(analyses.size(), 1);
+    const auto itemOf = [&](const QString &answer) {
+        const QVector<ItemStats> &items = analyses.front().items;
+        return std::find_if(items.cbegin(), items.cend(), [&](const ItemStats &s) {
+            return s.fluid == QLatin1String("gift") && s.answer == answer;
+        });
+    };
+    const auto poisonItem = itemOf(poison);
+    const auto presentItem = itemOf(present);
+    QVERIFY(poisonItem != analyses.front().items.cend());
+    QVERIFY(presentItem != analyses.front().items.cend());
+    QCOMPARE(poisonItem->attempts, 3);
+    QCOMPARE(poisonItem->right, 3);
+    QCOMPARE(poisonItem->facility, 100.0);
+    QCOMPARE(presentItem->attempts, 3);
+    QCOMPARE(presentItem->right, 1);
+    QCOMPARE(analyses.front().items.size(), 4);
 }
 
 void TestItemAnalysis::emptyBlockIsSkippedWithReason()

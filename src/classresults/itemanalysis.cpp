@@ -5,6 +5,7 @@
 #include "results/scoring.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -327,9 +328,11 @@ QString certainAnswer(const RecordRef &q, bool shared)
 }
 
 // A wrong mark in a finished block whose fluid part is shared: the own answer is one
-// of its other choices, the one the rest of the class shows for this question most
-// often (from unfinished blocks and right answers), or the recorded one when none does.
-QString likelyAnswer(const RecordRef &q, const QHash<TextPair, QHash<FastKey<QString>, int>> &evidence)
+// of its other choices not yet given to another record of the block, the one the rest
+// of the class shows for this question most often (from unfinished blocks and right
+// answers), or the recorded one when none does.
+QString likelyAnswer(const RecordRef &q, const QHash<TextPair, QHash<FastKey<QString>, int>> &evidence,
+                     const QSet<QString> &taken)
 {
     const QString chosen = asShown(*q.chosen);
     const auto found = evidence.constFind(TextPair{asShown(*q.stationary), asShown(*q.fluid)});
@@ -338,7 +341,7 @@ QString likelyAnswer(const RecordRef &q, const QHash<TextPair, QHash<FastKey<QSt
     if (found != evidence.constEnd()) {
         for (const QString *choice : q.choices) {
             const QString shown = asShown(*choice);
-            if (shown.isEmpty() || shown == chosen)
+            if (shown.isEmpty() || shown == chosen || taken.contains(shown))
                 continue;
             const int count = found->value({shown}, 0);
             if (count > bestCount || (count == bestCount && count > 0 && shown < best)) {
@@ -494,6 +497,69 @@ OwnAnswers ownAnswers(const QVector<Attempt> &attempts, const QVector<int> &ofTi
     return own;
 }
 
+// The own answers of a finished block's marked records whose fluid part is shared.
+// Records of one stationary and fluid part are different questions of the test, so
+// each takes a different answer: a right mark its choice first, then the recorded
+// answer (the later question's) goes to the one wrong mark that can hold it, and
+// only what the block leaves open is guessed from the class. Empty for the others.
+QVector<QString> blockAnswers(const Attempt &a, const QVector<bool> &shared, const OwnAnswers &own)
+{
+    QVector<QString> answers(a.questions.size());
+    QHash<TextPair, QVector<int>> twins;
+    // The recorded answer belongs to one of the records of its fluid part; when they
+    // do not all share one stationary part, it may be another part's question.
+    QHash<QString, QString> stationaryOf;
+    QSet<QString> mixedFluids;
+    for (qsizetype k = 0; k < a.questions.size(); ++k) {
+        const RecordRef q = a.questions.ref(k);
+        if (!shared.at(k) || !q.marked() || !hasContent(q))
+            continue;
+        twins[TextPair{*q.stationary, *q.fluid}].append(static_cast<int>(k));
+        const auto seen = stationaryOf.constFind(*q.fluid);
+        if (seen == stationaryOf.constEnd())
+            stationaryOf.insert(*q.fluid, *q.stationary);
+        else if (*seen != *q.stationary)
+            mixedFluids.insert(*q.fluid);
+    }
+    for (auto group = twins.cbegin(); group != twins.cend(); ++group) {
+        QSet<QString> taken;
+        QVector<int> open;
+        for (const int k : *group) {
+            const RecordRef q = a.questions.ref(k);
+            if (q.isRight()) {
+                answers[k] = asShown(*q.chosen);
+                taken.insert(answers.at(k));
+            } else {
+                open.append(k);
+            }
+        }
+        if (open.isEmpty())
+            continue;
+        const QString recorded = asShown(*a.questions.ref(group->front()).correctAnswer);
+        if (!mixedFluids.contains(group.key().second) && !taken.contains(recorded)) {
+            int holder = -1;
+            int holders = 0;
+            for (const int k : std::as_const(open)) {
+                if (asShown(*a.questions.ref(k).chosen) != recorded) {
+                    holder = k;
+                    ++holders;
+                }
+            }
+            if (holders == 1) {
+                answers[holder] = recorded;
+                taken.insert(recorded);
+            }
+        }
+        for (const int k : std::as_const(open)) {
+            if (!answers.at(k).isEmpty())
+                continue;
+            answers[k] = likelyAnswer(a.questions.ref(k), own.evidence, taken);
+            taken.insert(answers.at(k));
+        }
+    }
+    return answers;
+}
+
 // The chosen attempts counted question by question.
 struct Tallies
 {
@@ -506,7 +572,8 @@ struct Tallies
     QHash<TextPlaces, int> itemAt;
 
     // The item a marked record counts for, made when it is met first.
-    int itemOf(const RecordRef &q, bool shared, const OwnAnswers &own)
+    // A shared record's own answer is the one its block gives it.
+    int itemOf(const RecordRef &q, bool shared, const QString &blockAnswer)
     {
         // A record whose own answer is its recorded one names its item by the
         // places of its three texts alone; the texts are read once per such trio.
@@ -514,9 +581,7 @@ struct Tallies
         const auto placed = shared ? itemAt.constEnd() : itemAt.constFind(places);
         if (placed != itemAt.constEnd())
             return *placed;
-        QString answer = certainAnswer(q, shared);
-        if (answer.isEmpty())
-            answer = likelyAnswer(q, own.evidence);
+        QString answer = shared ? blockAnswer : certainAnswer(q, false);
         // Only finished blocks are counted, and they keep every text as shown but the
         // correct answer, which is the test's own; so only that one needs showing.
         ItemKey key{*q.stationary, *q.fluid, answer};
@@ -542,11 +607,13 @@ struct Tallies
         const int markedCount = a.answeredCount();
         scores.append(exactScore(a));
         totals.append(rightCount);
+        const QVector<QString> answers = shared.isEmpty() ? QVector<QString>() : blockAnswers(a, shared, own);
         for (qsizetype k = 0; k < a.questions.size(); ++k) {
             const RecordRef q = a.questions.ref(k);
             if (!q.marked() || !hasContent(q))
                 continue;
-            ItemTally &item = items[itemOf(q, !shared.isEmpty() && shared.at(k), own)];
+            const bool isShared = !shared.isEmpty() && shared.at(k);
+            ItemTally &item = items[itemOf(q, isShared, isShared ? answers.at(k) : QString())];
             const bool right = q.isRight();
             item.rows.append(row);
             item.marks.append(right ? 1 : 0);
