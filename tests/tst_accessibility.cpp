@@ -111,6 +111,7 @@ private Q_SLOTS:
     void savingIsTold_data();
     void savingIsTold();
     void stepButtonsAreNamedByTheirCaptions();
+    void delayIsSaid();
     void classResultsReadingIsAnnounced();
     void optionsAreRadioButtons();
     void classResultsFieldsAreLabelled();
@@ -432,6 +433,27 @@ void TestAccessibility::stepButtonsAreNamedByTheirCaptions()
     QCOMPARE(accessibleText(selectDone, QAccessible::Name), QStringLiteral("SELECT"));
     child<QRadioButton>(QStringLiteral("Option1(0)"))->click();
     QCOMPARE(accessibleText(selectDone, QAccessible::Name), QStringLiteral("DONE"));
+}
+
+// The delay shows only as a bare number beside "-" and "+": its name carries the value,
+// and each press says the value it left, also when it stops at the shortest or longest.
+void TestAccessibility::delayIsSaid()
+{
+    auto *caption = child<QLabel>(QStringLiteral("Label9"));
+    const auto said = [](int seconds) { return QStringLiteral("Time delay in seconds: %1").arg(seconds); };
+    loadTest(6);
+    if (QTest::currentTestFailed())
+        return;
+    announcements();
+    QCOMPARE(accessibleText(caption, QAccessible::Name), said(3));
+    button(QStringLiteral("IncreaseTimeDelay"))->click();
+    QCOMPARE(main()->delaySeconds(), 4);
+    QCOMPARE(accessibleText(caption, QAccessible::Name), said(4));
+    QCOMPARE(announcements(), QStringList{said(4)});
+    for (int press = 0; press < 4; ++press)
+        button(QStringLiteral("DecreaseTimeDelay"))->click();
+    QCOMPARE(accessibleText(caption, QAccessible::Name), said(1));
+    QCOMPARE(announcements(), (QStringList{said(3), said(2), said(1), said(1)}));
 }
 
 void TestAccessibility::classResultsReadingIsAnnounced()

@@ -112,6 +112,7 @@ void DisplayAdjustments::changeDelay(int step)
         ++m_delaySeconds;
     m_advanceTimer->setInterval(1000 * m_delaySeconds);
     m_controls.delayCaption->setText(QString::number(m_delaySeconds));
+    Q_EMIT delayChanged(m_delaySeconds);
 }
 
 void DisplayAdjustments::applyHiding()

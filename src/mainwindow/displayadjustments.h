@@ -42,6 +42,10 @@ public:
     void showQuestionSizes();
     void showDelay();
 
+Q_SIGNALS:
+    // After each press of "-" or "+", also one that stopped at the shortest or longest.
+    void delayChanged(int seconds);
+
 private:
     void changeDelay(int step);
     void applyHiding();

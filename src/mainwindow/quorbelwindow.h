@@ -140,6 +140,8 @@ private:
     void nameStepButtons();
     // Names for the controls whose captions do not say what they are for.
     void nameControls();
+    // The delay's caption is a bare number: its name says what the number is.
+    void nameDelay(int seconds);
 
     const Environment &m_env;
     const FolderTree &m_tree;

@@ -1,6 +1,7 @@
 #include "mainwindow/quorbelwindow.h"
 
 #include "mainwindow/answerpanel.h"
+#include "mainwindow/displayadjustments.h"
 #include "mainwindow/quiznarrator.h"
 
 #include "toolkit/multilinebox.h"
@@ -26,7 +27,18 @@ void QuorbelWindow::nameControls()
     m_hideControls->setAccessibleDescription(
         tr("Hides the buttons that change the size and place of the text"));
     m_delayCaption->setAccessibleDescription(tr("Seconds before the next question comes by itself"));
+    nameDelay(m_adjustments->delaySeconds());
+    // The number alone, beside "-" and "+", means nothing heard: the press says what it set.
+    connect(m_adjustments, &DisplayAdjustments::delayChanged, this, [this](int seconds) {
+        nameDelay(seconds);
+        m_narrator->tell(m_delayCaption->accessibleName());
+    });
     nameStepButtons();
+}
+
+void QuorbelWindow::nameDelay(int seconds)
+{
+    m_delayCaption->setAccessibleName(tr("Time delay in seconds: %1").arg(seconds));
 }
 
 void QuorbelWindow::nameStepButtons()

@@ -297,7 +297,6 @@ void QuorbelWindow::nameForScreenReaders()
         {m_backward, QT_TR_NOOP("Previous question")},
         {m_forward, QT_TR_NOOP("Next question")},
         {m_decreaseDelay, QT_TR_NOOP("Decrease Time Delay")},
-        {m_delayCaption, QT_TR_NOOP("Time delay in seconds")},
         {m_increaseDelay, QT_TR_NOOP("Increase Time Delay")},
         {m_readMe, QT_TR_NOOP("Read Me")},
     };
