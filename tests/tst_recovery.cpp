@@ -20,9 +20,12 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -125,6 +128,7 @@ class TestRecovery : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void killedTestIsOfferedAndFinishesAsIfNeverStopped_data();
     void killedTestIsOfferedAndFinishesAsIfNeverStopped();
     void exitLeavesNothingBehind();
     void declinedTestStaysListedUntilFinished();
@@ -141,9 +145,22 @@ private Q_SLOTS:
     void discardLeavesAttemptHeldElsewhere();
 };
 
+void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("default language") << QString();
+    // The files keep their own date form; the question is in the student's.
+    QTest::newRow("German") << QStringLiteral("de_DE");
+}
+
 void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
 {
 #ifdef Q_OS_UNIX
+    QFETCH(QString, locale);
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    if (!locale.isEmpty())
+        QLocale::setDefault(QLocale(locale));
     // The attempt taken at once, for comparison.
     TestEnvironment whole;
     prepareTest(whole, 50);
@@ -184,7 +201,16 @@ void TestRecovery::killedTestIsOfferedAndFinishesAsIfNeverStopped()
     for (const QString &said :
          {QStringLiteral("Ann"), QStringLiteral("Sample"), QStringLiteral("30 of 50 answered")})
         QVERIFY2(asked.contains(said), qPrintable(said + QStringLiteral(" in: ") + asked));
-    QVERIFY2(asked.contains(kept.first().savedAt), qPrintable(asked));
+    QVERIFY(kept.first().when.isValid());
+    const QString when = QLocale().toString(kept.first().when, QLocale::ShortFormat);
+    QVERIFY2(asked.contains(QStringLiteral("Last answer: ") + when),
+             qPrintable(when + QStringLiteral(" in: ") + asked));
+    if (!locale.isEmpty()) {
+        QVERIFY2(!asked.contains(kept.first().savedAt), qPrintable(asked));
+        QVERIFY2(
+            asked.contains(QRegularExpression(QStringLiteral("Last answer: \\d+\\.\\d+\\.\\d+ \\d+:\\d+"))),
+            qPrintable(asked));
+    }
     QCOMPARE(run.session().answeredCount(), 30);
     QCOMPARE(run.child<QLineEdit>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("Ann"));
     run.answer(20);
