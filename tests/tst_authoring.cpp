@@ -8,6 +8,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/filelists.h"
 #include "toolkit/multilinebox.h"
+#include "toolkit/screenfit.h"
 
 #include "guitest.h"
 #include "testenvironment.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
@@ -211,6 +214,7 @@ private Q_SLOTS:
     void creatorChecksBeforeSaving_data();
     void creatorChecksBeforeSaving();
     void creatorFeedbackListsShowWholeRows();
+    void creatorNextAndDoneReachableOnASmallScreen();
 
     // The combining window.
     void combinerStartsInTestFolder();
@@ -387,6 +391,35 @@ void TestAuthoring::creatorStartsReset()
         QCOMPARE(action->text(), captions.at(i));
     }
     QVERIFY(test::control<QToolButton>(c.window, QStringLiteral("OLE1")));
+}
+
+void TestAuthoring::creatorNextAndDoneReachableOnASmallScreen()
+{
+    const Creator c(m_program->creator().get());
+    QVERIFY(c.complete());
+    // The room a 1366 x 768 screen has at 150 %, less a panel: the window is taller.
+    const QSize room(910, 480);
+    fitWindowInto(c.window, room);
+    QScrollArea *area = screenFitArea(c.window);
+    QVERIFY(area);
+    QVERIFY(c.window->width() <= room.width() && c.window->height() <= room.height());
+    c.window->show();
+    c.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c.window));
+    // Tabbed to from the top of the view, each is scrolled wholly into it.
+    const auto reached = [area](QPushButton *button) {
+        area->verticalScrollBar()->setValue(0);
+        button->setFocus(Qt::TabFocusReason);
+        const QRect place(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+        return button->isEnabled() && area->viewport()->rect().contains(place);
+    };
+    QTest::keyClicks(c.testName, QStringLiteral("Capitals"));
+    QTest::keyClicks(c.stationary, QStringLiteral("The Capital of"));
+    c.typeQuestion(QStringLiteral("Alabama"), QStringLiteral("Montgomery"));
+    QVERIFY(reached(c.done));
+    QTest::keyClicks(c.fluid, QStringLiteral("Alaska"));
+    QTest::keyClicks(c.answer, QStringLiteral("Juneau"));
+    QVERIFY(reached(c.next));
 }
 
 void TestAuthoring::creatorWritesMyCapitalsByteForByte()
