@@ -2629,7 +2629,7 @@ wiederholen</translation>
     </message>
     <message>
         <source>Time delay in seconds</source>
-        <translation>Wartezeit in Sekunden</translation>
+        <translation type="vanished">Wartezeit in Sekunden</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2756,6 +2756,10 @@ wiederholen</translation>
         <source>Answer %1 chosen: %2.</source>
         <extracomment>%1 is the answer&apos;s number (1 to 4), %2 its text.</extracomment>
         <translation>Antwort %1 gewählt: %2.</translation>
+    </message>
+    <message>
+        <source>Time delay in seconds: %1</source>
+        <translation>Wartezeit in Sekunden: %1</translation>
     </message>
 </context>
 <context>

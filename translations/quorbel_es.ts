@@ -2629,7 +2629,7 @@ los
     </message>
     <message>
         <source>Time delay in seconds</source>
-        <translation>Pausa en segundos</translation>
+        <translation type="vanished">Pausa en segundos</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2756,6 +2756,10 @@ los
         <source>Answer %1 chosen: %2.</source>
         <extracomment>%1 is the answer&apos;s number (1 to 4), %2 its text.</extracomment>
         <translation>Respuesta %1 elegida: %2.</translation>
+    </message>
+    <message>
+        <source>Time delay in seconds: %1</source>
+        <translation>Pausa en segundos: %1</translation>
     </message>
 </context>
 <context>

@@ -2629,7 +2629,7 @@ réponses</translation>
     </message>
     <message>
         <source>Time delay in seconds</source>
-        <translation>Délai en secondes</translation>
+        <translation type="vanished">Délai en secondes</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2756,6 +2756,10 @@ réponses</translation>
         <source>Answer %1 chosen: %2.</source>
         <extracomment>%1 is the answer&apos;s number (1 to 4), %2 its text.</extracomment>
         <translation>Réponse %1 choisie&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Time delay in seconds: %1</source>
+        <translation>Délai en secondes&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -220,15 +220,21 @@ FileBrowser::FileBrowser(const QString &driveRoot, const QString &pattern, QWidg
 void FileBrowser::sayCurrentEntry(QListWidget *list, const QString &description)
 {
     // A screen reader entering a list says its name, not where in it the student is.
-    const auto describe = [list, description] {
-        const QListWidgetItem *current = list->currentItem();
+    // The model resets once more while the list is being destroyed, when it is a list no
+    // longer: the lambda looks the list up at each call and leaves one that is gone.
+    QObject *owner = list;
+    const auto describe = [owner, description] {
+        auto *shown = qobject_cast<QListWidget *>(owner);
+        if (!shown)
+            return;
+        const QListWidgetItem *current = shown->currentItem();
         QStringList words;
         if (current)
             //: %1 is the entry of a folder or file list that the keys act on.
             words << tr("Current entry: %1").arg(current->text());
         if (!description.isEmpty())
             words << description;
-        list->setAccessibleDescription(words.join(QStringLiteral(". ")));
+        shown->setAccessibleDescription(words.join(QStringLiteral(". ")));
     };
     describe();
     // From the selection model: the lists block their own signals while they are filled.
