@@ -8,6 +8,7 @@
 #include "snapshot/snapshot.h"
 #include "testfile/testfile.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -19,6 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const quint64 seed = data[0];
     const int answered = data[1];
     const QStringList texts = fuzzTexts(data + 2, size - 2);
+    // A line inside a text that reads as the column titles or as "EOR" is taken for the
+    // boundary it looks like: a quote a hand edit left open then ends there instead of
+    // swallowing the next block, and such a block is flagged. No test holds such a line.
+    static const QRegularExpression boundaryLine(
+        QStringLiteral("[\\r\\n](Question #,Result|EOR($|[\\r\\n,]))"));
+    for (const QString &text : texts)
+        if (text.contains(boundaryLine))
+            return 0;
     QVector<quorbel::Question> questions;
     for (qsizetype i = 2; i + 2 < texts.size() && questions.size() < 60; i += 3)
         questions.append(
