@@ -35,7 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ExportOptions options;
         options.matching = matching;
         const Expected<Written> written = writeFormat(*format, read->title, read->questions, options);
-        FUZZ_CHECK(written.has_value());
+        // A writer leaves out what its format cannot hold (Aiken, a question line that reads
+        // as an option), and refuses to write a file with no question left.
+        if (!written) {
+            FUZZ_CHECK(written.error().code == Error::Code::Failed);
+            continue;
+        }
         const Expected<Conversion> again = readFormat(*format, written->bytes, QStringLiteral("fuzz"));
         FUZZ_CHECK(again.has_value());
         // Cards keep every question; the others may leave out what they cannot hold, never add.
