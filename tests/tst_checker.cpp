@@ -106,6 +106,22 @@ void CheckerTest::checkTestFile_data()
         << QStringLiteral("few.csv") << true
         << QStringList{QStringLiteral("0 error: The test has 3 questions; a test needs at least 6."),
                        QStringLiteral("1 note: A test titled \u201CFew\u201D with 3 questions")};
+    QTest::addRow("own wrong choices, categories and settings")
+        << QStringLiteral("own_parts.csv") << true
+        << QStringList{
+               QStringLiteral(
+                   "0 note: Beyond its questions the test has: 4 question(s) offer their own wrong "
+                   "choices; 2 categories (\u201CCities\u201D, \u201CSums\u201D); a time limit of 20 "
+                   "minute(s); each attempt draws 4 question(s) of every category."),
+               QStringLiteral(
+                   "0 warning: The setting \u201CColour: red\u201D on the first row is not understood"),
+               QStringLiteral(
+                   "0 warning: Each attempt is to draw 4 questions of every category, but these have "
+                   "fewer and give all they have: \u201CCities\u201D, \u201CSums\u201D."),
+               QStringLiteral("1 note: A test titled \u201CMixed\u201D with 6 questions"),
+               QStringLiteral("4 warning: Question 3 has the wrong choice \u201CFalse\u201D twice"),
+               QStringLiteral("5 warning: A wrong choice of question 4 is its answer \u201CParis\u201D"),
+               QStringLiteral("5 warning: The category \u201CCities\u201D has only 3 different answer(s)")};
     QTest::addRow("EOT as an answer")
         << QStringLiteral("eot_answer.csv") << true
         << QStringList{

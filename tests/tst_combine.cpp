@@ -61,6 +61,23 @@ void TestCombine::countsBytesAsTheWriterWritesThem_data()
         many.append(
             {QStringLiteral("99"), QStringLiteral("S"), QStringLiteral("F%1").arg(i), QStringLiteral("A")});
     QTest::addRow("numbers of four digits") << QStringLiteral("Many") << many;
+    // Own wrong choices and categories add four columns to every line, the first row's titles included;
+    // a fourth wrong choice has no column and is not written.
+    QVector<Question> own =
+        collectionOf({QStringLiteral("Is it : "), QStringLiteral("1 + 1 = 2"), QStringLiteral("True")});
+    own.append({QString(),
+                QStringLiteral("Capital of : "),
+                QStringLiteral("France"),
+                QStringLiteral("Paris"),
+                {QStringLiteral("Lyon"), QStringLiteral("\"Nice\""), QStringLiteral("Zürich"),
+                 QStringLiteral("Metz")},
+                QStringLiteral("Städte")});
+    own.append({QString(),
+                QStringLiteral("Is it : "),
+                QStringLiteral("2 + 2 = 5"),
+                QStringLiteral("False"),
+                {QStringLiteral("True")}});
+    QTest::addRow("own wrong choices and categories") << QStringLiteral("Own") << own;
 }
 
 void TestCombine::countsBytesAsTheWriterWritesThem()

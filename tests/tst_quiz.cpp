@@ -73,6 +73,12 @@ private Q_SLOTS:
     void tooFewDifferentAnswersNeverHang_data();
     void tooFewDifferentAnswersNeverHang();
     void questionIndexAtFollowsOrder();
+    void ownWrongChoicesAreTheOnlyOthers_data();
+    void ownWrongChoicesAreTheOnlyOthers();
+    void categoryLendsItsAnswersWhenItCan();
+    void drawTakesQuestionsByTheRules_data();
+    void drawTakesQuestionsByTheRules();
+    void sessionTakesTheDrawnQuestions();
     void percentScore_data();
     void percentScore();
     void benchmarkLargestTest();
@@ -145,6 +151,174 @@ void TestQuiz::seededDrawsStayTheSame()
         QCOMPARE(quiz.choicesOf(i), 4 - static_cast<int>(shown.count(QStringLiteral("-"))));
     }
     QCOMPARE(qRound(after.next() * 1e6), nextDraw);
+}
+
+void TestQuiz::ownWrongChoicesAreTheOnlyOthers_data()
+{
+    QTest::addColumn<QStringList>("wrong");
+    QTest::addColumn<QStringList>("offered"); // the answer "A" and the wrong choices kept, sorted
+    QTest::addRow("true or false") << QStringList{"False"} << QStringList{"A", "False"};
+    QTest::addRow("three") << QStringList{"W1", "W2", "W3"} << QStringList{"A", "W1", "W2", "W3"};
+    QTest::addRow("the answer, twins and empties are dropped")
+        << QStringList{"A", "W1", "", "W1", "W2"} << QStringList{"A", "W1", "W2"};
+    QTest::addRow("no more than three")
+        << QStringList{"W1", "W2", "W3", "W4"} << QStringList{"A", "W1", "W2", "W3"};
+}
+
+// A question with its own wrong choices shows its answer and those, never a borrowed one,
+// and the answer's place is drawn over every place there is.
+void TestQuiz::ownWrongChoicesAreTheOnlyOthers()
+{
+    QFETCH(QStringList, wrong);
+    QFETCH(QStringList, offered);
+    QVector<Question> questions = numberedQuestions(8);
+    questions[3].answer = QStringLiteral("A");
+    questions[3].wrongChoices = wrong;
+    QSet<int> answerPlaces;
+    for (quint64 seed = 1; seed <= 60; ++seed) {
+        const Drawn quiz = loaded(questions, seed);
+        const QuizQuestion &own = quiz.questions.at(3);
+        QCOMPARE(own.offered, offered.size());
+        QStringList shown = choicesOf(quiz, 3).mid(0, own.offered);
+        answerPlaces.insert(static_cast<int>(shown.indexOf(QStringLiteral("A"))));
+        shown.sort();
+        QCOMPARE(shown, offered);
+        for (int j = own.offered; j < 4; ++j)
+            QVERIFY(own.choices[j].isEmpty());
+        // The others still borrow four choices.
+        QCOMPARE(quiz.questions.at(0).offered, 4);
+    }
+    QCOMPARE(answerPlaces.size(), offered.size());
+}
+
+void TestQuiz::categoryLendsItsAnswersWhenItCan()
+{
+    // Four capitals and four sums: a capital is offered only capitals. "Colours" has two
+    // answers, too few to fill the choices, and borrows from the whole test.
+    const QStringList capitals{"Paris", "Lima", "Oslo", "Rome"};
+    const QStringList sums{"4", "5", "6", "7"};
+    QVector<Question> questions;
+    for (const QString &answer : capitals)
+        questions.append({QString(),
+                          QStringLiteral("Capital of : "),
+                          answer + u'?',
+                          answer,
+                          {},
+                          QStringLiteral("Capitals")});
+    for (const QString &answer : sums)
+        questions.append(
+            {QString(), QStringLiteral("Sum : "), answer + u'?', answer, {}, QStringLiteral("Sums")});
+    questions.append({QString(),
+                      QStringLiteral("Colour : "),
+                      QStringLiteral("sky"),
+                      QStringLiteral("blue"),
+                      {},
+                      QStringLiteral("Colours")});
+    questions.append({QString(),
+                      QStringLiteral("Colour : "),
+                      QStringLiteral("grass"),
+                      QStringLiteral("green"),
+                      {},
+                      QStringLiteral("Colours")});
+    QSet<QString> colourChoices;
+    for (quint64 seed = 1; seed <= 40; ++seed) {
+        RandomSource random(seed);
+        QVector<QuizQuestion> quiz = takeQuestions(questions);
+        buildChoices(quiz, random, {}, answersByCategory(quiz));
+        for (int i = 0; i < 8; ++i) {
+            const QStringList &same = i < 4 ? capitals : sums;
+            QCOMPARE(quiz.at(i).offered, 4);
+            for (const QString &choice : quiz.at(i).choices)
+                QVERIFY2(same.contains(choice), qPrintable(choice));
+        }
+        for (const QString &choice : quiz.at(8).choices)
+            colourChoices.insert(choice);
+    }
+    QVERIFY(colourChoices.contains(QStringLiteral("Paris")) || colourChoices.contains(QStringLiteral("4")));
+}
+
+void TestQuiz::drawTakesQuestionsByTheRules_data()
+{
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("perCategory");
+    QTest::addColumn<int>("expected"); // questions drawn from 10: six of "a", four of "b"
+    QTest::addColumn<int>("ofA");
+    QTest::addRow("3 of 10") << 3 << false << 3 << -1;
+    QTest::addRow("more than there are") << 12 << false << 10 << 6;
+    QTest::addRow("2 per category") << 2 << true << 4 << 2;
+    QTest::addRow("5 per category, b has four") << 5 << true << 9 << 5;
+}
+
+void TestQuiz::drawTakesQuestionsByTheRules()
+{
+    QFETCH(int, draw);
+    QFETCH(bool, perCategory);
+    QFETCH(int, expected);
+    QFETCH(int, ofA);
+    QVector<Question> questions = numberedQuestions(10);
+    for (int i = 0; i < 10; ++i)
+        questions[i].category = i % 5 < 3 ? QStringLiteral("a") : QStringLiteral("b");
+    const QVector<QuizQuestion> quiz = takeQuestions(questions);
+    TestRules rules;
+    rules.draw = draw;
+    rules.drawPerCategory = perCategory;
+    QSet<int> everDrawn;
+    QSet<QVector<int>> draws;
+    for (quint64 seed = 1; seed <= 50; ++seed) {
+        RandomSource random(seed);
+        const QVector<int> drawn = drawQuestions(quiz, rules, random);
+        RandomSource again(seed);
+        QCOMPARE(drawQuestions(quiz, rules, again), drawn);
+        QCOMPARE(drawn.size(), expected);
+        QVERIFY(std::is_sorted(drawn.cbegin(), drawn.cend()));
+        QCOMPARE(QSet<int>(drawn.cbegin(), drawn.cend()).size(), drawn.size());
+        if (ofA >= 0)
+            QCOMPARE(std::count_if(drawn.cbegin(), drawn.cend(),
+                                   [&](int i) { return quiz.at(i).category == u"a"; }),
+                     ofA);
+        everDrawn.unite(QSet<int>(drawn.cbegin(), drawn.cend()));
+        draws.insert(drawn);
+    }
+    // Every question has its chance, and neighbours get different questions.
+    QCOMPARE(everDrawn.size(), 10);
+    QVERIFY(expected == 10 || draws.size() > 3);
+}
+
+// A loaded test with a draw is, from then on, a test of the questions drawn: the steps,
+// the count and the results know no others, while their choices borrow from the whole test.
+void TestQuiz::sessionTakesTheDrawnQuestions()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Pool.csv"));
+    QVector<Question> questions = numberedQuestions(12);
+    TestRules rules;
+    rules.draw = 7;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(formatTestFile(QStringLiteral("Pool"), questions, rules));
+    file.close();
+
+    QSet<QString> borrowed;
+    QSet<QString> asked;
+    for (quint64 seed = 1; seed <= 20; ++seed) {
+        QuizSession session;
+        QVERIFY(session.load(path, [seed] { return seed; }));
+        QCOMPARE(session.questionTotal(), 7);
+        QCOMPARE(session.questions().size(), 7);
+        QSet<QString> own;
+        for (const QuizQuestion &question : session.questions()) {
+            own.insert(question.answer);
+            asked.insert(question.fluid);
+            QCOMPARE(question.offered, 4);
+        }
+        for (const QuizQuestion &question : session.questions())
+            for (const QString &choice : question.choices)
+                if (!own.contains(choice))
+                    borrowed.insert(choice);
+    }
+    QCOMPARE(asked.size(), 12);
+    QVERIFY(!borrowed.isEmpty());
 }
 
 void TestQuiz::storeKeepsAtMost498_data()

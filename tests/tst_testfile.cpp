@@ -146,6 +146,13 @@ private slots:
     void quotesInsideFieldsRoundTrip();
     void oneEncodingForALongFile_data();
     void oneEncodingForALongFile();
+    void ownPartsRoundTrip();
+    void ownPartsReadAsAPlainTestByFourFields();
+    void ownPartsColumns_data();
+    void ownPartsColumns();
+    void settings_data();
+    void settings();
+
     void writeReplacesExistingFile();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -960,6 +967,185 @@ void TestFileTest::oneEncodingForALongFile()
     QVERIFY2(result.has_value(), qPrintable(result.error().message));
     QCOMPARE(fileBytes(path), bytes);
     QVERIFY(quorbel::readTestFile(path)->questions == questions);
+}
+
+namespace {
+
+QVector<Question> questionsWithOwnParts()
+{
+    return {
+        {QStringLiteral("1"),
+         QStringLiteral("Capital of : "),
+         QStringLiteral("France"),
+         QStringLiteral("Paris"),
+         {QStringLiteral("Lyon"), QStringLiteral("say \"Nice\""), QStringLiteral("Ωmega")},
+         QStringLiteral("Europe")},
+        {QStringLiteral("2"),
+         QStringLiteral("Is it : "),
+         QStringLiteral("1 + 1 = 2"),
+         QStringLiteral("True"),
+         {QStringLiteral("False")}},
+        {QStringLiteral("3"),
+         QStringLiteral("Capital of : "),
+         QStringLiteral("Peru"),
+         QStringLiteral("Lima"),
+         {},
+         QStringLiteral("Americas")},
+        {QStringLiteral("4"), QStringLiteral("Plain"), QStringLiteral("two\r\nlines"), QStringLiteral("x")},
+    };
+}
+
+} // namespace
+
+void TestFileTest::ownPartsRoundTrip()
+{
+    const QVector<Question> questions = questionsWithOwnParts();
+    TestRules rules;
+    rules.timeLimitMinutes = 20;
+    rules.draw = 2;
+    rules.drawPerCategory = true;
+    const QByteArray bytes = formatTestFile(QStringLiteral("Mixed"), questions, rules);
+    QVERIFY(
+        bytes.startsWith("\xEF\xBB\xBF\"BOT\",\"Mixed\",\"Question\",\"Answer\",\"Wrong choice 1\",\"Wrong "
+                         "choice 2\",\"Wrong choice 3\",\"Category\",\"Time limit: 20\",\"Draw: 2 per "
+                         "category\"\r\n\"1\",\"Capital of : \",\"France\",\"Paris\",\"Lyon\",\"say "
+                         "\"\"Nice\"\"\",\"Ωmega\",\"Europe\"\r\n"));
+
+    TestFileBytes read;
+    read.path = QStringLiteral("Mixed.csv");
+    read.bytes = bytes;
+    ReadDetails details;
+    const Expected<TestFile> contents = quorbel::readTestFile(read, &details);
+    QVERIFY2(contents, qPrintable(contents.error().message));
+    QCOMPARE(rows(contents->questions), rows(questions));
+    QVERIFY(contents->questions == questions);
+    QVERIFY(contents->rules == rules);
+    QVERIFY(details.ownParts);
+    QCOMPARE(details.settings,
+             QStringList({QStringLiteral("Time limit: 20"), QStringLiteral("Draw: 2 per category")}));
+    QCOMPARE(details.unknownSettings, QStringList());
+    // The written columns are what the reader expects: nothing of them is passed over.
+    for (const RepairLine &repair : std::as_const(details.repairs))
+        QVERIFY2(repair.kind != Repair::ExtraColumns && repair.kind != Repair::EmptyColumns,
+                 qPrintable(QString::number(repair.line)));
+
+    // Without own parts or rules, a test is written exactly as it always was.
+    QVector<Question> plain = questions;
+    for (Question &q : plain) {
+        q.wrongChoices.clear();
+        q.category.clear();
+    }
+    QVERIFY(formatTestFile(QStringLiteral("Mixed"), plain)
+                .startsWith("\"BOT\",\"Mixed\",\"Question\",\"Answer\"\r\n\"1\",\"Capital of : "
+                            "\",\"France\",\"Paris\"\r\n"));
+}
+
+// A program that reads four fields a record and passes over the rest of each line
+// reads a test with own parts as the plain test it holds, and nothing more.
+void TestFileTest::ownPartsReadAsAPlainTestByFourFields()
+{
+    const QVector<Question> questions = questionsWithOwnParts();
+    TestRules rules;
+    rules.timeLimitMinutes = 5;
+    rules.draw = 3;
+    RecordReader reader(formatTestFile(QStringLiteral("Mixed"), questions, rules));
+    const Record begin = reader.next();
+    QVERIFY(isBeginRecord(begin));
+    QCOMPARE(begin[1], QStringLiteral("Mixed"));
+    for (const Question &question : questions) {
+        QVERIFY(!reader.atEnd());
+        const Record record = reader.next();
+        QCOMPARE(record, (Record{question.number, question.stationary, question.fluid, question.answer}));
+        QVERIFY(!isEndRecord(record));
+    }
+    QVERIFY(isEndRecord(reader.next()));
+    QVERIFY(reader.atEnd());
+}
+
+void TestFileTest::ownPartsColumns_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("wrongChoices"); // of the first question
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("timeLimit");
+
+    QTest::addRow("typed in a spreadsheet, marker in any case")
+        << QByteArray(
+               "BOT,T,, , wrong CHOICE 1 ,,,,Time limit: 15 minutes\r\n1,S,F,A,W1,,W3,Cat,note\r\nEOT,,,\r\n")
+        << QStringList{QStringLiteral("W1"), QStringLiteral("W3")} << QStringLiteral("Cat") << 15;
+    QTest::addRow("semicolons")
+        << QByteArray(
+               "BOT;T;;;Wrong choice 1;Wrong choice 2;Wrong choice 3;Category\r\n1;S;F;A;;;;K\r\nEOT;;;\r\n")
+        << QStringList() << QStringLiteral("K") << 0;
+    QTest::addRow("a note in column E without the marker stays a note")
+        << QByteArray("BOT,T,,,my notes\r\n1,S,F,A,W1,W2,W3,Cat\r\nEOT,,,\r\n") << QStringList() << QString()
+        << 0;
+    QTest::addRow("the marker in a question row turns nothing on")
+        << QByteArray("BOT,T,,\r\n1,S,F,A,Wrong choice 1,W2\r\nEOT,,,\r\n") << QStringList() << QString()
+        << 0;
+    QTest::addRow("a record split over lines keeps the columns of its last line")
+        << QByteArray("BOT,T,,,Wrong choice 1\r\n1,S\r\nF,A,W1,W2\r\nEOT,,,\r\n")
+        << QStringList{QStringLiteral("W1"), QStringLiteral("W2")} << QString() << 0;
+}
+
+void TestFileTest::ownPartsColumns()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, wrongChoices);
+    QFETCH(QString, category);
+    QFETCH(int, timeLimit);
+    TestFileBytes read;
+    read.path = QStringLiteral("Typed.csv");
+    read.bytes = bytes;
+    const Expected<TestFile> contents = quorbel::readTestFile(read);
+    QVERIFY2(contents, qPrintable(contents.error().message));
+    QCOMPARE(contents->questions.size(), 1);
+    const Question &first = contents->questions.constFirst();
+    QCOMPARE(first.stationary, QStringLiteral("S"));
+    QCOMPARE(first.answer, QStringLiteral("A"));
+    QCOMPARE(first.wrongChoices, wrongChoices);
+    QCOMPARE(first.category, category);
+    QCOMPARE(contents->rules.timeLimitMinutes, timeLimit);
+}
+
+void TestFileTest::settings_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("understood");
+    QTest::addColumn<int>("timeLimit");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("perCategory");
+
+    QTest::addRow("time limit") << QStringLiteral("Time limit: 20") << true << 20 << 0 << false;
+    QTest::addRow("minutes and any case")
+        << QStringLiteral(" time LIMIT :45 Minutes ") << true << 45 << 0 << false;
+    QTest::addRow("a day at most") << QStringLiteral("Time limit: 1441") << false << 0 << 0 << false;
+    QTest::addRow("no time") << QStringLiteral("Time limit: 0") << false << 0 << 0 << false;
+    QTest::addRow("decimal") << QStringLiteral("Time limit: 1.5") << false << 0 << 0 << false;
+    QTest::addRow("draw") << QStringLiteral("Draw: 10") << true << 0 << 10 << false;
+    QTest::addRow("draw per category") << QStringLiteral("Draw: 2 per category") << true << 0 << 2 << true;
+    QTest::addRow("negative draw") << QStringLiteral("Draw: -3") << false << 0 << 0 << false;
+    QTest::addRow("plus sign") << QStringLiteral("Draw: +3") << false << 0 << 0 << false;
+    QTest::addRow("unknown name") << QStringLiteral("Colour: red") << false << 0 << 0 << false;
+    QTest::addRow("no colon") << QStringLiteral("Draw 10") << false << 0 << 0 << false;
+}
+
+void TestFileTest::settings()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, understood);
+    TestRules rules;
+    QCOMPARE(readSetting(field, rules), understood);
+    QTEST(rules.timeLimitMinutes, "timeLimit");
+    QTEST(rules.draw, "draw");
+    QTEST(rules.drawPerCategory, "perCategory");
+    if (understood) {
+        // What is read is written back in the one form the writer uses, which reads the same.
+        TestRules again;
+        for (const QString &written : settingFields(rules))
+            QVERIFY(readSetting(written, again));
+        QVERIFY(again == rules);
+    }
 }
 
 void TestFileTest::writeReplacesExistingFile()

@@ -138,7 +138,8 @@ public:
                         .arg(number));
             } else {
                 const int earlier = firstWithAnswer.firstOrAdd(q.answer, i);
-                if (earlier >= 0) {
+                // True or false, or any answer shared by questions with choices of their own, is meant so.
+                if (earlier >= 0 && q.wrongChoices.isEmpty()) {
                     add(i, Severity::Warning,
                         //: %1 and %3 are question numbers, %2 the answer in quotes.
                         QCoreApplication::translate("Checker",
@@ -175,7 +176,9 @@ public:
                 outsideAt = i;
         }
         const qsizetype differentAnswers = firstWithAnswer.size();
-        if (count >= MinimumQuestions && differentAnswers < 4) {
+        const bool allOwn = std::all_of(m_questions.cbegin(), m_questions.cend(),
+                                        [](const Question &q) { return !q.wrongChoices.isEmpty(); });
+        if (count >= MinimumQuestions && differentAnswers < 4 && !allOwn) {
             add(-1, Severity::Error,
                 differentAnswers == 1
                     ? QCoreApplication::translate(
@@ -228,7 +231,10 @@ private:
     static bool gatherOutside1252(const Question &q, QString &outside)
     {
         bool any = false;
-        for (const QString *field : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
+        QVector<const QString *> fields{&q.number, &q.stationary, &q.fluid, &q.answer, &q.category};
+        for (const QString &choice : q.wrongChoices)
+            fields.append(&choice);
+        for (const QString *field : std::as_const(fields)) {
             for (const QChar c : *field) {
                 // Latin-1 letters are Windows-1252 bytes; only the rest are looked up.
                 const char16_t u = c.unicode();
@@ -254,6 +260,182 @@ private:
     const QVector<int> &m_lines;
     CheckReport &m_report;
     const bool m_savedAsRead;
+};
+
+// What a test's own wrong choices, categories and rules make of it, and their mistakes.
+class OwnPartsChecks
+{
+public:
+    OwnPartsChecks(const QVector<Question> &questions, const TestRules &rules, const QVector<int> &lines,
+                   CheckReport &report)
+        : m_questions(questions), m_rules(rules), m_lines(lines), m_report(report)
+    {
+    }
+
+    void run(const QStringList &unknownSettings)
+    {
+        int withOwn = 0;
+        QHash<QString, QVector<int>> categories;
+        for (int i = 0; i < m_questions.size(); ++i) {
+            const Question &q = m_questions.at(i);
+            if (!q.wrongChoices.isEmpty()) {
+                ++withOwn;
+                checkWrongChoices(i);
+            }
+            if (!q.category.isEmpty())
+                categories[q.category].append(i);
+        }
+        describe(withOwn, categories);
+        for (const QString &setting : unknownSettings)
+            add(-1, Severity::Warning,
+                //: %1 is the setting as typed. "Time limit: 20", "Draw: 10" and "Draw: 2 per category" are
+                //: written in the file as they stand: do not translate them.
+                QCoreApplication::translate(
+                    "Checker", "The setting %1 on the first row is not understood and is ignored; "
+                               "settings read “Time limit: 20” (minutes), “Draw: 10” or "
+                               "“Draw: 2 per category”.")
+                    .arg(quotedText(setting)));
+        checkCategories(categories);
+        checkDraw(categories);
+    }
+
+private:
+    void checkWrongChoices(int i)
+    {
+        const Question &q = m_questions.at(i);
+        QStringList seen;
+        for (const QString &choice : q.wrongChoices) {
+            if (choice == q.answer) {
+                add(i, Severity::Warning,
+                    //: %1 is the number of the question, %2 the answer in quotes.
+                    QCoreApplication::translate("Checker",
+                                                "A wrong choice of question %1 is its answer %2; it "
+                                                "is not offered.")
+                        .arg(i + 1)
+                        .arg(quotedText(q.answer)));
+            } else if (!choice.isEmpty() && seen.contains(choice)) {
+                add(i, Severity::Warning,
+                    QCoreApplication::translate(
+                        "Checker", "Question %1 has the wrong choice %2 twice; it is offered once.")
+                        .arg(i + 1)
+                        .arg(quotedText(choice)));
+            }
+            seen.append(choice);
+        }
+        if (q.wrongChoices.size() > kMaxWrongChoices)
+            add(i, Severity::Warning,
+                QCoreApplication::translate("Checker",
+                                            "Question %1 has %2 wrong choices; only the first %3 are kept.")
+                    .arg(i + 1)
+                    .arg(q.wrongChoices.size())
+                    .arg(kMaxWrongChoices));
+    }
+
+    void describe(int withOwn, const QHash<QString, QVector<int>> &categories)
+    {
+        QStringList parts;
+        if (withOwn > 0)
+            parts << QCoreApplication::translate("Checker", "%n question(s) offer their own wrong choices",
+                                                 nullptr, withOwn);
+        if (!categories.isEmpty()) {
+            QStringList names = categories.keys();
+            names.sort();
+            for (QString &name : names)
+                name = quotedText(name);
+            parts << QCoreApplication::translate("Checker", "%n categories (%1)", nullptr, int(names.size()))
+                         .arg(names.join(QStringLiteral(", ")));
+        }
+        if (m_rules.timeLimitMinutes > 0)
+            parts << QCoreApplication::translate("Checker", "a time limit of %n minute(s)", nullptr,
+                                                 m_rules.timeLimitMinutes);
+        if (m_rules.draw > 0)
+            parts << (m_rules.drawPerCategory
+                          ? QCoreApplication::translate("Checker",
+                                                        "each attempt draws %n question(s) of every category",
+                                                        nullptr, m_rules.draw)
+                          : QCoreApplication::translate("Checker", "each attempt draws %n question(s)",
+                                                        nullptr, m_rules.draw));
+        if (parts.isEmpty())
+            return;
+        add(-1, Severity::Note,
+            //: %1 lists what the test has beyond plain questions.
+            QCoreApplication::translate("Checker", "Beyond its questions the test has: %1. A Quorbel before "
+                                                   "version 2 takes it as a plain test without them.")
+                .arg(parts.join(QStringLiteral("; "))));
+    }
+
+    // A question without own wrong choices borrows from its category only when the category
+    // has three other answers to lend.
+    void checkCategories(const QHash<QString, QVector<int>> &categories)
+    {
+        QStringList names = categories.keys();
+        names.sort();
+        for (const QString &name : std::as_const(names)) {
+            const QVector<int> &members = categories.value(name);
+            QSet<QString> answers;
+            bool borrows = false;
+            for (const int i : members) {
+                if (!m_questions.at(i).answer.isEmpty())
+                    answers.insert(m_questions.at(i).answer);
+                borrows = borrows || m_questions.at(i).wrongChoices.isEmpty();
+            }
+            if (borrows && answers.size() < 4)
+                add(members.constFirst(), Severity::Warning,
+                    //: %1 is the category's name in quotes.
+                    QCoreApplication::translate(
+                        "Checker",
+                        "The category %1 has only %n different answer(s), too few to fill a "
+                        "question's choices: its questions borrow wrong choices from the whole test.",
+                        nullptr, int(answers.size()))
+                        .arg(quotedText(name)));
+        }
+    }
+
+    void checkDraw(const QHash<QString, QVector<int>> &categories)
+    {
+        if (m_rules.draw <= 0)
+            return;
+        const int count = static_cast<int>(m_questions.size());
+        if (!m_rules.drawPerCategory) {
+            if (m_rules.draw >= count)
+                add(-1, Severity::Warning,
+                    QCoreApplication::translate("Checker",
+                                                "Each attempt is to draw %1 questions, but the test "
+                                                "has only %2: every attempt has all of them.")
+                        .arg(m_rules.draw)
+                        .arg(count));
+            return;
+        }
+        const int uncategorised =
+            static_cast<int>(std::count_if(m_questions.cbegin(), m_questions.cend(),
+                                           [](const Question &q) { return q.category.isEmpty(); }));
+        QStringList small;
+        for (auto it = categories.cbegin(); it != categories.cend(); ++it)
+            if (it.value().size() < m_rules.draw)
+                small << quotedText(it.key());
+        if (uncategorised > 0 && uncategorised < m_rules.draw)
+            small << QCoreApplication::translate("Checker", "the questions without a category");
+        small.sort();
+        if (!small.isEmpty())
+            add(-1, Severity::Warning,
+                //: %1 is the number to draw, %2 lists categories.
+                QCoreApplication::translate("Checker",
+                                            "Each attempt is to draw %1 questions of every category, "
+                                            "but these have fewer and give all they have: %2.")
+                    .arg(m_rules.draw)
+                    .arg(small.join(QStringLiteral(", "))));
+    }
+
+    void add(int index, Severity severity, const QString &message)
+    {
+        const int line = index >= 0 && index < m_lines.size() ? m_lines[index] : 0;
+        m_report.findings.append({line, severity, message, Topic::Other});
+    }
+
+    const QVector<Question> &m_questions;
+    const TestRules &m_rules;
+    const QVector<int> &m_lines;
+    CheckReport &m_report;
 };
 
 void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
@@ -405,6 +587,8 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
     // read, never written, so its test is saved as any other would be.
     const bool inUtf8 = !details.utf16 && details.encoding != TextEncoding::Windows1252;
     QuestionChecks(contents.questions, report.questionCount, details.questionLines, report, inUtf8).run();
+    OwnPartsChecks(contents.questions, contents.rules, details.questionLines, report)
+        .run(details.unknownSettings);
     addRepairs(details.repairs, report);
 
     if (!contents.endRecordFound) {
@@ -453,7 +637,7 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
     return report;
 }
 
-CheckReport checkQuestions(const QString &title, const QVector<Question> &questions)
+CheckReport checkQuestions(const QString &title, const QVector<Question> &questions, const TestRules &rules)
 {
     CheckReport report;
     report.isTest = true;
@@ -484,6 +668,7 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
         }
     }
     QuestionChecks(questions, static_cast<int>(questions.size()), {}, report).run();
+    OwnPartsChecks(questions, rules, {}, report).run({});
     if (!fitsWindows1252(title)) {
         report.findings.append(
             {0, Severity::Warning,

@@ -37,7 +37,8 @@ CheckReport checkTestFile(const TestFileBytes &bytes);
 
 // Checks a test before it is written, as the test creator and the combiner hold it.
 // Findings carry no line; their messages name the question.
-CheckReport checkQuestions(const QString &title, const QVector<Question> &questions);
+CheckReport checkQuestions(const QString &title, const QVector<Question> &questions,
+                           const TestRules &rules = {});
 
 // "error", "warning" or "note", as the command line prints before a message.
 QString severityName(Severity severity);

@@ -60,8 +60,11 @@ Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collecti
     const Expected<TestFile> test = readTestFile(path);
     if (!test)
         return test.error();
-    for (const Question &question : test->questions)
-        collection.append({QString(), question.stationary, question.fluid, question.answer});
+    for (const Question &question : test->questions) {
+        Question taken = question;
+        taken.number.clear();
+        collection.append(std::move(taken));
+    }
     return static_cast<int>(test->questions.size());
 }
 
@@ -76,8 +79,15 @@ QVector<Question> numberedForWriting(const QVector<Question> &collection)
     numbered.reserve(collection.size());
     int number = 0;
     for (const Question &question : collection) {
-        numbered.append({QString::number(++number), withSingleQuotes(question.stationary),
-                         withSingleQuotes(question.fluid), withSingleQuotes(question.answer)});
+        Question written{QString::number(++number),
+                         withSingleQuotes(question.stationary),
+                         withSingleQuotes(question.fluid),
+                         withSingleQuotes(question.answer),
+                         {},
+                         withSingleQuotes(question.category)};
+        for (const QString &choice : question.wrongChoices)
+            written.wrongChoices.append(withSingleQuotes(choice));
+        numbered.append(std::move(written));
     }
     return numbered;
 }
@@ -86,9 +96,18 @@ qint64 combinedTestBytes(const QVector<Question> &collection, const QString &tit
 {
     // Four quoted fields, three commas and CR LF make 13 characters besides the texts.
     constexpr qint64 lineFrame = 13;
+    // Own wrong choices and categories take four more quoted fields on every line.
+    constexpr qint64 ownPartsFrame = 4 * 3;
+    const bool ownParts =
+        std::any_of(collection.cbegin(), collection.cend(), [](const Question &q) { return hasOwnParts(q); });
     EncodedLength length;
     length.add(title);
     length.addAscii(lineFrame + 3 + 8 + 6); // BOT, Question, Answer
+    if (ownParts) {
+        length.addAscii(ownPartsFrame);
+        for (const QString &columnTitle : ownPartsTitles())
+            length.add(columnTitle);
+    }
     qint64 number = 0;
     for (const Question &question : collection) {
         length.addAscii(lineFrame + QString::number(++number).size());
@@ -96,6 +115,12 @@ qint64 combinedTestBytes(const QVector<Question> &collection, const QString &tit
         length.add(question.stationary);
         length.add(question.fluid);
         length.add(question.answer);
+        if (ownParts) {
+            length.addAscii(ownPartsFrame);
+            for (int i = 0; i < std::min<int>(kMaxWrongChoices, question.wrongChoices.size()); ++i)
+                length.add(question.wrongChoices.at(i));
+            length.add(question.category);
+        }
     }
     length.addAscii(10); // "EOT",,, and CR LF
 

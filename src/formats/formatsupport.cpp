@@ -96,10 +96,13 @@ QVector<QStringList> drawChoices(const QVector<Question> &questions, quint64 see
 {
     // Every question, not only the ones a test takes: an export keeps the whole file.
     QVector<QuizQuestion> drawn(questions.size());
-    for (qsizetype i = 0; i < questions.size(); ++i)
+    for (qsizetype i = 0; i < questions.size(); ++i) {
         drawn[i].answer = questions.at(i).answer;
+        drawn[i].wrongChoices = questions.at(i).wrongChoices;
+        drawn[i].category = questions.at(i).category;
+    }
     RandomSource random(seed);
-    buildChoices(drawn, random);
+    buildChoices(drawn, random, {}, answersByCategory(drawn));
     QVector<QStringList> choices;
     choices.reserve(questions.size());
     for (const QuizQuestion &question : std::as_const(drawn)) {

@@ -3,6 +3,7 @@
 #include "results/resultsrecord.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -12,9 +13,11 @@ namespace quorbel {
 // A question of the test being taken, with the four choices drawn for it.
 struct QuizQuestion
 {
-    QString stationary; // the part that rarely changes from one question to the next
-    QString fluid;      // the part that makes the question its own
-    QString answer;     // its own answer
+    QString stationary;       // the part that rarely changes from one question to the next
+    QString fluid;            // the part that makes the question its own
+    QString answer;           // its own answer
+    QStringList wrongChoices; // the teacher's own, offered in place of borrowed ones
+    QString category;         // whose answers a question without own wrong choices borrows
     std::array<QString, 4> choices;
     // How many of the choices hold an answer: four unless the test has too few
     // different answers to fill them, and then the unfilled ones are the last.

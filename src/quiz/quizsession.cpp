@@ -66,11 +66,23 @@ Expected<void> QuizSession::load(const TestFileBytes &picked, const std::functio
     m_title = contents.title;
     m_baseTitle = contents.title;
     m_questions = takeQuestions(contents.questions);
-    m_questionTotal = static_cast<int>(m_questions.size());
     m_answerPool = answersOf(m_questions);
+    m_categoryAnswers = answersByCategory(m_questions);
     m_random.emplace(seed());
+    if (contents.rules.draw > 0) {
+        // The attempt's questions are its steps from here on: a snapshot, the results and
+        // a retake know them as they know the questions of any test.
+        QVector<QuizQuestion> drawn;
+        for (const int index : drawQuestions(m_questions, contents.rules, *m_random))
+            drawn.append(m_questions.at(index));
+        m_questions = drawn;
+    }
+    m_questionTotal = static_cast<int>(m_questions.size());
     m_drawn = drawOrder(m_questionTotal, *m_random);
-    buildChoices(m_questions, *m_random);
+    if (contents.rules.draw > 0 || !m_categoryAnswers.isEmpty())
+        buildChoices(m_questions, *m_random, m_answerPool, m_categoryAnswers);
+    else
+        buildChoices(m_questions, *m_random);
     m_step = 0;
     m_loaded = true;
     m_phase = Phase::Ready;
@@ -87,6 +99,7 @@ void QuizSession::loadPrepared(const QVector<QuizQuestion> &questions, const QVe
     m_title = title;
     m_baseTitle = title;
     m_answerPool = answersOf(questions);
+    m_categoryAnswers = answersByCategory(questions);
     m_testPath = path;
     m_random.reset();
     m_step = 0;
@@ -195,8 +208,8 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
     QVector<Question> questions;
     for (int q : std::as_const(wrongQuestions)) {
         const QuizQuestion &question = questionAt(q);
-        questions.append(
-            {QString::number(questions.size() + 1), question.stationary, question.fluid, question.answer});
+        questions.append({QString::number(questions.size() + 1), question.stationary, question.fluid,
+                          question.answer, question.wrongChoices, question.category});
     }
 
     m_questions = takeQuestions(questions);
@@ -204,7 +217,7 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
     m_steps.clear();
     m_random.emplace(seed());
     m_drawn = drawOrder(m_questionTotal, *m_random);
-    buildChoices(m_questions, *m_random, m_answerPool);
+    buildChoices(m_questions, *m_random, m_answerPool, m_categoryAnswers);
     m_title = m_baseTitle + RetakeSuffix;
     m_step = 0;
     m_chosenOption = 0;

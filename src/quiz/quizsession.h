@@ -7,6 +7,7 @@
 #include "results/resultsfile.h"
 #include "testfile/testfile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -198,6 +199,7 @@ private:
     QString m_title;
     QString m_baseTitle;      // the title of the test itself, without the retake's addition
     QStringList m_answerPool; // the answers of the whole test, for retakes' choices
+    QHash<QString, QStringList> m_categoryAnswers; // the same of each category
     Order m_order = Order::InOrder;
     bool m_orderChosen = true;
     QString m_studentName;

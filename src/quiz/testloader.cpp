@@ -15,6 +15,8 @@ QVector<QuizQuestion> takeQuestions(const QVector<Question> &questions)
         quizQuestion.stationary = question.stationary;
         quizQuestion.fluid = question.fluid;
         quizQuestion.answer = question.answer;
+        quizQuestion.wrongChoices = question.wrongChoices;
+        quizQuestion.category = question.category;
         taken.append(quizQuestion);
     }
     return taken;
@@ -36,7 +38,83 @@ QVector<int> drawOrder(int count, RandomSource &random)
     return drawn;
 }
 
-void buildChoices(QVector<QuizQuestion> &questions, RandomSource &random, const QStringList &pool)
+namespace {
+
+// The answer and the own wrong choices that differ from it and from each other, the
+// answer at a drawn place.
+void ownChoices(QuizQuestion &question, RandomSource &random)
+{
+    QStringList wrong;
+    for (const QString &choice : std::as_const(question.wrongChoices)) {
+        if (!choice.isEmpty() && choice != question.answer && !wrong.contains(choice) &&
+            wrong.size() < kMaxWrongChoices)
+            wrong.append(choice);
+    }
+    const int offered = 1 + static_cast<int>(wrong.size());
+    question.offered = offered;
+    question.choices.fill(QString());
+    const int correct = random.below(offered);
+    for (int position = 0, next = 0; position < offered; ++position) {
+        if (position == correct) {
+            question.choices[position] = question.answer;
+            continue;
+        }
+        // The wrong choices in a drawn order too, so that the first is not always first.
+        const int pick = next + random.below(static_cast<int>(wrong.size()) - next);
+        wrong.swapItemsAt(next, pick);
+        question.choices[position] = wrong.at(next++);
+    }
+}
+
+int distinctOthers(const QStringList &answers, const QString &own)
+{
+    QSet<QString> distinct;
+    for (const QString &answer : answers)
+        if (!answer.isEmpty() && answer != own)
+            distinct.insert(answer);
+    return static_cast<int>(distinct.size());
+}
+
+} // namespace
+
+QHash<QString, QStringList> answersByCategory(const QVector<QuizQuestion> &questions)
+{
+    QHash<QString, QStringList> categories;
+    for (const QuizQuestion &question : questions)
+        if (!question.category.isEmpty())
+            categories[question.category].append(question.answer);
+    return categories;
+}
+
+QVector<int> drawQuestions(const QVector<QuizQuestion> &questions, const TestRules &rules,
+                           RandomSource &random)
+{
+    // Groups in the order their first question stands; one group when the draw is of the whole test.
+    QVector<QVector<int>> groups;
+    QHash<QString, int> groupOf;
+    for (int i = 0; i < questions.size(); ++i) {
+        const QString key = rules.drawPerCategory ? questions.at(i).category : QString();
+        if (!groupOf.contains(key)) {
+            groupOf.insert(key, static_cast<int>(groups.size()));
+            groups.append(QVector<int>());
+        }
+        groups[groupOf.value(key)].append(i);
+    }
+    QVector<int> drawn;
+    for (QVector<int> &group : groups) {
+        const int take = rules.draw > 0 ? std::min(rules.draw, static_cast<int>(group.size()))
+                                        : static_cast<int>(group.size());
+        // The first take places of a shuffle, drawn one by one.
+        for (int n = 0; n < take; ++n)
+            group.swapItemsAt(n, n + random.below(static_cast<int>(group.size()) - n));
+        drawn += group.mid(0, take);
+    }
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+}
+
+void buildChoices(QVector<QuizQuestion> &questions, RandomSource &random, const QStringList &pool,
+                  const QHash<QString, QStringList> &categories)
 {
     QStringList borrowed = pool;
     if (borrowed.isEmpty())
@@ -48,12 +126,23 @@ void buildChoices(QVector<QuizQuestion> &questions, RandomSource &random, const 
             distinctAnswers.insert(answer);
 
     for (QuizQuestion &question : questions) {
+        if (!question.wrongChoices.isEmpty()) {
+            ownChoices(question, random);
+            continue;
+        }
         const QString own = question.answer;
         question.choices.fill(QString());
-
-        // Other answers this question can borrow; with fewer than three the choices
-        // that cannot be filled stay empty instead of being drawn for ever.
-        const int others = static_cast<int>(distinctAnswers.size()) - (distinctAnswers.contains(own) ? 1 : 0);
+        // A category lends its answers when they fill the choices: "4" is no capital of France.
+        const QStringList *lent = &borrowed;
+        int others = static_cast<int>(distinctAnswers.size()) - (distinctAnswers.contains(own) ? 1 : 0);
+        const auto category = categories.constFind(question.category);
+        if (!question.category.isEmpty() && category != categories.constEnd() &&
+            distinctOthers(*category, own) >= 3) {
+            lent = &*category;
+            others = 3;
+        }
+        // With fewer than three other answers the choices that cannot be filled stay
+        // empty instead of being drawn for ever.
         const int offered = 1 + std::min(others, 3);
         question.offered = offered;
 
@@ -65,7 +154,7 @@ void buildChoices(QVector<QuizQuestion> &questions, RandomSource &random, const 
             if (position == correct)
                 continue;
             for (;;) {
-                const QString candidate = borrowed.at(random.below(static_cast<int>(borrowed.size())));
+                const QString candidate = lent->at(random.below(static_cast<int>(lent->size())));
                 if (!candidate.isEmpty() && !placed.contains(candidate)) {
                     question.choices[position - 1] = candidate;
                     placed << candidate;

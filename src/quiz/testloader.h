@@ -4,6 +4,7 @@
 #include "quiz/randomsource.h"
 #include "testfile/testfile.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 
@@ -26,6 +27,19 @@ QVector<int> drawOrder(int count, RandomSource &random);
 // end and offered says how many there are; nothing ever draws forever.
 // The other answers come from pool when it is given (a retake borrows from the
 // whole test it came from), else from the answers of the questions themselves.
-void buildChoices(QVector<QuizQuestion> &questions, RandomSource &random, const QStringList &pool = {});
+// A question with own wrong choices offers its answer and those, in an order drawn; one
+// in a category borrows from its category's answers (categories, by name) when those
+// hold three others that differ, and from all the answers otherwise.
+void buildChoices(QVector<QuizQuestion> &questions, RandomSource &random, const QStringList &pool = {},
+                  const QHash<QString, QStringList> &categories = {});
+
+// The answers of every category of questions, for buildChoices.
+QHash<QString, QStringList> answersByCategory(const QVector<QuizQuestion> &questions);
+
+// The questions an attempt has under rules: the indices of a draw of rules.draw questions
+// (of each category when rules.drawPerCategory), in file order; every index when the
+// rules draw none or at least as many as there are.
+QVector<int> drawQuestions(const QVector<QuizQuestion> &questions, const TestRules &rules,
+                           RandomSource &random);
 
 } // namespace quorbel

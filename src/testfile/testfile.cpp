@@ -296,15 +296,6 @@ QString quotedField(const QString &text)
     return u'"' + field + u'"';
 }
 
-// Four fields in double quotes, joined by commas, and the line end.
-QString quotedLine(const Record &fields)
-{
-    QStringList quotedFields;
-    for (const QString &field : fields)
-        quotedFields << quotedField(field);
-    return quotedFields.join(u',') + QStringLiteral("\r\n");
-}
-
 // Line numbers of offsets into a text, by the reader's own line ends.
 class LineIndex
 {
@@ -357,7 +348,108 @@ void describeRead(RecordReader &reader, bool ended, const Record &endRecord,
         details.questionLines.append(lines.lineAt(offset));
 }
 
+// A begin record that names the columns of own parts turns them on, and its fields after
+// those are the test's settings. Its extra columns are then no longer text to pass over.
+void readOwnPartsHeader(RecordReader &reader, TestFile &contents, ReadDetails *details,
+                        QVector<RepairNote> &notes)
+{
+    const QStringList rest = reader.firstRecordRest();
+    if (rest.isEmpty() ||
+        rest.constFirst().trimmed().compare(QStringView(kOwnPartsMarker), Qt::CaseInsensitive) != 0)
+        return;
+    reader.readOwnParts();
+    const QStringList settings = rest.mid(ownPartsTitles().size());
+    for (const QString &field : settings) {
+        if (field.trimmed().isEmpty())
+            continue;
+        const bool understood = readSetting(field, contents.rules);
+        if (details) {
+            details->settings.append(field);
+            if (!understood)
+                details->unknownSettings.append(field);
+        }
+    }
+    if (details) {
+        details->ownParts = true;
+        const qsizetype from = reader.firstRecordRestOffset();
+        notes.erase(std::remove_if(notes.begin(), notes.end(),
+                                   [&](const RepairNote &n) {
+                                       return n.offset == from && (n.kind == Repair::ExtraColumns ||
+                                                                   n.kind == Repair::EmptyColumns);
+                                   }),
+                    notes.end());
+    }
+}
+
+// "Name: value" with the name in any case; the value's blanks around it dropped.
+std::optional<QString> settingValue(const QString &field, QLatin1String name)
+{
+    const qsizetype colon = field.indexOf(u':');
+    if (colon < 0 || field.left(colon).trimmed().compare(name, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return field.mid(colon + 1).simplified();
+}
+
+// A whole number from 1 to limit, written plainly: a setting is typed, not computed.
+int positiveNumber(const QString &text, int limit)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 1 && value <= limit && !text.startsWith(u'+') ? value : 0;
+}
+
+const QLatin1String kTimeLimit("Time limit");
+const QLatin1String kDraw("Draw");
+const QLatin1String kPerCategory(" per category");
+
 } // namespace
+
+QStringList ownPartsTitles()
+{
+    return {QString::fromUtf16(kOwnPartsMarker), QStringLiteral("Wrong choice 2"),
+            QStringLiteral("Wrong choice 3"), QStringLiteral("Category")};
+}
+
+bool readSetting(const QString &field, TestRules &rules)
+{
+    if (const auto minutes = settingValue(field, kTimeLimit)) {
+        // Minutes, with the word or without it.
+        QString number = *minutes;
+        if (number.endsWith(QLatin1String(" minutes"), Qt::CaseInsensitive))
+            number.chop(8);
+        const int value = positiveNumber(number, 24 * 60);
+        if (value == 0)
+            return false;
+        rules.timeLimitMinutes = value;
+        return true;
+    }
+    if (const auto draw = settingValue(field, kDraw)) {
+        QString number = *draw;
+        const bool perCategory = number.endsWith(kPerCategory, Qt::CaseInsensitive);
+        if (perCategory)
+            number.chop(kPerCategory.size());
+        const int value = positiveNumber(number, 100000);
+        if (value == 0)
+            return false;
+        rules.draw = value;
+        rules.drawPerCategory = perCategory;
+        return true;
+    }
+    return false;
+}
+
+QStringList settingFields(const TestRules &rules)
+{
+    QStringList fields;
+    if (rules.timeLimitMinutes > 0)
+        fields << QStringLiteral("%1: %2").arg(kTimeLimit).arg(rules.timeLimitMinutes);
+    if (rules.draw > 0)
+        fields << QStringLiteral("%1: %2%3")
+                      .arg(kDraw)
+                      .arg(rules.draw)
+                      .arg(rules.drawPerCategory ? kPerCategory : QLatin1String());
+    return fields;
+}
 
 bool isBeginRecord(const Record &record)
 {
@@ -493,11 +585,24 @@ Record RecordReader::next()
 void RecordReader::next(Question &question)
 {
     if (m_started && m_hasPending) {
+        if (m_ownParts) {
+            // Decoded before takePending reads the next record over them.
+            const Spans own = m_pendingOwnParts;
+            for (std::size_t column = 0; column < own.size() - 1; ++column) {
+                if (own[column].size > 0)
+                    question.wrongChoices.append(plainText(own[column]));
+            }
+            if (own.back().size > 0)
+                question.category = plainText(own.back());
+        }
         takePending(question.number, question.stationary, question.fluid, question.answer);
         return;
     }
     Record record = next();
-    question = {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3])};
+    question.number = std::move(record[0]);
+    question.stationary = std::move(record[1]);
+    question.fluid = std::move(record[2]);
+    question.answer = std::move(record[3]);
 }
 
 void RecordReader::takePending(QString &number, QString &stationary, QString &fluid, QString &answer)
@@ -550,7 +655,7 @@ void RecordReader::readAhead()
             continue;
         }
         const qsizetype start = m_pos;
-        scanRecord(m_pending);
+        scanRecord(m_pending, m_ownParts ? &m_pendingOwnParts : nullptr);
         // A field of any bytes at all has text: even a doubled quote is one character.
         if (std::all_of(m_pending.cbegin(), m_pending.cend(),
                         [](const Span &span) { return span.size == 0; })) {
@@ -563,7 +668,7 @@ void RecordReader::readAhead()
     }
 }
 
-void RecordReader::scanRecord(Spans &spans)
+void RecordReader::scanRecord(Spans &spans, Spans *ownParts)
 {
     const qsizetype start = m_pos;
     FieldEnd end = FieldEnd::Separator;
@@ -577,8 +682,54 @@ void RecordReader::scanRecord(Spans &spans)
         spans[column] = Span();
     if (split)
         note(Repair::SplitRecord, start);
-    if (count == spans.size() && end == FieldEnd::Separator)
-        skipRestOfLine();
+    if (ownParts)
+        ownParts->fill(Span());
+    const bool first = std::exchange(m_firstRecord, false);
+    if (count == spans.size() && end == FieldEnd::Separator) {
+        if (first)
+            m_firstRestFrom = m_pos;
+        for (std::size_t column = 0; ownParts && column < ownParts->size() && end == FieldEnd::Separator;
+             ++column)
+            end = scanField((*ownParts)[column]);
+        if (end == FieldEnd::Separator)
+            skipRestOfLine();
+    }
+}
+
+void RecordReader::readOwnParts()
+{
+    m_ownParts = true;
+    if (!m_started || !m_hasPending)
+        return;
+    // The record read ahead was scanned without its own parts: it is read again, and what
+    // the log says of it is said afresh.
+    if (m_log)
+        m_log->erase(std::remove_if(m_log->begin(), m_log->end(),
+                                    [&](const RepairNote &n) { return n.offset >= m_pendingOffset; }),
+                     m_log->end());
+    m_pos = m_pendingOffset;
+    readAhead();
+}
+
+QStringList RecordReader::firstRecordRest()
+{
+    QStringList fields;
+    if (m_firstRestFrom < 0)
+        return fields;
+    const qsizetype resume = m_pos;
+    QVector<RepairNote> *log = std::exchange(m_log, nullptr);
+    m_pos = m_firstRestFrom;
+    FieldEnd end = FieldEnd::Separator;
+    while (end == FieldEnd::Separator && m_pos < m_size) {
+        Span span;
+        end = scanField(span);
+        fields.append(span.size > 0 ? plainText(span) : QString());
+    }
+    m_pos = resume;
+    m_log = log;
+    while (!fields.isEmpty() && fields.constLast().trimmed().isEmpty())
+        fields.removeLast();
+    return fields;
 }
 
 Record RecordReader::decodeRecord(const Spans &spans)
@@ -1242,6 +1393,7 @@ Expected<TestFile> readTestFile(const TestFileBytes &read, ReadDetails *details,
     if (!isBeginRecord(record))
         return makeError(Error::Code::NotATest, notATestError(read.path));
     contents.title = record[1];
+    readOwnPartsHeader(reader, contents, details, notes);
     QVector<qsizetype> questionOffsets;
     // Room for every question up front: a list grown as it goes copies itself over
     // and over, which costs a read of many short questions a good part of its time.
@@ -1329,7 +1481,9 @@ bool writesAsWindows1252(const QString &title, const QVector<Question> &question
     if (!fits(title))
         return false;
     for (const Question &q : questions) {
-        if (!fits(q.number) || !fits(q.stationary) || !fits(q.fluid) || !fits(q.answer))
+        if (!fits(q.number) || !fits(q.stationary) || !fits(q.fluid) || !fits(q.answer) || !fits(q.category))
+            return false;
+        if (!std::all_of(q.wrongChoices.cbegin(), q.wrongChoices.cend(), fits))
             return false;
     }
     return !(beyondAscii && readsAsUtf8);
@@ -1337,8 +1491,31 @@ bool writesAsWindows1252(const QString &title, const QVector<Question> &question
 
 // Hands the bytes of a test file to write piece by piece; stops at the first
 // piece that write does not take.
-bool formatInPieces(const QString &title, const QVector<Question> &questions, const PieceWriter &write)
+// Fields in double quotes, joined by commas, and the line end.
+QString quotedLine(const QStringList &fields)
 {
+    QStringList quotedFields;
+    for (const QString &field : fields)
+        quotedFields << quotedField(field);
+    return quotedFields.join(u',') + QStringLiteral("\r\n");
+}
+
+// A question's record with its own wrong choices (the first three; a file has no room
+// for more) and its category.
+QString ownPartsLine(const Question &q)
+{
+    QStringList fields{q.number, q.stationary, q.fluid, q.answer};
+    for (int i = 0; i < kMaxWrongChoices; ++i)
+        fields << q.wrongChoices.value(i);
+    fields << q.category;
+    return quotedLine(fields);
+}
+
+bool formatInPieces(const QString &title, const QVector<Question> &questions, const TestRules &rules,
+                    const PieceWriter &write)
+{
+    const bool ownParts = !rules.isEmpty() || std::any_of(questions.cbegin(), questions.cend(),
+                                                          [](const Question &q) { return hasOwnParts(q); });
     const bool windows1252 = writesAsWindows1252(title, questions);
     if (!windows1252 && !write(QByteArrayView(kBom, 3)))
         return false;
@@ -1349,12 +1526,17 @@ bool formatInPieces(const QString &title, const QVector<Question> &questions, co
         piece.resize(0);
         return ok;
     };
-    piece += quotedLine({kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")});
+    if (ownParts)
+        piece += quotedLine(QStringList{kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")} +
+                            ownPartsTitles() + settingFields(rules));
+    else
+        piece += quotedLine(QStringList{kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")});
     for (const Question &q : questions) {
         // Pieces end at line ends, so that no character is ever cut in two.
         if (piece.size() >= kPieceCharacters && !flush())
             return false;
-        piece += quotedLine({q.number, q.stationary, q.fluid, q.answer});
+        piece +=
+            ownParts ? ownPartsLine(q) : quotedLine(QStringList{q.number, q.stationary, q.fluid, q.answer});
     }
     piece += quotedField(kEnd) + QStringLiteral(",,,\r\n");
     return flush();
@@ -1362,22 +1544,23 @@ bool formatInPieces(const QString &title, const QVector<Question> &questions, co
 
 } // namespace
 
-QByteArray formatTestFile(const QString &title, const QVector<Question> &questions)
+QByteArray formatTestFile(const QString &title, const QVector<Question> &questions, const TestRules &rules)
 {
     QByteArray bytes;
-    formatInPieces(title, questions, [&](QByteArrayView piece) {
+    formatInPieces(title, questions, rules, [&](QByteArrayView piece) {
         bytes.append(piece);
         return true;
     });
     return bytes;
 }
 
-Expected<void> writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions)
+Expected<void> writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions,
+                             const TestRules &rules)
 {
     // Written as it is formatted: a combined test of many megabytes never stands
     // in memory a second time as text and again as bytes.
-    return saveInPieces(path,
-                        [&](const PieceWriter &write) { return formatInPieces(title, questions, write); });
+    return saveInPieces(
+        path, [&](const PieceWriter &write) { return formatInPieces(title, questions, rules, write); });
 }
 
 } // namespace quorbel

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -85,8 +86,17 @@ public:
     bool atEnd() const;
     // The next record; fields beyond the end of the text are empty.
     Record next();
-    // The same record as next(), its four fields written into question.
+    // The same record as next(), its four fields written into question, and with
+    // readOwnParts() its own wrong choices and category from the columns after them.
     void next(Question &question);
+    // From now on, the four columns after a question record's fourth hold its own
+    // wrong choices (three) and its category; the rest of the line is still ignored.
+    void readOwnParts();
+    // The fields after the first record's fourth, on its line: a test's column titles
+    // and settings. Empty before the first record is read.
+    QStringList firstRecordRest();
+    // Where in bytes() those fields begin, or -1 when the first record has none.
+    qsizetype firstRecordRestOffset() const { return m_firstRestFrom; }
     // Whether the record next() would return is an end record, told from its bytes.
     bool nextIsEnd() const;
     // Passes over the record next() would return without making its texts: the
@@ -122,7 +132,7 @@ private:
     using Spans = std::array<Span, 4>;
 
     void start();
-    void scanRecord(Spans &spans);
+    void scanRecord(Spans &spans, Spans *ownParts = nullptr);
     void readAhead();
     Record decodeRecord(const Spans &spans);
     void takePending(QString &number, QString &stationary, QString &fluid, QString &answer);
@@ -205,6 +215,10 @@ private:
     bool m_textAfterQuoteKept = false;
     bool m_quoteAfterBlankKept = false;
     bool m_plainScan = false;
+    bool m_ownParts = false;
+    Spans m_pendingOwnParts;
+    qsizetype m_firstRestFrom = -1;
+    bool m_firstRecord = true;
 };
 
 // A test as its file holds it. Reading one fails (readTestFile's Error::Code) with
@@ -214,6 +228,7 @@ private:
 struct TestFile
 {
     QString title;               // field 2 of the begin record, unchanged
+    TestRules rules;             // from the begin record's settings, when it has any
     QVector<Question> questions; // records between the begin record and the first end record
     // Every question record, those a reader was asked not to keep included.
     qsizetype questionCount = 0;
@@ -272,7 +287,24 @@ struct ReadDetails
     Record endRecord;            // that record
     int recordsAfterEnd = 0;     // records after it, which no reader looks at
     QVector<RepairLine> repairs; // up to the record that ended the test
+    // The begin record names the columns of own wrong choices and categories.
+    bool ownParts = false;
+    QStringList settings;        // the begin record's setting fields, as written
+    QStringList unknownSettings; // those that say nothing this program understands
 };
+
+// The begin record's fifth field when the columns after the answer hold own wrong choices
+// (three columns) and a category, and its fields after those hold the test's settings.
+// Compared without regard to case or surrounding blanks; no test written without those
+// columns holds it.
+inline constexpr char16_t kOwnPartsMarker[] = u"Wrong choice 1";
+// The column titles a begin record with own parts carries after "Answer".
+QStringList ownPartsTitles();
+// Reads one setting field ("Time limit: 20", "Draw: 10", "Draw: 2 per category") into rules;
+// false, with rules unchanged, when it says nothing understood.
+bool readSetting(const QString &field, TestRules &rules);
+// The setting fields rules are written as.
+QStringList settingFields(const TestRules &rules);
 
 // Reads a whole test file. Never throws and never ends the program; a file that
 // is not a test comes back as an Error (see TestFile) whose message names the file
@@ -293,9 +325,14 @@ void releaseFreedMemory();
 
 // The exact bytes of a test file: quoted begin and question records (a double
 // quote inside a field doubled), the end record "EOT",,, and CR LF after every line.
-QByteArray formatTestFile(const QString &title, const QVector<Question> &questions);
+// A test with own wrong choices, categories or rules has four more columns, named on
+// its begin record after the settings marker, and its settings after those; one
+// without them is written as a test has always been written.
+QByteArray formatTestFile(const QString &title, const QVector<Question> &questions,
+                          const TestRules &rules = {});
 
 // Writes a test file, replacing any file of that name only once the new one is whole.
-Expected<void> writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions);
+Expected<void> writeTestFile(const QString &path, const QString &title, const QVector<Question> &questions,
+                             const TestRules &rules = {});
 
 } // namespace quorbel
