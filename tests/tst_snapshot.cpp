@@ -487,6 +487,11 @@ void TestSnapshot::resumesWhateverTheTestHeld_data()
         << QStringList{"", "same", "", "same", "", "", "same", ""} << true;
     QTest::addRow("answers with line breaks")
         << QStringList{"one|two", "three", "four|five", "six", "seven", "eight", "nine", "ten"} << true;
+    // Lines that read as the end of a block and as the column titles of one.
+    QTest::addRow("answers with lines of a results file")
+        << QStringList{"a|EOR|b", "Question #,Result|EOR", "c", "EOR,|x",
+                       "d",       "e|Question #,Result,x", "f", "g"}
+        << true;
 }
 
 void TestSnapshot::resumesWhateverTheTestHeld()
