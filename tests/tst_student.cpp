@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -50,6 +51,8 @@ private Q_SLOTS:
 
     void fileMenuKeepsItsOrder();
     void resumeGoesOnAndFinishes();
+    void resumeListWritesTimesAsTheLanguageDoes_data();
+    void resumeListWritesTimesAsTheLanguageDoes();
     void refusedSnapshotChangesNothing();
     void resumeTestCloses();
     void completedSnapshotOpensInReview();
@@ -221,7 +224,8 @@ void TestStudent::resumeGoesOnAndFinishes()
     const QTreeWidgetItem *row = list->topLevelItem(0);
     QCOMPARE(row->text(0), QStringLiteral("Sample"));
     QCOMPARE(row->text(1), QStringLiteral("Ann"));
-    QCOMPARE(row->text(2), QStringLiteral("10/26/2007 10:15:20 PM"));
+    QCOMPARE(row->text(2),
+             QLocale().toString(QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20)), QLocale::ShortFormat));
     QCOMPARE(row->text(3), QStringLiteral("3 of 6 answered, 66.66 %"));
     child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
     QVERIFY(!resumer->isVisible());
@@ -260,6 +264,40 @@ void TestStudent::resumeGoesOnAndFinishes()
     // The next test shows the order mode in force again.
     loadTest(6, QStringLiteral("other.csv"));
     QVERIFY(child<QRadioButton>(QStringLiteral("Option5"))->isChecked());
+}
+
+void TestStudent::resumeListWritesTimesAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("saved");
+    // A German or French teacher would read 10/26 the other way round.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("26.10.07 22:15");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                            << QStringLiteral("26/10/2007 22:15");
+}
+
+// The list of saved tests gives their times as the interface's language writes them;
+// the files keep their own form.
+void TestStudent::resumeListWritesTimesAsTheLanguageDoes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, saved);
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QLocale::setDefault(locale);
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true, false});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    loadTest(6, QStringLiteral("other.csv"));
+
+    ResumeTest *resumer = openResumer();
+    QVERIFY(resumer);
+    auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), saved);
+    QCOMPARE(resultsFiles(), QStringList{QStringLiteral(
+                                 "Not Finished_Sample_Ann_50 percent_10-26-2007_10 15 20_PM_Results.csv")});
 }
 
 void TestStudent::refusedSnapshotChangesNothing()

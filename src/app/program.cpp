@@ -8,7 +8,6 @@
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
 #include "readme/readmewindow.h"
-#include "results/resultsfile.h"
 #include "resume/resumetest.h"
 #include "snapshot/snapshot.h"
 #include "transfer/transferwindows.h"
@@ -17,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStyleFactory>
 
 #include <utility>
@@ -187,10 +185,7 @@ QString Program::interruptedQuestion(const SnapshotEntry &entry)
 {
     // In a lab the next student may be at the machine: whose test, which one, how far
     // it got and when, so that nobody carries on someone else's test.
-    // The files write the time in their own fixed form; the student reads it in the
-    // interface's. A stamp that could not be read is shown as it was written.
-    const bool stampRead = entry.when.isValid() && dateTimeText(entry.when) == entry.savedAt;
-    const QString savedAt = stampRead ? QLocale().toString(entry.when, QLocale::ShortFormat) : entry.savedAt;
+    const QString savedAt = shownSavedAt(entry);
     //: %1 the test's title, %2 the student's name, %3 how far it got ("12 of 50 answered, 83.33 %"),
     //: %4 when it was last kept.
     const QString details =

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSet>
 
@@ -302,6 +303,12 @@ Expected<void> retireSnapshot(const SnapshotEntry &entry)
         return {};
     }
     return saveFileAtomically(entry.file, rest);
+}
+
+QString shownSavedAt(const SnapshotEntry &entry)
+{
+    const bool stampRead = entry.when.isValid() && dateTimeText(entry.when) == entry.savedAt;
+    return stampRead ? QLocale().toString(entry.when, QLocale::ShortFormat) : entry.savedAt;
 }
 
 Expected<SavedTest> savedTestFrom(const Attempt &attempt)

@@ -32,6 +32,11 @@ struct SnapshotEntry
     bool beforeAnyTest = false;
 };
 
+// When the entry was saved, as the interface's language writes it: the files keep
+// their own fixed US form, which a student elsewhere reads wrongly. A stamp that
+// could not be read is shown as it was written.
+QString shownSavedAt(const SnapshotEntry &entry);
+
 // The folders to look in, without repeats: the Results folder below the chooser's
 // current folder, then the tree's Results folder.
 QStringList snapshotFolders(const QString &chooserFolder, const QString &treeResults);
