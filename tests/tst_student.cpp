@@ -53,6 +53,7 @@ private Q_SLOTS:
     void resumeGoesOnAndFinishes();
     void resumeListWritesTimesAsTheLanguageDoes_data();
     void resumeListWritesTimesAsTheLanguageDoes();
+    void testSavedAndFinishedIsNotOfferedAgain();
     void refusedSnapshotChangesNothing();
     void resumeTestCloses();
     void completedSnapshotOpensInReview();
@@ -257,9 +258,10 @@ void TestStudent::resumeGoesOnAndFinishes()
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("83.33 %"));
     QVERIFY(resultsFiles().contains(
         QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 21_PM_Results.csv")));
-    // The saved test taken up is the finished attempt's beginning: it is retired, and
-    // only the one saved meanwhile stays beside the results.
-    QCOMPARE(resultsFiles().size(), 2);
+    // The saved test taken up and the one saved meanwhile are the finished attempt's
+    // beginning: both are retired, and only the results stay.
+    QCOMPARE(resultsFiles(),
+             QStringList{QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 21_PM_Results.csv")});
     QVERIFY(!QFileInfo::exists(snapshot));
     // The next test shows the order mode in force again.
     loadTest(6, QStringLiteral("other.csv"));
@@ -298,6 +300,30 @@ void TestStudent::resumeListWritesTimesAsTheLanguageDoes()
     QCOMPARE(list->topLevelItem(0)->text(2), saved);
     QCOMPARE(resultsFiles(), QStringList{QStringLiteral(
                                  "Not Finished_Sample_Ann_50 percent_10-26-2007_10 15 20_PM_Results.csv")});
+}
+
+// Save Test during an attempt that then goes on to the end: the saved test is the
+// finished attempt's beginning. Offered again, it could be finished as a second attempt.
+void TestStudent::testSavedAndFinishedIsNotOfferedAgain()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true, false});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    m_env->clock = m_env->clock.addSecs(1);
+    answerAll({true});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    QCOMPARE(resultsFiles().size(), 2);
+    m_env->clock = m_env->clock.addSecs(1);
+    answerAll({true, true, false});
+    QVERIFY(session().isFinished());
+
+    QCOMPARE(resultsFiles(),
+             QStringList{QStringLiteral("Sample_Ann_66.66 percent_10-26-2007_10 15 22_PM_Results.csv")});
+    ResumeTest *resumer = openResumer();
+    QVERIFY(resumer);
+    QCOMPARE(child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer)->topLevelItemCount(), 0);
+    QVERIFY(m_env->messages.isEmpty());
 }
 
 void TestStudent::refusedSnapshotChangesNothing()

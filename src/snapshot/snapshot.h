@@ -2,6 +2,7 @@
 
 #include "base/expected.h"
 #include "quiz/quizsession.h"
+#include "results/resultsfile.h"
 #include "results/resultsreader.h"
 
 #include <QDateTime>
@@ -59,6 +60,26 @@ Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry);
 // had. Only a block that still reads as the entry's snapshot is taken out, under the
 // lock the results writer holds; anything else leaves the file as it is and says why.
 Expected<void> retireSnapshot(const SnapshotEntry &entry);
+
+// A snapshot that Save Test wrote: enough to know its block again in its file.
+struct SavedSnapshot
+{
+    QString file;
+    QString stamp;
+    QString title;
+    QString name;
+    QString countText;
+    QString scoreText;
+};
+
+// The snapshot of block that was appended to file.
+SavedSnapshot savedSnapshot(const QString &file, const ResultsBlock &block);
+
+// Retires a snapshot Save Test wrote during an attempt that was then finished without
+// leaving it (the student saved and went on to the end): as retireSnapshot does, once
+// the finished results are written. The newest block in the file that still reads as
+// that snapshot is taken out; none leaves the file as it is and says why.
+Expected<void> retireSnapshot(const SavedSnapshot &saved);
 
 // The checks of restoreSnapshot on a block already read.
 Expected<SavedTest> savedTestFrom(const Attempt &attempt);
