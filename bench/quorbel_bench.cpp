@@ -2,7 +2,8 @@
 //
 //   quorbel_bench                      the whole table
 //   quorbel_bench --moodle-import      only the row of the Moodle XML import
-//   quorbel_bench --damaged-results    only the rows of results files with bare commas
+//   quorbel_bench --damaged-results    only the rows of results files with bare commas, and
+//                                      of a block whose fields hold lines reading as EOR
 //   quorbel_bench --peak-results PATH  (internal) reads the results file PATH, prints the
 //                                      time taken and the peak memory added
 //   quorbel_bench --peak-read PATH     (internal) reads PATH, prints the peak memory added
@@ -707,6 +708,62 @@ void damagedResults(const QTemporaryDir &dir, const QString &self)
     }
 }
 
+// One finished block of about `bytes` whose every record's texts hold lines that read
+// as EOR and as the column titles, as a test about results files has them. Each such
+// field crosses those lines, so a reader that looked for the block's end anew for each
+// would take time growing with the square of the block.
+QString blockOfBoundaryLines(qint64 bytes)
+{
+    ResultsBlock block;
+    block.cleanedName = QStringLiteral("Ann");
+    block.title = QStringLiteral("Results files");
+    block.stamp = QStringLiteral("10-26-2007_10 15 20_PM");
+    block.scoreText = QStringLiteral("100");
+    qint64 size = 0;
+    for (int k = 1; size < bytes; ++k) {
+        ResultsRecord r;
+        r.number = QString::number(k);
+        r.verdict = Verdict::Right;
+        r.stationary = QStringLiteral("The last line of a block:");
+        r.fluid = QStringLiteral("Record %1\r\nEOR\r\nQuestion #,Result").arg(k);
+        r.correctAnswer = r.chosen = QStringLiteral("EOR\r\n%1").arg(k);
+        r.choices = {r.correctAnswer, QStringLiteral("BOR"), QStringLiteral("Question #,Result"),
+                     QStringLiteral("\"EOR\"")};
+        block.records.append(r);
+        size += 130;
+    }
+    return formatResultsBlock(block);
+}
+
+// Reading a block of such fields, at two sizes: linear time keeps the time per
+// megabyte the same.
+void boundaryLineResults()
+{
+    QStringList figures;
+    double perMB[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const qint64 bytes = qint64(i == 0 ? 1 : 4) * 1024 * 1024;
+        const QString text = blockOfBoundaryLines(bytes);
+        int records = 0;
+        const double ms = bestMs(3, [&] {
+            const ResultsFileContents read = readResultsText(text, QStringLiteral("bench.csv"));
+            records = read.attempts.isEmpty() || read.attempts.first().flagged()
+                          ? -1
+                          : int(read.attempts.first().questions.size());
+        });
+        if (records <= 0)
+            qFatal("the block of lines reading as EOR did not read back whole");
+        const double mb = text.size() / 1e6;
+        perMB[i] = ms / mb;
+        figures << QStringLiteral("%1 MB: %2 ms").arg(mb, 0, 'f', 1).arg(ms, 0, 'f', 1);
+    }
+    row(QStringLiteral("Read one results block whose every field holds lines reading as EOR and the "
+                       "column titles"),
+        figures.join(QStringLiteral("; ")),
+        QStringLiteral("time per MB at 4 MB is %1 times that at 1 MB (linear: near 1)")
+            .arg(perMB[1] / perMB[0], 0, 'f', 2));
+}
+
 // A Moodle XML question bank of 10,000 multiple-choice questions with four answers
 // each, as Quorbel writes it, read back as an import does.
 void moodleImport()
@@ -926,6 +983,7 @@ int main(int argc, char *argv[])
         QTemporaryDir dir;
         out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
         damagedResults(dir, QCoreApplication::applicationFilePath());
+        boundaryLineResults();
         return 0;
     }
     QApplication app(argc, argv);
@@ -951,5 +1009,6 @@ int main(int argc, char *argv[])
     classResults(dir);
     moodleImport();
     damagedResults(dir, self);
+    boundaryLineResults();
     return 0;
 }

@@ -197,6 +197,7 @@ private slots:
     void startsBlockOnLineOfItsOwnAfterCutShortFile();
     void readsPastQuoteLeftOpen_data();
     void readsPastQuoteLeftOpen();
+    void readsLargeBlockOfBoundaryLines();
     void keepsLoneCarriageReturnInField();
     void flagsHeaderScoreOffByLittle_data();
     void flagsHeaderScoreOffByLittle();
@@ -1043,6 +1044,13 @@ void TestResults::readsBackQuotedTexts_data()
     QTest::addRow("double quote at the start") << QStringLiteral("\"Quoted\" first");
     QTest::addRow("only a double quote") << QStringLiteral("\"");
     QTest::addRow("comma and quote") << QStringLiteral("a, \"b\"");
+    // Lines that read as a block's end or the start of its records, as a teacher may
+    // type them in a test about these files.
+    QTest::addRow("a line EOR") << QStringLiteral("before\nEOR\nafter");
+    QTest::addRow("a last line EOR") << QStringLiteral("before\nEOR");
+    QTest::addRow("a line of column titles") << QStringLiteral("before\nQuestion #,Result,Stationary\nafter");
+    QTest::addRow("EOR and the titles") << QStringLiteral("x\nEOR,\nQuestion #,Result\n\"y\"");
+    QTest::addRow("the titles and EOR") << QStringLiteral("Question #,Result\nEOR\n");
 }
 
 // The reader gives back, in every field, the text the writer was given.
@@ -1058,9 +1066,19 @@ void TestResults::readsBackQuotedTexts()
     answerSteps(session, {text, text});
     const QString written = formatResultsBlock(
         blockFor(session, true, QStringLiteral("Ann"), QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20))));
-    const ResultsFileContents read = readResultsText(written, QStringLiteral("r.csv"));
+    // A second block after it is read as its own.
+    const QString next = formatResultsBlock(plainBlock(QStringLiteral("Next"), QStringLiteral("Bob"), true));
+    const ResultsFileContents read = readResultsText(written + next, QStringLiteral("r.csv"));
     QVERIFY(read.problems.isEmpty());
-    QCOMPARE(read.attempts.size(), 1);
+    QCOMPARE(read.attempts.size(), 2);
+    QCOMPARE(read.attempts.at(1).name, QStringLiteral("Bob"));
+    // Line ends as the reader counts them: CR LF, a lone CR or a lone LF.
+    QCOMPARE(read.attempts.at(1).line, QString(written)
+                                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                               .replace(u'\r', u'\n')
+                                               .count(u'\n') +
+                                           1);
+    QVERIFY2(!read.attempts.at(1).flagged(), qPrintable(read.attempts.at(1).flagText()));
     const Attempt &attempt = read.attempts.first();
     QCOMPARE(attempt.title, text);
     QCOMPARE(attempt.questions.size(), 2);
@@ -1100,9 +1118,16 @@ void TestResults::readsPastQuoteLeftOpen_data()
 {
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QByteArray>("fourth");
+    QTest::addColumn<QString>("fourthFluid");
     // The quote that would close the first block's field sits in the third block.
-    QTest::addRow("next blocks bare") << QByteArray("Alaska") << QByteArray("Alaska");
-    QTest::addRow("next blocks quoted") << QByteArray("\"Alaska\"") << QByteArray("\"Al\"\"aska\"");
+    QTest::addRow("next blocks bare")
+        << QByteArray("Alaska") << QByteArray("Alaska") << QStringLiteral("Alaska");
+    QTest::addRow("next blocks quoted")
+        << QByteArray("\"Alaska\"") << QByteArray("\"Al\"\"aska\"") << QStringLiteral("Al\"aska");
+    // The next quote is followed by a separator, as one the writer closes a field with:
+    // the next block begins before it all the same.
+    QTest::addRow("next quoted texts begin with a separator")
+        << QByteArray("\",Alaska\"") << QByteArray("\"\r\nAlaska\"") << QStringLiteral("\r\nAlaska");
 }
 
 // A quote a hand edit left open takes nothing beyond its own line: every block is
@@ -1111,6 +1136,7 @@ void TestResults::readsPastQuoteLeftOpen()
 {
     QFETCH(QByteArray, second);
     QFETCH(QByteArray, fourth);
+    QFETCH(QString, fourthFluid);
     const QByteArray file = capitalsBlock("Ann", "\"Alaska") + capitalsBlock("Bob", second) +
                             capitalsBlock("Cy", "\"Alaska") + capitalsBlock("Di", fourth);
     const ResultsFileContents read = readResultsText(QString::fromLatin1(file), QStringLiteral("r.csv"));
@@ -1129,8 +1155,47 @@ void TestResults::readsPastQuoteLeftOpen()
     }
     QCOMPARE(read.attempts.at(0).questions.at(0).fluid, QStringLiteral("Alaska"));
     QVERIFY(read.attempts.at(0).damage.first().startsWith(QStringLiteral("line 3:")));
-    QCOMPARE(read.attempts.at(3).questions.at(0).fluid,
-             fourth.startsWith('"') ? QStringLiteral("Al\"aska") : QStringLiteral("Alaska"));
+    QCOMPARE(read.attempts.at(3).questions.at(0).fluid, fourthFluid);
+}
+
+// A megabyte of answers each holding lines that read as EOR and the column titles
+// comes back whole. Each of them crosses such a line, so a reader that looked for the
+// block's end anew for every field would take time growing with the square of the
+// block; the benchmark times this shape.
+void TestResults::readsLargeBlockOfBoundaryLines()
+{
+    ResultsBlock block = plainBlock(QStringLiteral("Lines\r\nEOR\r\n"), QStringLiteral("Ann"), true);
+    block.records.clear();
+    qsizetype size = 0;
+    for (int k = 1; size < 1024 * 1024; ++k) {
+        ResultsRecord record;
+        record.number = QString::number(k);
+        record.verdict = Verdict::Right;
+        record.fluid = QStringLiteral("State %1\r\nEOR\r\nQuestion #,Result,x\r\n").arg(k);
+        record.correctAnswer = record.chosen = QStringLiteral("EOR\nCity %1\n").arg(k);
+        record.choices = {QStringLiteral("\"a\"\rEOR"), record.correctAnswer, QStringLiteral("c"),
+                          QStringLiteral("d")};
+        size += 2 * (record.fluid.size() + 2 * record.correctAnswer.size() + 16);
+        block.records.append(record);
+    }
+    const QString next = formatResultsBlock(plainBlock(QStringLiteral("Next"), QStringLiteral("Bob"), true));
+    const ResultsFileContents read =
+        readResultsText(formatResultsBlock(block) + next, QStringLiteral("r.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 2);
+    const Attempt &attempt = read.attempts.first();
+    QVERIFY2(!attempt.flagged(), qPrintable(attempt.flagText().left(500)));
+    QCOMPARE(attempt.title, block.title);
+    QCOMPARE(attempt.questions.size(), block.records.size());
+    for (qsizetype k = 0; k < block.records.size(); ++k) {
+        const ResultsRecord back = attempt.questions.at(k);
+        const ResultsRecord &record = block.records.at(k);
+        QCOMPARE(back.fluid, record.fluid);
+        QCOMPARE(back.chosen, record.chosen);
+        QCOMPARE(back.choices, record.choices);
+    }
+    QCOMPARE(read.attempts.at(1).name, QStringLiteral("Bob"));
+    QVERIFY(!read.attempts.at(1).flagged());
 }
 
 // A lone CR inside a text is a line break to the reader: the writer quotes it, and

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void completedSnapshotOpensFinished();
     void listsEveryBlockNewestFirst();
     void retiresOnlyTheBlockTakenUp();
+    void retiresTheSnapshotsSavedDuringAnAttempt();
     void refusesDamagedSnapshot_data();
     void refusesDamagedSnapshot();
     void retakesWrongAnswersDownToZero_data();
@@ -487,6 +488,11 @@ void TestSnapshot::resumesWhateverTheTestHeld_data()
         << QStringList{"", "same", "", "same", "", "", "same", ""} << true;
     QTest::addRow("answers with line breaks")
         << QStringList{"one|two", "three", "four|five", "six", "seven", "eight", "nine", "ten"} << true;
+    // Lines that read as the end of a block and as the column titles of one.
+    QTest::addRow("answers with lines of a results file")
+        << QStringList{"a|EOR|b", "Question #,Result|EOR", "c", "EOR,|x",
+                       "d",       "e|Question #,Result,x", "f", "g"}
+        << true;
 }
 
 void TestSnapshot::resumesWhateverTheTestHeld()
@@ -757,6 +763,53 @@ void TestSnapshot::retiresOnlyTheBlockTakenUp()
     QVERIFY(restoreSnapshot(entries.first()).has_value());
     QVERIFY(retireSnapshot(entries.first()).has_value());
     QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(filesBelow(results).isEmpty());
+}
+
+// Save Test twice in one second with nothing answered between writes two alike blocks
+// into one file, and once more later into another: each save's retirement takes out
+// one block, the newest first, leaves the other's bytes as they were, and the last one
+// takes the file with it.
+void TestSnapshot::retiresTheSnapshotsSavedDuringAnAttempt()
+{
+    QTemporaryDir dir;
+    QuizSession session;
+    quint64 seed = 5;
+    QVERIFY(session.load(writeTest(dir, numberedQuestions(6)), [&seed] { return seed; }).has_value());
+    answer(session, true);
+    const ResultsBlock early = session.resultsBlock(false, QStringLiteral("Cy"), Stamp);
+    QVector<SavedSnapshot> saved;
+    for (int i = 0; i < 2; ++i) {
+        const Expected<SavedResults> appended = appendResultsBlock(early, dir.path(), QString());
+        QVERIFY(appended.has_value());
+        saved.append(savedSnapshot(appended->path, early));
+    }
+    answer(session, false);
+    const ResultsBlock later = session.resultsBlock(false, QStringLiteral("Cy"), Stamp);
+    const Expected<SavedResults> appended = appendResultsBlock(later, dir.path(), QString());
+    QVERIFY(appended.has_value());
+    saved.append(savedSnapshot(appended->path, later));
+    const QString results = QDir(dir.path()).filePath(QStringLiteral("Results"));
+    QCOMPARE(findSnapshots({results}).size(), 3);
+    QCOMPARE(saved.at(0).file, saved.at(1).file);
+    QVERIFY(saved.at(1).file != saved.at(2).file);
+    const QByteArray earlyBytes = encodeText(formatResultsBlock(early));
+    QCOMPARE(fileBytes(saved.at(0).file), earlyBytes + earlyBytes);
+
+    // A save the file no longer holds leaves it as it is.
+    SavedSnapshot other = saved.at(0);
+    other.stamp = QStringLiteral("10-26-2007_10 15 21_PM");
+    QVERIFY(!retireSnapshot(other).has_value());
+    other = saved.at(0);
+    other.scoreText = later.scoreText;
+    QVERIFY(!retireSnapshot(other).has_value());
+    QCOMPARE(fileBytes(saved.at(0).file), earlyBytes + earlyBytes);
+
+    QVERIFY(retireSnapshot(saved.at(2)).has_value());
+    QVERIFY(!QFileInfo::exists(saved.at(2).file));
+    QVERIFY(retireSnapshot(saved.at(1)).has_value());
+    QCOMPARE(fileBytes(saved.at(0).file), earlyBytes);
+    QVERIFY(retireSnapshot(saved.at(0)).has_value());
     QVERIFY(filesBelow(results).isEmpty());
 }
 

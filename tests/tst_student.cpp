@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -50,6 +51,9 @@ private Q_SLOTS:
 
     void fileMenuKeepsItsOrder();
     void resumeGoesOnAndFinishes();
+    void resumeListWritesTimesAsTheLanguageDoes_data();
+    void resumeListWritesTimesAsTheLanguageDoes();
+    void testSavedAndFinishedIsNotOfferedAgain();
     void refusedSnapshotChangesNothing();
     void resumeTestCloses();
     void completedSnapshotOpensInReview();
@@ -221,7 +225,8 @@ void TestStudent::resumeGoesOnAndFinishes()
     const QTreeWidgetItem *row = list->topLevelItem(0);
     QCOMPARE(row->text(0), QStringLiteral("Sample"));
     QCOMPARE(row->text(1), QStringLiteral("Ann"));
-    QCOMPARE(row->text(2), QStringLiteral("10/26/2007 10:15:20 PM"));
+    QCOMPARE(row->text(2),
+             QLocale().toString(QDateTime(QDate(2007, 10, 26), QTime(22, 15, 20)), QLocale::ShortFormat));
     QCOMPARE(row->text(3), QStringLiteral("3 of 6 answered, 66.66 %"));
     child<QPushButton>(QStringLiteral("ResumeButton"), resumer)->click();
     QVERIFY(!resumer->isVisible());
@@ -253,13 +258,72 @@ void TestStudent::resumeGoesOnAndFinishes()
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("83.33 %"));
     QVERIFY(resultsFiles().contains(
         QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 21_PM_Results.csv")));
-    // The saved test taken up is the finished attempt's beginning: it is retired, and
-    // only the one saved meanwhile stays beside the results.
-    QCOMPARE(resultsFiles().size(), 2);
+    // The saved test taken up and the one saved meanwhile are the finished attempt's
+    // beginning: both are retired, and only the results stay.
+    QCOMPARE(resultsFiles(),
+             QStringList{QStringLiteral("Sample_Ann_83.33 percent_10-26-2007_10 15 21_PM_Results.csv")});
     QVERIFY(!QFileInfo::exists(snapshot));
     // The next test shows the order mode in force again.
     loadTest(6, QStringLiteral("other.csv"));
     QVERIFY(child<QRadioButton>(QStringLiteral("Option5"))->isChecked());
+}
+
+void TestStudent::resumeListWritesTimesAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("saved");
+    // A German or French teacher would read 10/26 the other way round.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("26.10.07 22:15");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                            << QStringLiteral("26/10/2007 22:15");
+}
+
+// The list of saved tests gives their times as the interface's language writes them;
+// the files keep their own form.
+void TestStudent::resumeListWritesTimesAsTheLanguageDoes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, saved);
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QLocale::setDefault(locale);
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true, false});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    loadTest(6, QStringLiteral("other.csv"));
+
+    ResumeTest *resumer = openResumer();
+    QVERIFY(resumer);
+    auto *list = child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), saved);
+    QCOMPARE(resultsFiles(), QStringList{QStringLiteral(
+                                 "Not Finished_Sample_Ann_50 percent_10-26-2007_10 15 20_PM_Results.csv")});
+}
+
+// Save Test during an attempt that then goes on to the end: the saved test is the
+// finished attempt's beginning. Offered again, it could be finished as a second attempt.
+void TestStudent::testSavedAndFinishedIsNotOfferedAgain()
+{
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    loadTest(6);
+    answerAll({true, false});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    m_env->clock = m_env->clock.addSecs(1);
+    answerAll({true});
+    QVERIFY(trigger(QStringLiteral("mnuSaveTest")));
+    QCOMPARE(resultsFiles().size(), 2);
+    m_env->clock = m_env->clock.addSecs(1);
+    answerAll({true, true, false});
+    QVERIFY(session().isFinished());
+
+    QCOMPARE(resultsFiles(),
+             QStringList{QStringLiteral("Sample_Ann_66.66 percent_10-26-2007_10 15 22_PM_Results.csv")});
+    ResumeTest *resumer = openResumer();
+    QVERIFY(resumer);
+    QCOMPARE(child<QTreeWidget>(QStringLiteral("SnapshotList"), resumer)->topLevelItemCount(), 0);
+    QVERIFY(m_env->messages.isEmpty());
 }
 
 void TestStudent::refusedSnapshotChangesNothing()

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStyleFactory>
 
 #include <utility>
@@ -148,21 +147,33 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::answerMarked, [this] { keepAttempt(); });
     QObject::connect(main, &QuorbelWindow::resultsWritten, [this] {
         m_recovery.finish();
-        if (!m_takenUp.file.isEmpty() && !retireSnapshot(std::exchange(m_takenUp, {})))
-            qWarning("A resumed saved test stays listed after it was finished");
+        retireSavedSnapshots();
     });
+    // A snapshot saved after the end is no beginning of the attempt: its finished
+    // results were written, and its saved tests retired, before it.
+    QObject::connect(main, &QuorbelWindow::snapshotSaved,
+                     [this](const QString &path, const ResultsBlock &block) {
+                         if (!onScreenFinished())
+                             m_savedDuringAttempt.append(savedSnapshot(path, block));
+                     });
     QObject::connect(main, &QuorbelWindow::exitChosen, [this] {
         leaveAttempt(onScreenFinished());
         discardReplacedAttempt();
     });
     QObject::connect(main, &QuorbelWindow::testLoaded, [this] {
+        // The attempt left unfinished keeps its saved tests, to be taken up later.
         m_takenUp = {};
+        m_savedDuringAttempt.clear();
         discardReplacedAttempt();
     });
     QObject::connect(main, &QuorbelWindow::testRefused, [this](const QString &why) { tellRefusedTest(why); });
     // The retake's answers begin a file of their own; the finished attempt's file is
-    // still there only when its results could not be written, and then it stays.
-    QObject::connect(main, &QuorbelWindow::retakeStarted, [this] { m_recovery.release(); });
+    // still there only when its results could not be written, and then it stays, as
+    // do the tests saved during it: they are all that is left of it.
+    QObject::connect(main, &QuorbelWindow::retakeStarted, [this] {
+        m_recovery.release();
+        m_savedDuringAttempt.clear();
+    });
     m_mainWindow->showCentred();
     offerInterruptedTest();
     return true;
@@ -187,10 +198,7 @@ QString Program::interruptedQuestion(const SnapshotEntry &entry)
 {
     // In a lab the next student may be at the machine: whose test, which one, how far
     // it got and when, so that nobody carries on someone else's test.
-    // The files write the time in their own fixed form; the student reads it in the
-    // interface's. A stamp that could not be read is shown as it was written.
-    const bool stampRead = entry.when.isValid() && dateTimeText(entry.when) == entry.savedAt;
-    const QString savedAt = stampRead ? QLocale().toString(entry.when, QLocale::ShortFormat) : entry.savedAt;
+    const QString savedAt = shownSavedAt(entry);
     //: %1 the test's title, %2 the student's name, %3 how far it got ("12 of 50 answered, 83.33 %"),
     //: %4 when it was last kept.
     const QString details =
@@ -225,6 +233,7 @@ bool Program::resumeEntry(const SnapshotEntry &entry)
         leaveAttempt(leftFinished);
     // A saved test is taken up once: finished, it is no saved test any more.
     m_takenUp = interrupted ? SnapshotEntry() : entry;
+    m_savedDuringAttempt.clear();
     if (interrupted && m_recovery.adopt(file)) {
         // Stopped after its last answer but before its results were written: they are written now.
         if (m_mainWindow->session().isFinished())
@@ -249,6 +258,21 @@ void Program::keepAttempt()
                                          "Your test goes on, and its results are saved as usual.")
                               .arg(kept.error().message));
     }
+}
+
+void Program::retireSavedSnapshots()
+{
+    // A saved test is the finished attempt's beginning: offered again, it could be
+    // finished once more as a second attempt. The saves go first: the saved test taken
+    // up is found by its line, which only a block taken out above it would move, and
+    // saves are appended below it.
+    bool stay = false;
+    while (!m_savedDuringAttempt.isEmpty())
+        stay = !retireSnapshot(m_savedDuringAttempt.takeLast()) || stay;
+    if (!m_takenUp.file.isEmpty())
+        stay = !retireSnapshot(std::exchange(m_takenUp, {})) || stay;
+    if (stay)
+        qWarning("A saved test stays listed after its attempt was finished");
 }
 
 bool Program::onScreenFinished() const

@@ -99,6 +99,9 @@ private:
     void discardReplacedAttempt();
     // A picked test cannot be taken: why, and what became of the attempt it was to replace.
     void tellRefusedTest(const QString &why);
+    // The attempt on screen is finished and its results written: the saved tests it
+    // was resumed from or saved as are retired.
+    void retireSavedSnapshots();
 
     Environment m_env;
     FolderTree m_tree;
@@ -106,6 +109,7 @@ private:
     bool m_toldRecoveryFailure = false;
     QString m_replacedAttempt; // the file of the attempt a picked test is to replace
     SnapshotEntry m_takenUp;   // the saved test the attempt on screen was resumed from, retired once finished
+    QVector<SavedSnapshot> m_savedDuringAttempt; // Save Test's snapshots of it, retired as well
     int m_exitStatus = 0;
     bool m_ended = false;
     SingleInstance<LoadTestFile> m_chooser;

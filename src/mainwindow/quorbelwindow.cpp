@@ -467,6 +467,7 @@ void QuorbelWindow::writeResultsFile(bool finished)
         Q_EMIT resultsWritten();
     } else {
         tell(tr("Your test so far is saved in %1.").arg(where));
+        Q_EMIT snapshotSaved(saved->path, block);
     }
 }
 

@@ -88,6 +88,8 @@ Q_SIGNALS:
     // After every marked answer, and after a completed test's results were written.
     void answerMarked();
     void resultsWritten();
+    // Save Test appended a snapshot of the attempt under way, block, to the file path.
+    void snapshotSaved(const QString &path, const quorbel::ResultsBlock &block);
     // A retake of the wrong answers has replaced the finished test.
     void retakeStarted();
     // A picked test has loaded in place of whatever was shown.

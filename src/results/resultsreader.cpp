@@ -53,9 +53,13 @@ struct RawRecord
 // Splits text into records. A field that begins with a double quote runs to the
 // closing quote, with doubled quotes standing for one and line breaks kept, as the
 // results writer quotes; any other field runs to the next comma or line end, as
-// older files have them. A quoted field never runs past a line that ends a block or
-// begins one's records ("EOR", the column titles): a quote a hand edit left open
-// would otherwise take the rest of its block and the next one into one answer.
+// older files have them. A quote a hand edit left open must not take the rest of its
+// block and the next one into one answer, while a text the writer quoted may hold
+// any line, even one that reads as "EOR" or as the column titles. The two are told
+// apart by where the quote closes: a field whose closing quote lies beyond such a
+// line is taken whole only when the writer could have closed it so (the quote is
+// followed by a separator) and no block begins before it (a header and the column
+// titles); otherwise its quote was left open and the field ends with its line.
 // Each character is looked at a bounded number of times.
 class RecordTokenizer
 {
@@ -135,37 +139,36 @@ private:
         return QStringView(m_text).mid(start, m_pos - start);
     }
 
-    // The quoted field from m_pos, or nothing when no closing quote follows before
-    // the next line that ends or begins a block.
+    // The quoted field from m_pos, or nothing when its quote was left open.
     std::optional<QStringView> readQuoted()
     {
-        QString field;
-        bool doubled = false;
         const qsizetype begin = m_pos + 1;
-        const qsizetype bound = nextBlockLine(begin);
-        qsizetype from = begin;
-        QStringView view;
-        for (;;) {
-            const qsizetype quote = nextQuote(from);
-            if (quote < 0 || quote >= bound)
+        const qsizetype close = closingQuote(m_pos);
+        if (close < 0)
+            return std::nullopt;
+        if (nextBlockLine(begin) < close) {
+            const bool closedAsWritten = close + 1 == m_text.size() || m_text.at(close + 1) == u',' ||
+                                         m_text.at(close + 1) == u'\r' || m_text.at(close + 1) == u'\n';
+            if (!closedAsWritten || nextBlockStart(begin) < close)
                 return std::nullopt;
-            field.append(QStringView(m_text).mid(from, quote - from));
-            if (quote + 1 < m_text.size() && m_text.at(quote + 1) == u'"') {
-                field.append(u'"');
-                doubled = true;
-                from = quote + 2;
-                continue;
-            }
-            if (doubled) {
-                m_copies.push_back(field);
-                view = m_copies.back();
-            } else {
-                view = QStringView(m_text).mid(begin, quote - begin);
-            }
-            countLines(m_pos, quote);
-            m_pos = quote + 1;
-            break;
         }
+        QStringView view = QStringView(m_text).mid(begin, close - begin);
+        qsizetype quote = view.indexOf(u'"');
+        if (quote >= 0) {
+            // Every quote inside comes doubled: one of each pair is kept.
+            QString field;
+            field.reserve(view.size());
+            qsizetype from = 0;
+            for (; quote >= 0; quote = view.indexOf(u'"', from)) {
+                field.append(view.mid(from, quote + 1 - from));
+                from = quote + 2;
+            }
+            field.append(view.mid(from));
+            m_copies.push_back(std::move(field));
+            view = m_copies.back();
+        }
+        countLines(m_pos, close);
+        m_pos = close + 1;
         // Whatever stands between the closing quote and the next separator is dropped.
         while (m_pos < m_text.size()) {
             const QChar c = m_text.at(m_pos);
@@ -176,20 +179,46 @@ private:
         return view;
     }
 
-    // The first double quote at or after from; -1 when none. The positions asked
-    // about only grow, so the answer found last is kept, and no stretch of the text
-    // is searched twice however many quotes stay open.
-    qsizetype nextQuote(qsizetype from)
+    // The quote that closes the field opened at open, or -1 when none does. Inside a
+    // field quotes come in pairs, so the field closes at the last quote of the first
+    // run of them that is odd, counting the opening quote with its own run.
+    qsizetype closingQuote(qsizetype open)
     {
-        if (from < m_quoteFrom || (m_quoteAt >= 0 && m_quoteAt < from)) {
-            m_quoteFrom = from;
-            m_quoteAt = m_text.indexOf(u'"', from);
+        const qsizetype size = m_text.size();
+        qsizetype end = open;
+        while (end < size && m_text.at(end) == u'"')
+            ++end;
+        if ((end - open) % 2 == 0)
+            return end - 1;
+        return oddRunAfter(end);
+    }
+
+    // The last quote of the first run of an odd number of quotes at or after from,
+    // which is where no run goes on; -1 when none. The positions asked about only
+    // grow, so the answer found last is kept, and no stretch of the text is searched
+    // twice however many quotes stay open.
+    qsizetype oddRunAfter(qsizetype from)
+    {
+        if (from >= m_runFrom && (m_runAt < 0 || from <= m_runStart))
+            return m_runAt;
+        m_runFrom = from;
+        m_runAt = -1;
+        const qsizetype size = m_text.size();
+        for (qsizetype quote = m_text.indexOf(u'"', from); quote >= 0; quote = m_text.indexOf(u'"', quote)) {
+            const qsizetype start = quote;
+            while (quote < size && m_text.at(quote) == u'"')
+                ++quote;
+            if ((quote - start) % 2 == 1) {
+                m_runStart = start;
+                m_runAt = quote - 1;
+                break;
+            }
         }
-        return m_quoteAt;
+        return m_runAt;
     }
 
     // Where the first line after from begins that is an "EOR" record or the column
-    // titles; the text's size when none does. Kept as nextQuote keeps its answer.
+    // titles; the text's size when none does. Kept as oddRunAfter keeps its answer.
     qsizetype nextBlockLine(qsizetype from)
     {
         if (from >= m_lineFrom && m_lineAt >= from)
@@ -202,7 +231,7 @@ private:
             if (c != u'\n' && c != u'\r')
                 continue;
             const QStringView line = text.sliced(i + 1);
-            if (line.startsWith(u"Question #,Result") ||
+            if (line.startsWith(kTitlesStart) ||
                 (line.startsWith(u"EOR") &&
                  (line.size() == 3 || line.at(3) == u'\r' || line.at(3) == u'\n' || line.at(3) == u','))) {
                 m_lineAt = i + 1;
@@ -211,6 +240,45 @@ private:
         }
         m_lineAt = size;
         return m_lineAt;
+    }
+
+    // Where the column titles begin of the first block whose header line begins after
+    // from: a line that opens as a header does ("BOR" or a question count, and a
+    // comma) followed by one that opens as the titles; the text's size when none
+    // does. Kept as oddRunAfter keeps its answer.
+    qsizetype nextBlockStart(qsizetype from)
+    {
+        if (from >= m_startFrom && from < m_startHeader)
+            return m_startAt;
+        m_startFrom = from;
+        const qsizetype size = m_text.size();
+        const QStringView text(m_text);
+        const auto opensAsHeader = [&text, size](qsizetype at) {
+            if (text.sliced(at).startsWith(u"BOR,"))
+                return true;
+            while (at < size && text.at(at) >= u'0' && text.at(at) <= u'9')
+                ++at;
+            return at < size && text.at(at) == u',';
+        };
+        qsizetype header = -1; // the line before, when it opens as a header
+        for (qsizetype i = from; i < size; ++i) {
+            const QChar c = text.at(i);
+            if (c != u'\n' && c != u'\r')
+                continue;
+            // A line ended by CR LF begins after the LF.
+            if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+                continue;
+            const qsizetype line = i + 1;
+            if (header >= 0 && text.sliced(line).startsWith(kTitlesStart)) {
+                m_startHeader = header;
+                m_startAt = line;
+                return m_startAt;
+            }
+            header = opensAsHeader(line) ? line : -1;
+        }
+        m_startHeader = size;
+        m_startAt = size;
+        return m_startAt;
     }
 
     void countLines(qsizetype from, qsizetype to)
@@ -222,15 +290,22 @@ private:
         }
     }
 
+    static constexpr QStringView kTitlesStart = u"Question #,Result";
+
     const QString &m_text;
     std::deque<QString> m_copies; // quoted fields whose doubled quotes were undone
     qsizetype m_pos = 0;
     int m_line = 1;
     bool m_unclosed = false; // the record being read has a quote left open
-    qsizetype m_quoteFrom = std::numeric_limits<qsizetype>::max();
-    qsizetype m_quoteAt = -1;
+    // The answers the searches found last, each with where it was asked from.
+    qsizetype m_runFrom = std::numeric_limits<qsizetype>::max();
+    qsizetype m_runStart = -1;
+    qsizetype m_runAt = -1;
     qsizetype m_lineFrom = std::numeric_limits<qsizetype>::max();
     qsizetype m_lineAt = -1;
+    qsizetype m_startFrom = std::numeric_limits<qsizetype>::max();
+    qsizetype m_startHeader = -1;
+    qsizetype m_startAt = -1;
 };
 
 bool isColumnTitles(const RawRecord &record)

@@ -126,7 +126,8 @@ void ResumeTest::fill(const QVector<SnapshotEntry> &found, const QStringList &hi
     m_list->clear();
     QTreeWidgetItem *firstPickable = nullptr;
     for (const SnapshotEntry &entry : std::as_const(m_entries)) {
-        auto *item = new QTreeWidgetItem(m_list, {entry.title, entry.name, entry.savedAt, entry.progress});
+        auto *item =
+            new QTreeWidgetItem(m_list, {entry.title, entry.name, shownSavedAt(entry), entry.progress});
         item->setToolTip(0, QDir::toNativeSeparators(entry.file));
         if (entry.beforeAnyTest)
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));

@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace quorbel {
@@ -267,41 +269,86 @@ Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry)
                                   .arg(entry.line));
 }
 
-Expected<void> retireSnapshot(const SnapshotEntry &entry)
+namespace {
+
+// Takes out of file the block that pick chooses among the file's attempts, under the
+// lock appends hold; gone says why it stays when pick chooses none. The file goes
+// when it held nothing else.
+Expected<void> retireBlock(const QString &path,
+                           const std::function<const Attempt *(const QVector<Attempt> &)> &pick,
+                           const QString &gone)
 {
     // Appends to the file happen under this lock; a retirement must not take back
     // half of a block another machine is writing, nor miss one it has just added.
-    QLockFile lock(resultsLockPath(entry.file));
+    QLockFile lock(resultsLockPath(path));
     lock.setStaleLockTime(30000);
     if (!lock.tryLock(5000))
-        return stays(entry.file,
-                     QCoreApplication::translate("Snapshot", "it stayed locked by another program"));
-    QFile file(entry.file);
+        return stays(path, QCoreApplication::translate("Snapshot", "it stayed locked by another program"));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return stays(entry.file, file.errorString());
+        return stays(path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return stays(entry.file, file.errorString());
+        return stays(path, file.errorString());
     file.close();
 
-    const ResultsFileContents contents = readResultsText(decodeResultsBytes(bytes), entry.file);
-    const auto taken =
-        std::find_if(contents.attempts.cbegin(), contents.attempts.cend(), [&](const Attempt &a) {
-            return a.line == entry.line && !a.finished && a.title == entry.title && a.name == entry.name;
-        });
+    const ResultsFileContents contents = readResultsText(decodeResultsBytes(bytes), path);
+    const Attempt *taken = pick(contents.attempts);
     const QVector<qsizetype> starts = lineStarts(bytes);
-    if (taken == contents.attempts.cend() || taken->endLine < taken->line || taken->endLine >= starts.size())
-        return stays(entry.file, QCoreApplication::translate(
-                                     "Snapshot", "it no longer holds the saved test listed at line %1")
-                                     .arg(entry.line));
+    if (!taken || taken->endLine < taken->line || taken->endLine >= starts.size())
+        return stays(path, gone);
     const QByteArray rest = bytes.left(starts.at(taken->line - 1)) + bytes.mid(starts.at(taken->endLine));
     if (holdsNothing(rest)) {
-        QFile emptied(entry.file);
+        QFile emptied(path);
         if (!emptied.remove())
-            return stays(entry.file, emptied.errorString());
+            return stays(path, emptied.errorString());
         return {};
     }
-    return saveFileAtomically(entry.file, rest);
+    return saveFileAtomically(path, rest);
+}
+
+} // namespace
+
+Expected<void> retireSnapshot(const SnapshotEntry &entry)
+{
+    return retireBlock(
+        entry.file,
+        [&entry](const QVector<Attempt> &attempts) -> const Attempt * {
+            const auto found = std::find_if(attempts.cbegin(), attempts.cend(), [&entry](const Attempt &a) {
+                return a.line == entry.line && !a.finished && a.title == entry.title && a.name == entry.name;
+            });
+            return found == attempts.cend() ? nullptr : &*found;
+        },
+        QCoreApplication::translate("Snapshot", "it no longer holds the saved test listed at line %1")
+            .arg(entry.line));
+}
+
+SavedSnapshot savedSnapshot(const QString &file, const ResultsBlock &block)
+{
+    return {file, block.stamp, block.title, block.cleanedName, block.countText, block.scoreText};
+}
+
+Expected<void> retireSnapshot(const SavedSnapshot &saved)
+{
+    // Saved twice in one second with nothing answered between, the blocks are alike:
+    // the newest is taken, and the other goes with the save that wrote it.
+    return retireBlock(
+        saved.file,
+        [&saved](const QVector<Attempt> &attempts) -> const Attempt * {
+            const auto found = std::find_if(attempts.crbegin(), attempts.crend(), [&saved](const Attempt &a) {
+                return !a.finished && a.stamp == saved.stamp && a.title == saved.title &&
+                       a.name == saved.name && a.countText == saved.countText &&
+                       a.scoreText == saved.scoreText;
+            });
+            return found == attempts.crend() ? nullptr : &*found;
+        },
+        QCoreApplication::translate("Snapshot", "it no longer holds the test saved at %1").arg(saved.stamp));
+}
+
+QString shownSavedAt(const SnapshotEntry &entry)
+{
+    const bool stampRead = entry.when.isValid() && dateTimeText(entry.when) == entry.savedAt;
+    return stampRead ? QLocale().toString(entry.when, QLocale::ShortFormat) : entry.savedAt;
 }
 
 Expected<SavedTest> savedTestFrom(const Attempt &attempt)

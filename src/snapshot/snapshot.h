@@ -2,6 +2,7 @@
 
 #include "base/expected.h"
 #include "quiz/quizsession.h"
+#include "results/resultsfile.h"
 #include "results/resultsreader.h"
 
 #include <QDateTime>
@@ -32,6 +33,11 @@ struct SnapshotEntry
     bool beforeAnyTest = false;
 };
 
+// When the entry was saved, as the interface's language writes it: the files keep
+// their own fixed US form, which a student elsewhere reads wrongly. A stamp that
+// could not be read is shown as it was written.
+QString shownSavedAt(const SnapshotEntry &entry);
+
 // The folders to look in, without repeats: the Results folder below the chooser's
 // current folder, then the tree's Results folder.
 QStringList snapshotFolders(const QString &chooserFolder, const QString &treeResults);
@@ -54,6 +60,26 @@ Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry);
 // had. Only a block that still reads as the entry's snapshot is taken out, under the
 // lock the results writer holds; anything else leaves the file as it is and says why.
 Expected<void> retireSnapshot(const SnapshotEntry &entry);
+
+// A snapshot that Save Test wrote: enough to know its block again in its file.
+struct SavedSnapshot
+{
+    QString file;
+    QString stamp;
+    QString title;
+    QString name;
+    QString countText;
+    QString scoreText;
+};
+
+// The snapshot of block that was appended to file.
+SavedSnapshot savedSnapshot(const QString &file, const ResultsBlock &block);
+
+// Retires a snapshot Save Test wrote during an attempt that was then finished without
+// leaving it (the student saved and went on to the end): as retireSnapshot does, once
+// the finished results are written. The newest block in the file that still reads as
+// that snapshot is taken out; none leaves the file as it is and says why.
+Expected<void> retireSnapshot(const SavedSnapshot &saved);
 
 // The checks of restoreSnapshot on a block already read.
 Expected<SavedTest> savedTestFrom(const Attempt &attempt);

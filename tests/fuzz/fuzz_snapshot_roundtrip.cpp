@@ -1,6 +1,7 @@
 // Every attempt the program saves can be resumed, and a resumed attempt saves the
 // same block again: whatever the test held (empty, repeated or odd answers, line
 // breaks, quotes), however far the student got and whichever choices they made.
+#include "base/showntext.h"
 #include "fuzzinput.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
@@ -20,13 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const quint64 seed = data[0];
     const int answered = data[1];
     const QStringList texts = fuzzTexts(data + 2, size - 2);
-    // A line inside a text that reads as the column titles or as "EOR" is taken for the
-    // boundary it looks like: a quote a hand edit left open then ends there instead of
-    // swallowing the next block, and such a block is flagged. No test holds such a line.
-    static const QRegularExpression boundaryLine(
-        QStringLiteral("[\\r\\n](Question #,Result|EOR($|[\\r\\n,]))"));
+    // A text may hold any line, even one that reads as "EOR" or as the column titles.
+    // Only a header line followed by the column titles inside one text is a block
+    // beginning to the reader: before it a quote left open ends, whatever follows.
+    // An answer chosen is written as shown, other line separators made line ends.
+    static const QRegularExpression blockStart(
+        QStringLiteral("[\\r\\n](BOR|[0-9]*),[^\\r\\n]*(\\r\\n|\\r|\\n)Question #,Result"));
     for (const QString &text : texts)
-        if (text.contains(boundaryLine))
+        if (text.contains(blockStart) || quorbel::shownText(text).contains(blockStart))
             return 0;
     QVector<quorbel::Question> questions;
     for (qsizetype i = 2; i + 2 < texts.size() && questions.size() < 60; i += 3)
