@@ -112,7 +112,7 @@ void CheckerTest::checkTestFile_data()
                QStringLiteral(
                    "0 note: Beyond its questions the test has: 4 question(s) offer their own wrong "
                    "choices; 2 categories (\u201CCities\u201D, \u201CSums\u201D); a time limit of 20 "
-                   "minute(s); each attempt draws 4 question(s) of every category."),
+                   "minute(s); each attempt draws 4 question(s) of every category. An earlier release"),
                QStringLiteral(
                    "0 warning: The setting \u201CColour: red\u201D on the first row is not understood"),
                QStringLiteral(

@@ -359,8 +359,9 @@ private:
             return;
         add(-1, Severity::Note,
             //: %1 lists what the test has beyond plain questions.
-            QCoreApplication::translate("Checker", "Beyond its questions the test has: %1. A Quorbel before "
-                                                   "version 2 takes it as a plain test without them.")
+            QCoreApplication::translate("Checker",
+                                        "Beyond its questions the test has: %1. An earlier release of "
+                                        "Quorbel takes it as a plain test without them.")
                 .arg(parts.join(QStringLiteral("; "))));
     }
 
