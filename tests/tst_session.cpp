@@ -46,6 +46,7 @@ private Q_SLOTS:
     void resetKeepsScoreUntilNextAnswer();
     void phaseFollowsTheAttempt();
     void blockCountsQuestionsOnceATestWasShown();
+    void drawnQuestionsLastThroughSaveResumeAndRetake();
     void shownTextFollowsLineEnds_data();
     void shownTextFollowsLineEnds();
 };
@@ -305,6 +306,61 @@ void TestSession::phaseFollowsTheAttempt()
     QCOMPARE(session.phase(), Phase::NoTest);
     session.reset();
     QCOMPARE(session.phase(), Phase::NoTest);
+}
+
+// An attempt of a pooled test is the questions drawn for it: a snapshot resumes those,
+// their choices as shown, and a retake of its wrong answers offers a two-choice question
+// its two choices again.
+void TestSession::drawnQuestionsLastThroughSaveResumeAndRetake()
+{
+    QTemporaryDir dir;
+    QVector<Question> questions = numberedQuestions(12);
+    for (int i = 0; i < 12; i += 2)
+        questions[i].wrongChoices = {QStringLiteral("W%1").arg(i + 1)};
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("pool.csv"));
+    TestRules rules;
+    rules.draw = 7;
+    QVERIFY(writeTestFile(path, QStringLiteral("Pool"), questions, rules).has_value());
+    QuizSession session;
+    QVERIFY(session.load(path, [] { return quint64(11); }).has_value());
+    session.setStudentName(QStringLiteral("Ann"));
+    QCOMPARE(session.questionTotal(), 7);
+    // Three steps, each answered wrong where it can be.
+    for (int step = 0; step < 3; ++step) {
+        const PresentedStep shown = session.present();
+        const int wrong =
+            shown.choices[0] == session.questions().at(session.questionIndexAt(step)).answer ? 1 : 0;
+        QVERIFY(session.choose(wrong));
+        QVERIFY(!session.submit().right);
+    }
+    SavedTest saved;
+    saved.title = session.title();
+    saved.name = QStringLiteral("Ann");
+    saved.steps = session.resultsRecords(false);
+    QCOMPARE(saved.steps.size(), 7);
+
+    QuizSession resumed;
+    resumed.resume(saved, path);
+    QCOMPARE(resumed.questionTotal(), 7);
+    for (int step = 0; step < 7; ++step) {
+        QCOMPARE(resumed.questions().at(step).fluid, saved.steps.at(step).fluid);
+        QCOMPARE(resumed.questions().at(step).choices, saved.steps.at(step).choices);
+    }
+    while (!resumed.isFinished()) {
+        const PresentedStep shown = resumed.present();
+        QVERIFY(resumed.choose(shown.choices[0] == resumed.questions().at(shown.step).answer ? 1 : 0));
+        resumed.submit();
+    }
+    QCOMPARE(resumed.wrongCount(), 7);
+    QVERIFY(resumed.retakeWrong([] { return quint64(5); }));
+    QCOMPARE(resumed.questionTotal(), 7);
+    for (const QuizQuestion &question : resumed.questions()) {
+        QVERIFY2(std::any_of(saved.steps.cbegin(), saved.steps.cend(),
+                             [&](const ResultsRecord &r) { return r.fluid == question.fluid; }),
+                 qPrintable(question.fluid));
+        const bool own = question.fluid.mid(1).toInt() % 2 == 1;
+        QCOMPARE(question.offered, own ? 2 : 4);
+    }
 }
 
 // The header of an unfinished block gives the question count the window shows:

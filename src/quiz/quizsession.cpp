@@ -131,6 +131,13 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
                 ownPlaced = ownPlaced || record.choices[j].isEmpty();
             }
         }
+        // Fewer than four choices were the question's own (or all the test had): a retake
+        // offers the same ones again instead of borrowing a capital for a true-or-false.
+        if (question.offered < 4) {
+            for (int j = 0; j < question.offered; ++j)
+                if (!record.choices[j].isEmpty() && record.choices[j] != record.correctAnswer)
+                    question.wrongChoices.append(record.choices[j]);
+        }
         m_questions.append(question);
         m_drawn.append(i);
     }
