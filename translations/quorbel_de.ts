@@ -299,6 +299,85 @@ Die Testprüfung fand außerdem:
         <source>UTF-16 text with a byte-order mark</source>
         <translation>UTF-16-Text mit Byte-Order-Mark</translation>
     </message>
+    <message>
+        <source>The setting %1 on the first row is not understood and is ignored; settings read “Time limit: 20” (minutes), “Draw: 10” or “Draw: 2 per category”.</source>
+        <extracomment>%1 is the setting as typed. &quot;Time limit: 20&quot;, &quot;Draw: 10&quot; and &quot;Draw: 2 per category&quot; are written in the file as they stand: do not translate them.</extracomment>
+        <translation>Die Einstellung %1 in der ersten Zeile wird nicht verstanden und übergangen; Einstellungen lauten „Time limit: 20“ (Minuten), „Draw: 10“ oder „Draw: 2 per category“.</translation>
+    </message>
+    <message>
+        <source>A wrong choice of question %1 is its answer %2; it is not offered.</source>
+        <extracomment>%1 is the number of the question, %2 the answer in quotes.</extracomment>
+        <translation>Eine falsche Auswahl der Frage %1 ist ihre Antwort %2; sie wird nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>Question %1 has the wrong choice %2 twice; it is offered once.</source>
+        <translation>Frage %1 hat die falsche Auswahl %2 zweimal; sie wird einmal angeboten.</translation>
+    </message>
+    <message>
+        <source>Question %1 has %2 wrong choices; only the first %3 are kept.</source>
+        <translation>Frage %1 hat %2 falsche Auswahlen; nur die ersten %3 werden behalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) offer their own wrong choices</source>
+        <translation>
+            <numerusform>%n Frage bietet eigene falsche Auswahlen</numerusform>
+            <numerusform>%n Fragen bieten eigene falsche Auswahlen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories (%1)</source>
+        <translation>
+            <numerusform>%n Kategorie (%1)</numerusform>
+            <numerusform>%n Kategorien (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>ein Zeitlimit von %n Minute</numerusform>
+            <numerusform>ein Zeitlimit von %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each attempt draws %n question(s) of every category</source>
+        <translation>
+            <numerusform>jeder Versuch zieht %n Frage aus jeder Kategorie</numerusform>
+            <numerusform>jeder Versuch zieht %n Fragen aus jeder Kategorie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each attempt draws %n question(s)</source>
+        <translation>
+            <numerusform>jeder Versuch zieht %n Frage</numerusform>
+            <numerusform>jeder Versuch zieht %n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beyond its questions the test has: %1. An earlier release of Quorbel takes it as a plain test without them.</source>
+        <extracomment>%1 lists what the test has beyond plain questions.</extracomment>
+        <translation>Über seine Fragen hinaus hat der Test: %1. Eine frühere Version von Quorbel liest ihn als einfachen Test ohne diese Teile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The category %1 has only %n different answer(s), too few to fill a question&apos;s choices: its questions borrow wrong choices from the whole test.</source>
+        <extracomment>%1 is the category&apos;s name in quotes.</extracomment>
+        <translation>
+            <numerusform>Die Kategorie %1 hat nur %n verschiedene Antwort, zu wenige für die Auswahlen einer Frage: ihre Fragen borgen falsche Auswahlen aus dem ganzen Test.</numerusform>
+            <numerusform>Die Kategorie %1 hat nur %n verschiedene Antworten, zu wenige für die Auswahlen einer Frage: ihre Fragen borgen falsche Auswahlen aus dem ganzen Test.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each attempt is to draw %1 questions, but the test has only %2: every attempt has all of them.</source>
+        <translation>Jeder Versuch soll %1 Fragen ziehen, aber der Test hat nur %2: jeder Versuch hat alle.</translation>
+    </message>
+    <message>
+        <source>the questions without a category</source>
+        <translation>die Fragen ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>Each attempt is to draw %1 questions of every category, but these have fewer and give all they have: %2.</source>
+        <extracomment>%1 is the number to draw, %2 lists categories.</extracomment>
+        <translation>Jeder Versuch soll %1 Fragen aus jeder Kategorie ziehen, aber diese haben weniger und geben alle, die sie haben: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -1686,6 +1765,10 @@ Letzte Antwort: %4</translation>
     <message>
         <source>it no longer holds the saved test listed at line %1</source>
         <translation>die Datei enthält den in Zeile %1 aufgeführten gespeicherten Test nicht mehr</translation>
+    </message>
+    <message>
+        <source>it no longer holds the test saved at %1</source>
+        <translation>sie enthält den um %1 gespeicherten Test nicht mehr</translation>
     </message>
 </context>
 <context>

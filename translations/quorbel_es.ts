@@ -299,6 +299,85 @@ El verificador de pruebas también encontró:
         <source>UTF-16 text with a byte-order mark</source>
         <translation>texto UTF-16 con marca de orden de bytes</translation>
     </message>
+    <message>
+        <source>The setting %1 on the first row is not understood and is ignored; settings read “Time limit: 20” (minutes), “Draw: 10” or “Draw: 2 per category”.</source>
+        <extracomment>%1 is the setting as typed. &quot;Time limit: 20&quot;, &quot;Draw: 10&quot; and &quot;Draw: 2 per category&quot; are written in the file as they stand: do not translate them.</extracomment>
+        <translation>El ajuste %1 de la primera fila no se entiende y se pasa por alto; los ajustes se escriben «Time limit: 20» (minutos), «Draw: 10» o «Draw: 2 per category».</translation>
+    </message>
+    <message>
+        <source>A wrong choice of question %1 is its answer %2; it is not offered.</source>
+        <extracomment>%1 is the number of the question, %2 the answer in quotes.</extracomment>
+        <translation>Una opción incorrecta de la pregunta %1 es su respuesta %2; no se ofrece.</translation>
+    </message>
+    <message>
+        <source>Question %1 has the wrong choice %2 twice; it is offered once.</source>
+        <translation>La pregunta %1 tiene dos veces la opción incorrecta %2; se ofrece una vez.</translation>
+    </message>
+    <message>
+        <source>Question %1 has %2 wrong choices; only the first %3 are kept.</source>
+        <translation>La pregunta %1 tiene %2 opciones incorrectas; solo se conservan las %3 primeras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) offer their own wrong choices</source>
+        <translation>
+            <numerusform>%n pregunta ofrece sus propias opciones incorrectas</numerusform>
+            <numerusform>%n preguntas ofrecen sus propias opciones incorrectas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories (%1)</source>
+        <translation>
+            <numerusform>%n categoría (%1)</numerusform>
+            <numerusform>%n categorías (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>un límite de tiempo de %n minuto</numerusform>
+            <numerusform>un límite de tiempo de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each attempt draws %n question(s) of every category</source>
+        <translation>
+            <numerusform>cada intento sortea %n pregunta de cada categoría</numerusform>
+            <numerusform>cada intento sortea %n preguntas de cada categoría</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each attempt draws %n question(s)</source>
+        <translation>
+            <numerusform>cada intento sortea %n pregunta</numerusform>
+            <numerusform>cada intento sortea %n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beyond its questions the test has: %1. An earlier release of Quorbel takes it as a plain test without them.</source>
+        <extracomment>%1 lists what the test has beyond plain questions.</extracomment>
+        <translation>Además de sus preguntas, el test tiene: %1. Una versión anterior de Quorbel lo lee como un test sencillo, sin ellos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The category %1 has only %n different answer(s), too few to fill a question&apos;s choices: its questions borrow wrong choices from the whole test.</source>
+        <extracomment>%1 is the category&apos;s name in quotes.</extracomment>
+        <translation>
+            <numerusform>La categoría %1 solo tiene %n respuesta distinta, muy pocas para llenar las opciones de una pregunta: sus preguntas toman opciones incorrectas de todo el test.</numerusform>
+            <numerusform>La categoría %1 solo tiene %n respuestas distintas, muy pocas para llenar las opciones de una pregunta: sus preguntas toman opciones incorrectas de todo el test.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each attempt is to draw %1 questions, but the test has only %2: every attempt has all of them.</source>
+        <translation>Cada intento debe sortear %1 preguntas, pero el test solo tiene %2: cada intento las tiene todas.</translation>
+    </message>
+    <message>
+        <source>the questions without a category</source>
+        <translation>las preguntas sin categoría</translation>
+    </message>
+    <message>
+        <source>Each attempt is to draw %1 questions of every category, but these have fewer and give all they have: %2.</source>
+        <extracomment>%1 is the number to draw, %2 lists categories.</extracomment>
+        <translation>Cada intento debe sortear %1 preguntas de cada categoría, pero estas tienen menos y dan todas las que tienen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -1686,6 +1765,10 @@ Progreso: %3
     <message>
         <source>it no longer holds the saved test listed at line %1</source>
         <translation>ya no contiene la prueba guardada que figuraba en la línea %1</translation>
+    </message>
+    <message>
+        <source>it no longer holds the test saved at %1</source>
+        <translation>ya no contiene el test guardado a las %1</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,85 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>UTF-16 text with a byte-order mark</source>
         <translation>texte UTF-16 avec marque d’ordre des octets</translation>
     </message>
+    <message>
+        <source>The setting %1 on the first row is not understood and is ignored; settings read “Time limit: 20” (minutes), “Draw: 10” or “Draw: 2 per category”.</source>
+        <extracomment>%1 is the setting as typed. &quot;Time limit: 20&quot;, &quot;Draw: 10&quot; and &quot;Draw: 2 per category&quot; are written in the file as they stand: do not translate them.</extracomment>
+        <translation>Le réglage %1 de la première ligne n’est pas compris et est ignoré&#xa0;; les réglages s’écrivent «&#xa0;Time limit: 20&#xa0;» (minutes), «&#xa0;Draw: 10&#xa0;» ou «&#xa0;Draw: 2 per category&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A wrong choice of question %1 is its answer %2; it is not offered.</source>
+        <extracomment>%1 is the number of the question, %2 the answer in quotes.</extracomment>
+        <translation>Un mauvais choix de la question %1 est sa réponse %2&#xa0;; il n’est pas proposé.</translation>
+    </message>
+    <message>
+        <source>Question %1 has the wrong choice %2 twice; it is offered once.</source>
+        <translation>La question %1 a deux fois le mauvais choix %2&#xa0;; il est proposé une fois.</translation>
+    </message>
+    <message>
+        <source>Question %1 has %2 wrong choices; only the first %3 are kept.</source>
+        <translation>La question %1 a %2 mauvais choix&#xa0;; seuls les %3 premiers sont gardés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) offer their own wrong choices</source>
+        <translation>
+            <numerusform>%n question propose ses propres mauvais choix</numerusform>
+            <numerusform>%n questions proposent leurs propres mauvais choix</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories (%1)</source>
+        <translation>
+            <numerusform>%n catégorie (%1)</numerusform>
+            <numerusform>%n catégories (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>une limite de temps de %n minute</numerusform>
+            <numerusform>une limite de temps de %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each attempt draws %n question(s) of every category</source>
+        <translation>
+            <numerusform>chaque essai tire %n question de chaque catégorie</numerusform>
+            <numerusform>chaque essai tire %n questions de chaque catégorie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each attempt draws %n question(s)</source>
+        <translation>
+            <numerusform>chaque essai tire %n question</numerusform>
+            <numerusform>chaque essai tire %n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beyond its questions the test has: %1. An earlier release of Quorbel takes it as a plain test without them.</source>
+        <extracomment>%1 lists what the test has beyond plain questions.</extracomment>
+        <translation>Au-delà de ses questions, le test a&#xa0;: %1. Une version antérieure de Quorbel le lit comme un test simple, sans ces éléments.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The category %1 has only %n different answer(s), too few to fill a question&apos;s choices: its questions borrow wrong choices from the whole test.</source>
+        <extracomment>%1 is the category&apos;s name in quotes.</extracomment>
+        <translation>
+            <numerusform>La catégorie %1 n’a que %n réponse différente, trop peu pour remplir les choix d’une question&#xa0;: ses questions empruntent leurs mauvais choix à tout le test.</numerusform>
+            <numerusform>La catégorie %1 n’a que %n réponses différentes, trop peu pour remplir les choix d’une question&#xa0;: ses questions empruntent leurs mauvais choix à tout le test.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each attempt is to draw %1 questions, but the test has only %2: every attempt has all of them.</source>
+        <translation>Chaque essai doit tirer %1 questions, mais le test n’en a que %2&#xa0;: chaque essai les a toutes.</translation>
+    </message>
+    <message>
+        <source>the questions without a category</source>
+        <translation>les questions sans catégorie</translation>
+    </message>
+    <message>
+        <source>Each attempt is to draw %1 questions of every category, but these have fewer and give all they have: %2.</source>
+        <extracomment>%1 is the number to draw, %2 lists categories.</extracomment>
+        <translation>Chaque essai doit tirer %1 questions de chaque catégorie, mais celles-ci en ont moins et donnent toutes les leurs&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -1686,6 +1765,10 @@ Dernière réponse&#xa0;: %4</translation>
     <message>
         <source>it no longer holds the saved test listed at line %1</source>
         <translation>il ne contient plus le test enregistré indiqué à la ligne %1</translation>
+    </message>
+    <message>
+        <source>it no longer holds the test saved at %1</source>
+        <translation>il ne contient plus le test enregistré à %1</translation>
     </message>
 </context>
 <context>
