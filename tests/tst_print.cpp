@@ -1,8 +1,15 @@
 #include "app/commandline.h"
+#include "app/program.h"
+#include "guitest.h"
+#include "mainwindow/quorbelwindow.h"
 #include "papertest/papertest.h"
+#include "printing/printtestwindow.h"
+#include "testenvironment.h"
 
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -169,6 +176,9 @@ private Q_SLOTS:
     void programExitStatus();
     void rightToLeftTest();
     void chineseGlyphs();
+    void windowPrintsAsTheCommandLine();
+    void windowTellsWhyNot();
+    void fileMenuOpensPrintTest();
 
 private:
     QTemporaryDir m_folder;
@@ -471,6 +481,67 @@ void TestPrint::chineseGlyphs()
         if (!latin.contains(name))
             extra << name;
     QVERIFY2(!extra.isEmpty(), "no font besides the Latin ones was embedded for the Chinese text");
+}
+
+void TestPrint::windowPrintsAsTheCommandLine()
+{
+    const QString test = m_folder.filePath(QStringLiteral("window.csv"));
+    QVERIFY(writeTestFile(test, QStringLiteral("Window"), capitals()));
+    PrintTestWindow window(m_folder.path(), [] { return quint64(123456789012); });
+    // The seed shown is short enough to type, and the one the papers are drawn from.
+    QCOMPARE(window.seed(), quint64(123456789012) % 999999999 + 1);
+    QCOMPARE(test::control<QSpinBox>(&window, QStringLiteral("spnSeed"))->value(), int(window.seed()));
+    window.setVersions(2);
+    window.setPaperSize(PaperSize::Letter);
+    const QString fromWindow = m_folder.filePath(QStringLiteral("window.pdf"));
+    QVERIFY(window.printTest(test, fromWindow));
+    QVERIFY2(window.statusText().contains(QStringLiteral("2 version(s) printed")) &&
+                 window.statusText().contains(QString::number(window.seed())),
+             qPrintable(window.statusText()));
+    const QString fromCommand = m_folder.filePath(QStringLiteral("command.pdf"));
+    QCOMPARE(run({QStringLiteral("--print"), test, QStringLiteral("-o"), fromCommand,
+                  QStringLiteral("--versions"), QStringLiteral("2"), QStringLiteral("--seed"),
+                  QString::number(window.seed()), QStringLiteral("--page-size"), QStringLiteral("Letter")})
+                 .status,
+             std::optional<int>(0));
+    const int pages = pageCount(fromWindow);
+    QVERIFY(pages >= 4);
+    QCOMPARE(pageCount(fromCommand), pages);
+    for (int page = 1; page <= pages; ++page)
+        QCOMPARE(pageText(fromWindow, page), pageText(fromCommand, page));
+    QVERIFY(tool(QStringLiteral("pdfinfo"), {fromWindow}).contains(QStringLiteral("612 x 792 pts")));
+}
+
+void TestPrint::windowTellsWhyNot()
+{
+    PrintTestWindow window(m_folder.path(), [] { return quint64(5); });
+    const QString empty = m_folder.filePath(QStringLiteral("empty.csv"));
+    QVERIFY(writeTestFile(empty, QStringLiteral("Empty"), {}));
+    const QString pdf = m_folder.filePath(QStringLiteral("never.pdf"));
+    QVERIFY(!window.printTest(empty, pdf));
+    QVERIFY2(window.statusText().contains(QStringLiteral("has no questions to print")),
+             qPrintable(window.statusText()));
+    QVERIFY(!window.printTest(m_folder.filePath(QStringLiteral("gone.csv")), pdf));
+    QVERIFY2(window.statusText().contains(QStringLiteral("gone.csv")), qPrintable(window.statusText()));
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrint::fileMenuOpensPrintTest()
+{
+    TestEnvironment t;
+    Program program(t.env);
+    QVERIFY(program.start());
+    QMenu *file = test::control<QMenu>(program.mainWindow(), QStringLiteral("mnuFileMenu"));
+    QStringList names;
+    for (const QAction *item : file->actions())
+        names << item->objectName();
+    const qsizetype at = names.indexOf(QStringLiteral("mnuPrintTest"));
+    QCOMPARE(names.mid(at - 1, 3), (QStringList{"mnuExportTest", "mnuPrintTest", "mnuExitItem"}));
+    QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Print Test..."));
+    QVERIFY(!program.printer().exists());
+    file->actions().at(at)->trigger();
+    QVERIFY(program.printer().exists() && program.printer().get()->isVisible());
+    program.endProgram();
 }
 
 QTEST_MAIN(TestPrint)

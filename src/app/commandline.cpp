@@ -427,24 +427,11 @@ int printTest(const QCommandLineParser &parser, QTextStream &out, QTextStream &e
         err << "quorbel: " << target.error().message << '\n';
         return kCannotWrite;
     }
-    const Expected<TestFile> test = readTestFile(testPath);
-    if (!test) {
-        err << "quorbel: " << test.error().message << '\n';
-        return 1;
-    }
-    if (test->questions.isEmpty()) {
-        err << "quorbel: "
-            << QCoreApplication::translate("CommandLine", "\u201C%1\u201D has no questions to print.")
-                   .arg(QDir::toNativeSeparators(testPath))
-            << '\n';
-        return 1;
-    }
-    const QVector<PaperVersion> printed = paperVersions(*test, seed, versions);
     const int status = writeThrough(output, QStringLiteral("test.pdf"), out, err, [&](const QString &path) {
-        const Expected<void> written = writePaperTest(path, test->title, printed, size);
-        if (!written) {
-            err << "quorbel: " << written.error().message << '\n';
-            return kCannotWrite;
+        const Expected<void> printed = printTestFile(testPath, path, seed, versions, size);
+        if (!printed) {
+            err << "quorbel: " << printed.error().message << '\n';
+            return 1;
         }
         return 0;
     });

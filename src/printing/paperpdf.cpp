@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -222,11 +223,14 @@ private:
         // The key is read down each column, then across: as many columns as fit.
         const QFont body = font(11);
         const QFontMetricsF metrics(body, m_painter.device());
-        const double cell = metrics.horizontalAdvance(QStringLiteral("000.  M")) + points(24);
+        const double cell = metrics.horizontalAdvance(QStringLiteral("000.  M")) + points(48);
         const int columns = std::clamp(static_cast<int>(m_width / cell), 1, 6);
         const double lineHeight = metrics.height() * 1.4;
         const double top = m_y;
-        const int rows = std::max(1, static_cast<int>((m_height - top) / lineHeight));
+        // A key that fits on one page is spread over its columns evenly.
+        const int rowsNeeded = (static_cast<int>(version.questions.size()) + columns - 1) / columns;
+        const int rows =
+            std::max(1, std::min(static_cast<int>((m_height - top) / lineHeight), std::max(rowsNeeded, 10)));
         const int perPage = rows * columns;
         const double numberWidth = metrics.horizontalAdvance(QStringLiteral("000."));
         for (int i = 0; i < version.questions.size(); ++i) {
@@ -328,6 +332,20 @@ Expected<void> writePaperTest(const QString &path, const QString &title,
 {
     // Laid out in memory first, so that only the checked write can fail on the disk.
     return saveFileAtomically(path, paperTestPdf(title, versions, size));
+}
+
+Expected<void> printTestFile(const QString &testPath, const QString &pdfPath, quint64 seed, int versions,
+                             PaperSize size)
+{
+    const Expected<TestFile> test = readTestFile(testPath);
+    if (!test)
+        return test.error();
+    if (test->questions.isEmpty())
+        return makeError(Error::Code::NotATest,
+                         //: %1 is the test's path.
+                         QCoreApplication::translate("PaperTest", "\u201C%1\u201D has no questions to print.")
+                             .arg(QDir::toNativeSeparators(testPath)));
+    return writePaperTest(pdfPath, test->title, paperVersions(*test, seed, versions), size);
 }
 
 } // namespace quorbel

@@ -26,4 +26,10 @@ QByteArray paperTestPdf(const QString &title, const QVector<PaperVersion> &versi
 Expected<void> writePaperTest(const QString &path, const QString &title,
                               const QVector<PaperVersion> &versions, PaperSize size);
 
+// Reads the test at testPath and saves versions of it, drawn from seed, as a PDF at
+// pdfPath. Fails without writing anything when the test cannot be read or has no
+// questions, and as writePaperTest fails.
+Expected<void> printTestFile(const QString &testPath, const QString &pdfPath, quint64 seed, int versions,
+                             PaperSize size);
+
 } // namespace quorbel
