@@ -8,7 +8,8 @@ QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,
 # and builds the benchmarks; the fault injection uses prlimit, setpriv and mount; the GIFT
 # export is read back by gift-pegjs under Node. The tests in Chinese and Japanese need a font
-# with their glyphs, which Comic Neue lacks.
+# with their glyphs, which Comic Neue lacks. The printed tests are read back with poppler's
+# pdftotext and pdfinfo.
 # The accessibility walk reads the windows on the AT-SPI bus, as a screen reader does, under
 # an X server of its own and a session bus of its own.
 QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
@@ -17,7 +18,7 @@ QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
 # focus, and xdotool for the keys.
 QUORBEL_SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
     at-spi2-core xvfb dbus python3-pyatspi)
-QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk "${QUORBEL_FUZZ_PACKAGES[@]}"
+QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk poppler-utils "${QUORBEL_FUZZ_PACKAGES[@]}"
     "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}")
 
 as_root() {

@@ -6,6 +6,7 @@
 #include "classresultswindow/classresultswindow.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
+#include "printing/printtestwindow.h"
 #include "readme/readmewindow.h"
 #include "resume/resumetest.h"
 #include "testenvironment.h"
@@ -194,6 +195,7 @@ void TestAccessibility::everyControlIsNamed_data()
     QTest::newRow("class results") << QStringLiteral("classResults") << 15;
     QTest::newRow("import tests") << QStringLiteral("importer") << 3;
     QTest::newRow("export test") << QStringLiteral("exporter") << 5;
+    QTest::newRow("print test") << QStringLiteral("printer") << 7;
     QTest::newRow("about") << QStringLiteral("about") << 1;
     QTest::newRow("read me") << QStringLiteral("readMe") << 1;
 }
@@ -215,6 +217,7 @@ void TestAccessibility::everyControlIsNamed()
         {"classResults", [&program] { return program.classResults().get(); }},
         {"importer", [&program] { return program.importer().get(); }},
         {"exporter", [&program] { return program.exporter().get(); }},
+        {"printer", [&program] { return program.printer().get(); }},
         {"about", [&program] { return program.about().get(); }},
         {"readMe", [&program] { return program.readMe().get(); }},
     };

@@ -1825,8 +1825,8 @@ void FormatsTest::fileMenuOpensImportAndExport()
     for (const QAction *item : file->actions())
         names << item->objectName();
     const qsizetype at = names.indexOf(QStringLiteral("mnuImportTests"));
-    QCOMPARE(names.mid(at - 1, 4),
-             (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest", "mnuExitItem"}));
+    QCOMPARE(names.mid(at - 1, 5), (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest",
+                                                "mnuPrintTest", "mnuExitItem"}));
     QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Import Tests..."));
     QCOMPARE(file->actions().at(at + 1)->text(), QStringLiteral("E&xport Test..."));
 

@@ -8,6 +8,8 @@
 #include "classresultswindow/pdfreport.h"
 #include "jobs/convertjob.h"
 #include "jobs/reportjob.h"
+#include "papertest/papertest.h"
+#include "printing/paperpdf.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -68,8 +72,8 @@ const QCommandLineOption kOutputFile = untranslatedOption(
     QStringList{QStringLiteral("o"), QStringLiteral("output")},
     QT_TRANSLATE_NOOP("CommandLine", "With --report: write the report to FILE instead of "
                                      "the standard output. With --convert: the file (or "
-                                     "folder) to write. FILE may be a device or a pipe, or - for the "
-                                     "standard output."),
+                                     "folder) to write. With --print: the PDF to write. FILE may be a "
+                                     "device or a pipe, or - for the standard output."),
     QT_TRANSLATE_NOOP("CommandLine", "FILE"));
 const QCommandLineOption kConvertFrom = untranslatedOption(
     QStringList{QStringLiteral("from")},
@@ -85,12 +89,25 @@ const QCommandLineOption kConvertTo = untranslatedOption(
 const QCommandLineOption kConvertSeed = untranslatedOption(
     QStringList{QStringLiteral("seed")},
     QT_TRANSLATE_NOOP("CommandLine", "With --convert: draws the wrong choices written, so that "
-                                     "the same seed writes the same file (default 1)."),
+                                     "the same seed writes the same file (default 1). With --print: "
+                                     "draws the versions, so that the same seed prints the same "
+                                     "versions (default: a new seed, which is printed)."),
     QT_TRANSLATE_NOOP("CommandLine", "N"));
 const QCommandLineOption kConvertMatching = untranslatedOption(
     QStringList{QStringLiteral("matching")},
     QT_TRANSLATE_NOOP("CommandLine", "With --convert to moodle or gift: one matching question "
                                      "per stationary part instead of multiple choice."));
+
+const QCommandLineOption kPrintVersions = untranslatedOption(
+    QStringList{QStringLiteral("versions")},
+    QT_TRANSLATE_NOOP("CommandLine", "With --print: how many versions to print, from 1 (the default) to 26, "
+                                     "each with its own order of questions and choices."),
+    QT_TRANSLATE_NOOP("CommandLine", "N"));
+const QCommandLineOption kPageSize = untranslatedOption(
+    QStringList{QStringLiteral("page-size")},
+    QT_TRANSLATE_NOOP("CommandLine", "With --print: the paper, A4 or Letter (the default is the one "
+                                     "used where the system's language settings are)."),
+    "A4|Letter");
 
 // The options shared by several commands are made once, before any translator is
 // installed; the parser gets a copy with the description in the user's language.
@@ -358,6 +375,78 @@ int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream 
                         out, err, report);
 }
 
+// Prints a test as a PDF for paper, in one or more versions with their answer keys.
+int printTest(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const auto bad = [&err](const QString &why) {
+        err << "quorbel: " << why << '\n';
+        return kBadArguments;
+    };
+    const QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty())
+        return bad(QCoreApplication::translate("CommandLine",
+                                               "--print reads one test; \u201C%1\u201D is one too many.")
+                       .arg(extra.first()));
+    const QString testPath = parser.value(QStringLiteral("print"));
+    const QString output = parser.value(kOutputFile);
+    if (testPath.isEmpty() || output.isEmpty())
+        return bad(
+            QCoreApplication::translate("CommandLine", "--print needs a test and -o OUT.pdf to write."));
+    int versions = 1;
+    if (parser.isSet(kPrintVersions)) {
+        bool ok = false;
+        versions = parser.value(kPrintVersions).toInt(&ok);
+        if (!ok || versions < 1 || versions > kMaxPaperVersions)
+            return bad(QCoreApplication::translate(
+                           "CommandLine", "--versions takes a whole number from 1 to %1, not \u201C%2\u201D.")
+                           .arg(kMaxPaperVersions)
+                           .arg(parser.value(kPrintVersions)));
+    }
+    quint64 seed = 0;
+    if (parser.isSet(kConvertSeed)) {
+        bool ok = false;
+        seed = parser.value(kConvertSeed).toULongLong(&ok);
+        if (!ok)
+            return bad(
+                QCoreApplication::translate("CommandLine", "--seed takes a whole number, not \u201C%1\u201D.")
+                    .arg(parser.value(kConvertSeed)));
+    } else {
+        // Small enough to type again.
+        seed = QRandomGenerator::global()->bounded(1U, 1000000000U);
+    }
+    PaperSize size = defaultPaperSize(QLocale::system());
+    if (parser.isSet(kPageSize)) {
+        const std::optional<PaperSize> named = paperSizeFromName(parser.value(kPageSize));
+        if (!named)
+            return bad(QCoreApplication::translate("CommandLine",
+                                                   "--page-size takes A4 or Letter, not \u201C%1\u201D.")
+                           .arg(parser.value(kPageSize)));
+        size = *named;
+    }
+    if (const Expected<void> target = checkTarget(output, false); !target) {
+        err << "quorbel: " << target.error().message << '\n';
+        return kCannotWrite;
+    }
+    const int status = writeThrough(output, QStringLiteral("test.pdf"), out, err, [&](const QString &path) {
+        const Expected<void> printed = printTestFile(testPath, path, seed, versions, size);
+        if (!printed) {
+            err << "quorbel: " << printed.error().message << '\n';
+            return 1;
+        }
+        return 0;
+    });
+    if (status == 0) {
+        // The PDF itself may take the standard output; the seed goes beside it.
+        QTextStream &notes = isStandardOutput(output) ? err : out;
+        notes << QCoreApplication::translate("CommandLine", "%n version(s) printed on %1 with seed %2.",
+                                             nullptr, versions)
+                     .arg(paperSizeName(size))
+                     .arg(seed)
+              << '\n';
+    }
+    return status;
+}
+
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list{
@@ -387,6 +476,16 @@ const std::vector<Command> &commands()
                                "changed. Exit status 1 when nothing could be converted or written.")),
          {kOutputFile, kConvertFrom, kConvertTo, kConvertSeed, kConvertMatching},
          &convertFiles},
+        {untranslatedOption(
+             QStringList{QStringLiteral("print")},
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "Write the test TEST as a PDF for paper to -o OUT.pdf: its questions "
+                               "with lettered choices, a line for the name and an answer key per "
+                               "version. Exit status 1 when the test cannot be read or the PDF "
+                               "cannot be written."),
+             QT_TRANSLATE_NOOP("CommandLine", "TEST")),
+         {kOutputFile, kConvertSeed, kPrintVersions, kPageSize},
+         &printTest},
     };
     return list;
 }
@@ -539,11 +638,12 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     if (withoutToolkitOptions(withoutLanguageOption(local)).size() <= 1)
         return std::nullopt;
     // QCoreApplication reads the arguments as the system gives them (wide on
-    // Windows) and needs no display. A PDF report lays out text, which needs the
-    // fonts of a GUI application; it runs on the display-less platform.
+    // Windows) and needs no display. A PDF report or a printed test lays out text, which
+    // needs the fonts of a GUI application; it runs on the display-less platform.
     bool pdfReport = false;
     for (int i = 0; i < local.size(); ++i)
-        pdfReport = pdfReport ||
+        pdfReport = pdfReport || local.at(i) == QLatin1String("--print") ||
+                    local.at(i).startsWith(QLatin1String("--print=")) ||
                     local.at(i).compare(QLatin1String("--format=pdf"), Qt::CaseInsensitive) == 0 ||
                     (local.at(i) == QLatin1String("--format") && i + 1 < local.size() &&
                      local.at(i + 1).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0);

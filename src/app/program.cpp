@@ -7,6 +7,7 @@
 #include "classresultswindow/classresultswindow.h"
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
+#include "printing/printtestwindow.h"
 #include "readme/readmewindow.h"
 #include "results/resultsfile.h"
 #include "resume/resumetest.h"
@@ -85,6 +86,7 @@ Program::Program(Environment env)
     m_readMe.setFactory([] { return new ReadMeWindow(); });
     m_importer.setFactory([this] { return new ImportTestsWindow(m_tree.newTest()); });
     m_exporter.setFactory([this] { return new ExportTestWindow(m_tree.tests(), m_env.seed); });
+    m_printer.setFactory([this] { return new PrintTestWindow(m_tree.tests(), m_env.seed); });
     m_resumer.setFactory([this] {
         auto *resumer = new ResumeTest();
         QObject::connect(resumer, &ResumeTest::snapshotPicked, [this, resumer](const SnapshotEntry &entry) {
@@ -140,6 +142,7 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::classResultsRequested, [this] { showClassResults(); });
     QObject::connect(main, &QuorbelWindow::importTestsRequested, [this] { bringForward(m_importer.get()); });
     QObject::connect(main, &QuorbelWindow::exportTestRequested, [this] { bringForward(m_exporter.get()); });
+    QObject::connect(main, &QuorbelWindow::printTestRequested, [this] { bringForward(m_printer.get()); });
     QObject::connect(main, &QuorbelWindow::readMeRequested, [this] { openReadMe(); });
     QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });

@@ -23,6 +23,7 @@ class ReadMeWindow;
 class ResumeTest;
 class ImportTestsWindow;
 class ExportTestWindow;
+class PrintTestWindow;
 
 // One run of the program: its environment, its folder tree and its windows.
 // main() and the tests start the program the same way, through start().
@@ -54,6 +55,7 @@ public:
     SingleInstance<ResumeTest> &resumer() { return m_resumer; }
     SingleInstance<ImportTestsWindow> &importer() { return m_importer; }
     SingleInstance<ExportTestWindow> &exporter() { return m_exporter; }
+    SingleInstance<PrintTestWindow> &printer() { return m_printer; }
 
     // Opening the shared windows from any menu: each is made visible (and enabled) and brought forward.
     void showCreator();
@@ -121,6 +123,7 @@ private:
     SingleInstance<ResumeTest> m_resumer;
     SingleInstance<ImportTestsWindow> m_importer;
     SingleInstance<ExportTestWindow> m_exporter;
+    SingleInstance<PrintTestWindow> m_printer;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 

@@ -15,6 +15,7 @@
 #include "chooser/loadtestfile.h"
 #include "classresultswindow/classresultswindow.h"
 #include "mainwindow/quorbelwindow.h"
+#include "printing/printtestwindow.h"
 #include "quiz/quizsession.h"
 #include "readme/readmewindow.h"
 #include "resume/resumetest.h"
@@ -207,6 +208,10 @@ int main(int argc, char *argv[])
     trigger(main, QStringLiteral("mnuExportTest"));
     scene("export test");
     program.exporter().get()->hide();
+
+    trigger(main, QStringLiteral("mnuPrintTest"));
+    scene("print test");
+    program.printer().get()->hide();
 
     program.showAbout();
     scene("about");

@@ -12,6 +12,7 @@
 #include "chooser/loadtestfile.h"
 #include "classresultswindow/classresultswindow.h"
 #include "mainwindow/quorbelwindow.h"
+#include "printing/printtestwindow.h"
 #include "quiz/quizsession.h"
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
@@ -266,6 +267,14 @@ int main(int argc, char *argv[])
     exporter->exportTest(QDir(source).filePath(QStringLiteral("data/samples/USStateCapitals.csv")),
                          QDir::home().filePath(QStringLiteral("USStateCapitals.gift")));
     save(exporter, QStringLiteral("export"));
+    trigger(main, QStringLiteral("mnuPrintTest"));
+    PrintTestWindow *printer = program.printer().get();
+    waitToPaint([printer] { return printer->isVisible(); }, QStringLiteral("the print window"));
+    printer->setVersions(2);
+    printer->setSeed(2024);
+    printer->printTest(QDir(source).filePath(QStringLiteral("data/samples/USStateCapitals.csv")),
+                       QDir::home().filePath(QStringLiteral("USStateCapitals.pdf")));
+    save(printer, QStringLiteral("print"));
 
     // Tests in other scripts: Arabic read right to left, Japanese in a fallback font, and
     // Hebrew typed into the creator. Taken last, so that no picture above changes.
