@@ -729,7 +729,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation>Mit --report: den Bericht in DATEI statt in die Standardausgabe schreiben. Mit --convert: die zu schreibende Datei (oder der Ordner). DATEI kann ein Gerät, eine Pipe oder - für die Standardausgabe sein.</translation>
+        <translation type="vanished">Mit --report: den Bericht in DATEI statt in die Standardausgabe schreiben. Mit --convert: die zu schreibende Datei (oder der Ordner). DATEI kann ein Gerät, eine Pipe oder - für die Standardausgabe sein.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -749,7 +749,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation>Mit --convert: zieht die geschriebenen falschen Antwortmöglichkeiten, sodass derselbe Startwert dieselbe Datei schreibt (Standard 1).</translation>
+        <translation type="vanished">Mit --convert: zieht die geschriebenen falschen Antwortmöglichkeiten, sodass derselbe Startwert dieselbe Datei schreibt (Standard 1).</translation>
     </message>
     <message>
         <source>N</source>
@@ -880,6 +880,53 @@ Die Testprüfung fand außerdem:
     <message>
         <source>“%1” is not written: it would replace a file this command reads or has written. Convert “%2” on its own.</source>
         <translation>„%1“ wird nicht geschrieben: Es würde eine Datei ersetzen, die dieser Befehl liest oder geschrieben hat. Wandeln Sie „%2“ für sich allein um.</translation>
+    </message>
+    <message>
+        <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. With --print: the PDF to write. FILE may be a device or a pipe, or - for the standard output.</source>
+        <translation>Mit --report: den Bericht in DATEI statt in die Standardausgabe schreiben. Mit --convert: die zu schreibende Datei (oder der Ordner). Mit --print: das zu schreibende PDF. DATEI kann ein Gerät, eine Pipe oder - für die Standardausgabe sein.</translation>
+    </message>
+    <message>
+        <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1). With --print: draws the versions, so that the same seed prints the same versions (default: a new seed, which is printed).</source>
+        <translation>Mit --convert: zieht die geschriebenen falschen Antwortmöglichkeiten, sodass derselbe Startwert dieselbe Datei schreibt (Standard 1). Mit --print: zieht die Versionen, sodass derselbe Startwert dieselben Versionen druckt (Standard: ein neuer Startwert, der ausgegeben wird).</translation>
+    </message>
+    <message>
+        <source>With --print: how many versions to print, from 1 (the default) to 26, each with its own order of questions and choices.</source>
+        <translation>Mit --print: wie viele Versionen gedruckt werden, von 1 (Standard) bis 26, jede mit eigener Reihenfolge der Fragen und Antwortmöglichkeiten.</translation>
+    </message>
+    <message>
+        <source>With --print: the paper, A4 or Letter (the default is the one used where the system&apos;s language settings are).</source>
+        <translation>Mit --print: das Papier, A4 oder Letter (Standard ist das, das in der Region der Spracheinstellungen des Systems üblich ist).</translation>
+    </message>
+    <message>
+        <source>--print reads one test; “%1” is one too many.</source>
+        <translation>--print liest einen Test; „%1“ ist einer zu viel.</translation>
+    </message>
+    <message>
+        <source>--print needs a test and -o OUT.pdf to write.</source>
+        <translation>--print braucht einen Test und -o AUSGABE.pdf zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>--versions takes a whole number from 1 to %1, not “%2”.</source>
+        <translation>--versions nimmt eine ganze Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--page-size takes A4 or Letter, not “%1”.</source>
+        <translation>--page-size nimmt A4 oder Letter, nicht „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) printed on %1 with seed %2.</source>
+        <translation>
+            <numerusform>%n Version auf %1 gedruckt, Startwert %2.</numerusform>
+            <numerusform>%n Versionen auf %1 gedruckt, Startwert %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the test TEST as a PDF for paper to -o OUT.pdf: its questions with lettered choices, a line for the name and an answer key per version. Exit status 1 when the test cannot be read or the PDF cannot be written.</source>
+        <translation>Den Test TEST als PDF für Papier nach -o AUSGABE.pdf schreiben: seine Fragen mit Buchstaben vor den Antwortmöglichkeiten, eine Zeile für den Namen und ein Lösungsschlüssel je Version. Rückgabewert 1, wenn der Test nicht gelesen oder das PDF nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1448,38 @@ Die Testprüfung fand außerdem:
     <message>
         <source>A&amp;bout</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>PaperTest</name>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a capital letter, A for the first version of a paper test.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>%1 is the name of a version of a paper test, such as &quot;Version A&quot;.</extracomment>
+        <translation>Lösungsschlüssel: %1</translation>
+    </message>
+    <message>
+        <source>%1, answer key, page %2 of %3</source>
+        <extracomment>The foot of a page of a paper test&apos;s answer key: %1 is the version (&quot;Version A&quot;), %2 the page&apos;s number among the key&apos;s pages, %3 how many pages the key has.</extracomment>
+        <translation>%1, Lösungsschlüssel, Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3</source>
+        <extracomment>The foot of a page of a paper test: %1 is the version (&quot;Version A&quot;), %2 the page&apos;s number among the version&apos;s pages, %3 how many pages the version has.</extracomment>
+        <translation>%1, Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>“%1” has no questions to print.</source>
+        <extracomment>%1 is the test&apos;s path.</extracomment>
+        <translation>„%1“ hat keine Fragen zum Drucken.</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2600,89 @@ Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existi
     </message>
 </context>
 <context>
+    <name>quorbel::PrintTestWindow</name>
+    <message>
+        <source>Print Test</source>
+        <translation>Test drucken</translation>
+    </message>
+    <message>
+        <source>No test picked.</source>
+        <translation>Kein Test gewählt.</translation>
+    </message>
+    <message>
+        <source>Pick &amp;Test...</source>
+        <translation>&amp;Test wählen...</translation>
+    </message>
+    <message>
+        <source>Each version has its own order of questions and choices, and its own answer key.</source>
+        <translation>Jede Version hat ihre eigene Reihenfolge der Fragen und Antwortmöglichkeiten und ihren eigenen Lösungsschlüssel.</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versionen:</translation>
+    </message>
+    <message>
+        <source>The same seed prints the same versions again.</source>
+        <translation>Derselbe Startwert druckt dieselben Versionen wieder.</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Printing report</source>
+        <translation>Druckbericht</translation>
+    </message>
+    <message>
+        <source>The test to print</source>
+        <translation>Der zu druckende Test</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Tests (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) printed to %1 on %2, seed %3.</source>
+        <extracomment>%1 is the PDF&apos;s path, %2 A4 or Letter, %3 the seed the versions were drawn from.</extracomment>
+        <translation>
+            <numerusform>%n Version nach %1 auf %2 gedruckt, Startwert %3.</numerusform>
+            <numerusform>%n Versionen nach %1 auf %2 gedruckt, Startwert %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorbel::QuorbelWindow</name>
     <message>
         <source>Take Test</source>
@@ -2843,6 +3005,10 @@ wiederholen</translation>
     <message>
         <source>Time delay in seconds: %1</source>
         <translation>Wartezeit in Sekunden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print Test...</source>
+        <translation>Test &amp;drucken...</translation>
     </message>
 </context>
 <context>

@@ -729,7 +729,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation>Con --report: escribe el informe en ARCHIVO en lugar de la salida estándar. Con --convert: el archivo (o la carpeta) que se escribe. ARCHIVO puede ser un dispositivo o una tubería, o - para la salida estándar.</translation>
+        <translation type="vanished">Con --report: escribe el informe en ARCHIVO en lugar de la salida estándar. Con --convert: el archivo (o la carpeta) que se escribe. ARCHIVO puede ser un dispositivo o una tubería, o - para la salida estándar.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -749,7 +749,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation>Con --convert: la semilla con la que se sortean las opciones incorrectas escritas, de modo que la misma semilla escribe el mismo archivo (predeterminado 1).</translation>
+        <translation type="vanished">Con --convert: la semilla con la que se sortean las opciones incorrectas escritas, de modo que la misma semilla escribe el mismo archivo (predeterminado 1).</translation>
     </message>
     <message>
         <source>N</source>
@@ -880,6 +880,53 @@ El verificador de pruebas también encontró:
     <message>
         <source>“%1” is not written: it would replace a file this command reads or has written. Convert “%2” on its own.</source>
         <translation>«%1» no se escribe: sustituiría un archivo que esta orden lee o ha escrito. Convierta «%2» por separado.</translation>
+    </message>
+    <message>
+        <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. With --print: the PDF to write. FILE may be a device or a pipe, or - for the standard output.</source>
+        <translation>Con --report: escribe el informe en ARCHIVO en lugar de la salida estándar. Con --convert: el archivo (o la carpeta) que se escribe. Con --print: el PDF que se escribe. ARCHIVO puede ser un dispositivo o una tubería, o - para la salida estándar.</translation>
+    </message>
+    <message>
+        <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1). With --print: draws the versions, so that the same seed prints the same versions (default: a new seed, which is printed).</source>
+        <translation>Con --convert: la semilla con la que se sortean las opciones incorrectas escritas, de modo que la misma semilla escribe el mismo archivo (predeterminado 1). Con --print: la semilla con la que se sortean las versiones, de modo que la misma semilla imprime las mismas versiones (predeterminado: una semilla nueva, que se muestra).</translation>
+    </message>
+    <message>
+        <source>With --print: how many versions to print, from 1 (the default) to 26, each with its own order of questions and choices.</source>
+        <translation>Con --print: cuántas versiones se imprimen, de 1 (predeterminado) a 26, cada una con su propio orden de preguntas y opciones.</translation>
+    </message>
+    <message>
+        <source>With --print: the paper, A4 or Letter (the default is the one used where the system&apos;s language settings are).</source>
+        <translation>Con --print: el papel, A4 o Letter (el predeterminado es el que se usa donde están los ajustes de idioma del sistema).</translation>
+    </message>
+    <message>
+        <source>--print reads one test; “%1” is one too many.</source>
+        <translation>--print lee un test; «%1» sobra.</translation>
+    </message>
+    <message>
+        <source>--print needs a test and -o OUT.pdf to write.</source>
+        <translation>--print necesita un test y -o SALIDA.pdf donde escribir.</translation>
+    </message>
+    <message>
+        <source>--versions takes a whole number from 1 to %1, not “%2”.</source>
+        <translation>--versions admite un número entero de 1 a %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>--page-size takes A4 or Letter, not “%1”.</source>
+        <translation>--page-size admite A4 o Letter, no «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) printed on %1 with seed %2.</source>
+        <translation>
+            <numerusform>%n versión impresa en %1 con la semilla %2.</numerusform>
+            <numerusform>%n versiones impresas en %1 con la semilla %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the test TEST as a PDF for paper to -o OUT.pdf: its questions with lettered choices, a line for the name and an answer key per version. Exit status 1 when the test cannot be read or the PDF cannot be written.</source>
+        <translation>Escribe el test TEST como PDF para papel en -o SALIDA.pdf: sus preguntas con opciones marcadas con letras, una línea para el nombre y una clave de respuestas por versión. Estado de salida 1 cuando el test no se puede leer o el PDF no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1448,38 @@ El verificador de pruebas también encontró:
     <message>
         <source>A&amp;bout</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>PaperTest</name>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a capital letter, A for the first version of a paper test.</extracomment>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>%1 is the name of a version of a paper test, such as &quot;Version A&quot;.</extracomment>
+        <translation>Clave de respuestas: %1</translation>
+    </message>
+    <message>
+        <source>%1, answer key, page %2 of %3</source>
+        <extracomment>The foot of a page of a paper test&apos;s answer key: %1 is the version (&quot;Version A&quot;), %2 the page&apos;s number among the key&apos;s pages, %3 how many pages the key has.</extracomment>
+        <translation>%1, clave de respuestas, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3</source>
+        <extracomment>The foot of a page of a paper test: %1 is the version (&quot;Version A&quot;), %2 the page&apos;s number among the version&apos;s pages, %3 how many pages the version has.</extracomment>
+        <translation>%1, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>“%1” has no questions to print.</source>
+        <extracomment>%1 is the test&apos;s path.</extracomment>
+        <translation>«%1» no tiene preguntas que imprimir.</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2600,89 @@ Su lista de pruebas se conserva. Asegúrese de que la carpeta &quot;%2&quot; exi
     </message>
 </context>
 <context>
+    <name>quorbel::PrintTestWindow</name>
+    <message>
+        <source>Print Test</source>
+        <translation>Imprimir test</translation>
+    </message>
+    <message>
+        <source>No test picked.</source>
+        <translation>Ningún test elegido.</translation>
+    </message>
+    <message>
+        <source>Pick &amp;Test...</source>
+        <translation>Elegir &amp;test...</translation>
+    </message>
+    <message>
+        <source>Each version has its own order of questions and choices, and its own answer key.</source>
+        <translation>Cada versión tiene su propio orden de preguntas y opciones, y su propia clave de respuestas.</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versiones:</translation>
+    </message>
+    <message>
+        <source>The same seed prints the same versions again.</source>
+        <translation>La misma semilla vuelve a imprimir las mismas versiones.</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Nueva semilla</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;emilla:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Guardar PDF...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Printing report</source>
+        <translation>Informe de impresión</translation>
+    </message>
+    <message>
+        <source>The test to print</source>
+        <translation>El test que se imprime</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Tests (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) printed to %1 on %2, seed %3.</source>
+        <extracomment>%1 is the PDF&apos;s path, %2 A4 or Letter, %3 the seed the versions were drawn from.</extracomment>
+        <translation>
+            <numerusform>%n versión impresa en %1 sobre %2, semilla %3.</numerusform>
+            <numerusform>%n versiones impresas en %1 sobre %2, semilla %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorbel::QuorbelWindow</name>
     <message>
         <source>Take Test</source>
@@ -2843,6 +3005,10 @@ los
     <message>
         <source>Time delay in seconds: %1</source>
         <translation>Pausa en segundos: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print Test...</source>
+        <translation>Im&amp;primir test...</translation>
     </message>
 </context>
 <context>

@@ -729,7 +729,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation>Avec --report&#xa0;: écrire le rapport dans FICHIER au lieu de la sortie standard. Avec --convert&#xa0;: le fichier (ou dossier) à écrire. FICHIER peut être un périphérique, un tube, ou - pour la sortie standard.</translation>
+        <translation type="vanished">Avec --report&#xa0;: écrire le rapport dans FICHIER au lieu de la sortie standard. Avec --convert&#xa0;: le fichier (ou dossier) à écrire. FICHIER peut être un périphérique, un tube, ou - pour la sortie standard.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -749,7 +749,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation>Avec --convert&#xa0;: graine du tirage des mauvais choix écrits&#xa0;; la même graine écrit le même fichier (1 par défaut).</translation>
+        <translation type="vanished">Avec --convert&#xa0;: graine du tirage des mauvais choix écrits&#xa0;; la même graine écrit le même fichier (1 par défaut).</translation>
     </message>
     <message>
         <source>N</source>
@@ -880,6 +880,53 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>“%1” is not written: it would replace a file this command reads or has written. Convert “%2” on its own.</source>
         <translation>« %1 » n’est pas écrit : il remplacerait un fichier que cette commande lit ou a écrit. Convertissez « %2 » à part.</translation>
+    </message>
+    <message>
+        <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. With --print: the PDF to write. FILE may be a device or a pipe, or - for the standard output.</source>
+        <translation>Avec --report&#xa0;: écrire le rapport dans FICHIER au lieu de la sortie standard. Avec --convert&#xa0;: le fichier (ou dossier) à écrire. Avec --print&#xa0;: le PDF à écrire. FICHIER peut être un périphérique, un tube, ou - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1). With --print: draws the versions, so that the same seed prints the same versions (default: a new seed, which is printed).</source>
+        <translation>Avec --convert&#xa0;: graine du tirage des mauvais choix écrits&#xa0;; la même graine écrit le même fichier (1 par défaut). Avec --print&#xa0;: graine du tirage des versions&#xa0;; la même graine imprime les mêmes versions (par défaut une nouvelle graine, qui est affichée).</translation>
+    </message>
+    <message>
+        <source>With --print: how many versions to print, from 1 (the default) to 26, each with its own order of questions and choices.</source>
+        <translation>Avec --print&#xa0;: combien de versions imprimer, de 1 (par défaut) à 26, chacune avec son propre ordre des questions et des choix.</translation>
+    </message>
+    <message>
+        <source>With --print: the paper, A4 or Letter (the default is the one used where the system&apos;s language settings are).</source>
+        <translation>Avec --print&#xa0;: le papier, A4 ou Letter (par défaut celui en usage là où se trouvent les réglages de langue du système).</translation>
+    </message>
+    <message>
+        <source>--print reads one test; “%1” is one too many.</source>
+        <translation>--print lit un seul test&#xa0;; «&#xa0;%1&#xa0;» est de trop.</translation>
+    </message>
+    <message>
+        <source>--print needs a test and -o OUT.pdf to write.</source>
+        <translation>--print demande un test et -o SORTIE.pdf où écrire.</translation>
+    </message>
+    <message>
+        <source>--versions takes a whole number from 1 to %1, not “%2”.</source>
+        <translation>--versions prend un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--page-size takes A4 or Letter, not “%1”.</source>
+        <translation>--page-size prend A4 ou Letter, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) printed on %1 with seed %2.</source>
+        <translation>
+            <numerusform>%n version imprimée sur %1 avec la graine %2.</numerusform>
+            <numerusform>%n versions imprimées sur %1 avec la graine %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the test TEST as a PDF for paper to -o OUT.pdf: its questions with lettered choices, a line for the name and an answer key per version. Exit status 1 when the test cannot be read or the PDF cannot be written.</source>
+        <translation>Écrire le test TEST en PDF pour le papier dans -o SORTIE.pdf&#xa0;: ses questions aux choix marqués de lettres, une ligne pour le nom et un corrigé par version. Code de sortie 1 quand le test ne peut être lu ou le PDF écrit.</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1448,38 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>A&amp;bout</source>
         <translation>À &amp;propos</translation>
+    </message>
+</context>
+<context>
+    <name>PaperTest</name>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a capital letter, A for the first version of a paper test.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>%1 is the name of a version of a paper test, such as &quot;Version A&quot;.</extracomment>
+        <translation>Corrigé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, answer key, page %2 of %3</source>
+        <extracomment>The foot of a page of a paper test&apos;s answer key: %1 is the version (&quot;Version A&quot;), %2 the page&apos;s number among the key&apos;s pages, %3 how many pages the key has.</extracomment>
+        <translation>%1, corrigé, page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3</source>
+        <extracomment>The foot of a page of a paper test: %1 is the version (&quot;Version A&quot;), %2 the page&apos;s number among the version&apos;s pages, %3 how many pages the version has.</extracomment>
+        <translation>%1, page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>“%1” has no questions to print.</source>
+        <extracomment>%1 is the test&apos;s path.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’a aucune question à imprimer.</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2600,89 @@ Votre liste de tests est conservée. Vérifiez que le dossier «&#xa0;%2&#xa0;»
     </message>
 </context>
 <context>
+    <name>quorbel::PrintTestWindow</name>
+    <message>
+        <source>Print Test</source>
+        <translation>Imprimer un test</translation>
+    </message>
+    <message>
+        <source>No test picked.</source>
+        <translation>Aucun test choisi.</translation>
+    </message>
+    <message>
+        <source>Pick &amp;Test...</source>
+        <translation>Choisir le &amp;test...</translation>
+    </message>
+    <message>
+        <source>Each version has its own order of questions and choices, and its own answer key.</source>
+        <translation>Chaque version a son propre ordre des questions et des choix, et son propre corrigé.</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The same seed prints the same versions again.</source>
+        <translation>La même graine imprime à nouveau les mêmes versions.</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Nouvelle graine</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Enregistrer le PDF...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Printing report</source>
+        <translation>Compte rendu d’impression</translation>
+    </message>
+    <message>
+        <source>The test to print</source>
+        <translation>Le test à imprimer</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Tests (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) printed to %1 on %2, seed %3.</source>
+        <extracomment>%1 is the PDF&apos;s path, %2 A4 or Letter, %3 the seed the versions were drawn from.</extracomment>
+        <translation>
+            <numerusform>%n version imprimée dans %1 sur %2, graine %3.</numerusform>
+            <numerusform>%n versions imprimées dans %1 sur %2, graine %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorbel::QuorbelWindow</name>
     <message>
         <source>Take Test</source>
@@ -2843,6 +3005,10 @@ réponses</translation>
     <message>
         <source>Time delay in seconds: %1</source>
         <translation>Délai en secondes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print Test...</source>
+        <translation>&amp;Imprimer un test...</translation>
     </message>
 </context>
 <context>
