@@ -4,10 +4,12 @@
 #include "app/program.h"
 #include "checker/checker.h"
 #include "formats/formats.h"
+#include "formats/formatsupport.h"
 #include "formats/htmltext.h"
 #include "formats/packages.h"
 #include "formats/readers.h"
 #include "mainwindow/quorbelwindow.h"
+#include "quiz/quizsession.h"
 #include "transfer/transferwindows.h"
 
 #include <QDir>
@@ -36,9 +38,25 @@ QString formatsData(const QString &name)
 QStringList described(const QVector<Question> &questions)
 {
     QStringList lines;
-    for (const Question &q : questions)
-        lines << QStringList{q.stationary, q.fluid, q.answer}.join(u'|').replace(u'\n', QLatin1String("\\n"));
+    for (const Question &q : questions) {
+        // Own parts only where there are any, so that a plain question reads as it always has.
+        QStringList parts{q.stationary, q.fluid, q.answer};
+        if (!q.wrongChoices.isEmpty())
+            parts << u'~' + q.wrongChoices.join(u'~');
+        if (!q.category.isEmpty())
+            parts << u'[' + q.category + u']';
+        lines << parts.join(u'|').replace(u'\n', QLatin1String("\\n"));
+    }
     return lines;
+}
+
+// The questions without their wrong choices, for a test of texts: a question written
+// with choices drawn from the other answers reads back with those as its own.
+QVector<Question> withoutWrongChoices(QVector<Question> questions)
+{
+    for (Question &q : questions)
+        q.wrongChoices.clear();
+    return questions;
 }
 
 QStringList described(const QVector<Finding> &findings)
@@ -109,6 +127,14 @@ private slots:
     void importsEachFormat();
     void readsGiftAnswers_data();
     void readsGiftAnswers();
+    void readsCategoriesAndWrongChoices_data();
+    void readsCategoriesAndWrongChoices();
+    void ownPartsSurviveQuorbelAndBack_data();
+    void ownPartsSurviveQuorbelAndBack();
+    void wrongChoicesSurviveEachChoiceFormat_data();
+    void wrongChoicesSurviveEachChoiceFormat();
+    void rulesStayWithQuorbelTests();
+    void ownPartsOfTestsLoseTheirQuotes();
     void nulBytesAreTold_data();
     void nulBytesAreTold();
     void readsCardColumns_data();
@@ -229,27 +255,26 @@ void FormatsTest::importsEachFormat_data()
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QStringList>("findings");
 
-    QTest::newRow("aiken") << "aiken.txt" << int(Format::Aiken) << "aiken"
-                           << QStringList{"|Which planet is known as the red planet?|Mars",
-                                          "|What is the boiling point of water at sea level?|100 degrees"}
-                           << QStringList{"0 note: The own wrong choices of 2 ",
-                                          "14 warning: The question has no ANSWER line"};
+    QTest::newRow("aiken")
+        << "aiken.txt" << int(Format::Aiken) << "aiken"
+        << QStringList{"|Which planet is known as the red planet?|Mars|~Venus~Jupiter~Saturn",
+                       "|What is the boiling point of water at sea level?|100 degrees|~90 degrees~110 "
+                       "degrees"}
+        << QStringList{"14 warning: The question has no ANSWER line"};
     QTest::newRow("gift")
         << "gift.gift" << int(Format::Gift) << "gift"
-        << QStringList{"|What is the capital of France?|Paris",
-                       "|The sky is blue on a clear day.|True",
+        << QStringList{"|What is the capital of France?|Paris|~London~Berlin~Madrid",
+                       "|The sky is blue on a clear day.|True|~False",
                        "|Name the only natural satellite of the Earth.|Moon",
                        "Match each country with its capital. |Italy|Rome",
                        "Match each country with its capital. |Spain|Madrid",
                        "Match each country with its capital. |Portugal|Lisbon",
-                       "|Which are prime?|Seven",
-                       "|Mount Everest is the highest _____ on Earth.|mountain",
-                       "|Which metal is liquid\\nat room temperature?|Mercury",
+                       "|Which are prime?|Seven|~Two~Four",
+                       "|Mount Everest is the highest _____ on Earth.|mountain|~river~lake",
+                       "|Which metal is liquid\\nat room temperature?|Mercury|~Iron",
                        "|What is two plus two?|4",
-                       "|What does {x} mean in set notation?|the set holding x = 1"}
-        << QStringList{"0 note: The own wrong choices of 5 ",
-                       "2 note: The category line is not kept",
-                       "4 warning: The feedback of the question is dropped.",
+                       "|What does {x} mean in set notation?|the set holding x = 1|~nothing"}
+        << QStringList{"4 warning: The feedback of the question is dropped.",
                        "6 warning: The feedback of the question is dropped.",
                        "8 warning: The question accepts 2 answers; only the first, \u201CMoon\u201D",
                        "16 warning: The weights of the answers are dropped",
@@ -259,15 +284,13 @@ void FormatsTest::importsEachFormat_data()
                        "26 warning: A text without answers (a description) is skipped."};
     QTest::newRow("moodle xml")
         << "moodle.xml" << int(Format::MoodleXml) << "moodle"
-        << QStringList{"|Which gas do plants take in?\\nPick one & only one.|Carbon dioxide",
-                       "|Ice floats on water.|True",
+        << QStringList{"|Which gas do plants take in?\\nPick one & only one.|Carbon dioxide|~Oxygen~Nitrogen",
+                       "|Ice floats on water.|True|~False",
                        "|The chemical symbol of gold is ...|Au",
                        "Match each planet with its place from the Sun. |Mercury|first",
                        "Match each planet with its place from the Sun. |Venus|second",
-                       "|Which animal is shown?|Cat"}
-        << QStringList{"0 note: The own wrong choices of 2 ",
-                       "3 note: The category is not kept",
-                       "6 warning: The feedback of the question is dropped.",
+                       "|Which animal is shown?|Cat|~Dog"}
+        << QStringList{"6 warning: The feedback of the question is dropped.",
                        "6 note: The formatting of the question",
                        "23 warning: The weights of the answers are dropped",
                        "29 warning: 1 extra answer(s) of the matching question",
@@ -314,27 +337,22 @@ void FormatsTest::readsGiftAnswers_data()
     QTest::addColumn<QByteArray>("gift");
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QStringList>("findings");
-    QTest::newRow("one right answer") << QByteArray("Q? {=a ~b}") << QStringList{"|Q?|a"}
-                                      << QStringList{"0 note: The own wrong choices of 1 "};
+    QTest::newRow("one right answer") << QByteArray("Q? {=a ~b}") << QStringList{"|Q?|a|~b"} << QStringList{};
     // GIFT's way to accept several answers: each with part of the credit, none with all of it.
     QTest::newRow("credit shared") << QByteArray("Which are prime? {~%50%2 ~%50%3 ~%-100%4}")
-                                   << QStringList{"|Which are prime?|2"}
-                                   << QStringList{"0 note: The own wrong choices of 1 ",
-                                                  "1 warning: The weights of the answers are dropped"};
-    QTest::newRow("most credit") << QByteArray("Q? {~%25%a ~%75%b ~c}") << QStringList{"|Q?|b"}
-                                 << QStringList{"0 note: The own wrong choices of 1 ",
-                                                "1 warning: The weights of the answers are dropped"};
+                                   << QStringList{"|Which are prime?|2|~3~4"}
+                                   << QStringList{"1 warning: The weights of the answers are dropped"};
+    QTest::newRow("most credit") << QByteArray("Q? {~%25%a ~%75%b ~c}") << QStringList{"|Q?|b|~a~c"}
+                                 << QStringList{"1 warning: The weights of the answers are dropped"};
     // A "}" forgotten must not take the questions after it into its answers.
     QTest::newRow("answers not closed")
         << QByteArray("::A::Q1 {=a ~b}\n\n::B::Q2 {=c ~d\n\n::C::Q3 {=e ~f}\n\nQ4 {=g ~h}\n\n"
                       "Q5 {=i ~j\n\n// a comment\nQ6 {=k\n\n~l}\n")
-        << QStringList{"|Q1|a", "|Q3|e", "|Q4|g", "|Q6|k"}
-        << QStringList{"0 note: The own wrong choices of 4 ",
-                       "3 warning: The answers are not closed with \u201C}\u201D; the question is skipped.",
+        << QStringList{"|Q1|a|~b", "|Q3|e|~f", "|Q4|g|~h", "|Q6|k|~l"}
+        << QStringList{"3 warning: The answers are not closed with \u201C}\u201D; the question is skipped.",
                        "9 warning: The answers are not closed with \u201C}\u201D; the question is skipped."};
-    QTest::newRow("many blank lines in answers")
-        << "Q {=a\n" + QByteArray("\n").repeated(200000) + "~b}\n"
-        << QStringList{"|Q|a"} << QStringList{"0 note: The own wrong choices of 1 "};
+    QTest::newRow("many blank lines in answers") << "Q {=a\n" + QByteArray("\n").repeated(200000) + "~b}\n"
+                                                 << QStringList{"|Q|a|~b"} << QStringList{};
     QTest::newRow("no credit") << QByteArray("Q? {~%-50%a ~b}") << QStringList{}
                                << QStringList{"0 error: No question in the file fits",
                                               "1 warning: No answer of the question is marked correct"};
@@ -342,8 +360,8 @@ void FormatsTest::readsGiftAnswers_data()
     QTest::newRow("format of each answer")
         << QByteArray("Q? {=[moodle]Nunca. ~[html]<b>Siempre</b>}\n\n"
                       "[html]<i>Match</i> {=[html]An <b>activity</b> -> x =[markdown]A **verb** -> y}\n")
-        << QStringList{"|Q?|Nunca.", "Match |An activity|x", "Match |A verb|y"}
-        << QStringList{"0 note: The own wrong choices of 1 ",
+        << QStringList{"|Q?|Nunca.|~Siempre", "Match |An activity|x", "Match |A verb|y"}
+        << QStringList{"1 note: The formatting of the question (bold, italics, links, ...) is dropped",
                        "3 note: The formatting of the question (bold, italics, links, ...) is dropped"};
     QTest::newRow("short answer without =")
         << QByteArray("One? {One}\n\nTwo? {two#feedback}") << QStringList{"|One?|One", "|Two?|two"}
@@ -352,19 +370,17 @@ void FormatsTest::readsGiftAnswers_data()
         << QByteArray("2+2? {#4}\n\nPi? {#3.14:0.01}") << QStringList{"|2+2?|4"}
         << QStringList{"3 warning: A numerical question is skipped: its answer is a range"};
     // GIFT is UTF-8; other bytes are read as Windows-1252, which is said.
-    QTest::newRow("not UTF-8") << QByteArray("Caf\xE9? {=oui ~non}") << QStringList{"|Caf\u00E9?|oui"}
-                               << QStringList{"0 note: The file is not UTF-8, as the format asks",
-                                              "0 note: The own wrong choices of 1 "};
+    QTest::newRow("not UTF-8") << QByteArray("Caf\xE9? {=oui ~non}") << QStringList{"|Caf\u00E9?|oui|~non"}
+                               << QStringList{"0 note: The file is not UTF-8, as the format asks"};
     QTest::newRow("full credit among choices")
-        << QByteArray("Capital? {~%100%Paris =Lyon ~Rome}") << QStringList{"|Capital?|Paris"}
-        << QStringList{"0 note: The own wrong choices of 1 ",
-                       "1 warning: The weights of the answers are dropped",
+        << QByteArray("Capital? {~%100%Paris =Lyon ~Rome}") << QStringList{"|Capital?|Paris|~Rome"}
+        << QStringList{"1 warning: The weights of the answers are dropped",
                        "1 warning: The question accepts 2 answers"};
     // Moodle needs a blank line between questions; a file without them is read question by question.
     QTest::newRow("no blank lines between questions")
         << QByteArray("::A:: Q1 {=a ~b}\n::B:: Q2 {=c ~d}\nQ3 {\n=e\n~f\n}\nQ4 {=g ~h} after\n")
-        << QStringList{"|Q1|a", "|Q2|c", "|Q3|e", "|Q4 _____ after|g"}
-        << QStringList{"0 note: The own wrong choices of 4 ", "2 note: No blank line parts this question",
+        << QStringList{"|Q1|a|~b", "|Q2|c|~d", "|Q3|e|~f", "|Q4 _____ after|g|~h"}
+        << QStringList{"2 note: No blank line parts this question",
                        "3 note: No blank line parts this question",
                        "7 note: No blank line parts this question"};
 }
@@ -380,6 +396,213 @@ void FormatsTest::readsGiftAnswers()
     compareFindings(described(result->findings), findings);
 }
 
+void FormatsTest::readsCategoriesAndWrongChoices_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    const int gift = int(Format::Gift);
+    // A category that holds the whole file names the bank, not a part of the test.
+    QTest::newRow("only category") << gift << QByteArray("$CATEGORY: $course$/Geography\n\nQ {=a ~b}\n")
+                                   << QStringList{"|Q|a|~b"} << QStringList{};
+    QTest::newRow("bank and a category inside it")
+        << gift << QByteArray("$CATEGORY: $course$/T\n\nQ1 {=a}\n\n$CATEGORY: $course$/T/Europe\n\nQ2 {=b}\n")
+        << QStringList{"|Q1|a", "|Q2|b|[Europe]"} << QStringList{};
+    QTest::newRow("two apart")
+        << gift
+        << QByteArray(
+               "Q0 {=z}\n\n$CATEGORY: $course$/top/A\n\nQ1 {=a}\n\n$CATEGORY: $course$/top/B\n\nQ2 {=b}\n")
+        << QStringList{"|Q0|z", "|Q1|a|[A]", "|Q2|b|[B]"} << QStringList{};
+    QTest::newRow("slash in a name")
+        << gift << QByteArray("$CATEGORY: $course$/T\n\n$CATEGORY: $course$/T/Either//or\n\nQ {=a}\n")
+        << QStringList{"|Q|a|[Either/or]"} << QStringList{};
+    QTest::newRow("more than three wrong choices")
+        << gift << QByteArray("Q {~b =a ~c ~ a ~d ~e ~c}\n") << QStringList{"|Q|a|~b~c~d"}
+        << QStringList{"1 warning: Question 1 has 4 wrong choices; only the first three are kept."};
+    QTest::newRow("true in words") << gift << QByteArray("Q {TRUE}\n") << QStringList{"|Q|True|~False"}
+                                   << QStringList{};
+    const QByteArray moodleFive =
+        "<quiz><question type=\"category\"><category><text>$course$/top/Mixed</text></category></question>"
+        "<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>"
+        "<answer fraction=\"0\"><text>b</text></answer><answer fraction=\"100\"><text>a</text></answer>"
+        "<answer fraction=\"-50\"><text>c</text></answer><answer fraction=\"0\"><text>d</text></answer>"
+        "<answer fraction=\"0\"><text>e</text></answer></question></quiz>";
+    QTest::newRow("moodle more than three")
+        << int(Format::MoodleXml) << moodleFive << QStringList{"|Q|a|~b~c~d"}
+        << QStringList{"1 warning: Question 1 has 4 wrong choices"};
+    QTest::newRow("aiken in letter order")
+        << int(Format::Aiken) << QByteArray("Q?\nA. w\nB. x\nC. y\nD. z\nANSWER: C\n")
+        << QStringList{"|Q?|y|~w~x~z"} << QStringList{};
+}
+
+// Own wrong choices come in the order of the file; a category is the last part of its path.
+void FormatsTest::readsCategoriesAndWrongChoices()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const Expected<Conversion> result = readFormat(Format(format), bytes, QStringLiteral("q"));
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+}
+
+void FormatsTest::ownPartsSurviveQuorbelAndBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("format");
+    QTest::newRow("moodle xml") << "own-parts.xml" << int(Format::MoodleXml);
+    QTest::newRow("gift") << "own-parts.gift" << int(Format::Gift);
+}
+
+// A bank with own wrong choices (one and three of them, and a true/false question) and two
+// categories becomes a Quorbel test and goes back with every one of them; the test offers
+// each question's own choices, and no others.
+void FormatsTest::ownPartsSurviveQuorbelAndBack()
+{
+    QFETCH(QString, file);
+    QFETCH(int, format);
+    const Expected<Conversion> read = readFormatFile(formatsData(file));
+    QVERIFY2(read, qPrintable(read.error().message));
+    QCOMPARE(described(read->questions),
+             (QStringList{"|The capital of France?|Paris|~Lyon|[Europe]",
+                          "|The capital of Spain?|Madrid|~Barcelona~Seville~Valencia|[Europe]",
+                          "|The capital of Italy?|Rome|[Europe]", "|2 + 2 = 5|False|~True|[Sums]",
+                          "|2 + 2 = 4|True|~False|[Sums]", "|3 + 4 = ?|7|~6~8~12|[Sums]"}));
+    compareFindings(described(read->findings), {});
+
+    TestEnvironment t;
+    const QString test = t.dir.filePath(QStringLiteral("own.csv"));
+    const Expected<QVector<Finding>> toTest =
+        writeFormatFile(test, Format::Quorbel, read->title, read->questions, {});
+    QVERIFY2(toTest, qPrintable(toTest.error().message));
+    const Expected<Conversion> asTest = readFormatFile(test, Format::Quorbel);
+    QVERIFY2(asTest, qPrintable(asTest.error().message));
+    QCOMPARE(asTest->questions, read->questions);
+
+    const QString out = t.dir.filePath(QStringLiteral("back.") + formatExtension(Format(format)));
+    const Expected<QVector<Finding>> back =
+        writeFormatFile(out, Format(format), asTest->title, asTest->questions, {});
+    QVERIFY2(back, qPrintable(back.error().message));
+    const Expected<Conversion> again = readFormatFile(out, Format(format));
+    QVERIFY2(again, qPrintable(again.error().message));
+    // A question without own wrong choices is written with three drawn ones, and so reads back.
+    QVector<Question> kept = again->questions;
+    for (qsizetype i = 0; i < kept.size() && i < read->questions.size(); ++i) {
+        if (!read->questions.at(i).wrongChoices.isEmpty())
+            continue;
+        QCOMPARE(kept.at(i).wrongChoices.size(), 3);
+        QVERIFY(!kept.at(i).wrongChoices.contains(kept.at(i).answer));
+        kept[i].wrongChoices.clear();
+    }
+    QCOMPARE(kept, read->questions);
+
+    QuizSession session;
+    quint64 seed = 11;
+    const Expected<void> loaded = session.load(test, [&seed] { return seed++; });
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().message));
+    QCOMPARE(session.questions().size(), read->questions.size());
+    for (qsizetype i = 0; i < read->questions.size(); ++i) {
+        const Question &q = read->questions.at(i);
+        const QuizQuestion &shown = session.questions().at(i);
+        if (q.wrongChoices.isEmpty())
+            continue; // Rome borrows from its category, which the quiz's own tests cover
+        QStringList offered(shown.choices.begin(), shown.choices.begin() + shown.offered);
+        QStringList own = q.wrongChoices + QStringList{q.answer};
+        offered.sort();
+        own.sort();
+        QCOMPARE(offered, own);
+    }
+}
+
+void FormatsTest::wrongChoicesSurviveEachChoiceFormat_data()
+{
+    QTest::addColumn<int>("format");
+    for (Format format : {Format::MoodleXml, Format::Gift, Format::Aiken, Format::Qti})
+        QTest::newRow(qPrintable(formatKey(format))) << int(format);
+}
+
+// Every format with choices writes a question's own wrong choices as its distractors, in
+// their order; questions without them get drawn ones.
+void FormatsTest::wrongChoicesSurviveEachChoiceFormat()
+{
+    QFETCH(int, format);
+    const QVector<Question> questions{
+        {"1", "", "Capital of France?", "Paris", {"Lyon"}},
+        {"2", "", "Capital of Spain?", "Madrid", {"Seville", "Bilbao", "Cadiz"}},
+        {"3", "", "Snow is black.", "False", {"True"}},
+        {"4", "", "Capital of Peru?", "Lima"},
+        {"5", "", "Two wrong?", "c", {"b", "a"}}};
+    for (const quint64 seed : {1, 2, 3}) {
+        ExportOptions options;
+        options.seed = seed;
+        const Expected<Written> written =
+            writeFormat(Format(format), QStringLiteral("T"), questions, options);
+        QVERIFY(written);
+        const Expected<Conversion> back = readFormat(Format(format), written->bytes, QStringLiteral("t"));
+        QVERIFY2(back, qPrintable(back.error().message));
+        QCOMPARE(back->questions.size(), questions.size());
+        for (qsizetype i = 0; i < questions.size(); ++i) {
+            if (questions.at(i).wrongChoices.isEmpty())
+                QCOMPARE(back->questions.at(i).wrongChoices.size(), 3);
+            else
+                QCOMPARE(back->questions.at(i).wrongChoices, questions.at(i).wrongChoices);
+        }
+        QVERIFY2(
+            described(written->findings).join(u'\n').contains(QLatin1String("1 question(s) without own")),
+            qPrintable(described(written->findings).join(u'\n')));
+    }
+}
+
+// A Quorbel test converted to a Quorbel test keeps its time limit and draw; a format
+// without a place for them says so.
+void FormatsTest::rulesStayWithQuorbelTests()
+{
+    const QString source = QStringLiteral(QUORBEL_TEST_DATA "/checker/own_parts.csv");
+    const Expected<Conversion> read = readFormatFile(source, Format::Quorbel);
+    QVERIFY2(read, qPrintable(read.error().message));
+    TestRules rules;
+    rules.timeLimitMinutes = 20;
+    rules.draw = 4;
+    rules.drawPerCategory = true;
+    QVERIFY(read->rules == rules);
+    ExportOptions options;
+    options.rules = read->rules;
+    for (Format format : allFormats()) {
+        const Expected<Written> written = writeFormat(format, read->title, read->questions, options);
+        QVERIFY2(written, qPrintable(formatKey(format)));
+        const bool told = described(written->findings)
+                              .join(u'\n')
+                              .contains(QLatin1String("time limit and the draw of the test are not kept"));
+        QCOMPARE(told, format != Format::Quorbel);
+        if (format != Format::Quorbel)
+            continue;
+        const Expected<Conversion> back = readFormat(format, written->bytes, QStringLiteral("t.csv"));
+        QVERIFY(back);
+        QVERIFY(back->rules == rules);
+        QCOMPARE(back->questions, read->questions);
+    }
+}
+
+// A field of a test holds no double quote, nor may any be exactly "EOT": own wrong
+// choices and categories are fields too.
+void FormatsTest::ownPartsOfTestsLoseTheirQuotes()
+{
+    QVector<Question> questions{{"1", "", "Q", "a", {"the \"b\"", "c"}, "\"Quoted\" words"}};
+    const Expected<TestFields> fields = testFileFields(QStringLiteral("T"), questions);
+    QVERIFY(fields);
+    QCOMPARE(fields->questions.first().wrongChoices, (QStringList{"the 'b'", "c"}));
+    QCOMPARE(fields->questions.first().category, QStringLiteral("'Quoted' words"));
+    compareFindings(described(fields->findings), {"0 note: Double quotes in the texts of 1 question(s)"});
+    questions[0].wrongChoices = QStringList{"b", "EOT"};
+    QVERIFY(!testFileFields(QStringLiteral("T"), questions));
+    questions[0].wrongChoices.clear();
+    questions[0].category = QStringLiteral("EOT");
+    QVERIFY(!testFileFields(QStringLiteral("T"), questions));
+}
+
 void FormatsTest::nulBytesAreTold_data()
 {
     QTest::addColumn<int>("format");
@@ -387,7 +610,7 @@ void FormatsTest::nulBytesAreTold_data()
     QTest::addColumn<QStringList>("questions");
     QTest::newRow("gift") << int(Format::Gift) << QByteArray("Q? {=a\0b}", 10) << QStringList{"|Q?|ab"};
     QTest::newRow("aiken") << int(Format::Aiken) << QByteArray("Q\0?\nA. a\nB. b\nANSWER: A\n", 24)
-                           << QStringList{"|Q?|a"};
+                           << QStringList{"|Q?|a|~b"};
     QTest::newRow("cards") << int(Format::Cards) << QByteArray("#separator:tab\nfront\0\tback\n", 27)
                            << QStringList{"|front|back"};
 }
@@ -478,11 +701,11 @@ void FormatsTest::importsQtiPackage()
     writeZip(path, folderEntries(formatsData(QStringLiteral("qti"))));
     const Expected<Conversion> result = readFormatFile(path);
     QVERIFY2(result, qPrintable(result.error().message));
-    QCOMPARE(described(result->questions), (QStringList{"|Which is the largest ocean?|Pacific",
-                                                        "|The longest river of Africa is the _____.|Nile"}));
-    compareFindings(
-        described(result->findings),
-        {"0 note: The own wrong choices of 1 ", "0 warning: items/order.xml: a orderInteraction is skipped"});
+    QCOMPARE(described(result->questions),
+             (QStringList{"|Which is the largest ocean?|Pacific|~Atlantic~Indian",
+                          "|The longest river of Africa is the _____.|Nile"}));
+    compareFindings(described(result->findings),
+                    {"0 warning: items/order.xml: a orderInteraction is skipped"});
 }
 
 void FormatsTest::readsQtiItemLayouts_data()
@@ -493,16 +716,16 @@ void FormatsTest::readsQtiItemLayouts_data()
         "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\"><prompt>Which?"
         "</prompt><simpleChoice identifier=\"A\">x</simpleChoice><simpleChoice "
         "identifier=\"B\">y</simpleChoice></choiceInteraction>";
-    QTest::newRow("in the body") << "<p>Intro</p>" + choice << QStringList{"|Intro\\nWhich?|y"};
+    QTest::newRow("in the body") << "<p>Intro</p>" + choice << QStringList{"|Intro\\nWhich?|y|~x"};
     // As authoring tools lay items out: the interaction in the rows and columns of a grid.
     QTest::newRow("in a grid") << "<div class=\"grid-row\"><div class=\"col-12\"><p>Intro</p>" + choice +
                                       "</div></div>"
-                               << QStringList{"|Intro\\nWhich?|y"};
+                               << QStringList{"|Intro\\nWhich?|y|~x"};
     // Comments split a text into pieces that still read as one.
     QTest::newRow("comments in the text")
         << QByteArray(choice).replace("Which?", "W<!-- 1 -->h<!-- 2 -->ich" +
                                                     QByteArray("<!---->").repeated(100000) + "?")
-        << QStringList{"|Which?|y"};
+        << QStringList{"|Which?|y|~x"};
     QTest::newRow("text entry in a paragraph")
         << QByteArray(
                "<div><p>Two and two make <textEntryInteraction responseIdentifier=\"RESPONSE\"/>.</p></div>")
@@ -539,17 +762,15 @@ void FormatsTest::qtiItemKeepsOnlyTheQuestion_data()
            "correct</feedbackInline></p><choiceInteraction responseIdentifier=\"RESPONSE\" "
            "maxChoices=\"1\">" +
                choices
-        << QStringList{"|The sky is blue.|False"}
-        << QStringList{"0 warning: items/i.xml: the feedback is dropped.",
-                       "0 note: The own wrong choices of 1 "};
+        << QStringList{"|The sky is blue.|False|~True"}
+        << QStringList{"0 warning: items/i.xml: the feedback is dropped."};
     QTest::newRow("feedback block")
         << "<p>Sky?</p><feedbackBlock outcomeIdentifier=\"F\" identifier=\"A\"><p>Well "
            "done</p></feedbackBlock>"
            "<choiceInteraction responseIdentifier=\"RESPONSE\" maxChoices=\"1\">" +
                choices
-        << QStringList{"|Sky?|False"}
-        << QStringList{"0 warning: items/i.xml: the feedback is dropped.",
-                       "0 note: The own wrong choices of 1 "};
+        << QStringList{"|Sky?|False|~True"}
+        << QStringList{"0 warning: items/i.xml: the feedback is dropped."};
     QTest::newRow("inline choice beside a choice")
         << QByteArray(
                "<p>The king whose name was <inlineChoiceInteraction responseIdentifier=\"GAP\">"
@@ -564,9 +785,8 @@ void FormatsTest::qtiItemKeepsOnlyTheQuestion_data()
            "<msup><mi>c</mi><mn>2</mn></msup></math></p><choiceInteraction responseIdentifier=\"RESPONSE\" "
            "maxChoices=\"1\">" +
                choices
-        << QStringList{"|Einstein: E=mc2|False"}
-        << QStringList{"0 warning: items/i.xml: a formula (MathML) is written out as the plain characters",
-                       "0 note: The own wrong choices of 1 "};
+        << QStringList{"|Einstein: E=mc2|False|~True"}
+        << QStringList{"0 warning: items/i.xml: a formula (MathML) is written out as the plain characters"};
 }
 
 void FormatsTest::qtiItemKeepsOnlyTheQuestion()
@@ -863,8 +1083,21 @@ void FormatsTest::roundTripsSamples()
 
     const QString told = described(exportFindings).join(u'\n');
     const auto toldOf = [&told](const char *what) { return told.contains(QLatin1String(what)); };
+    // A multiple-choice question reads back with the wrong choices it was written with:
+    // its own, or those drawn by the seed from the other answers.
+    const Format to = Format(format);
+    const bool choices =
+        to == Format::MoodleXml || to == Format::Gift || to == Format::Aiken || to == Format::Qti;
+    const QVector<QStringList> drawn = drawChoices(prepareExport(questions).questions, options.seed);
+    qsizetype taken = 0;
     QStringList expected;
     for (Question q : questions) {
+        const bool own = !q.wrongChoices.isEmpty();
+        if (!q.answer.trimmed().isEmpty()) {
+            QStringList wrong = drawn.at(taken++);
+            wrong.removeAll(q.answer);
+            q.wrongChoices = choices ? wrong : QStringList();
+        }
         if (q.answer.trimmed().isEmpty()) {
             QVERIFY2(toldOf("without an answer are not written"), qPrintable(told));
             continue;
@@ -886,10 +1119,24 @@ void FormatsTest::roundTripsSamples()
             QVERIFY2(toldOf("entries without a word"), qPrintable(told));
             continue;
         }
-        const bool paired = matching && !q.fluid.isEmpty() &&
-                            std::count_if(questions.begin(), questions.end(), [&q](const Question &other) {
-                                return other.stationary == q.stationary && !other.fluid.trimmed().isEmpty();
-                            }) > 1;
+        // A pair has no place for own wrong choices, and pairs stay in their category.
+        const auto pairs = [](const Question &one, const Question &other) {
+            return other.stationary == one.stationary && other.category == one.category &&
+                   !other.fluid.trimmed().isEmpty() && other.wrongChoices.isEmpty();
+        };
+        const bool paired = matching && !q.fluid.isEmpty() && !own &&
+                            std::count_if(questions.begin(), questions.end(),
+                                          [&](const Question &other) { return pairs(q, other); }) > 1;
+        if (paired)
+            q.wrongChoices.clear();
+        // Formats without a place for own wrong choices or for categories say so.
+        if (!choices && own)
+            QVERIFY2(toldOf("own wrong choices of"), qPrintable(told));
+        if (to == Format::Kvtml || to == Format::Cards || to == Format::Aiken || to == Format::Qti) {
+            if (!q.category.isEmpty())
+                QVERIFY2(toldOf("The categories of"), qPrintable(told));
+            q.category.clear();
+        }
         if (paired) {
             if (toldOf("read back without spaces at its start"))
                 q.stationary = q.stationary.trimmed().isEmpty() ? QString() : q.stationary.trimmed() + u' ';
@@ -1143,6 +1390,12 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
     QVector<Question> questions = sampleQuestions(QStringLiteral("USStateCapitals.csv"), &title);
     // Every character GIFT gives a meaning, and a line break, in a text.
     questions[0].fluid = QStringLiteral("A~B=C#D{E}F:G\\H\nI");
+    // Own wrong choices, a true/false question and categories, a slash in one of them.
+    questions[2].wrongChoices = QStringList{QStringLiteral("Nowhere~{x}")};
+    questions[3].answer = QStringLiteral("True");
+    questions[3].wrongChoices = QStringList{QStringLiteral("False")};
+    for (qsizetype i = 4; i < questions.size(); ++i)
+        questions[i].category = i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even/left");
     for (const bool matching : {false, true}) {
         // gift-pegjs 1.0.2 hands back escaped characters on the right of a matching
         // pair as "&&061;"-like codes (a quirk of that parser, not of the file),
@@ -1150,7 +1403,6 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
         questions[1].answer = matching ? QStringLiteral("Juneau") : QStringLiteral("x = {y}");
         ExportOptions options;
         options.matching = matching;
-        QVector<QPair<QString, QString>> expected; // stem, correct answer
         const Expected<Written> gift = writeFormat(Format::Gift, title, questions, options);
         QVERIFY(gift);
         TestEnvironment t;
@@ -1163,6 +1415,9 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
             "console.log(JSON.stringify(['MC',q.stem.text,c.text.text,String(q.choices.length)]));}"
             "else if(q.type==='Matching'){for(const m of q.matchPairs)"
             "console.log(JSON.stringify(['M',q.stem.text,m.subquestion.text,m.subanswer]));}"
+            "else "
+            "if(q.type==='TF')console.log(JSON.stringify(['TF',q.stem.text,q.isTrue?'True':'False','2']));"
+            "else if(q.type==='Category')console.log(JSON.stringify(['C',q.title]));"
             "else console.log(q.type);}");
         QProcess process;
         process.setWorkingDirectory(tools);
@@ -1170,23 +1425,53 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
         QVERIFY(process.waitForFinished(60000));
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(process.exitCode() == 0, qPrintable(QString::fromUtf8(process.readAllStandardError())));
-        const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY2(lines.size() == questions.size(), qPrintable(output));
-        for (qsizetype i = 0; i < questions.size(); ++i) {
+        // The questions, each with the category the lines before it named.
+        QVector<QStringList> parsed;
+        QStringList categories;
+        QString category;
+        for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
             QStringList fields;
-            for (const QJsonValue &field : QJsonDocument::fromJson(lines.at(i).toUtf8()).array())
+            for (const QJsonValue &field : QJsonDocument::fromJson(line.toUtf8()).array())
                 fields << field.toString();
-            const Question &q = questions.at(i);
-            if (matching) {
+            if (fields.value(0) == QLatin1String("C")) {
+                category = fields.value(1);
+                continue;
+            }
+            parsed << fields;
+            categories << category;
+        }
+        QVERIFY2(parsed.size() == questions.size(), qPrintable(output));
+        // Matching questions come first, a group for each stationary part in each category.
+        QVector<Question> order = questions;
+        qsizetype paired = 0;
+        if (matching) {
+            const Grouping grouping = groupByStationary(questions);
+            order.clear();
+            for (const QVector<Question> &group : grouping.groups)
+                order += group;
+            paired = order.size();
+            order += grouping.alone;
+        }
+        const QString bank = QStringLiteral("$course$/") + title;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QStringList &fields = parsed.at(i);
+            const Question &q = order.at(i);
+            QCOMPARE(categories.at(i),
+                     q.category.isEmpty()
+                         ? bank
+                         : bank + u'/' + QString(q.category).replace(u'/', QLatin1String("//")));
+            if (i < paired) {
                 QCOMPARE(fields.value(0), QStringLiteral("M"));
                 QCOMPARE(fields.value(1), q.stationary.trimmed());
                 QCOMPARE(fields.value(2), q.fluid);
                 QCOMPARE(fields.value(3), q.answer);
             } else {
-                QCOMPARE(fields.value(0), QStringLiteral("MC"));
+                QCOMPARE(fields.value(0), isTrueFalse(q) ? QStringLiteral("TF") : QStringLiteral("MC"));
                 QCOMPARE(fields.value(1), questionText(q));
                 QCOMPARE(fields.value(2), q.answer);
-                QCOMPARE(fields.value(3), QStringLiteral("4"));
+                QCOMPARE(fields.value(3), q.wrongChoices.isEmpty()
+                                              ? QStringLiteral("4")
+                                              : QString::number(q.wrongChoices.size() + 1));
             }
         }
     }
@@ -1262,7 +1547,7 @@ void FormatsTest::giftOutputShowsAsWritten()
     QCOMPARE(answers, expectedAnswers);
     const Expected<Conversion> back = readFormat(Format::Gift, written->bytes, QStringLiteral("t.gift"));
     QVERIFY(back);
-    QCOMPARE(described(back->questions), described(questions));
+    QCOMPARE(described(withoutWrongChoices(back->questions)), described(questions));
 }
 
 void FormatsTest::qtiOutputHasPublishedStructure()
@@ -1426,7 +1711,7 @@ void FormatsTest::aikenLeavesOutTextsItCannotHold()
         qPrintable(described(findings).join(u'\n')));
     const Expected<Conversion> back = readFormat(Format::Aiken, written->bytes, QStringLiteral("t.txt"));
     QVERIFY(back);
-    QCOMPARE(described(back->questions), (QStringList{"|q2|b", "|q5|e"}));
+    QCOMPARE(described(withoutWrongChoices(back->questions)), (QStringList{"|q2|b", "|q5|e"}));
     QVERIFY(!writeFormat(Format::Aiken, QStringLiteral("T"), questions.mid(0, 1), {}));
 }
 
@@ -1578,7 +1863,7 @@ void FormatsTest::convertToFolderReplacesNoFile()
              qPrintable(printed));
     const Expected<Conversion> kept = readFormatFile(dir.filePath(QStringLiteral("out/quiz.gift")));
     QVERIFY2(kept, qPrintable(kept.error().message));
-    QCOMPARE(described(kept->questions), (QStringList{"|Sky?|Blue", "|Grass?|Green"}));
+    QCOMPARE(described(kept->questions), (QStringList{"|Sky?|Blue|~Red", "|Grass?|Green|~Red"}));
 
     // The output folder is the input's own, in the input's own format.
     QFile before(gift);
@@ -1684,8 +1969,12 @@ void FormatsTest::quotesBecomeSingleInTests()
     const QString gift = t.dir.filePath(QStringLiteral("words.gift"));
     QVERIFY(saveFileAtomically(gift, "What does \"ubiquitous\" mean? {=\"found\" everywhere ~rare}\n\n"
                                      "Q2 {=b}\n\nQ3 {=c}\n\nQ4 {=d}\n\nQ5 {=e}\n\nQ6 {=f}\n"));
-    const QStringList expected{
-        "|What does 'ubiquitous' mean?|'found' everywhere", "|Q2|b", "|Q3|c", "|Q4|d", "|Q5|e", "|Q6|f"};
+    const QStringList expected{"|What does 'ubiquitous' mean?|'found' everywhere|~rare",
+                               "|Q2|b",
+                               "|Q3|c",
+                               "|Q4|d",
+                               "|Q5|e",
+                               "|Q6|f"};
     const QString told =
         QStringLiteral("Double quotes in the texts of 1 question(s) are written as single quotes");
 

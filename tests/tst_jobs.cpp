@@ -77,6 +77,7 @@ private slots:
     void convertIntoFolderKeepsEveryFile();
     void convertToStandardOutputAndRefusedTarget();
     void exportCountsWhatTheFileHolds();
+    void testsKeepTheirRules();
     void layersRefusePlantedIncludes_data();
     void layersRefusePlantedIncludes();
 };
@@ -311,6 +312,61 @@ void JobsTest::exportCountsWhatTheFileHolds()
 
     QCOMPARE(suggestedExportPath(test, Format::Gift, QStringLiteral("/home/teacher")),
              QStringLiteral("/home/teacher/six.gift"));
+}
+
+// A test's time limit and draw go with it wherever a Quorbel test is written: converted,
+// imported, or joined with tests of the same rules; a format without them says so.
+void JobsTest::testsKeepTheirRules()
+{
+    TestEnvironment t;
+    QFile source(QStringLiteral(QUORBEL_TEST_DATA "/checker/own_parts.csv"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString timed = writeSource(t.dir, QStringLiteral("timed.csv"), bytes);
+    const QString twin = writeSource(t.dir, QStringLiteral("twin.csv"), bytes);
+    const QString plain = writeSource(t.dir, QStringLiteral("plain.gift"), giftQuestions(6));
+    const Expected<TestFile> original = readTestFile(timed);
+    QVERIFY2(original.has_value(), qPrintable(original.error().message));
+    QVERIFY(!original->rules.isEmpty());
+    const auto rulesOf = [](const QString &path) {
+        const Expected<TestFile> test = readTestFile(path);
+        return test ? test->rules : TestRules{};
+    };
+
+    ConvertRequest request;
+    request.inputs = QStringList{timed};
+    request.output = t.dir.filePath(QStringLiteral("converted.csv"));
+    request.to = Format::Quorbel;
+    QCOMPARE(runConvertJob(request).written, QStringList{request.output});
+    QVERIFY(rulesOf(request.output) == original->rules);
+    QCOMPARE(readTestFile(request.output)->questions, original->questions);
+
+    request.inputs = QStringList{timed, twin};
+    request.output = t.dir.filePath(QStringLiteral("twins.csv"));
+    runConvertJob(request);
+    QVERIFY(rulesOf(request.output) == original->rules);
+
+    request.inputs = QStringList{timed, plain};
+    request.output = t.dir.filePath(QStringLiteral("mixed.csv"));
+    const ConvertOutcome mixed = runConvertJob(request);
+    QVERIFY(rulesOf(request.output).isEmpty());
+    QVERIFY2(
+        messages(mixed.notes.last().findings).join(u'\n').contains(QLatin1String("different time limits")),
+        qPrintable(messages(mixed.notes.last().findings).join(u'\n')));
+
+    ImportRequest import;
+    import.paths = QStringList{timed};
+    import.folder = t.dir.filePath(QStringLiteral("NewTest"));
+    const ImportOutcome imported = runImportJob(import);
+    QCOMPARE(imported.written().size(), 1);
+    QVERIFY(rulesOf(imported.written().first()) == original->rules);
+
+    ExportRequest exported{timed, t.dir.filePath(QStringLiteral("timed.gift")), Format::Gift,
+                           ExportOptions{}};
+    const ExportOutcome outcome = runExportJob(exported);
+    QVERIFY(!outcome.error);
+    QVERIFY2(messages(outcome.findings).join(u'\n').contains(QLatin1String("time limit and the draw")),
+             qPrintable(messages(outcome.findings).join(u'\n')));
 }
 
 void JobsTest::layersRefusePlantedIncludes_data()

@@ -334,14 +334,15 @@ void TestTranslations::messagesFollowTranslation()
     QVERIFY2(outText.contains(QStringLiteral("Prüft die Testdateien.")), qPrintable(outText));
 }
 
-// The notes of a content package's items on their dropped wrong choices become one,
-// in the user's language, however its translation writes the count (the fixture's as %L1).
+// The notes of a content package's items on characters beyond Windows-1252 (here in a
+// wrong choice) become one, in the user's language, however its translation writes the
+// count (the fixture's as %L1).
 void TestTranslations::packageMergesTranslatedNotes()
 {
     installFixture();
     QFile item(QStringLiteral(QUORBEL_TEST_DATA "/formats/qti/items/choice.xml"));
     QVERIFY(item.open(QIODevice::ReadOnly));
-    const QByteArray choice = item.readAll();
+    const QByteArray choice = item.readAll().replace("Indian", "Indian \xCE\xA9");
     const QByteArray manifest = "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"><resources>"
                                 "<resource identifier=\"a\" type=\"imsqti_item_xmlv2p1\" href=\"a.xml\"/>"
                                 "<resource identifier=\"b\" type=\"imsqti_item_xmlv2p1\" href=\"b.xml\"/>"
@@ -367,7 +368,10 @@ void TestTranslations::packageMergesTranslatedNotes()
     QStringList notes;
     for (const Finding &finding : result->findings)
         notes << finding.message;
-    QCOMPARE(notes, QStringList{QStringLiteral("Die eigenen falschen Antworten von 2 Fragen fallen weg.")});
+    QCOMPARE(notes, QStringList{QStringLiteral(
+                        "2 Fragen enthalten Zeichen, die Windows-1252 nicht kennt; der Test wird als UTF-8 "
+                        "gespeichert.")});
+    QCOMPARE(result->questions.first().wrongChoices, (QStringList{"Atlantic", "Indian \u03A9"}));
 }
 
 void TestTranslations::viewsWriteNumbersTheLocaleWay_data()

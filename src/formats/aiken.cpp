@@ -27,9 +27,11 @@ Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceNam
     QString question;
     int questionLine = 0;
     QHash<QChar, QString> options;
+    QVector<QChar> letters; // of the options, in the order the file gives them
     const auto reset = [&] {
         question.clear();
         options.clear();
+        letters.clear();
         questionLine = 0;
     };
     for (int i = 0; i < lines.size(); ++i) {
@@ -57,15 +59,21 @@ Expected<Conversion> readAiken(const QByteArray &bytes, const QString &sourceNam
                                             "the question is skipped.")
                                  .arg(answerMatch.captured(1)));
             else {
-                builder.add(questionLine, QString(), question, options.value(letter));
-                builder.droppedWrongChoices(static_cast<int>(options.size()) - 1);
+                QStringList wrong;
+                for (const QChar other : std::as_const(letters))
+                    if (other != letter)
+                        wrong << options.value(other);
+                builder.add(questionLine, QString(), question, options.value(letter), wrong);
             }
             reset();
             continue;
         }
         const QRegularExpressionMatch optionMatch = option.match(line);
         if (optionMatch.hasMatch() && !question.isEmpty()) {
-            options.insert(optionMatch.captured(1).at(0).toUpper(), optionMatch.captured(2).trimmed());
+            const QChar letter = optionMatch.captured(1).at(0).toUpper();
+            if (!options.contains(letter))
+                letters.append(letter);
+            options.insert(letter, optionMatch.captured(2).trimmed());
             continue;
         }
         if (!options.isEmpty()) {
@@ -143,6 +151,7 @@ Expected<Written> writeAiken(const QString &, const QVector<Question> &given, co
         return makeError(Error::Code::Failed,
                          QCoreApplication::translate("Formats", "There are no questions to write."));
     findings += noteChoicesDrawn(questions, options);
+    findings += noteOwnPartsLost(questions, QStringLiteral("Aiken"), true, false);
     if (!unheld.isEmpty())
         findings.append(
             {0, Severity::Warning,

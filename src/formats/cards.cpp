@@ -230,6 +230,8 @@ Expected<Written> writeCards(const QString &, const QVector<Question> &given, co
         {0, Severity::Note,
          QCoreApplication::translate(
              "Formats", "Cards have no wrong choices: a program that quizzes from them makes its own.")});
+    findings += noteOwnPartsLost(questions, QCoreApplication::translate("Formats", "Anki or Quizlet text"),
+                                 false, false);
     return Written{utf8Lines(lines), findings};
 }
 

@@ -32,6 +32,7 @@ struct Conversion
 {
     QString title;
     QVector<Question> questions;
+    TestRules rules; // a Quorbel test's time limit and draw; no other format holds them
     QVector<Finding> findings;
 };
 
@@ -42,6 +43,8 @@ struct ExportOptions
     // Moodle XML and GIFT: one matching question per stationary part instead of
     // one multiple-choice question per question.
     bool matching = false;
+    // A Quorbel test keeps them; every other format tells that it cannot.
+    TestRules rules;
 };
 
 // Readers refuse anything larger, before reading it: far beyond a real question bank.
@@ -92,7 +95,8 @@ Expected<Conversion> readFormatFile(const QString &path, std::optional<Format> f
 Expected<QVector<Finding>> writeFormatFile(const QString &path, Format format, const QString &title,
                                            const QVector<Question> &questions, const ExportOptions &options);
 
-// The title and questions as a new Quorbel test holds them: each double quote becomes a
+// The title and questions as a new Quorbel test holds them (own wrong choices and
+// categories too): each double quote becomes a
 // single quote, as the test creator writes it, with a finding. The file writer would keep
 // it doubled, but a reader that takes a field to run to the next double quote, as tests
 // have always been read, would cut the field there. Fails when the title or a text is

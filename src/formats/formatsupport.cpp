@@ -41,7 +41,10 @@ Prepared prepareExport(const QVector<Question> &questions)
             ++spaced;
         bool changed = false;
         bool tabbed = false;
-        for (QString *text : {&q.stationary, &q.fluid, &q.answer}) {
+        QVector<QString *> texts{&q.stationary, &q.fluid, &q.answer, &q.category};
+        for (QString &choice : q.wrongChoices)
+            texts.append(&choice);
+        for (QString *text : std::as_const(texts)) {
             if (text->contains(u'\r')) {
                 text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
                 text->replace(u'\r', u'\n');
@@ -109,9 +112,48 @@ QVector<QStringList> drawChoices(const QVector<Question> &questions, quint64 see
         QStringList offered;
         for (int position = 0; position < question.offered; ++position)
             offered << question.choices[static_cast<size_t>(position)];
+        // Own wrong choices in the order the teacher wrote them, which a file read back
+        // keeps; only the answer's place is drawn, so that it is not always first.
+        if (!question.wrongChoices.isEmpty()) {
+            // The ones the quiz offers, by its rule, of which the draw placed offered - 1.
+            QStringList wrong;
+            for (const QString &choice : std::as_const(question.wrongChoices))
+                if (!choice.isEmpty() && choice != question.answer && !wrong.contains(choice))
+                    wrong.append(choice);
+            for (qsizetype position = 0, next = 0; position < offered.size() && next < wrong.size();
+                 ++position)
+                if (offered.at(position) != question.answer)
+                    offered[position] = wrong.at(next++);
+        }
         choices.append(offered);
     }
     return choices;
+}
+
+QStringList distinctWrongChoices(const QString &answer, const QStringList &wrongChoices)
+{
+    QStringList wrong;
+    for (const QString &given : wrongChoices) {
+        const QString choice = given.trimmed();
+        if (!choice.isEmpty() && choice != answer.trimmed() && !wrong.contains(choice))
+            wrong.append(choice);
+    }
+    return wrong;
+}
+
+QString moodleCategoryPath(const QString &testPath, const QString &category)
+{
+    if (category.isEmpty())
+        return testPath;
+    return testPath + u'/' + QString(category).replace(u'/', QLatin1String("//"));
+}
+
+bool isTrueFalse(const Question &question)
+{
+    const QString yes = QStringLiteral("True");
+    const QString no = QStringLiteral("False");
+    return (question.answer == yes && question.wrongChoices == QStringList{no}) ||
+           (question.answer == no && question.wrongChoices == QStringList{yes});
 }
 
 QString questionText(const Question &question)
@@ -121,7 +163,8 @@ QString questionText(const Question &question)
 
 // ----- shared by the readers and writers
 
-void ConversionBuilder::add(int line, const QString &stationary, const QString &fluid, const QString &answer)
+void ConversionBuilder::add(int line, const QString &stationary, const QString &fluid, const QString &answer,
+                            const QStringList &wrongChoices)
 {
     Question question;
     question.number = QString::number(m_result.questions.size() + 1);
@@ -136,12 +179,68 @@ void ConversionBuilder::add(int line, const QString &stationary, const QString &
         ++m_questionsLeftOut;
         return;
     }
-    if (!fitsWindows1252(question.stationary) || !fitsWindows1252(question.fluid) ||
-        !fitsWindows1252(question.answer)) {
+    const QStringList wrong = distinctWrongChoices(question.answer, wrongChoices);
+    question.wrongChoices = wrong.mid(0, kMaxWrongChoices);
+    if (wrong.size() > kMaxWrongChoices)
+        warn(line, QCoreApplication::translate(
+                       "Formats", "Question %1 has %2 wrong choices; only the first three are kept.")
+                       .arg(question.number)
+                       .arg(wrong.size()));
+    question.category = m_category;
+    bool fits = fitsWindows1252(question.stationary) && fitsWindows1252(question.fluid) &&
+                fitsWindows1252(question.answer) && fitsWindows1252(question.category);
+    for (const QString &choice : std::as_const(question.wrongChoices))
+        fits = fits && fitsWindows1252(choice);
+    if (!fits) {
         if (m_beyondWindows1252++ == 0)
             m_firstBeyondLine = line;
     }
     m_result.questions.append(question);
+}
+
+void ConversionBuilder::setCategory(const QString &category)
+{
+    m_category = category;
+    if (!category.isEmpty() && !m_categoriesSeen.contains(category))
+        m_categoriesSeen.append(category);
+}
+
+namespace {
+
+// The parts of a Moodle category path; a doubled slash is a slash inside a name.
+QStringList categoryPathParts(const QString &path)
+{
+    QStringList parts{QString()};
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path.at(i) != u'/') {
+            parts.last() += path.at(i);
+        } else if (i + 1 < path.size() && path.at(i + 1) == u'/') {
+            parts.last() += u'/';
+            ++i;
+        } else {
+            parts.append(QString());
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+Conversion ConversionBuilder::finishWithCategoryPaths()
+{
+    Conversion result = finish();
+    QHash<QString, QString> names;
+    for (const QString &path : std::as_const(m_categoriesSeen)) {
+        const bool bank =
+            m_categoriesSeen.size() == 1 ||
+            std::any_of(m_categoriesSeen.begin(), m_categoriesSeen.end(), [&path](const QString &other) {
+                return other.startsWith(path + u'/') && !other.startsWith(path + QStringLiteral("//"));
+            });
+        names.insert(path, bank ? QString() : categoryPathParts(path).last().trimmed());
+    }
+    for (Question &question : result.questions)
+        question.category = names.value(question.category);
+    return result;
 }
 
 void ConversionBuilder::record(const Finding &finding)
@@ -156,12 +255,6 @@ Conversion ConversionBuilder::finish()
 {
     if (m_result.title.isEmpty())
         m_result.title = QFileInfo(m_sourceName).completeBaseName();
-    if (m_wrongChoicesDropped > 0)
-        note(0,
-             QCoreApplication::translate(
-                 "Formats", "The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel "
-                            "draws wrong choices from the other answers of the test.")
-                 .arg(m_wrongChoicesDropped));
     if (m_beyondWindows1252 > 0)
         note(m_firstBeyondLine,
              QCoreApplication::translate(
@@ -296,16 +389,30 @@ QString guardedElementText(XmlGuard &guard, QXmlStreamReader &xml)
 QVector<Finding> noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &options)
 {
     QVector<Finding> findings;
-    findings.append({0, Severity::Note,
-                     QCoreApplication::translate(
-                         "Formats", "Each question is written with four choices drawn now (seed %1); Quorbel "
-                                    "would draw new wrong choices at every attempt, the file keeps these.")
-                         .arg(options.seed)});
+    const auto drawn = std::count_if(questions.begin(), questions.end(), [](const Question &q) {
+        return distinctWrongChoices(q.answer, q.wrongChoices).isEmpty();
+    });
+    if (drawn == questions.size())
+        findings.append({0, Severity::Note,
+                         QCoreApplication::translate(
+                             "Formats", "Each question is written with four choices drawn now (seed %1); "
+                                        "Quorbel would draw new wrong choices at every attempt, the file "
+                                        "keeps these.")
+                             .arg(options.seed)});
+    else if (drawn > 0)
+        findings.append(
+            {0, Severity::Note,
+             QCoreApplication::translate(
+                 "Formats", "%1 question(s) without own wrong choices are written with four choices drawn "
+                            "now (seed %2); Quorbel would draw new wrong choices at every attempt, the file "
+                            "keeps these. The others are written with their own.")
+                 .arg(drawn)
+                 .arg(options.seed)});
     QSet<QString> answers;
     for (const Question &q : questions)
         if (!q.answer.isEmpty())
             answers.insert(q.answer);
-    if (answers.size() < 4)
+    if (drawn > 0 && answers.size() < 4)
         findings.append(
             {0, Severity::Warning,
              QCoreApplication::translate(
@@ -320,6 +427,31 @@ QVector<Finding> noteChoicesDrawn(const QVector<Question> &questions, const Expo
              QCoreApplication::translate(
                  "Formats", "The stationary part of each question is written in front of its fluid "
                             "part, as one question text; read back, it is all fluid part.")});
+    return findings;
+}
+
+QVector<Finding> noteOwnPartsLost(const QVector<Question> &questions, const QString &formatName,
+                                  bool canHoldWrongChoices, bool canHoldCategories)
+{
+    QVector<Finding> findings;
+    const auto withWrong = std::count_if(questions.begin(), questions.end(),
+                                         [](const Question &q) { return !q.wrongChoices.isEmpty(); });
+    const auto withCategory = std::count_if(questions.begin(), questions.end(),
+                                            [](const Question &q) { return !q.category.isEmpty(); });
+    if (!canHoldWrongChoices && withWrong > 0)
+        findings.append({0, Severity::Warning,
+                         QCoreApplication::translate(
+                             "Formats", "The own wrong choices of %1 question(s) are not kept: %2 has no "
+                                        "place for them.")
+                             .arg(withWrong)
+                             .arg(formatName)});
+    if (!canHoldCategories && withCategory > 0)
+        findings.append({0, Severity::Warning,
+                         QCoreApplication::translate(
+                             "Formats", "The categories of %1 question(s) are not kept: %2 has no place for "
+                                        "them.")
+                             .arg(withCategory)
+                             .arg(formatName)});
     return findings;
 }
 
@@ -347,13 +479,14 @@ Grouping groupByStationary(const QVector<Question> &questions)
     QVector<QVector<Question>> groups;
     QHash<QString, qsizetype> index;
     for (const Question &q : questions) {
-        if (q.fluid.trimmed().isEmpty()) {
+        if (q.fluid.trimmed().isEmpty() || !q.wrongChoices.isEmpty()) {
             alone.append(q);
             continue;
         }
-        const auto found = index.constFind(q.stationary);
+        const QString key = q.category.isEmpty() ? q.stationary : q.stationary + u'\x1f' + q.category;
+        const auto found = index.constFind(key);
         if (found == index.constEnd()) {
-            index.insert(q.stationary, groups.size());
+            index.insert(key, groups.size());
             groups.append({q});
         } else {
             groups[*found].append(q);

@@ -15,21 +15,28 @@ public:
     explicit ConversionBuilder(QString sourceName) : m_sourceName(std::move(sourceName)) {}
 
     void setTitle(const QString &title) { m_result.title = title.simplified(); }
-    // A question that fits; its number is its place among the questions taken.
-    void add(int line, const QString &stationary, const QString &fluid, const QString &answer);
+    // A question that fits; its number is its place among the questions taken. Its wrong
+    // choices are those that differ from the answer and each other, the first
+    // kMaxWrongChoices of them, with a warning when there were more.
+    void add(int line, const QString &stationary, const QString &fluid, const QString &answer,
+             const QStringList &wrongChoices = {});
+    // The category the questions added from now on stand in; for Moodle's and GIFT's
+    // paths, which finishWithCategoryPaths() makes names.
+    void setCategory(const QString &category);
     void warn(int line, const QString &message) { record({line, Severity::Warning, message}); }
     void note(int line, const QString &message) { record({line, Severity::Note, message}); }
-    // A multiple-choice question taken over without its own wrong choices.
-    void droppedWrongChoices(int count) { m_wrongChoicesDropped += count > 0 ? 1 : 0; }
-    // The number of such questions so far, handed to a caller that notes them itself;
-    // finish() then notes none.
-    int takeWrongChoicesDropped() { return std::exchange(m_wrongChoicesDropped, 0); }
     int count() const { return static_cast<int>(m_result.questions.size()); }
     // For a caller that adds the questions to a builder of its own, which tells of
     // their characters beyond Windows-1252 once for all; finish() then tells nothing of them.
     void leaveOutWindows1252Note() { m_beyondWindows1252 = 0; }
 
     Conversion finish();
+    // finish() for a file whose categories are Moodle's paths ("$course$/top/Europe"):
+    // a question's category is the last part of its path, except in a category that
+    // names the whole bank, where a question has none. The bank is the file's only
+    // category, or one that other categories of the file lie inside: Moodle's own
+    // exports and Quorbel's name the course or the test there.
+    Conversion finishWithCategoryPaths();
 
 private:
     // A hostile file of millions of skipped questions would otherwise make millions
@@ -41,8 +48,9 @@ private:
     qint64 m_questionsLeftOut = 0; // beyond kMaxImportQuestions
     QString m_sourceName;
     Conversion m_result;
-    int m_wrongChoicesDropped = 0;
-    int m_beyondWindows1252 = 0; // questions with characters Windows-1252 cannot hold
+    QString m_category;
+    QStringList m_categoriesSeen; // in the order the file names them, each once
+    int m_beyondWindows1252 = 0;  // questions with characters Windows-1252 cannot hold
     int m_firstBeyondLine = 0;
 };
 
@@ -100,17 +108,36 @@ Expected<Prepared> preparedForExport(const QVector<Question> &questions);
 // has made safe for its format, and what was already told is told once.
 QVector<Finding> joinedOnce(QVector<Finding> told, const QVector<Finding> &more);
 
+// The own wrong choices a question keeps: trimmed, neither empty nor the answer, each once.
+// All of them, for the caller to keep the first kMaxWrongChoices and tell of the others.
+QStringList distinctWrongChoices(const QString &answer, const QStringList &wrongChoices);
+
 // Texts of formats written by Quorbel: the notes every multiple-choice export carries.
 QVector<Finding> noteChoicesDrawn(const QVector<Question> &questions, const ExportOptions &options);
+
+// The findings of a format that has no place for own wrong choices (when canHoldWrongChoices
+// is false) or for categories (canHoldCategories false), for the questions that have them.
+QVector<Finding> noteOwnPartsLost(const QVector<Question> &questions, const QString &formatName,
+                                  bool canHoldWrongChoices, bool canHoldCategories);
+
+// A Moodle category path for a category of a test: the test's own path and the category's
+// name below it, a slash in the name doubled as Moodle writes it. The test's own path
+// for a question without a category.
+QString moodleCategoryPath(const QString &testPath, const QString &category);
+
+// Whether a question is true or false: answer "True" or "False" and the other as its
+// one wrong choice, as Moodle's and GIFT's true/false questions are read.
+bool isTrueFalse(const Question &question);
 
 // The lines of a text, whatever its line ends.
 QStringList splitLines(const QString &text);
 // The lines as UTF-8, each ended by CR LF.
 QByteArray utf8Lines(const QStringList &lines);
 
-// Questions grouped by stationary part, in the order each part first appears, for
-// matching questions. A question that makes no pair (no fluid part) or has no other
-// question of its stationary part goes to alone instead.
+// Questions grouped by stationary part and category, in the order each group first
+// appears, for matching questions. A question that makes no pair (no fluid part, or own
+// wrong choices a pair has no place for) or has no other question of its stationary
+// part and category goes to alone instead.
 struct Grouping
 {
     QVector<QVector<Question>> groups;

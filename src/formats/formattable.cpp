@@ -240,7 +240,15 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
 Expected<Written> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
                               const ExportOptions &options)
 {
-    return rowOf(format).write(title, questions, options);
+    Expected<Written> written = rowOf(format).write(title, questions, options);
+    if (written && format != Format::Quorbel && !options.rules.isEmpty())
+        written->findings.append(
+            {0, Severity::Warning,
+             QCoreApplication::translate("Formats",
+                                         "The time limit and the draw of the test are not kept: %1 has no "
+                                         "place for them.")
+                 .arg(formatTitle(format))});
+    return written;
 }
 
 Expected<Conversion> readFormatFile(const QString &path, std::optional<Format> format)

@@ -148,6 +148,7 @@ struct GiftBlock
 {
     int line = 0;
     QString text;
+    QString category; // the path of the last "$CATEGORY:" before it
 };
 
 // Whether a line begins a question of its own: a name, a category, or text with answers.
@@ -182,9 +183,9 @@ private:
         if (!atEnd && trimmed.startsWith(QLatin1String("//")))
             return;
         if (!atEnd && trimmed.startsWith(QLatin1String("$CATEGORY:"))) {
-            m_builder.note(
-                i + 1, QCoreApplication::translate(
-                           "Formats", "The category line is not kept: a Quorbel test has no categories."));
+            m_category = trimmed.mid(10).trimmed();
+            // Told at once: a category without questions of its own may still name the bank.
+            m_builder.setCategory(m_category);
             return;
         }
         if (trimmed.isEmpty() && m_braceDepth > 0 && forgottenClose(i))
@@ -200,9 +201,10 @@ private:
                                "Formats", "No blank line parts this question from the one before; it is "
                                           "read as a question of its own."));
         }
-        if (m_current.text.isEmpty())
+        if (m_current.text.isEmpty()) {
             m_current.line = i + 1;
-        else
+            m_current.category = m_category;
+        } else
             m_current.text += u'\n';
         m_current.text += line;
         for (qsizetype c = 0; c < line.size(); ++c) {
@@ -246,6 +248,7 @@ private:
     ConversionBuilder &m_builder;
     QVector<GiftBlock> m_blocks;
     GiftBlock m_current;
+    QString m_category;
     int m_braceDepth = 0;
     bool m_answered = false; // the current block's answers are closed
     qsizetype m_nextWithText = 0;
@@ -419,9 +422,11 @@ bool GiftQuestionReader::readAnswerless(const QString &answers)
     if (tf.hasMatch()) {
         if (!tf.captured(2).isEmpty())
             warn(QCoreApplication::translate("Formats", "The feedback of the question is dropped."));
+        // A two-choice question: its answer, and the other as its one wrong choice.
+        const bool yes = tf.captured(1).at(0).toUpper() == u'T';
         m_builder.add(m_block.line, QString(), m_question,
-                      tf.captured(1).at(0).toUpper() == u'T' ? QStringLiteral("True")
-                                                             : QStringLiteral("False"));
+                      yes ? QStringLiteral("True") : QStringLiteral("False"),
+                      {yes ? QStringLiteral("False") : QStringLiteral("True")});
         return true;
     }
     if (answers.startsWith(u'#') || findUnescaped(answers, u'=') >= 0 || findUnescaped(answers, u'~') >= 0)
@@ -481,8 +486,6 @@ void GiftQuestionReader::readMatching(const QVector<GiftAnswer> &answers)
 
 void GiftQuestionReader::readChoices(const QVector<GiftAnswer> &answers)
 {
-    const bool anyWrong =
-        std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return !a.correct; });
     const bool anyWeight =
         std::any_of(answers.begin(), answers.end(), [](const GiftAnswer &a) { return a.hasWeight; });
     auto correct =
@@ -514,9 +517,13 @@ void GiftQuestionReader::readChoices(const QVector<GiftAnswer> &answers)
                                          "is kept.")
                  .arg(correctCount)
                  .arg(answer));
-    m_builder.add(m_block.line, QString(), m_question, answer);
-    if (anyWrong)
-        m_builder.droppedWrongChoices(static_cast<int>(answers.size()) - correctCount);
+    // Every answer short of full credit is a wrong choice, those of part of it too, as
+    // the note on the weights says.
+    QStringList wrong;
+    for (const GiftAnswer &other : answers)
+        if (!other.correct && &other != &*correct)
+            wrong << plain(other.text);
+    m_builder.add(m_block.line, QString(), m_question, answer, wrong);
 }
 
 } // namespace
@@ -526,9 +533,11 @@ Expected<Conversion> readGift(const QByteArray &bytes, const QString &sourceName
     ConversionBuilder builder(sourceName);
     const QStringList lines = splitLines(decodeTextFile(bytes, builder, Encoding::Utf8Known));
     const QVector<GiftBlock> blocks = GiftSplitter(lines, builder).split();
-    for (const GiftBlock &block : blocks)
+    for (const GiftBlock &block : blocks) {
+        builder.setCategory(block.category);
         GiftQuestionReader(block, builder).read();
-    return builder.finish();
+    }
+    return builder.finishWithCategoryPaths();
 }
 
 int recogniseGift(const Sniff &sniff)
@@ -556,10 +565,24 @@ Expected<Written> writeGift(const QString &title, const QVector<Question> &given
     QVector<Finding> findings = prepared->findings;
     QStringList lines;
     lines << QStringLiteral("// %1").arg(oneLine(title)) << QString();
+    // As Moodle's categories: the test's own names the bank, each category of its
+    // questions lies inside it. A test without categories is written without any.
+    const QString testPath = QStringLiteral("$course$/") + oneLine(title);
+    QString currentPath = testPath;
+    if (std::any_of(questions.begin(), questions.end(),
+                    [](const Question &q) { return !q.category.isEmpty(); }))
+        lines << QStringLiteral("$CATEGORY: %1").arg(testPath) << QString();
+    const auto enterCategory = [&](const QString &category) {
+        const QString path = moodleCategoryPath(testPath, oneLine(category));
+        if (path != currentPath)
+            lines << QStringLiteral("$CATEGORY: %1").arg(path) << QString();
+        currentPath = path;
+    };
     const ExportLayout layout = layOutExport(questions, options);
     findings += layout.findings;
     int number = 0;
     for (const QVector<Question> &group : layout.groups) {
+        enterCategory(group.first().category);
         const QString stem = group.first().stationary;
         lines << QStringLiteral("::%1 %2::%3 {")
                      .arg(giftEscape(oneLine(title)), QString::number(++number), giftText(stem));
@@ -579,6 +602,13 @@ Expected<Written> writeGift(const QString &title, const QVector<Question> &given
     const QVector<QStringList> choices = multipleChoiceChoices(questions, layout, options.seed);
     for (qsizetype i = 0; i < layout.multipleChoice.size(); ++i) {
         const Question &q = layout.multipleChoice.at(i);
+        enterCategory(q.category);
+        if (isTrueFalse(q)) {
+            lines << QStringLiteral("::%1::%2 {%3}")
+                         .arg(giftEscape(oneLine(q.number)), giftText(questionText(q)), q.answer.toUpper())
+                  << QString();
+            continue;
+        }
         lines << QStringLiteral("::%1::%2 {").arg(giftEscape(oneLine(q.number)), giftText(questionText(q)));
         for (const QString &choice : choices.at(i))
             lines << QStringLiteral("\t%1%2")

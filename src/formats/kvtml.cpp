@@ -290,6 +290,7 @@ Expected<Written> writeKvtml(const QString &givenTitle, const QVector<Question> 
     findings.append({0, Severity::Note,
                      QCoreApplication::translate(
                          "Formats", "A vocabulary file has no wrong choices: the trainer draws its own.")});
+    findings += noteOwnPartsLost(questions, QStringLiteral("KVTML"), false, false);
     return Written{bytes, findings};
 }
 

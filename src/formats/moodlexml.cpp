@@ -149,9 +149,17 @@ void readMoodleAnswers(const Node &question, const QString &type, const MoodleTe
                                         "kept.")
                              .arg(correct)
                              .arg(answer));
-        builder.add(line, QString(), text.text, answer);
-        if (type == QLatin1String("multichoice"))
-            builder.droppedWrongChoices(static_cast<int>(answers.size()) - 1);
+        // A true/false question is a two-choice one; the other answers of a short-answer
+        // question are no choices a student sees.
+        QStringList wrong;
+        if (type == QLatin1String("truefalse")) {
+            wrong << (answer == QLatin1String("True") ? QStringLiteral("False") : QStringLiteral("True"));
+        } else if (type == QLatin1String("multichoice")) {
+            for (const Answer &other : std::as_const(answers))
+                if (&other != &*best && other.fraction < 100)
+                    wrong << other.text;
+        }
+        builder.add(line, QString(), text.text, answer, wrong);
     }
 }
 
@@ -160,8 +168,8 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
     const QString type = question.attribute(QLatin1StringView("type"));
     const int line = question.line;
     if (type == QLatin1String("category")) {
-        builder.note(line, QCoreApplication::translate(
-                               "Formats", "The category is not kept: a Quorbel test has no categories."));
+        if (const Node *category = question.child(u"category"))
+            builder.setCategory(category->childText(u"text").trimmed());
         return;
     }
     if (type != QLatin1String("multichoice") && type != QLatin1String("truefalse") &&
@@ -320,7 +328,7 @@ std::optional<Conversion> readPlainMoodleXml(const QByteArray &bytes, const QStr
         }
         readMoodleQuestion(*root, builder);
     }
-    return builder.finish();
+    return builder.finishWithCategoryPaths();
 }
 
 } // namespace
@@ -373,7 +381,7 @@ Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString 
     if (!inQuiz)
         return makeError(Error::Code::Failed,
                          QCoreApplication::translate("Formats", "The file holds no Moodle quiz."));
-    return builder.finish();
+    return builder.finishWithCategoryPaths();
 }
 
 int recogniseMoodleXml(const Sniff &sniff)
@@ -398,17 +406,30 @@ Expected<Written> writeMoodleXml(const QString &givenTitle, const QVector<Questi
     xml.setAutoFormattingIndent(2);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("quiz"));
-    xml.writeStartElement(QStringLiteral("question"));
-    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    xml.writeStartElement(QStringLiteral("category"));
-    xml.writeTextElement(QStringLiteral("text"), QStringLiteral("$course$/") + title);
-    xml.writeEndElement();
-    xml.writeEndElement();
+    const auto writeCategory = [&xml](const QString &path) {
+        xml.writeStartElement(QStringLiteral("question"));
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+        xml.writeStartElement(QStringLiteral("category"));
+        xml.writeTextElement(QStringLiteral("text"), path);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    };
+    // The test's own category names the bank; each category of its questions lies inside it.
+    const QString testPath = QStringLiteral("$course$/") + title;
+    writeCategory(testPath);
+    QString currentPath = testPath;
+    const auto enterCategory = [&](const QString &category) {
+        const QString path = moodleCategoryPath(testPath, category);
+        if (path != currentPath)
+            writeCategory(path);
+        currentPath = path;
+    };
 
     const ExportLayout layout = layOutExport(questions, options);
     findings += layout.findings;
     int number = 0;
     for (const QVector<Question> &group : layout.groups) {
+        enterCategory(group.first().category);
         xml.writeStartElement(QStringLiteral("question"));
         xml.writeAttribute(QStringLiteral("type"), QStringLiteral("matching"));
         writeMoodleName(xml, QStringLiteral("%1 %2").arg(title).arg(++number));
@@ -430,11 +451,26 @@ Expected<Written> writeMoodleXml(const QString &givenTitle, const QVector<Questi
     const QVector<QStringList> choices = multipleChoiceChoices(questions, layout, options.seed);
     for (qsizetype i = 0; i < layout.multipleChoice.size(); ++i) {
         const Question &q = layout.multipleChoice.at(i);
+        enterCategory(q.category);
         xml.writeStartElement(QStringLiteral("question"));
-        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
+        const bool trueFalse = isTrueFalse(q);
+        xml.writeAttribute(QStringLiteral("type"),
+                           trueFalse ? QStringLiteral("truefalse") : QStringLiteral("multichoice"));
         writeMoodleName(xml, QStringLiteral("%1 %2").arg(title, q.number));
         writeText(xml, QStringLiteral("questiontext"), questionText(q), true);
         writeMoodleCommon(xml);
+        if (trueFalse) {
+            for (const QString &choice : {QStringLiteral("True"), QStringLiteral("False")}) {
+                xml.writeStartElement(QStringLiteral("answer"));
+                xml.writeAttribute(QStringLiteral("fraction"),
+                                   choice == q.answer ? QStringLiteral("100") : QStringLiteral("0"));
+                xml.writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
+                xml.writeTextElement(QStringLiteral("text"), choice.toLower());
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+            continue;
+        }
         xml.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
         xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
         xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));

@@ -216,9 +216,14 @@ void QtiItemReader::readInteraction(const Node &interaction)
         m_correct.value(interaction.attribute(QLatin1StringView("responseIdentifier")));
     if (interaction.name == QLatin1String("choiceInteraction")) {
         QHash<QString, QString> choices;
+        QStringList identifiers; // in the order of the document
         for (const auto &choice : interaction.children)
-            if (choice->name == QLatin1String("simpleChoice"))
-                choices.insert(choice->attribute(QLatin1StringView("identifier")), plainOf(*choice, m_marks));
+            if (choice->name == QLatin1String("simpleChoice")) {
+                const QString identifier = choice->attribute(QLatin1StringView("identifier"));
+                if (!choices.contains(identifier))
+                    identifiers << identifier;
+                choices.insert(identifier, plainOf(*choice, m_marks));
+            }
         if (values.isEmpty() || !choices.contains(values.first())) {
             m_builder.warn(interaction.line,
                            QCoreApplication::translate(
@@ -232,8 +237,19 @@ void QtiItemReader::readInteraction(const Node &interaction)
                                "Formats", "%1: the item has %2 correct choices; only the first is kept.")
                                .arg(m_name)
                                .arg(values.size()));
-        m_builder.add(interaction.line, QString(), m_stem, choices.value(values.first()));
-        m_builder.droppedWrongChoices(static_cast<int>(choices.size()) - 1);
+        const QString answer = choices.value(values.first());
+        QStringList others;
+        for (const QString &identifier : std::as_const(identifiers))
+            if (!values.contains(identifier))
+                others << choices.value(identifier);
+        QStringList wrong = distinctWrongChoices(answer, others);
+        if (wrong.size() > kMaxWrongChoices)
+            m_builder.warn(interaction.line,
+                           QCoreApplication::translate(
+                               "Formats", "%1: the item has %2 wrong choices; only the first three are kept.")
+                               .arg(m_name)
+                               .arg(wrong.size()));
+        m_builder.add(interaction.line, QString(), m_stem, answer, wrong.mid(0, kMaxWrongChoices));
     } else if (interaction.name == QLatin1String("textEntryInteraction")) {
         if (values.isEmpty())
             m_builder.warn(
@@ -254,10 +270,8 @@ Expected<QtiItem> QtiItemReader::read(bool inPackage)
 {
     const auto finish = [this, inPackage] {
         QtiItem item;
-        if (inPackage) {
-            item.wrongChoicesDropped = m_builder.takeWrongChoicesDropped();
+        if (inPackage)
             m_builder.leaveOutWindows1252Note();
-        }
         item.conversion = m_builder.finish();
         return item;
     };
@@ -418,8 +432,9 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
     m.writeEndElement();
     m.writeEndDocument();
     files.files.prepend({QStringLiteral("imsmanifest.xml"), manifest});
-    files.findings =
-        joinedOnce(prepared.findings + safe.findings, again.findings) + noteChoicesDrawn(questions, options);
+    files.findings = joinedOnce(prepared.findings + safe.findings, again.findings) +
+                     noteChoicesDrawn(questions, options) +
+                     noteOwnPartsLost(questions, QStringLiteral("QTI"), true, false);
     return files;
 }
 

@@ -140,8 +140,6 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
     ConversionBuilder builder(path);
     builder.setTitle(QFileInfo(path).completeBaseName());
     Conversion all;
-    // One note for the wrong choices of every item, not one per item.
-    int dropped = 0;
     for (const QString &item : std::as_const(items)) {
         const QString name = QDir::cleanPath(item);
         if (!isSafeEntryName(item) || name.startsWith(QLatin1String("..")))
@@ -167,9 +165,8 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
                  QCoreApplication::translate("Formats", "%1 The item is skipped.").arg(one.error().message)});
             continue;
         }
-        dropped += one->wrongChoicesDropped;
         for (const Question &q : std::as_const(one->conversion.questions))
-            builder.add(0, q.stationary, q.fluid, q.answer);
+            builder.add(0, q.stationary, q.fluid, q.answer, q.wrongChoices);
         // Lines inside an item mean nothing beside the package; the messages name the item.
         for (Finding f : std::as_const(one->conversion.findings))
             if (f.severity != Severity::Error) {
@@ -179,13 +176,6 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
     }
     Conversion result = builder.finish();
     result.findings = all.findings + result.findings;
-    if (dropped > 0)
-        result.findings.prepend(
-            {0, Severity::Note,
-             QCoreApplication::translate(
-                 "Formats", "The own wrong choices of %1 multiple-choice question(s) are not kept: "
-                            "Quorbel draws wrong choices from the other answers of the test.")
-                 .arg(dropped)});
     return result;
 }
 

@@ -16,7 +16,11 @@ Expected<TestFields> testFileFields(const QString &title, const QVector<Question
                                                                 "end the test at once: nothing is written."));
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
-        if (isEndRecord({q.number, q.stationary, q.fluid, q.answer}))
+        // The own parts are fields of the question's record too.
+        bool ends = isEndRecord({q.number, q.stationary, q.fluid, q.answer}) || isEndRecord({q.category});
+        for (const QString &choice : q.wrongChoices)
+            ends = ends || isEndRecord({choice});
+        if (ends)
             return makeError(Error::Code::Failed,
                              QCoreApplication::translate("Formats",
                                                          "A text of question %1 is exactly “EOT”, which "
@@ -27,7 +31,10 @@ Expected<TestFields> testFileFields(const QString &title, const QVector<Question
     int changed = 0;
     for (Question &q : safe) {
         bool quoted = false;
-        for (QString *text : {&q.number, &q.stationary, &q.fluid, &q.answer}) {
+        QVector<QString *> texts{&q.number, &q.stationary, &q.fluid, &q.answer, &q.category};
+        for (QString &choice : q.wrongChoices)
+            texts.append(&choice);
+        for (QString *text : std::as_const(texts)) {
             if (text->contains(u'"')) {
                 text->replace(u'"', u'\'');
                 quoted = true;
@@ -86,11 +93,12 @@ Expected<Conversion> readQuorbel(const QByteArray &bytes, const QString &sourceN
     Conversion conversion;
     conversion.title = contents->title;
     conversion.questions = contents->questions;
+    conversion.rules = contents->rules;
     return conversion;
 }
 
 Expected<Written> writeQuorbel(const QString &title, const QVector<Question> &questions,
-                               const ExportOptions &)
+                               const ExportOptions &options)
 {
     Expected<TestFields> fields = testFileFields(title, questions);
     if (!fields)
@@ -98,7 +106,7 @@ Expected<Written> writeQuorbel(const QString &title, const QVector<Question> &qu
     if (fields->questions.isEmpty())
         return makeError(Error::Code::Failed,
                          QCoreApplication::translate("Formats", "There are no questions to write."));
-    return Written{formatTestFile(fields->title, fields->questions), fields->findings};
+    return Written{formatTestFile(fields->title, fields->questions, options.rules), fields->findings};
 }
 
 } // namespace quorbel

@@ -43,13 +43,11 @@ Expected<Conversion> readMoodleXml(const QByteArray &bytes, const QString &sourc
 std::optional<Conversion> readMoodleXmlQuickly(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readMoodleXmlWithQt(const QByteArray &bytes, const QString &sourceName);
 Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceName);
-// readQtiItem for a content package, which notes the wrong choices of all its items at
-// once: the item leaves out that note and gives its count in wrongChoicesDropped, and
-// leaves out the note of characters beyond Windows-1252, which the package tells.
+// readQtiItem for a content package, which tells of the characters of all its items
+// beyond Windows-1252 at once: the item leaves out that note.
 struct QtiItem
 {
     Conversion conversion;
-    int wrongChoicesDropped = 0;
 };
 Expected<QtiItem> readQtiPackageItem(const QByteArray &bytes, const QString &itemName);
 

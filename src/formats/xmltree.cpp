@@ -142,6 +142,9 @@ XmlSafe xmlSafeQuestions(const QVector<Question> &questions, const QString &titl
         q.stationary = xmlSafe(q.stationary, &changed);
         q.fluid = xmlSafe(q.fluid, &changed);
         q.answer = xmlSafe(q.answer, &changed);
+        q.category = xmlSafe(q.category, &changed);
+        for (QString &choice : q.wrongChoices)
+            choice = xmlSafe(choice, &changed);
     }
     if (changed)
         result.findings.append(

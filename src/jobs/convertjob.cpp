@@ -2,6 +2,7 @@
 
 #include "jobs/questionfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,7 +46,7 @@ public:
     void writeJoined()
     {
         if (!m_request.toFolder && !m_joined.isEmpty())
-            write(m_request.output, m_title, m_joined);
+            write(m_request.output, m_title, m_joined, m_rulesDiffer ? TestRules{} : m_rules);
     }
 
     ConvertOutcome take() { return std::move(m_outcome); }
@@ -65,7 +66,7 @@ private:
             m_outcome.notes.append(note);
             return;
         }
-        if (write(target, conversion.title, conversion.questions))
+        if (write(target, conversion.title, conversion.questions, conversion.rules))
             m_taken << identity(target);
     }
 
@@ -73,20 +74,28 @@ private:
     {
         if (m_title.isEmpty())
             m_title = conversion.title;
+        // Tests joined keep their time limit and draw only when they all have the same.
+        if (m_joined.isEmpty())
+            m_rules = conversion.rules;
+        else if (conversion.rules != m_rules)
+            m_rulesDiffer = true;
         for (Question question : conversion.questions) {
             question.number = QString::number(m_joined.size() + 1);
             m_joined.append(question);
         }
     }
 
-    bool write(const QString &path, const QString &title, const QVector<Question> &questions)
+    bool write(const QString &path, const QString &title, const QVector<Question> &questions,
+               const TestRules &rules)
     {
+        ExportOptions options = m_request.options;
+        options.rules = rules;
         QVector<Finding> told;
         const Expected<void> written = writeToTarget(
             path, QStringLiteral("converted.") + formatExtension(m_request.to),
             [&](const QString &file) -> Expected<void> {
                 Expected<QVector<Finding>> result =
-                    writeQuestionFile(file, m_request.to, title, questions, m_request.options);
+                    writeQuestionFile(file, m_request.to, title, questions, options);
                 if (!result)
                     return result.error();
                 told = std::move(*result);
@@ -97,8 +106,13 @@ private:
             problem(written.error().message);
             return false;
         }
+        if (m_rulesDiffer && path == m_request.output && !m_request.toFolder)
+            told.append({0, Severity::Warning,
+                         QCoreApplication::translate("Formats",
+                                                     "The tests joined have different time limits or draws: "
+                                                     "the joined test has none.")});
         if (m_request.to == Format::Quorbel)
-            told += testFindings(title, questions);
+            told += testFindings(title, questions, rules);
         findings(path, told);
         m_outcome.written << path;
         return true;
@@ -125,6 +139,8 @@ private:
     QStringList m_taken; // inputs, and outputs written
     QString m_title;
     QVector<Question> m_joined;
+    TestRules m_rules;
+    bool m_rulesDiffer = false;
 };
 
 } // namespace

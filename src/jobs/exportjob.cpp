@@ -17,8 +17,10 @@ ExportOutcome runExportJob(const ExportRequest &request, const JobProgress &prog
         outcome.error = read.error();
         return outcome;
     }
+    ExportOptions options = request.options;
+    options.rules = read->rules;
     const Expected<QVector<Finding>> written =
-        writeQuestionFile(request.target, request.format, read->title, read->questions, request.options);
+        writeQuestionFile(request.target, request.format, read->title, read->questions, options);
     if (!written) {
         outcome.error = written.error();
         return outcome;

@@ -48,15 +48,18 @@ ImportedFile importOne(const QString &path, const QString &folder)
         return file;
     }
     file.questionCount = int(conversion->questions.size());
-    const QVector<Finding> checked = testFindings(conversion->title, conversion->questions);
+    const QVector<Finding> checked =
+        testFindings(conversion->title, conversion->questions, conversion->rules);
     if (!canBeTaken(checked)) {
         file.result = ImportedFile::Result::CannotBeTaken;
         file.findings += checked;
         return file;
     }
     const QString target = freeTestPath(folder, QFileInfo(path).completeBaseName());
+    ExportOptions options;
+    options.rules = conversion->rules;
     const Expected<QVector<Finding>> written =
-        writeQuestionFile(target, Format::Quorbel, conversion->title, conversion->questions, ExportOptions{});
+        writeQuestionFile(target, Format::Quorbel, conversion->title, conversion->questions, options);
     if (!written) {
         file.result = ImportedFile::Result::NotWritten;
         file.reason = written.error().message;

@@ -16,10 +16,11 @@ Expected<QVector<Finding>> writeQuestionFile(const QString &path, Format format,
     return writeFormatFile(path, format, title, questions, options);
 }
 
-QVector<Finding> testFindings(const QString &title, const QVector<Question> &questions)
+QVector<Finding> testFindings(const QString &title, const QVector<Question> &questions,
+                              const TestRules &rules)
 {
     QVector<Finding> told;
-    for (const Finding &finding : checkQuestions(title, questions).findings)
+    for (const Finding &finding : checkQuestions(title, questions, rules).findings)
         if (finding.severity != Severity::Note)
             told.append(finding);
     return told;

@@ -19,6 +19,7 @@ Expected<QVector<Finding>> writeQuestionFile(const QString &path, Format format,
 
 // What the checker tells a teacher about these questions as a Quorbel test: its
 // warnings and errors, without notes.
-QVector<Finding> testFindings(const QString &title, const QVector<Question> &questions);
+QVector<Finding> testFindings(const QString &title, const QVector<Question> &questions,
+                              const TestRules &rules = {});
 
 } // namespace quorbel

@@ -60,8 +60,8 @@
 <context>
     <name>Formats</name>
     <message>
-        <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation>Die eigenen falschen Antworten von %L1 Fragen fallen weg.</translation>
+        <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
+        <translation>%L1 Fragen enthalten Zeichen, die Windows-1252 nicht kennt; der Test wird als UTF-8 gespeichert.</translation>
     </message>
 </context>
 <context>
