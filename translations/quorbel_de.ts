@@ -307,21 +307,21 @@ Die Testprüfung fand außerdem:
     <message>
         <source>A wrong choice of question %1 is its answer %2; it is not offered.</source>
         <extracomment>%1 is the number of the question, %2 the answer in quotes.</extracomment>
-        <translation>Eine falsche Auswahl der Frage %1 ist ihre Antwort %2; sie wird nicht angeboten.</translation>
+        <translation>Eine falsche Antwortmöglichkeit der Frage %1 ist ihre Antwort %2; sie wird nicht angeboten.</translation>
     </message>
     <message>
         <source>Question %1 has the wrong choice %2 twice; it is offered once.</source>
-        <translation>Frage %1 hat die falsche Auswahl %2 zweimal; sie wird einmal angeboten.</translation>
+        <translation>Frage %1 hat die falsche Antwortmöglichkeit %2 zweimal; sie wird einmal angeboten.</translation>
     </message>
     <message>
         <source>Question %1 has %2 wrong choices; only the first %3 are kept.</source>
-        <translation>Frage %1 hat %2 falsche Auswahlen; nur die ersten %3 werden behalten.</translation>
+        <translation>Frage %1 hat %2 falsche Antwortmöglichkeiten; nur die ersten %3 werden behalten.</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) offer their own wrong choices</source>
         <translation>
-            <numerusform>%n Frage bietet eigene falsche Auswahlen</numerusform>
-            <numerusform>%n Fragen bieten eigene falsche Auswahlen</numerusform>
+            <numerusform>%n Frage bietet eigene falsche Antwortmöglichkeiten</numerusform>
+            <numerusform>%n Fragen bieten eigene falsche Antwortmöglichkeiten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -361,8 +361,8 @@ Die Testprüfung fand außerdem:
         <source>The category %1 has only %n different answer(s), too few to fill a question&apos;s choices: its questions borrow wrong choices from the whole test.</source>
         <extracomment>%1 is the category&apos;s name in quotes.</extracomment>
         <translation>
-            <numerusform>Die Kategorie %1 hat nur %n verschiedene Antwort, zu wenige für die Auswahlen einer Frage: ihre Fragen borgen falsche Auswahlen aus dem ganzen Test.</numerusform>
-            <numerusform>Die Kategorie %1 hat nur %n verschiedene Antworten, zu wenige für die Auswahlen einer Frage: ihre Fragen borgen falsche Auswahlen aus dem ganzen Test.</numerusform>
+            <numerusform>Die Kategorie %1 hat nur %n verschiedene Antwort, zu wenige für die Antwortmöglichkeiten einer Frage: ihre Fragen borgen falsche Antwortmöglichkeiten aus dem ganzen Test.</numerusform>
+            <numerusform>Die Kategorie %1 hat nur %n verschiedene Antworten, zu wenige für die Antwortmöglichkeiten einer Frage: ihre Fragen borgen falsche Antwortmöglichkeiten aus dem ganzen Test.</numerusform>
         </translation>
     </message>
     <message>
@@ -1019,7 +1019,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation>Die eigenen falschen Antwortmöglichkeiten von %1 Multiple-Choice-Frage(n) bleiben nicht erhalten: Quorbel zieht falsche Antwortmöglichkeiten aus den anderen Antworten des Tests.</translation>
+        <translation type="vanished">Die eigenen falschen Antwortmöglichkeiten von %1 Multiple-Choice-Frage(n) bleiben nicht erhalten: Quorbel zieht falsche Antwortmöglichkeiten aus den anderen Antworten des Tests.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
@@ -1147,7 +1147,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation>Die Kategoriezeile bleibt nicht erhalten: Ein Quorbel-Test hat keine Kategorien.</translation>
+        <translation type="vanished">Die Kategoriezeile bleibt nicht erhalten: Ein Quorbel-Test hat keine Kategorien.</translation>
     </message>
     <message>
         <source>A text without answers (a description) is skipped.</source>
@@ -1247,7 +1247,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation>Die Kategorie bleibt nicht erhalten: Ein Quorbel-Test hat keine Kategorien.</translation>
+        <translation type="vanished">Die Kategorie bleibt nicht erhalten: Ein Quorbel-Test hat keine Kategorien.</translation>
     </message>
     <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
@@ -1433,6 +1433,34 @@ Die Testprüfung fand außerdem:
     <message>
         <source>its items are in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
         <translation>die Elemente des Pakets sind im Format QTI 1.2, das Quorbel nicht liest: Quorbel liest QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>Question %1 has %2 wrong choices; only the first three are kept.</source>
+        <translation>Frage %1 hat %2 falsche Antwortmöglichkeiten; nur die ersten drei bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) without own wrong choices are written with four choices drawn now (seed %2); Quorbel would draw new wrong choices at every attempt, the file keeps these. The others are written with their own.</source>
+        <translation>%1 Frage(n) ohne eigene falsche Antwortmöglichkeiten werden mit vier jetzt gezogenen Antwortmöglichkeiten geschrieben (Startwert %2); Quorbel würde bei jedem Versuch neue falsche Antwortmöglichkeiten ziehen, die Datei behält diese. Die übrigen werden mit ihren eigenen geschrieben.</translation>
+    </message>
+    <message>
+        <source>The own wrong choices of %1 question(s) are not kept: %2 has no place for them.</source>
+        <translation>Die eigenen falschen Antwortmöglichkeiten von %1 Frage(n) bleiben nicht erhalten: %2 hat keinen Platz dafür.</translation>
+    </message>
+    <message>
+        <source>The categories of %1 question(s) are not kept: %2 has no place for them.</source>
+        <translation>Die Kategorien von %1 Frage(n) bleiben nicht erhalten: %2 hat keinen Platz dafür.</translation>
+    </message>
+    <message>
+        <source>The time limit and the draw of the test are not kept: %1 has no place for them.</source>
+        <translation>Zeitlimit und Ziehung des Tests bleiben nicht erhalten: %1 hat keinen Platz dafür.</translation>
+    </message>
+    <message>
+        <source>%1: the item has %2 wrong choices; only the first three are kept.</source>
+        <translation>%1: Das Item hat %2 falsche Antwortmöglichkeiten; nur die ersten drei bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The tests joined have different time limits or draws: the joined test has none.</source>
+        <translation>Die zusammengeführten Tests haben verschiedene Zeitlimits oder Ziehungen: Der zusammengeführte Test hat keine.</translation>
     </message>
 </context>
 <context>

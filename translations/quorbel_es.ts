@@ -1019,7 +1019,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation>No se conservan las opciones incorrectas propias de %1 pregunta(s) de opción múltiple: Quorbel sortea las opciones incorrectas entre las demás respuestas de la prueba.</translation>
+        <translation type="vanished">No se conservan las opciones incorrectas propias de %1 pregunta(s) de opción múltiple: Quorbel sortea las opciones incorrectas entre las demás respuestas de la prueba.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
@@ -1147,7 +1147,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation>No se conserva la línea de categoría: una prueba de Quorbel no tiene categorías.</translation>
+        <translation type="vanished">No se conserva la línea de categoría: una prueba de Quorbel no tiene categorías.</translation>
     </message>
     <message>
         <source>A text without answers (a description) is skipped.</source>
@@ -1247,7 +1247,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation>No se conserva la categoría: una prueba de Quorbel no tiene categorías.</translation>
+        <translation type="vanished">No se conserva la categoría: una prueba de Quorbel no tiene categorías.</translation>
     </message>
     <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
@@ -1433,6 +1433,34 @@ El verificador de pruebas también encontró:
     <message>
         <source>its items are in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
         <translation>sus elementos están en QTI 1.2, que Quorbel no lee: Quorbel lee QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>Question %1 has %2 wrong choices; only the first three are kept.</source>
+        <translation>La pregunta %1 tiene %2 opciones incorrectas; solo se conservan las tres primeras.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) without own wrong choices are written with four choices drawn now (seed %2); Quorbel would draw new wrong choices at every attempt, the file keeps these. The others are written with their own.</source>
+        <translation>%1 pregunta(s) sin opciones incorrectas propias se escriben con cuatro opciones sorteadas ahora (semilla %2); Quorbel sortearía nuevas opciones incorrectas en cada intento, el archivo conserva estas. Las demás se escriben con las suyas.</translation>
+    </message>
+    <message>
+        <source>The own wrong choices of %1 question(s) are not kept: %2 has no place for them.</source>
+        <translation>Las opciones incorrectas propias de %1 pregunta(s) no se conservan: %2 no tiene lugar para ellas.</translation>
+    </message>
+    <message>
+        <source>The categories of %1 question(s) are not kept: %2 has no place for them.</source>
+        <translation>Las categorías de %1 pregunta(s) no se conservan: %2 no tiene lugar para ellas.</translation>
+    </message>
+    <message>
+        <source>The time limit and the draw of the test are not kept: %1 has no place for them.</source>
+        <translation>El límite de tiempo y el sorteo del test no se conservan: %1 no tiene lugar para ellos.</translation>
+    </message>
+    <message>
+        <source>%1: the item has %2 wrong choices; only the first three are kept.</source>
+        <translation>%1: el ítem tiene %2 opciones incorrectas; solo se conservan las tres primeras.</translation>
+    </message>
+    <message>
+        <source>The tests joined have different time limits or draws: the joined test has none.</source>
+        <translation>Los tests unidos tienen límites de tiempo o sorteos distintos: el test unido no tiene ninguno.</translation>
     </message>
 </context>
 <context>

@@ -1019,7 +1019,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation>Les mauvais choix propres aux questions à choix multiples ne sont pas conservés (%1 question(s))&#xa0;: Quorbel tire les mauvais choix parmi les autres réponses du test.</translation>
+        <translation type="vanished">Les mauvais choix propres aux questions à choix multiples ne sont pas conservés (%1 question(s))&#xa0;: Quorbel tire les mauvais choix parmi les autres réponses du test.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
@@ -1147,7 +1147,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation>La ligne de catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
+        <translation type="vanished">La ligne de catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
     </message>
     <message>
         <source>A text without answers (a description) is skipped.</source>
@@ -1247,7 +1247,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation>La catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
+        <translation type="vanished">La catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
     </message>
     <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
@@ -1433,6 +1433,34 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>its items are in QTI 1.2, which Quorbel does not read: it reads QTI 2.1.</source>
         <translation>ses éléments sont au format QTI 1.2, que Quorbel ne lit pas&#xa0;: Quorbel lit QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>Question %1 has %2 wrong choices; only the first three are kept.</source>
+        <translation>La question %1 a %2 mauvais choix&#xa0;; seuls les trois premiers sont gardés.</translation>
+    </message>
+    <message>
+        <source>%1 question(s) without own wrong choices are written with four choices drawn now (seed %2); Quorbel would draw new wrong choices at every attempt, the file keeps these. The others are written with their own.</source>
+        <translation>%1 question(s) sans mauvais choix propres sont écrites avec quatre choix tirés maintenant (graine %2)&#xa0;; Quorbel tirerait de nouveaux mauvais choix à chaque essai, le fichier garde ceux-ci. Les autres sont écrites avec les leurs.</translation>
+    </message>
+    <message>
+        <source>The own wrong choices of %1 question(s) are not kept: %2 has no place for them.</source>
+        <translation>Les mauvais choix propres de %1 question(s) ne sont pas gardés&#xa0;: %2 n’a pas de place pour eux.</translation>
+    </message>
+    <message>
+        <source>The categories of %1 question(s) are not kept: %2 has no place for them.</source>
+        <translation>Les catégories de %1 question(s) ne sont pas gardées&#xa0;: %2 n’a pas de place pour elles.</translation>
+    </message>
+    <message>
+        <source>The time limit and the draw of the test are not kept: %1 has no place for them.</source>
+        <translation>La limite de temps et le tirage du test ne sont pas gardés&#xa0;: %1 n’a pas de place pour eux.</translation>
+    </message>
+    <message>
+        <source>%1: the item has %2 wrong choices; only the first three are kept.</source>
+        <translation>%1&#xa0;: l’item a %2 mauvais choix&#xa0;; seuls les trois premiers sont gardés.</translation>
+    </message>
+    <message>
+        <source>The tests joined have different time limits or draws: the joined test has none.</source>
+        <translation>Les tests réunis ont des limites de temps ou des tirages différents&#xa0;: le test réuni n’en a pas.</translation>
     </message>
 </context>
 <context>
