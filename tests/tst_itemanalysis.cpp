@@ -3,6 +3,7 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
+#include "jobs/reportjob.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
@@ -351,6 +352,8 @@ private Q_SLOTS:
     void alphaLeavesOutAttemptsWithAQuestionUnmarked();
     void pairwiseAlphaByHand_data();
     void pairwiseAlphaByHand();
+    void reportsSayHowDrawnTestsAreCounted_data();
+    void reportsSayHowDrawnTestsAreCounted();
     void tooFewAttemptsGiveNoFigure();
 };
 
@@ -926,6 +929,58 @@ void TestItemAnalysis::pairwiseAlphaByHand()
         for (const OptionStats &o : item.options)
             QCOMPARE(o.offered, static_cast<int>(had));
     }
+}
+
+void TestItemAnalysis::reportsSayHowDrawnTestsAreCounted_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<QString>("before"); // what stands right before the note
+    QTest::addColumn<QString>("after");
+    // CSV as text and as a file written a piece at a time: after the tables, a blank row between.
+    QTest::newRow("csv") << int(ReportFormat::Csv) << false << QStringLiteral("\r\n\r\n\"")
+                         << QStringLiteral("\"\r\n");
+    QTest::newRow("csv file") << int(ReportFormat::Csv) << true << QStringLiteral("\r\n\r\n\"")
+                              << QStringLiteral("\"\r\n");
+    // HTML (and the PDF made from it): right below the test statistics.
+    QTest::newRow("html") << int(ReportFormat::Html) << false << QStringLiteral("</table>\n<p>")
+                          << QStringLiteral("</p>\n");
+}
+
+// A test whose attempts had different questions says so, in one line, in the reports; one
+// whose attempts all had every question says nothing new.
+void TestItemAnalysis::reportsSayHowDrawnTestsAreCounted()
+{
+    QFETCH(int, format);
+    QFETCH(bool, toFile);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const ResultsCollection drawn = loadResults({poolFolder});
+    const QVector<TestAnalysis> analyses = analyseTests(drawn.attempts);
+    QCOMPARE(analyses.size(), 1);
+    QVERIFY(analyses.front().test.fewestShared >= 2);
+    const QString note =
+        QStringLiteral("Mixed Pool: the attempts had different questions; each question counts over the "
+                       "attempts that had it, and alpha is estimated from pairwise covariances (the "
+                       "fewest attempts two questions shared: %1).")
+            .arg(analyses.front().test.fewestShared);
+    QCOMPARE(analysisNotes(analyses), QStringList{note});
+    QCOMPARE(shownAnalysisNotes(analyses), QStringList{note}); // no translator loaded
+
+    QTemporaryDir dir;
+    const auto report = [&](const QString &folder) {
+        ReportRequest request;
+        request.folder = folder;
+        request.format = ReportFormat(format);
+        request.outFile = toFile ? dir.filePath(QStringLiteral("report.csv")) : QString();
+        const ReportOutcome outcome = runReportJob(request);
+        return toFile ? decodeText(contentsOf(request.outFile)) : outcome.text;
+    };
+    const QString withNote = report(poolFolder);
+    const QString shown = ReportFormat(format) == ReportFormat::Html ? note.toHtmlEscaped() : note;
+    QVERIFY2(withNote.contains(before + shown + after), qPrintable(withNote.right(600)));
+    QCOMPARE(withNote.count(QLatin1String("different questions")), 1);
+    QVERIFY(!report(fixtureFolder).contains(QLatin1String("different questions")));
 }
 
 void TestItemAnalysis::flagsATeacherCanActOn()
