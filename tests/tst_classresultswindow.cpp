@@ -114,6 +114,7 @@ private Q_SLOTS:
     void filtersAndSorts_data();
     void filtersAndSorts();
     void itemAnalysisViews();
+    void drawnQuestionsSayHowAlphaIsCounted();
     void untitledTestShowsOnlyItsOwn();
     void commandLineTellsReportOutcome_data();
     void commandLineTellsReportOutcome();
@@ -294,6 +295,34 @@ void TestClassResultsWindow::itemAnalysisViews()
     QVERIFY2(confusions->text().contains(QStringLiteral("Juneau \u2190 Phoenix, 3 times")),
              qPrintable(confusions->text()));
     QCOMPARE(confusions->textFormat(), Qt::PlainText);
+}
+
+// Attempts that drew their own questions get an alpha all the same, and the summary says
+// in one line how it was worked out; a class of complete attempts shows no such line.
+void TestClassResultsWindow::drawnQuestionsSayHowAlphaIsCounted()
+{
+    ClassResultsWindow window({QStringLiteral(QUORBEL_TEST_DATA "/itemanalysis/pool-class")});
+    QVERIFY(loadAll(window));
+    auto *summary = window.findChild<QTableView *>(QStringLiteral("TestSummary"));
+    auto *confusions = window.findChild<QLabel *>(QStringLiteral("Confusions"));
+    QVERIFY(summary && confusions);
+    QCOMPARE(summary->model()->rowCount(), 1);
+    QCOMPARE(cell(summary, 0, TestSummaryModel::Alpha), QStringLiteral("0.633"));
+    QVERIFY(summary->model()
+                ->index(0, TestSummaryModel::Alpha)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(QLatin1String("pairwise covariances")));
+    QVERIFY2(confusions->text().startsWith(
+                 QStringLiteral("Mixed Pool: the attempts had different questions; each question counts")),
+             qPrintable(confusions->text()));
+    QVERIFY(confusions->text().contains(QStringLiteral(").\n\nMost confused answers")));
+
+    ClassResultsWindow complete(fixtureFolders());
+    QVERIFY(loadAll(complete));
+    QVERIFY(!complete.findChild<QLabel *>(QStringLiteral("Confusions"))
+                 ->text()
+                 .contains(QLatin1String("different questions")));
 }
 
 // A test whose file begins "BOT," has no title; choosing it among the tests shows its

@@ -3,10 +3,12 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
+#include "jobs/reportjob.h"
 #include "quiz/quizsession.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
 #include "results/scoring.h"
+#include "testfile/testfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,8 +70,9 @@ QString fixtureTestText()
 // Takes the test as a student of the given ability would, through the program's own
 // session, and saves the block with the program's own writer. Stops after `stopAfter`
 // answers (saving an unfinished block) when it is given.
-bool takeFixtureTest(const QString &testPath, const QString &folder, const QString &name, double ability,
-                     quint64 seed, const QDateTime &when, QRandomGenerator &random, int stopAfter = -1)
+bool takeFixtureTest(const QVector<FixtureQuestion> &questions, const QString &testPath,
+                     const QString &folder, const QString &name, double ability, quint64 seed,
+                     const QDateTime &when, QRandomGenerator &random, int stopAfter = -1)
 {
     QuizSession session;
     session.setOrder(Order::Random);
@@ -80,7 +83,7 @@ bool takeFixtureTest(const QString &testPath, const QString &folder, const QStri
         const PresentedStep step = session.present();
         int own = -1;
         double chance = 0;
-        for (const FixtureQuestion &q : fixtureQuestions) {
+        for (const FixtureQuestion &q : questions) {
             if (q.stationary != step.stationary || q.fluid != step.fluid)
                 continue;
             chance = q.base + q.slope * ability;
@@ -119,22 +122,129 @@ bool writeFixtureClass(const QString &folder)
     for (int s = 0; s < 24; ++s) {
         const QString name = QStringLiteral("Student %1").arg(s + 1, 2, 10, QLatin1Char('0'));
         const double ability = (s % 12) / 11.0;
-        if (!takeFixtureTest(testPath, folder, name, ability, 1000 + static_cast<quint64>(s),
-                             start.addSecs(61 * s), random))
+        if (!takeFixtureTest(fixtureQuestions, testPath, folder, name, ability,
+                             1000 + static_cast<quint64>(s), start.addSecs(61 * s), random))
             return false;
         if (s % 4 == 1 &&
-            !takeFixtureTest(testPath, folder, name, std::min(1.0, ability + 0.3),
+            !takeFixtureTest(fixtureQuestions, testPath, folder, name, std::min(1.0, ability + 0.3),
                              2000 + static_cast<quint64>(s), start.addDays(1).addSecs(67 * s), random))
             return false;
     }
     for (int s = 0; s < 2; ++s)
-        if (!takeFixtureTest(testPath, folder, QStringLiteral("Late %1").arg(s + 1), 0.5,
+        if (!takeFixtureTest(fixtureQuestions, testPath, folder, QStringLiteral("Late %1").arg(s + 1), 0.5,
                              3000 + static_cast<quint64>(s), start.addDays(2).addSecs(30 * s), random, 4))
             return false;
     const QuizSession none;
     const ResultsBlock empty =
         none.resultsBlock(false, QStringLiteral("Nobody"), makeStamp(dateTimeText(start.addDays(3))));
     return appendResultsBlock(empty, folder, folder).has_value();
+}
+
+const QString poolFolder = QStringLiteral(QUORBEL_TEST_DATA "/itemanalysis/pool-class");
+const QString poolReferenceFile = QStringLiteral(QUORBEL_TEST_DATA "/itemanalysis/pool-reference.csv");
+const QString poolTitle = QStringLiteral("Mixed Pool");
+constexpr int poolDraw = 12;
+
+// A question of the drawn test, with the parts a plain test has none of.
+struct PoolQuestion
+{
+    FixtureQuestion asked;
+    QStringList wrongChoices;
+    QString category;
+};
+
+// Thirty questions of which each attempt draws twelve: capitals borrowing from their
+// category, symbols with three own wrong choices, plurals with two, true or false
+// questions with one, and words of two languages that borrow from the whole test (the
+// French category is too small to lend).
+const QVector<PoolQuestion> poolQuestions = [] {
+    const auto q = [](const char *stationary, const char *fluid, const QString &answer, double base,
+                      double slope, const QStringList &wrong, const QString &category) {
+        return PoolQuestion{
+            {QString::fromUtf8(stationary), QString::fromUtf8(fluid), answer, base, slope}, wrong, category};
+    };
+    const QString capitals = QStringLiteral("Capitals");
+    const QString symbols = QStringLiteral("Symbols");
+    const QString plurals = QStringLiteral("Plurals");
+    const QString facts = QStringLiteral("Facts");
+    const QString yes = QStringLiteral("True");
+    const QString no = QStringLiteral("False");
+    return QVector<PoolQuestion>{
+        q("The Capital of : ", "Alaska", QStringLiteral("Juneau"), 0.1, 0.6, {}, capitals),
+        q("The Capital of : ", "Arizona", QStringLiteral("Phoenix"), 0.3, 0.5, {}, capitals),
+        q("The Capital of : ", "Colorado", QStringLiteral("Denver"), 0.2, 0.6, {}, capitals),
+        q("The Capital of : ", "Alabama", QStringLiteral("Montgomery"), 0.65, 0.2, {}, capitals),
+        q("The Capital of : ", "California", QStringLiteral("Sacramento"), 0.35, 0.45, {}, capitals),
+        // Answered better by weaker students: what a wrong key looks like.
+        q("The Capital of : ", "Arkansas", QStringLiteral("Little Rock"), 0.75, -0.5, {}, capitals),
+        q("The Capital of : ", "Texas", QStringLiteral("Austin"), 0.4, 0.5, {}, capitals),
+        q("The Capital of : ", "Oregon", QStringLiteral("Salem"), 0.15, 0.4, {}, capitals),
+        q("The symbol of : ", "gold", QStringLiteral("Au"), 0.5, 0.4, {"Ag", "Gd", "Go"}, symbols),
+        q("The symbol of : ", "silver", QStringLiteral("Ag"), 0.3, 0.5, {"Au", "Si", "Sv"}, symbols),
+        q("The symbol of : ", "iron", QStringLiteral("Fe"), 0.4, 0.5, {"Ir", "In", "F"}, symbols),
+        q("The symbol of : ", "sodium", QStringLiteral("Na"), 0.1, 0.7, {"So", "Sd", "S"}, symbols),
+        q("The symbol of : ", "lead", QStringLiteral("Pb"), 0.15, 0.6, {"Le", "Ld", "L"}, symbols),
+        q("The symbol of : ", "potassium", QStringLiteral("K"), 0.2, 0.5, {"P", "Po", "Pt"}, symbols),
+        q("The symbol of : ", "tin", QStringLiteral("Sn"), 0.25, 0.3, {"Ti", "Tn", "T"}, symbols),
+        q("The symbol of : ", "copper", QStringLiteral("Cu"), 0.45, 0.45, {"Co", "Cp", "C"}, symbols),
+        q("The plural of : ", "mouse", QStringLiteral("mice"), 0.5, 0.3, {"mouses", "meese"}, plurals),
+        q("The plural of : ", "child", QStringLiteral("children"), 0.6, 0.25, {"childs", "childer"}, plurals),
+        q("The plural of : ", "ox", QStringLiteral("oxen"), 0.3, 0.5, {"oxes", "oxs"}, plurals),
+        q("The plural of : ", "cactus", QStringLiteral("cacti"), 0.2, 0.4, {"cactes", "cactux"}, plurals),
+        q("True or false : ", "The sun is a star.", yes, 0.6, 0.25, {no}, facts),
+        q("True or false : ", "Water boils at 50 \u00B0C at sea level.", no, 0.6, 0.3, {yes}, facts),
+        q("True or false : ", "Spiders have eight legs.", yes, 0.5, 0.4, {no}, facts),
+        q("True or false : ", "Bats are birds.", no, 0.55, 0.35, {yes}, facts),
+        q("True or false : ", "Paris lies on the Seine.", yes, 0.45, 0.3, {no}, facts),
+        q("True or false : ", "Glass is a metal.", no, 0.5, 0.1, {yes}, facts),
+        q("French : ", "library", QStringLiteral("biblioth\u00E8que"), 0.2, 0.6, {},
+          QStringLiteral("French")),
+        q("French : ", "book", QStringLiteral("livre"), 0.4, 0.5, {}, QStringLiteral("French")),
+        q("French : ", "house", QStringLiteral("maison"), 0.3, 0.6, {}, QStringLiteral("French")),
+        q("Spanish : ", "cheese", QStringLiteral("queso"), 0.25, 0.5, {}, QString()),
+    };
+}();
+
+QVector<FixtureQuestion> askedOf(const QVector<PoolQuestion> &questions)
+{
+    QVector<FixtureQuestion> asked;
+    for (const PoolQuestion &q : questions)
+        asked.append(q.asked);
+    return asked;
+}
+
+// The class of the drawn test: 180 students, every ninth of whom took it again, and two
+// who saved unfinished. Each attempt draws its own twelve questions.
+bool writePoolClass(const QString &folder)
+{
+    const QString testPath = QDir(folder).filePath(poolTitle + QStringLiteral(".csv"));
+    QVector<Question> questions;
+    for (const PoolQuestion &q : poolQuestions)
+        questions.append({QString::number(questions.size() + 1), q.asked.stationary, q.asked.fluid,
+                          q.asked.answer, q.wrongChoices, q.category});
+    TestRules rules;
+    rules.draw = poolDraw;
+    if (!writeTestFile(testPath, poolTitle, questions, rules).has_value())
+        return false;
+    const QVector<FixtureQuestion> asked = askedOf(poolQuestions);
+    QRandomGenerator random(20241104);
+    const QDateTime start(QDate(2024, 11, 4), QTime(8, 0, 3));
+    for (int s = 0; s < 180; ++s) {
+        const QString name = QStringLiteral("Pupil %1").arg(s + 1, 3, 10, QLatin1Char('0'));
+        const double ability = (s * 7 % 20) / 19.0;
+        if (!takeFixtureTest(asked, testPath, folder, name, ability, 5000 + static_cast<quint64>(s),
+                             start.addSecs(53 * s), random))
+            return false;
+        if (s % 9 == 4 &&
+            !takeFixtureTest(asked, testPath, folder, name, std::min(1.0, ability + 0.25),
+                             7000 + static_cast<quint64>(s), start.addDays(1).addSecs(59 * s), random))
+            return false;
+    }
+    for (int s = 0; s < 2; ++s)
+        if (!takeFixtureTest(asked, testPath, folder, QStringLiteral("Late %1").arg(s + 1), 0.5,
+                             9000 + static_cast<quint64>(s), start.addDays(2).addSecs(30 * s), random, 5))
+            return false;
+    return true;
 }
 
 QByteArray contentsOf(const QString &path)
@@ -154,8 +264,9 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
     return files;
 }
 
-// A block of the given marks (R right, W wrong) at a six-question test of answers
-// A1..A6, the wrong ones picking the next answer; choices are the answer and the next three.
+// A block of the given marks (R right, W wrong, - unmarked, . a question the attempt
+// did not have) at a six-question test of answers A1..A6, the wrong ones picking the
+// next answer; choices are the answer and the next three.
 Attempt sampleAttempt(const QString &name, const QString &marks, int day = 1, bool finished = true)
 {
     ResultsBlock block;
@@ -163,13 +274,15 @@ Attempt sampleAttempt(const QString &name, const QString &marks, int day = 1, bo
     block.cleanedName = name;
     block.title = QStringLiteral("Sample");
     block.stamp = makeStamp(dateTimeText(QDateTime(QDate(2024, 3, day), QTime(9, 0))));
-    block.countText = QString::number(marks.size());
+    block.countText = QString::number(marks.size() - marks.count(u'.'));
     const int n = static_cast<int>(marks.size());
     const auto answer = [n](int k) { return QStringLiteral("A%1").arg(k % n + 1); };
     int right = 0, marked = 0;
     for (int i = 0; i < n; ++i) {
+        if (marks.at(i) == u'.')
+            continue;
         ResultsRecord r;
-        r.number = QString::number(i + 1);
+        r.number = QString::number(block.records.size() + 1);
         r.stationary = QStringLiteral("Q : ");
         r.fluid = QStringLiteral("Q%1").arg(i + 1);
         r.correctAnswer = answer(i);
@@ -193,10 +306,10 @@ struct Reference
     QMap<QString, double> figures; // "choice|scope|figure" -> value
 };
 
-Reference readReference()
+Reference readReference(const QString &file)
 {
     Reference ref;
-    const QStringList lines = decodeText(contentsOf(referenceFile)).split(QStringLiteral("\n"));
+    const QStringList lines = decodeText(contentsOf(file)).split(QStringLiteral("\n"));
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1String("choice,")))
@@ -217,6 +330,7 @@ class TestItemAnalysis : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void fixtureIsTheSessionsOwn_data();
     void fixtureIsTheSessionsOwn();
     void sharedFluidBlocksReadAsConsistent();
     void sharedFluidRuleIsNarrow_data();
@@ -236,26 +350,49 @@ private Q_SLOTS:
     void slightlyNegativeDiscriminationIsFlagged();
     void bestOfEqualScoresIsTheEarlier();
     void alphaLeavesOutAttemptsWithAQuestionUnmarked();
+    void pairwiseAlphaByHand_data();
+    void pairwiseAlphaByHand();
+    void reportsSayHowDrawnTestsAreCounted_data();
+    void reportsSayHowDrawnTestsAreCounted();
     void tooFewAttemptsGiveNoFigure();
 };
 
+void TestItemAnalysis::fixtureIsTheSessionsOwn_data()
+{
+    QTest::addColumn<bool>("pooled");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("writeVariable");
+    QTest::addColumn<int>("files");
+    QTest::newRow("words and capitals")
+        << false << fixtureFolder << QByteArray("QUORBEL_WRITE_ITEM_FIXTURE") << 1 + 24 + 6 + 2 + 1;
+    QTest::newRow("drawn questions") << true << poolFolder << QByteArray("QUORBEL_WRITE_POOL_FIXTURE")
+                                     << 1 + 180 + 20 + 2;
+}
+
 void TestItemAnalysis::fixtureIsTheSessionsOwn()
 {
-    // The committed class is what the program's session and writer make; run with
-    // QUORBEL_WRITE_ITEM_FIXTURE=<folder> to write it again.
-    const QByteArray target = qgetenv("QUORBEL_WRITE_ITEM_FIXTURE");
+    // The committed classes are what the program's session and writer make; run with
+    // QUORBEL_WRITE_ITEM_FIXTURE=<folder> (or QUORBEL_WRITE_POOL_FIXTURE) to write one again.
+    QFETCH(bool, pooled);
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, writeVariable);
+    QFETCH(int, files);
+    const auto write = [pooled](const QString &to) {
+        return pooled ? writePoolClass(to) : writeFixtureClass(to);
+    };
+    const QByteArray target = qgetenv(writeVariable.constData());
     if (!target.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(target));
-        QVERIFY(writeFixtureClass(QString::fromLocal8Bit(target)));
+        QVERIFY(write(QString::fromLocal8Bit(target)));
     }
     QTemporaryDir dir;
-    QVERIFY(writeFixtureClass(dir.path()));
+    QVERIFY(write(dir.path()));
     const QMap<QString, QByteArray> made = filesBelow(dir.path());
-    const QMap<QString, QByteArray> committed = filesBelow(fixtureFolder);
+    const QMap<QString, QByteArray> committed = filesBelow(folder);
     QCOMPARE(made.keys(), committed.keys());
     for (auto it = made.constBegin(); it != made.constEnd(); ++it)
         QVERIFY2(it.value() == committed.value(it.key()), qPrintable(it.key()));
-    QCOMPARE(made.size(), 1 + 24 + 6 + 2 + 1);
+    QCOMPARE(made.size(), files);
 }
 
 void TestItemAnalysis::sharedFluidBlocksReadAsConsistent()
@@ -435,23 +572,42 @@ void TestItemAnalysis::emptyBlockIsSkippedWithReason()
 
 void TestItemAnalysis::agreesWithReference_data()
 {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("referencePath");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("first") << QStringLiteral("first");
-    QTest::newRow("all") << QStringLiteral("all");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("differentQuestions");
+    for (const QString &choice : {QStringLiteral("first"), QStringLiteral("all")}) {
+        QTest::addRow("%s", qPrintable(choice)) << fixtureFolder << referenceFile << fixtureTitle << choice
+                                                << static_cast<int>(fixtureQuestions.size()) << false;
+        // Each attempt drew 12 of 30 questions, some with their own two to four choices.
+        QTest::addRow("drawn, %s", qPrintable(choice))
+            << poolFolder << poolReferenceFile << poolTitle << choice
+            << static_cast<int>(poolQuestions.size()) << true;
+    }
 }
 
 void TestItemAnalysis::agreesWithReference()
 {
-    // tests/data/itemanalysis/reference.csv was computed by scripts/reference/itemanalysis.R
-    // (R with the psych package), which reads the fixture's files by itself.
+    // tests/data/itemanalysis/reference.csv and pool-reference.csv were computed by
+    // scripts/reference/itemanalysis.R (R with the psych package), which reads the
+    // fixture's files by itself.
+    QFETCH(QString, folder);
+    QFETCH(QString, referencePath);
+    QFETCH(QString, title);
     QFETCH(QString, choice);
-    const Reference ref = readReference();
+    QFETCH(int, questions);
+    QFETCH(bool, differentQuestions);
+    const Reference ref = readReference(referencePath);
     QVERIFY(ref.figures.size() > 20);
-    const ResultsCollection collection = loadResults({fixtureFolder});
+    const ResultsCollection collection = loadResults({folder});
     const QVector<TestAnalysis> analyses =
-        analyseTests(collection.attempts, fixtureTitle, *attemptChoiceFromText(choice));
+        analyseTests(collection.attempts, title, *attemptChoiceFromText(choice));
     QCOMPARE(analyses.size(), 1);
     const TestStatistics &t = analyses.front().test;
+    QCOMPARE(t.differentQuestions, differentQuestions);
+    QCOMPARE(t.alphaAttempts, t.attempts);
     int compared = 0;
     int options = 0;
     const auto check = [&](const QString &scope, const QString &figure, double value) {
@@ -477,7 +633,7 @@ void TestItemAnalysis::agreesWithReference()
     check(QStringLiteral("test"), QStringLiteral("alpha"), t.alpha);
     check(QStringLiteral("test"), QStringLiteral("errorratio"), t.errorRatio);
     check(QStringLiteral("test"), QStringLiteral("standarderror"), t.standardError);
-    QCOMPARE(analyses.front().items.size(), fixtureQuestions.size());
+    QCOMPARE(analyses.front().items.size(), questions);
     for (const ItemStats &item : analyses.front().items) {
         const QString scope = item.stationary + item.fluid;
         check(scope, QStringLiteral("n"), item.attempts);
@@ -500,7 +656,7 @@ void TestItemAnalysis::agreesWithReference()
     const auto inReference = std::count_if(ref.figures.keyBegin(), ref.figures.keyEnd(),
                                            [&prefix](const QString &key) { return key.startsWith(prefix); });
     QCOMPARE(compared, static_cast<int>(inReference));
-    QCOMPARE(compared, 9 + 6 * fixtureQuestions.size() + 4 * options);
+    QCOMPARE(compared, 9 + 6 * questions + 4 * options);
 }
 
 void TestItemAnalysis::attemptChoice_data()
@@ -718,6 +874,113 @@ void TestItemAnalysis::alphaLeavesOutAttemptsWithAQuestionUnmarked()
     QCOMPARE(test.attempts, 6);
     QCOMPARE(test.alphaAttempts, 5);
     QCOMPARE(test.alpha, alone.alpha);
+}
+
+void TestItemAnalysis::pairwiseAlphaByHand_data()
+{
+    QTest::addColumn<QStringList>("marks"); // per attempt; "." is a question it did not have
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<int>("fewestShared");
+
+    // Each two of Q1..Q3 shared three attempts, each pair marked (1,0,1) and (1,0,0) there:
+    // every covariance (3 * 1 - 2 * 1) / (3 * 2) = 1/6. Q1 and Q2 were right 4 and 2 times of
+    // 6, Q3 3 times: variances 8/30, 8/30 and 9/30, 5/6 in all; the whole matrix sums to
+    // 5/6 + 6 * 1/6 = 11/6. alpha = 3/2 * (1 - 5/11) = 9/11. Q4 to Q6 were never asked.
+    const QStringList shared = {"RR....", "WW....", "RW....", ".RR...", ".WW...",
+                                ".WR...", "R.R...", "W.W...", "R.W..."};
+    QTest::newRow("every two questions in three attempts") << shared << 9.0 / 11 << 3;
+    // Without the last three, Q1 and Q3 were never in one attempt: no covariance, no alpha.
+    QTest::newRow("two questions never together") << shared.mid(0, 6) << noFigure << 0;
+    // One attempt together gives no covariance either.
+    QTest::newRow("two questions together once") << shared.mid(0, 7) << noFigure << 1;
+}
+
+// When attempts had different questions, alpha comes from pairwise covariances, each
+// over the attempts that marked both questions, as R's psych::alpha computes it.
+void TestItemAnalysis::pairwiseAlphaByHand()
+{
+    QFETCH(QStringList, marks);
+    QFETCH(double, alpha);
+    QFETCH(int, fewestShared);
+    QVector<Attempt> attempts;
+    for (qsizetype k = 0; k < marks.size(); ++k)
+        attempts.append(sampleAttempt(QStringLiteral("Student %1").arg(k), marks.at(k)));
+    const QVector<TestAnalysis> analyses = analyseTests(attempts, QString(), AttemptChoice::All);
+    QCOMPARE(analyses.size(), 1);
+    const TestStatistics &t = analyses.front().test;
+    QVERIFY(t.differentQuestions);
+    QCOMPARE(t.fewestShared, fewestShared);
+    QCOMPARE(t.alphaAttempts, static_cast<int>(marks.size()));
+    if (std::isnan(alpha)) {
+        QVERIFY(std::isnan(t.alpha));
+        QVERIFY(std::isnan(t.errorRatio));
+    } else {
+        QVERIFY2(std::abs(t.alpha - alpha) < 1e-12, qPrintable(QString::number(t.alpha, 'g', 17)));
+        QVERIFY(std::abs(t.errorRatio - 100 * std::sqrt(1 - alpha)) < 1e-9);
+    }
+    // Only the questions some attempt had are listed, each over the attempts that had it.
+    QCOMPARE(t.questions, 3);
+    QCOMPARE(analyses.front().items.size(), 3);
+    for (const ItemStats &item : analyses.front().items) {
+        const int column = item.fluid.mid(1).toInt() - 1;
+        const auto had = std::count_if(marks.cbegin(), marks.cend(),
+                                       [column](const QString &m) { return m.at(column) != u'.'; });
+        QCOMPARE(item.attempts, static_cast<int>(had));
+        for (const OptionStats &o : item.options)
+            QCOMPARE(o.offered, static_cast<int>(had));
+    }
+}
+
+void TestItemAnalysis::reportsSayHowDrawnTestsAreCounted_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<QString>("before"); // what stands right before the note
+    QTest::addColumn<QString>("after");
+    // CSV as text and as a file written a piece at a time: after the tables, a blank row between.
+    QTest::newRow("csv") << int(ReportFormat::Csv) << false << QStringLiteral("\r\n\r\n\"")
+                         << QStringLiteral("\"\r\n");
+    QTest::newRow("csv file") << int(ReportFormat::Csv) << true << QStringLiteral("\r\n\r\n\"")
+                              << QStringLiteral("\"\r\n");
+    // HTML (and the PDF made from it): right below the test statistics.
+    QTest::newRow("html") << int(ReportFormat::Html) << false << QStringLiteral("</table>\n<p>")
+                          << QStringLiteral("</p>\n");
+}
+
+// A test whose attempts had different questions says so, in one line, in the reports; one
+// whose attempts all had every question says nothing new.
+void TestItemAnalysis::reportsSayHowDrawnTestsAreCounted()
+{
+    QFETCH(int, format);
+    QFETCH(bool, toFile);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const ResultsCollection drawn = loadResults({poolFolder});
+    const QVector<TestAnalysis> analyses = analyseTests(drawn.attempts);
+    QCOMPARE(analyses.size(), 1);
+    QVERIFY(analyses.front().test.fewestShared >= 2);
+    const QString note =
+        QStringLiteral("Mixed Pool: the attempts had different questions; each question counts over the "
+                       "attempts that had it, and alpha is estimated from pairwise covariances (the "
+                       "fewest attempts two questions shared: %1).")
+            .arg(analyses.front().test.fewestShared);
+    QCOMPARE(analysisNotes(analyses), QStringList{note});
+    QCOMPARE(shownAnalysisNotes(analyses), QStringList{note}); // no translator loaded
+
+    QTemporaryDir dir;
+    const auto report = [&](const QString &folder) {
+        ReportRequest request;
+        request.folder = folder;
+        request.format = ReportFormat(format);
+        request.outFile = toFile ? dir.filePath(QStringLiteral("report.csv")) : QString();
+        const ReportOutcome outcome = runReportJob(request);
+        return toFile ? decodeText(contentsOf(request.outFile)) : outcome.text;
+    };
+    const QString withNote = report(poolFolder);
+    const QString shown = ReportFormat(format) == ReportFormat::Html ? note.toHtmlEscaped() : note;
+    QVERIFY2(withNote.contains(before + shown + after), qPrintable(withNote.right(600)));
+    QCOMPARE(withNote.count(QLatin1String("different questions")), 1);
+    QVERIFY(!report(fixtureFolder).contains(QLatin1String("different questions")));
 }
 
 void TestItemAnalysis::flagsATeacherCanActOn()

@@ -4,11 +4,13 @@
 #
 #   Rscript scripts/reference/itemanalysis.R tests/data/itemanalysis/class/Results \
 #       > tests/data/itemanalysis/reference.csv
+#   Rscript scripts/reference/itemanalysis.R tests/data/itemanalysis/pool-class/Results \
+#       > tests/data/itemanalysis/pool-reference.csv
 #
 # It reads the results files by itself (one block each, Windows-1252), keeps the
 # finished blocks, and takes either each student's first attempt or every attempt.
 # Questions are told apart by their stationary and fluid parts, which is enough for
-# the fixture. Definitions follow Moodle's quiz statistics: sample standard
+# the fixtures. Definitions follow Moodle's quiz statistics: sample standard
 # deviation (n - 1), skewness k3 / k2^1.5 and excess kurtosis k4 / k2^2 from the
 # k-statistics, alpha from psych::alpha (KR-20 for right/wrong items), error ratio
 # 100 sqrt(1 - alpha), standard error = error ratio / 100 * sd, discrimination
@@ -16,6 +18,16 @@
 # covariance of the sorted x and sorted rest; the upper-lower index over thirds of
 # floor(n / 3) ranked by score, name and date; and each answer offered: times offered,
 # times picked, percent picked when offered, mean score of those who picked it.
+#
+# When the attempts had different questions (each drew its own), a question an
+# attempt did not have is missing (NA), and every figure of a question is over the
+# attempts that had it: the score is the percentage right of the questions the
+# attempt had, the discrimination index the correlation of the mark with the number
+# right among the attempt's other questions, and the upper-lower index takes thirds
+# of the attempts that had the question. Alpha is psych::alpha's own with its default
+# handling of missing items, covariances of pairwise complete attempts
+# (use = "pairwise"). psych drops an item that no attempt got wrong or none got right;
+# the fixtures have none.
 suppressPackageStartupMessages(library(psych))
 
 args <- commandArgs(trailingOnly = TRUE)
@@ -35,7 +47,7 @@ for (f in files) {
     name = tolower(trimws(header[1, 3])),
     when = as.POSIXct(strptime(header[1, 4], "%m-%d-%Y_%I %M %S_%p", tz = "UTC")),
     items = paste0(records$Stationary, records$Question),
-    right = as.integer(records$Result == "Correct"),
+    right = ifelse(records$Result == "", NA, as.integer(records$Result == "Correct")),
     chosen = records[["Answer Chosen"]],
     choices = as.matrix(records[, c("Choice 1", "Choice 2", "Choice 3", "Choice 4")]))
 }
@@ -49,14 +61,15 @@ analyse <- function(choice, chosen) {
   X <- t(sapply(chosen, function(b) b$right[match(keys, b$items)]))
   colnames(X) <- keys
   n <- nrow(X)
-  scores <- 100 * rowSums(X) / ncol(X)
+  different <- any(sapply(chosen, function(b) length(b$items)) < length(keys))
+  scores <- 100 * rowSums(X, na.rm = TRUE) / rowSums(!is.na(X))
   m <- mean(scores)
   d <- scores - m
   m2 <- sum(d^2) / n; m3 <- sum(d^3) / n; m4 <- sum(d^4) / n
   k2 <- n * m2 / (n - 1)
   k3 <- n^2 * m3 / ((n - 1) * (n - 2))
   k4 <- n^2 * ((n + 1) * m4 - 3 * (n - 1) * m2^2) / ((n - 1) * (n - 2) * (n - 3))
-  a <- suppressWarnings(psych::alpha(as.data.frame(X), check.keys = FALSE, warnings = FALSE))
+  a <- suppressMessages(suppressWarnings(psych::alpha(as.data.frame(X), check.keys = FALSE, warnings = FALSE)))
   alpha <- a$total$raw_alpha
   er <- 100 * sqrt(1 - alpha)
   emit(choice, "test", "n", n)
@@ -69,21 +82,28 @@ analyse <- function(choice, chosen) {
   emit(choice, "test", "errorratio", er)
   emit(choice, "test", "standarderror", er / 100 * sd(scores))
   for (k in keys) {
-    x <- X[, k]
-    rest <- rowSums(X) - x
+    had <- !is.na(X[, k])
+    x <- X[had, k]
+    rest <- rowSums(X[had, , drop = FALSE], na.rm = TRUE) - x
+    # psych's r.drop is that correlation when every attempt had every question; with
+    # questions missing it is worked out from the pairwise covariances instead.
+    rdrop <- if (different) cor(x, rest) else a$item.stats[k, "r.drop"]
     emit(choice, k, "n", length(x))
     emit(choice, k, "facility", 100 * mean(x))
     emit(choice, k, "sd", 100 * sd(x))
-    emit(choice, k, "rdrop", 100 * a$item.stats[k, "r.drop"])
+    emit(choice, k, "rdrop", 100 * rdrop)
     emit(choice, k, "efficiency", 100 * cov(x, rest) / cov(sort(x), sort(rest)))
   }
-  # Upper-lower index: ranked by score, then name, then date; thirds of floor(n / 3).
+  # Upper-lower index: ranked by score, then name, then date; thirds of floor(n / 3),
+  # of the attempts that had the question when the attempts had different questions.
   ranked <- order(-scores, sapply(chosen, function(b) b$name), sapply(chosen, function(b) b$when), method = "radix")
-  third <- floor(n / 3)
-  top <- ranked[seq_len(third)]
-  bottom <- ranked[seq.int(n - third + 1, length.out = third)]
   for (k in keys) {
-    emit(choice, k, "upperlower", if (third == 0) NA else 100 * mean(X[top, k]) - 100 * mean(X[bottom, k]))
+    had <- if (different) ranked[!is.na(X[ranked, k])] else ranked
+    third <- floor(length(had) / 3)
+    top <- had[seq_len(third)]
+    bottom <- had[seq.int(length(had) - third + 1, length.out = third)]
+    emit(choice, k, "upperlower",
+         if (third == 0) NA else 100 * mean(X[top, k], na.rm = TRUE) - 100 * mean(X[bottom, k], na.rm = TRUE))
   }
   # Each answer offered: times offered, times picked, and the mean score of those who picked it.
   offered <- list(); picked <- list(); sums <- list()

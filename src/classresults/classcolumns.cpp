@@ -264,6 +264,10 @@ const ColumnList<TestStatistics> &testColumns()
                            "that answered every question."),
          CellKind::Figure, [](const TestStatistics &t) { return figureText(t.alpha, 3); }, nullptr, nullptr,
          [](const TestStatistics &t) {
+             if (t.differentQuestions)
+                 return QVariant(QCoreApplication::translate(
+                     "quorbel::TestSummaryModel",
+                     "Estimated from pairwise covariances, as the attempts had different questions."));
              return t.alphaAttempts == t.attempts ? QVariant()
                                                   : QVariant(QCoreApplication::translate(
                                                         "quorbel::TestSummaryModel",

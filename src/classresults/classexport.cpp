@@ -127,14 +127,64 @@ bool isAscii(QStringView text)
 
 } // namespace
 
-QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items)
+namespace {
+
+//: %1 is a test's title, %2 the fewest attempts that had some two of its questions both.
+const char *const differentQuestionsNote = QT_TRANSLATE_NOOP(
+    "ClassReport", "%1: the attempts had different questions; each question counts over the attempts "
+                   "that had it, and alpha is estimated from pairwise covariances (the fewest attempts "
+                   "two questions shared: %2).");
+
+QStringList notesOf(const QVector<TestAnalysis> &analyses, bool shown)
+{
+    QStringList notes;
+    for (const TestAnalysis &a : analyses) {
+        if (!a.test.differentQuestions)
+            continue;
+        QString title = a.test.title;
+        if (title.isEmpty())
+            title = shown ? QCoreApplication::translate("ClassReport", "(no title)")
+                          : QStringLiteral("(no title)");
+        const QString text = shown ? QCoreApplication::translate("ClassReport", differentQuestionsNote)
+                                   : QString::fromUtf8(differentQuestionsNote);
+        // One call for both: a "%2" in a title would otherwise take the count.
+        const QString fewest = QString::number(a.test.fewestShared);
+        notes.append(text.arg(title, shown ? shownNumber(fewest) : fewest));
+    }
+    return notes;
+}
+
+QString notesCsv(const QStringList &notes)
+{
+    QString csv;
+    if (notes.isEmpty())
+        return csv;
+    csv = QStringLiteral("\r\n");
+    for (const QString &note : notes)
+        appendCsvRow(csv, {note});
+    return csv;
+}
+
+} // namespace
+
+QStringList analysisNotes(const QVector<TestAnalysis> &analyses)
+{
+    return notesOf(analyses, false);
+}
+
+QStringList shownAnalysisNotes(const QVector<TestAnalysis> &analyses)
+{
+    return notesOf(analyses, true);
+}
+
+QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items, const QStringList &notes)
 {
     return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") +
-           optionsCsv(items);
+           optionsCsv(items) + notesCsv(notes);
 }
 
 Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
-                             const QVector<ItemStats> &items)
+                             const QVector<ItemStats> &items, const QStringList &notes)
 {
     bool ascii = true;
     const Expected<void> saved = saveInPieces(path, [&](const PieceWriter &write) {
@@ -153,11 +203,11 @@ Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attemp
         for (qsizetype from = 0; from == 0 || from < items.size(); from += itemsAtOnce)
             if (!put(optionsCsvRows(items, from, std::min(from + itemsAtOnce, items.size()))))
                 return false;
-        return true;
+        return notes.isEmpty() || put(notesCsv(notes));
     });
     if (ascii)
         return saved;
-    return saveTextFile(path, csvReport(attempts, items));
+    return saveTextFile(path, csvReport(attempts, items, notes));
 }
 
 QString attemptsCsv(const QVector<Attempt> &attempts)
@@ -297,7 +347,10 @@ QString testsSection(const QVector<TestAnalysis> &analyses, AttemptChoice choice
     QVector<QStringList> rows;
     for (const TestAnalysis &t : analyses)
         rows.append(testColumns().shownTexts(t.test));
-    return htmlSection(testStatisticsHeading(choice), htmlTable(testColumns().shownTitles(), rows));
+    QString notes;
+    for (const QString &note : shownAnalysisNotes(analyses))
+        notes += QStringLiteral("<p>%1</p>\n").arg(escaped(note));
+    return htmlSection(testStatisticsHeading(choice), htmlTable(testColumns().shownTitles(), rows) + notes);
 }
 
 // The cells as the attempts view shows them: figures and words in the user's language.

@@ -49,13 +49,21 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice);
 
+// A line for each test whose attempts had different questions, saying how its figures
+// were counted: in English for the CSV report, and in the user's language for the
+// window and the HTML report. None for any other test.
+QStringList analysisNotes(const QVector<TestAnalysis> &analyses);
+QStringList shownAnalysisNotes(const QVector<TestAnalysis> &analyses);
+
 // The three tables of the CSV report (the attempts, questions and answers offered), a
-// blank row between them.
-QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items);
+// blank row between them; then, after another blank row, the notes, one row each, when
+// there are any.
+QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items,
+                  const QStringList &notes = {});
 // The CSV report as saveTextFile would save it. A report of only ASCII text is written
 // a piece at a time, so a large class's report never stands whole in memory; any other
 // is encoded whole, as the encoding of every byte depends on the whole text.
 Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
-                             const QVector<ItemStats> &items);
+                             const QVector<ItemStats> &items, const QStringList &notes = {});
 
 } // namespace quorbel

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <array>
@@ -566,6 +567,7 @@ struct Tallies
     QVector<ItemTally> items;
     QVector<double> scores;
     QVector<int> totals; // questions right per chosen attempt
+    QVector<int> held;   // records of a question per chosen attempt, marked or not
     QHash<TextPair, int> confusions;
     QHash<ItemKey, int> itemIndex;
     // Texts stay where they are while the attempts live, so their places tell them apart.
@@ -607,10 +609,14 @@ struct Tallies
         const int markedCount = a.answeredCount();
         scores.append(exactScore(a));
         totals.append(rightCount);
+        held.append(0);
         const QVector<QString> answers = shared.isEmpty() ? QVector<QString>() : blockAnswers(a, shared, own);
         for (qsizetype k = 0; k < a.questions.size(); ++k) {
             const RecordRef q = a.questions.ref(k);
-            if (!q.marked() || !hasContent(q))
+            if (!hasContent(q))
+                continue;
+            ++held.back();
+            if (!q.marked())
                 continue;
             const bool isShared = !shared.isEmpty() && shared.at(k);
             ItemTally &item = items[itemOf(q, isShared, isShared ? answers.at(k) : QString())];
@@ -691,6 +697,70 @@ void setAlpha(TestStatistics &test, const QVector<ItemTally> &items, const QVect
     }
 }
 
+// Whether some attempt lacked a question: its block holds fewer questions than the
+// class met. Every record names a question of its own, so a block that held them all
+// holds at least as many.
+bool hadDifferentQuestions(const Tallies &tallies)
+{
+    const qsizetype met = tallies.items.size();
+    return std::any_of(tallies.held.cbegin(), tallies.held.cend(), [met](int held) { return held < met; });
+}
+
+// Alpha when attempts had different questions, as R's psych::alpha works it out by
+// default for items missing: from the covariance of every two questions over the
+// attempts that marked both (each variance over those that marked the one). Attempts
+// are bits, so a pair costs a few counts of bits whatever the class's size.
+void setPairwiseAlpha(TestStatistics &test, const QVector<ItemTally> &items, int rows)
+{
+    test.alphaAttempts = rows;
+    const qsizetype count = items.size();
+    const qsizetype words = (rows + 63) / 64;
+    QVector<quint64> marked(count * words, 0);
+    QVector<quint64> right(count * words, 0);
+    for (qsizetype i = 0; i < count; ++i) {
+        const ItemTally &item = items.at(i);
+        for (qsizetype k = 0; k < item.rows.size(); ++k) {
+            const int r = item.rows.at(k);
+            const quint64 bit = quint64(1) << (r % 64);
+            marked[i * words + r / 64] |= bit;
+            if (item.marks.at(k) != 0)
+                right[i * words + r / 64] |= bit;
+        }
+    }
+    int fewest = rows;
+    double variances = 0;
+    double covariances = 0; // every entry of the matrix, the variances too
+    for (qsizetype i = 0; i < count; ++i) {
+        for (qsizetype j = i; j < count; ++j) {
+            qint64 n = 0, sumI = 0, sumJ = 0, both = 0;
+            for (qsizetype w = 0; w < words; ++w) {
+                const quint64 markedI = marked.at(i * words + w), markedJ = marked.at(j * words + w);
+                const quint64 rightI = right.at(i * words + w), rightJ = right.at(j * words + w);
+                n += qPopulationCount(markedI & markedJ);
+                sumI += qPopulationCount(rightI & markedJ);
+                sumJ += qPopulationCount(markedI & rightJ);
+                both += qPopulationCount(rightI & rightJ);
+            }
+            if (i != j)
+                fewest = std::min(fewest, static_cast<int>(n));
+            if (n < 2)
+                continue;
+            const double covariance =
+                static_cast<double>(n * both - sumI * sumJ) / static_cast<double>(n * (n - 1));
+            if (i == j)
+                variances += covariance;
+            covariances += i == j ? covariance : 2 * covariance;
+        }
+    }
+    test.fewestShared = count < 2 ? 0 : fewest;
+    if (count < 2 || fewest < 2 || covariances <= 0)
+        return;
+    test.alpha = count / (count - 1.0) * (1.0 - variances / covariances);
+    if (test.alpha <= 1)
+        test.errorRatio = 100.0 * std::sqrt(1.0 - test.alpha);
+    test.standardError = test.errorRatio / 100.0 * test.standardDeviation;
+}
+
 // Each chosen attempt's place among the class's names. Scores tie often (a test of n
 // questions has n + 1 of them), so names are compared by their place, found once per name.
 QVector<int> nameRanks(const QVector<Attempt> &attempts, const QVector<int> &chosen)
@@ -717,10 +787,10 @@ QVector<int> nameRanks(const QVector<Attempt> &attempts, const QVector<int> &cho
     return nameRank;
 }
 
-// Thirds by exact score, best first, in an order that never depends on reading order:
-// 1 for the top third, -1 for the bottom one, 0 between.
-QVector<signed char> scoreThirds(const QVector<Attempt> &attempts, const QVector<int> &chosen,
-                                 const QVector<double> &scores)
+// Each attempt's place by exact score, best first (0 for the best), in an order that
+// never depends on reading order.
+QVector<int> scoreRanks(const QVector<Attempt> &attempts, const QVector<int> &chosen,
+                        const QVector<double> &scores)
 {
     const int rows = static_cast<int>(scores.size());
     QVector<int> ranked(rows);
@@ -734,10 +804,37 @@ QVector<signed char> scoreThirds(const QVector<Attempt> &attempts, const QVector
             return nameRank.at(x) < nameRank.at(y);
         return takenBefore(attempts.at(chosen.at(x)), attempts.at(chosen.at(y)));
     });
-    QVector<signed char> third(rows, 0);
-    for (int k = 0; k < rows / 3; ++k) {
-        third[ranked.at(k)] = 1;
-        third[ranked.at(rows - 1 - k)] = -1;
+    QVector<int> rank(rows);
+    for (int k = 0; k < rows; ++k)
+        rank[ranked.at(k)] = k;
+    return rank;
+}
+
+// For each attempt that marked the item, in the order of its rows: 1 in the top third,
+// -1 in the bottom one, 0 between. The thirds are of all the attempts, or of those that
+// marked the item when the attempts had different questions: a third of the class
+// then holds a varying share of the item's attempts, by chance.
+QVector<signed char> itemThirds(const ItemTally &tally, const QVector<int> &rank, bool ownThirds)
+{
+    const qsizetype marked = tally.rows.size();
+    QVector<signed char> third(marked, 0);
+    if (!ownThirds) {
+        const qsizetype rows = rank.size();
+        const qsizetype cut = rows / 3;
+        for (qsizetype k = 0; k < marked; ++k) {
+            const int place = rank.at(tally.rows.at(k));
+            third[k] = place < cut ? 1 : place >= rows - cut ? -1 : 0;
+        }
+        return third;
+    }
+    QVector<qsizetype> byRank(marked);
+    std::iota(byRank.begin(), byRank.end(), qsizetype(0));
+    std::sort(byRank.begin(), byRank.end(), [&](qsizetype x, qsizetype y) {
+        return rank.at(tally.rows.at(x)) < rank.at(tally.rows.at(y));
+    });
+    for (qsizetype k = 0; k < marked / 3; ++k) {
+        third[byRank.at(k)] = 1;
+        third[byRank.at(marked - 1 - k)] = -1;
     }
     return third;
 }
@@ -757,10 +854,10 @@ void setItemFigures(ItemStats &s, const ItemTally &tally, const QVector<int> &to
         sums.add(x, totals.at(r) - x);
         xs.append(x);
         ys.append(totals.at(r) - x);
-        if (third.at(r) > 0) {
+        if (third.at(k) > 0) {
             ++top;
             topRight += x;
-        } else if (third.at(r) < 0) {
+        } else if (third.at(k) < 0) {
             ++bottom;
             bottomRight += x;
         }
@@ -839,6 +936,7 @@ unsigned itemFlags(const ItemStats &s)
     return flags;
 }
 
+// third as itemThirds gives it.
 ItemStats itemStats(const QString &title, const ItemTally &tally, const QVector<int> &totals,
                     const QVector<signed char> &third)
 {
@@ -906,12 +1004,17 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     test.standardDeviation = m.sd;
     test.skewness = m.skewness;
     test.kurtosis = m.kurtosis;
-    setAlpha(test, tallies.items, tallies.totals);
+    test.differentQuestions = hadDifferentQuestions(tallies);
+    if (test.differentQuestions)
+        setPairwiseAlpha(test, tallies.items, test.attempts);
+    else
+        setAlpha(test, tallies.items, tallies.totals);
 
-    const QVector<signed char> third = scoreThirds(attempts, chosen, tallies.scores);
+    const QVector<int> rank = scoreRanks(attempts, chosen, tallies.scores);
     analysis.items.reserve(tallies.items.size());
     for (const ItemTally &tally : std::as_const(tallies.items))
-        analysis.items.append(itemStats(test.title, tally, tallies.totals, third));
+        analysis.items.append(
+            itemStats(test.title, tally, tallies.totals, itemThirds(tally, rank, test.differentQuestions)));
     sortItems(analysis.items);
     analysis.confusions = confusionList(test.title, tallies.confusions);
     return analysis;

@@ -52,9 +52,21 @@ struct TestStatistics
     double skewness = noFigure;
     double kurtosis = noFigure;
     // Cronbach's alpha (KR-20 for right or wrong questions), a fraction; over the
-    // attempts that marked every question.
+    // attempts that marked every question, or from pairwise covariances when
+    // differentQuestions.
     double alpha = noFigure;
+    // The attempts alpha is over: those that marked every question, or every attempt
+    // counted when differentQuestions.
     int alphaAttempts = 0;
+    // Some attempt did not have every question (each drew its own, or the test changed
+    // between them). Each question then counts over the attempts that had it, and alpha
+    // is P / (P - 1) * (1 - the sum of the item variances / the sum of all item
+    // covariances), each covariance over the attempts that marked both questions: an
+    // estimate, the rougher the fewer attempts two questions shared.
+    bool differentQuestions = false;
+    // Then: the fewest attempts that marked some two questions both (alpha has no figure
+    // under 2).
+    int fewestShared = 0;
     // 100 * sqrt(1 - alpha): the share of the spread that is noise, in percent.
     double errorRatio = noFigure;
     // errorRatio / 100 * standardDeviation, in percentage points.
@@ -105,7 +117,8 @@ struct ItemStats
     // could have (both sorted and paired).
     double efficiency = noFigure;
     // Percentage right in the top third of the attempts by score minus that in the
-    // bottom third (thirds of floor(n / 3), among attempts that marked the question).
+    // bottom third (thirds of floor(n / 3), among attempts that marked the question;
+    // when the attempts had different questions, thirds of the attempts that marked it).
     double upperLower = noFigure;
     QString commonWrongAnswer;
     int commonWrongCount = 0;

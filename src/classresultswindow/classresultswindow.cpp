@@ -664,10 +664,12 @@ void ClassResultsWindow::refreshQuestions()
             confusions.append(t.test.title + QStringLiteral(": ") + pairs.join(QStringLiteral("; ")));
     }
     m_testSummary->setTests(tests);
-    m_confusions->setText(confusions.isEmpty()
-                              ? QString()
-                              : tr("Most confused answers (correct \u2190 picked instead):\n") +
-                                    confusions.join(u'\n'));
+    // How the figures of a test whose attempts had different questions were counted,
+    // above the confusions, right below the alpha it explains.
+    QStringList parts = shownAnalysisNotes(m_analyses);
+    if (!confusions.isEmpty())
+        parts.append(tr("Most confused answers (correct \u2190 picked instead):\n") + confusions.join(u'\n'));
+    m_confusions->setText(parts.join(QStringLiteral("\n\n")));
 }
 
 void ClassResultsWindow::refreshOptions()

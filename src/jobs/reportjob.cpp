@@ -81,8 +81,8 @@ Expected<void> saveReport(const QVector<Attempt> &attempts, const QVector<ReadPr
     case ReportFormat::Csv:
         break;
     }
-    return saveCsvReport(request.outFile, attempts,
-                         allItems(analyseTests(attempts, QString(), request.choice)));
+    const QVector<TestAnalysis> analyses = analyseTests(attempts, QString(), request.choice);
+    return saveCsvReport(request.outFile, attempts, allItems(analyses), analysisNotes(analyses));
 }
 
 QString reportText(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
@@ -101,7 +101,8 @@ QString reportText(const QVector<Attempt> &attempts, const QVector<ReadProblem> 
     case ReportFormat::Pdf:
         break;
     }
-    return csvReport(attempts, allItems(analyseTests(attempts, QString(), request.choice)));
+    const QVector<TestAnalysis> analyses = analyseTests(attempts, QString(), request.choice);
+    return csvReport(attempts, allItems(analyses), analysisNotes(analyses));
 }
 
 ReportOutcome readAndWrite(const ReportRequest &request, const PdfReportWriter &pdfWriter,
