@@ -449,6 +449,11 @@ Die Testprüfung fand außerdem:
         <source>(no title)</source>
         <translation>(kein Titel)</translation>
     </message>
+    <message>
+        <source>%1: the attempts had different questions; each question counts over the attempts that had it, and alpha is estimated from pairwise covariances (the fewest attempts two questions shared: %2).</source>
+        <extracomment>%1 is a test&apos;s title, %2 the fewest attempts that had some two of its questions both.</extracomment>
+        <translation>%1: Die Versuche hatten verschiedene Fragen; jede Frage zählt über die Versuche, die sie hatten, und Alpha ist aus paarweisen Kovarianzen geschätzt (die wenigsten Versuche, die zwei Fragen teilten: %2).</translation>
+    </message>
 </context>
 <context>
     <name>ClassResults</name>
@@ -3306,6 +3311,10 @@ Ihre Fragen sind noch in der Testerstellung. Prüfen Sie, ob der Ordner „%2“
             <numerusform>Berechnet über den %n Versuch, der jede Frage beantwortet hat.</numerusform>
             <numerusform>Berechnet über die %n Versuche, die jede Frage beantwortet haben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated from pairwise covariances, as the attempts had different questions.</source>
+        <translation>Aus paarweisen Kovarianzen geschätzt, da die Versuche verschiedene Fragen hatten.</translation>
     </message>
 </context>
 </TS>

@@ -449,6 +449,11 @@ El verificador de pruebas también encontró:
         <source>(no title)</source>
         <translation>(sin título)</translation>
     </message>
+    <message>
+        <source>%1: the attempts had different questions; each question counts over the attempts that had it, and alpha is estimated from pairwise covariances (the fewest attempts two questions shared: %2).</source>
+        <extracomment>%1 is a test&apos;s title, %2 the fewest attempts that had some two of its questions both.</extracomment>
+        <translation>%1: los intentos tuvieron preguntas distintas; cada pregunta cuenta sobre los intentos que la tuvieron, y alfa se estima a partir de covarianzas por pares (los menos intentos que compartieron dos preguntas: %2).</translation>
+    </message>
 </context>
 <context>
     <name>ClassResults</name>
@@ -3306,6 +3311,10 @@ Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta &quo
             <numerusform>Sobre el %n intento que respondió todas las preguntas.</numerusform>
             <numerusform>Sobre los %n intentos que respondieron todas las preguntas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated from pairwise covariances, as the attempts had different questions.</source>
+        <translation>Estimado a partir de covarianzas por pares, porque los intentos tuvieron preguntas distintas.</translation>
     </message>
 </context>
 </TS>

@@ -449,6 +449,11 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>(no title)</source>
         <translation>(sans titre)</translation>
     </message>
+    <message>
+        <source>%1: the attempts had different questions; each question counts over the attempts that had it, and alpha is estimated from pairwise covariances (the fewest attempts two questions shared: %2).</source>
+        <extracomment>%1 is a test&apos;s title, %2 the fewest attempts that had some two of its questions both.</extracomment>
+        <translation>%1&#xa0;: les essais avaient des questions différentes&#xa0;; chaque question compte sur les essais qui l’avaient, et alpha est estimé à partir des covariances deux à deux (le moins d’essais que deux questions partageaient&#xa0;: %2).</translation>
+    </message>
 </context>
 <context>
     <name>ClassResults</name>
@@ -3306,6 +3311,10 @@ Vos questions sont toujours dans le créateur de tests. Vérifiez que le dossier
             <numerusform>Sur la %n tentative qui a répondu à toutes les questions.</numerusform>
             <numerusform>Sur les %n tentatives qui ont répondu à toutes les questions.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated from pairwise covariances, as the attempts had different questions.</source>
+        <translation>Estimé à partir des covariances deux à deux, car les essais avaient des questions différentes.</translation>
     </message>
 </context>
 </TS>
