@@ -4,6 +4,7 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
+#include "fixtures.h"
 #include "jobs/reportjob.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
@@ -186,6 +187,7 @@ private Q_SLOTS:
     void reportJobOfAttemptsReadBefore();
     void csvReportOfOtherLettersToFile_data();
     void csvReportOfOtherLettersToFile();
+    void jsonReportIsWrittenInPieces();
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
@@ -1158,6 +1160,50 @@ void TestClassResults::csvReportOfOtherLettersToFile()
     QFile saved(request.outFile);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(decodeText(saved.readAll()), shown);
+}
+
+// A school's JSON report goes out a few hundred attempts at a time, never built whole
+// first; the pieces make the same bytes as the whole, to a file as on the screen.
+void TestClassResults::jsonReportIsWrittenInPieces()
+{
+    QByteArray bytes;
+    constexpr int students = 1200;
+    for (int s = 0; s < students; ++s)
+        bytes += blockBytes(sampleBlock(QStringLiteral("Student %1").arg(s), capitals,
+                                        s % 3 == 0 ? QStringLiteral("RRWRRR") : QStringLiteral("RWRWRR")));
+    const ResultsFileContents read = readBytes(bytes);
+    QCOMPARE(read.attempts.size(), students);
+    const QVector<ReadProblem> skipped{{QStringLiteral("x_Results.csv"), 3, QStringLiteral("a reason")}};
+    const QString whole = jsonReport(read.attempts, skipped, QString(), AttemptChoice::First);
+
+    QStringList pieces;
+    QVERIFY(writeJsonReport(
+        [&pieces](const QString &piece) {
+            pieces.append(piece);
+            return true;
+        },
+        read.attempts, skipped, QString(), AttemptChoice::First));
+    QCOMPARE(pieces.join(QString()), whole);
+    qsizetype largest = 0;
+    for (const QString &piece : std::as_const(pieces))
+        largest = std::max(largest, piece.size());
+    QVERIFY2(largest * 3 < whole.size(),
+             qPrintable(QStringLiteral("%1 of %2").arg(largest).arg(whole.size())));
+
+    // A piece that cannot be kept ends the writing there.
+    int offered = 0;
+    QVERIFY(!writeJsonReport(
+        [&offered](const QString &) {
+            ++offered;
+            return offered < 3;
+        },
+        read.attempts, skipped, QString(), AttemptChoice::First));
+    QCOMPARE(offered, 3);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.json"));
+    QVERIFY(saveJsonReport(path, read.attempts, skipped, QString(), AttemptChoice::First).has_value());
+    QCOMPARE(fileBytes(path), whole.toUtf8());
 }
 
 // The views and reports write numbers as the desktop's locale does; these tests read their

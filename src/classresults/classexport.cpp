@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace quorbel {
 
@@ -433,7 +436,9 @@ public:
         m_members.append(jsonText(QString::fromLatin1(name)) + QStringLiteral(": ") + json);
         return *this;
     }
-    QString toString() const { return u'{' + m_members.join(QStringLiteral(", ")) + u'}'; }
+    QString toString() const { return u'{' + members() + u'}'; }
+    // The members without the braces round them.
+    QString members() const { return m_members.join(QStringLiteral(", ")); }
 
 private:
     QStringList m_members;
@@ -567,34 +572,112 @@ QString skippedJson(const ReadProblem &p)
 
 } // namespace
 
+namespace {
+
+// A JSON array of the report's top level handed on an element at a time, laid out as
+// jsonArray lays it out.
+class JsonArrayWriter
+{
+public:
+    explicit JsonArrayWriter(const PieceSink &put) : m_put(put) {}
+
+    // Elements gathered into pieces of a few hundred, as one write per element costs
+    // more than building the element.
+    bool add(const QString &element)
+    {
+        m_pending += (m_count == 0 ? QStringLiteral("[\n  ") : QStringLiteral(",\n  ")) + element;
+        ++m_count;
+        return m_count % 256 != 0 || flush();
+    }
+    bool finish()
+    {
+        m_pending += m_count == 0 ? QStringLiteral("[]") : QStringLiteral("\n]");
+        return flush();
+    }
+
+private:
+    bool flush()
+    {
+        const bool kept = m_put(m_pending);
+        m_pending.clear();
+        return kept;
+    }
+
+    const PieceSink &m_put;
+    QString m_pending;
+    qsizetype m_count = 0;
+};
+
+// The attempts at the test of title, every test when it is empty: the attempts
+// themselves when they are all of it, so that a school's years are not copied.
+const QVector<Attempt> &attemptsOf(const QVector<Attempt> &attempts, const QString &title,
+                                   QVector<Attempt> &narrowed)
+{
+    if (title.isEmpty() || std::all_of(attempts.cbegin(), attempts.cend(),
+                                       [&title](const Attempt &a) { return a.title == title; }))
+        return attempts;
+    std::copy_if(attempts.cbegin(), attempts.cend(), std::back_inserter(narrowed),
+                 [&title](const Attempt &a) { return a.title == title; });
+    return narrowed;
+}
+
+} // namespace
+
+bool writeJsonReport(const PieceSink &put, const QVector<Attempt> &attempts,
+                     const QVector<ReadProblem> &skipped, const QString &title, AttemptChoice choice)
+{
+    QVector<Attempt> narrowed;
+    const QVector<Attempt> &chosen = attemptsOf(attempts, title, narrowed);
+
+    const QString head = JsonObject()
+                             .text("format", QStringLiteral("quorbel-class-report"))
+                             .integer("version", 1)
+                             .raw("test", title.isEmpty() ? QStringLiteral("null") : jsonText(title))
+                             .text("attempts_counted", attemptChoiceText(choice))
+                             .members();
+    if (!put(u'{' + head + QStringLiteral(", ") + jsonText(QStringLiteral("tests")) + QStringLiteral(": ")))
+        return false;
+    JsonArrayWriter tests(put);
+    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice))
+        if (!tests.add(testJson(t)))
+            return false;
+    if (!tests.finish() ||
+        !put(QStringLiteral(", ") + jsonText(QStringLiteral("attempts")) + QStringLiteral(": ")))
+        return false;
+    JsonArrayWriter attemptList(put);
+    for (const Attempt &a : chosen)
+        if (!attemptList.add(attemptJson(a)))
+            return false;
+    if (!attemptList.finish() ||
+        !put(QStringLiteral(", ") + jsonText(QStringLiteral("skipped")) + QStringLiteral(": ")))
+        return false;
+    JsonArrayWriter skippedList(put);
+    for (const ReadProblem &p : skipped)
+        if (!skippedList.add(skippedJson(p)))
+            return false;
+    return skippedList.finish() && put(QStringLiteral("}\n"));
+}
+
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice)
 {
-    QVector<Attempt> chosen;
-    for (const Attempt &a : attempts)
-        if (title.isEmpty() || a.title == title)
-            chosen.append(a);
+    QString json;
+    writeJsonReport(
+        [&json](const QString &piece) {
+            json += piece;
+            return true;
+        },
+        attempts, skipped, title, choice);
+    return json;
+}
 
-    QStringList tests;
-    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice))
-        tests.append(testJson(t));
-    QStringList attemptList;
-    for (const Attempt &a : chosen)
-        attemptList.append(attemptJson(a));
-    QStringList skippedList;
-    for (const ReadProblem &p : skipped)
-        skippedList.append(skippedJson(p));
-
-    return JsonObject()
-               .text("format", QStringLiteral("quorbel-class-report"))
-               .integer("version", 1)
-               .raw("test", title.isEmpty() ? QStringLiteral("null") : jsonText(title))
-               .text("attempts_counted", attemptChoiceText(choice))
-               .raw("tests", jsonArray(tests))
-               .raw("attempts", jsonArray(attemptList))
-               .raw("skipped", jsonArray(skippedList))
-               .toString() +
-           QStringLiteral("\n");
+Expected<void> saveJsonReport(const QString &path, const QVector<Attempt> &attempts,
+                              const QVector<ReadProblem> &skipped, const QString &title, AttemptChoice choice)
+{
+    return saveInPieces(path, [&](const PieceWriter &write) {
+        return writeJsonReport([&write](const QString &piece) { return write(piece.toUtf8()); }, attempts,
+                               skipped, title, choice);
+    });
 }
 
 Expected<void> saveTextFile(const QString &path, const QString &text)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quorbel {
 
 // The attempts and the question tables as CSV, a title row first, CR LF after every row.
@@ -48,6 +50,17 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
 // ("quorbel --report --format json"). Figures that do not exist are null.
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice);
+// Takes the next piece of a report being written; false when it could not be kept.
+using PieceSink = std::function<bool(const QString &piece)>;
+// jsonReport handed to put a piece of at most a few hundred attempts at a time, so that
+// a large class's report never stands whole in memory; false as soon as put refuses one.
+bool writeJsonReport(const PieceSink &put, const QVector<Attempt> &attempts,
+                     const QVector<ReadProblem> &skipped, const QString &title, AttemptChoice choice);
+// The JSON report saved as UTF-8 without a mark, written a piece at a time so that a
+// large class's report never stands whole in memory.
+Expected<void> saveJsonReport(const QString &path, const QVector<Attempt> &attempts,
+                              const QVector<ReadProblem> &skipped, const QString &title,
+                              AttemptChoice choice);
 
 // The three tables of the CSV report (the attempts, questions and answers offered), a
 // blank row between them.

@@ -75,9 +75,7 @@ Expected<void> saveReport(const QVector<Attempt> &attempts, const QVector<ReadPr
     case ReportFormat::Html:
         return saveHtmlReport(request.outFile, attempts, request.test, request.choice, request.untitled);
     case ReportFormat::Json:
-        // JSON is read by scripts: always UTF-8, without a mark.
-        return saveFileAtomically(request.outFile,
-                                  jsonReport(attempts, skipped, request.test, request.choice).toUtf8());
+        return saveJsonReport(request.outFile, attempts, skipped, request.test, request.choice);
     case ReportFormat::Csv:
         break;
     }
