@@ -273,6 +273,9 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
 int reportStatus(const ReportOutcome &outcome, const QString &file, QTextStream &out, QTextStream &err)
 {
     constexpr int kNothingToReport = 1;
+    // As --check fails when one of its files has errors: the report of the rest is
+    // written, but it is not the class's whole report, and a script must know.
+    constexpr int kFilesUnread = 1;
     for (const ReadProblem &p : outcome.skipped) {
         err << QDir::toNativeSeparators(p.file);
         if (p.line > 0)
@@ -296,7 +299,9 @@ int reportStatus(const ReportOutcome &outcome, const QString &file, QTextStream 
         out << outcome.text;
         out.flush();
     }
-    return 0;
+    const bool unread = std::any_of(outcome.skipped.cbegin(), outcome.skipped.cend(),
+                                    [](const ReadProblem &p) { return p.unread; });
+    return unread ? kFilesUnread : 0;
 }
 
 // Runs the report job on the command's folder and options, the report going to file
