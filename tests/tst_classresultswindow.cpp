@@ -4,6 +4,7 @@
 #include "classresults/classmodels.h"
 #include "classresultswindow/classresultswindow.h"
 #include "classresultswindow/pdfreport.h"
+#include "jobs/reportjob.h"
 #include "mainwindow/quorbelwindow.h"
 
 #include "guitest.h"
@@ -600,7 +601,20 @@ void TestClassResultsWindow::exportsReadBack()
     QVERIFY(window.exportQuestionsCsv(questions).has_value());
     QFile qcsv(questions);
     QVERIFY(qcsv.open(QIODevice::ReadOnly));
-    QVERIFY(qcsv.readAll().startsWith("Test,Question,Correct answer,Attempts,Facility %"));
+    const QString questionTables = decodeText(qcsv.readAll());
+    QVERIFY(questionTables.startsWith(QStringLiteral("Test,Question,Correct answer,Attempts,Facility %")));
+    // The questions and the answers offered, as the command line's report has them after its
+    // attempts, a blank row between.
+    ReportRequest request;
+    request.folder = classFolder;
+    request.test = QStringLiteral("Times Tables, Part 1");
+    const ReportOutcome report = runReportJob(request);
+    QVERIFY(report.written());
+    const qsizetype afterAttempts = report.text.indexOf(QStringLiteral("\r\n\r\n"));
+    QVERIFY(afterAttempts > 0);
+    QCOMPARE(questionTables, report.text.mid(afterAttempts + 4));
+    QVERIFY(
+        questionTables.contains(QStringLiteral("\r\nTest,Question,Answer offered,Correct,Times offered")));
 
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     QVERIFY(window.exportPdfReport(pdf).has_value());

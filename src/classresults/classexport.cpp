@@ -132,8 +132,12 @@ bool isAscii(QStringView text)
 
 QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items)
 {
-    return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") +
-           optionsCsv(items);
+    return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionTablesCsv(items);
+}
+
+QString questionTablesCsv(const QVector<ItemStats> &items)
+{
+    return questionsCsv(items) + QStringLiteral("\r\n") + optionsCsv(items);
 }
 
 Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,

@@ -15,6 +15,9 @@ QString attemptsCsv(const QVector<Attempt> &attempts);
 QString questionsCsv(const QVector<ItemStats> &items);
 // Every answer offered in every question, one row each.
 QString optionsCsv(const QVector<ItemStats> &items);
+// The questions and every answer offered in them, a blank row between: the CSV
+// report's tables after its attempts, in the order of items.
+QString questionTablesCsv(const QVector<ItemStats> &items);
 
 struct HtmlReportOptions
 {

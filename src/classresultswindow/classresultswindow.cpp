@@ -915,7 +915,7 @@ Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
     for (int r = 0; r < m_questionsSorter->rowCount(); ++r)
         shown.append(
             m_questions->items().at(m_questionsSorter->mapToSource(m_questionsSorter->index(r, 0)).row()));
-    return saveTextFile(path, questionsCsv(shown));
+    return saveTextFile(path, questionTablesCsv(shown));
 }
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)
