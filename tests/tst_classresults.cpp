@@ -4,6 +4,7 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
+#include "defaultlocale.h"
 #include "fixtures.h"
 #include "jobs/reportjob.h"
 #include "results/resultsfile.h"
@@ -188,6 +189,8 @@ private Q_SLOTS:
     void csvReportOfOtherLettersToFile_data();
     void csvReportOfOtherLettersToFile();
     void jsonReportIsWrittenInPieces();
+    void htmlDatesFollowTheLocale_data();
+    void htmlDatesFollowTheLocale();
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
@@ -888,8 +891,9 @@ void TestClassResults::viewsShowWhatExportsWrite()
             QCOMPARE(attemptRows.at(r + 1).at(c), attemptColumns().text(a, c));
         }
     }
+    // The view's date is the interface locale's; the export's is one form for every spreadsheet.
     QCOMPARE(attempts.index(0, AttemptColumn::DateTime).data().toString(),
-             dateTimeText(collection.attempts.at(0).when));
+             QLocale().toString(collection.attempts.at(0).when, QLocale::ShortFormat));
     QCOMPARE(attemptRows.at(1).at(AttemptColumn::DateTime), QStringLiteral("2024-03-05 14:00:00"));
 
     const QVector<ItemStats> items = allItems(analyseTests(collection.attempts));
@@ -1204,6 +1208,38 @@ void TestClassResults::jsonReportIsWrittenInPieces()
     const QString path = dir.filePath(QStringLiteral("report.json"));
     QVERIFY(saveJsonReport(path, read.attempts, skipped, QString(), AttemptChoice::First).has_value());
     QCOMPARE(fileBytes(path), whole.toUtf8());
+}
+
+void TestClassResults::htmlDatesFollowTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::addRow("French") << QLocale(QLocale::French, QLocale::France);
+    QTest::addRow("English (United States)") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::addRow("C") << QLocale::c();
+}
+
+// A page is read by people: its dates are written as the interface's locale writes them,
+// never in the files' US form, which a German reads as another day. The CSV and JSON
+// reports are read by programs and keep one fixed form whatever the locale.
+void TestClassResults::htmlDatesFollowTheLocale()
+{
+    QFETCH(QLocale, locale);
+    DefaultLocale guard(locale);
+    const ResultsCollection collection = loadClass();
+    const QDateTime aliceTook(QDate(2024, 3, 2), QTime(9, 0, 5));
+    const QString shown = locale.toString(aliceTook, QLocale::ShortFormat);
+
+    const QString page = htmlReport(collection.attempts, capitals);
+    QVERIFY2(page.contains(QStringLiteral("<td>Alice</td><td>State Capitals</td><td>") +
+                           shown.toHtmlEscaped() + QStringLiteral("</td>")),
+             qPrintable(page.mid(page.indexOf(QStringLiteral("<td>Alice</td>")), 200)));
+    QVERIFY(!page.contains(QStringLiteral("3/2/2024 9:00:05 AM")));
+
+    const QString fixed = QStringLiteral("2024-03-02 09:00:05");
+    QVERIFY(csvReport(collection.attempts, {}).contains(QStringLiteral("Alice,State Capitals,") + fixed));
+    QVERIFY(jsonReport(collection.attempts, {}, capitals, AttemptChoice::First)
+                .contains(QStringLiteral("\"date_time\": \"") + fixed));
 }
 
 // The views and reports write numbers as the desktop's locale does; these tests read their
