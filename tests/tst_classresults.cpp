@@ -191,6 +191,8 @@ private Q_SLOTS:
     void jsonReportIsWrittenInPieces();
     void htmlDatesFollowTheLocale_data();
     void htmlDatesFollowTheLocale();
+    void htmlAttemptsInTheLocalesOrder_data();
+    void htmlAttemptsInTheLocalesOrder();
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
@@ -1240,6 +1242,55 @@ void TestClassResults::htmlDatesFollowTheLocale()
     QVERIFY(csvReport(collection.attempts, {}).contains(QStringLiteral("Alice,State Capitals,") + fixed));
     QVERIFY(jsonReport(collection.attempts, {}, capitals, AttemptChoice::First)
                 .contains(QStringLiteral("\"date_time\": \"") + fixed));
+}
+
+void TestClassResults::htmlAttemptsInTheLocalesOrder_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("order");
+    // Names that differ only in case are one place apart by their letters, capitals first.
+    const QStringList latin{QStringLiteral("Ann Lee"),     QStringLiteral("ann lee"),
+                            QStringLiteral("\u00C5sa"),    QStringLiteral("Bob"),
+                            QStringLiteral("\u00C9lodie"), QStringLiteral("\u0141ukasz"),
+                            QStringLiteral("Zo\u00EB")};
+    QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << latin;
+    QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << latin;
+    // Swedish puts its own letter after z.
+    QTest::addRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                             << QStringList{QStringLiteral("Ann Lee"),     QStringLiteral("ann lee"),
+                                            QStringLiteral("Bob"),         QStringLiteral("\u00C9lodie"),
+                                            QStringLiteral("\u0141ukasz"), QStringLiteral("Zo\u00EB"),
+                                            QStringLiteral("\u00C5sa")};
+}
+
+// A page's attempts are in the order of the names as the interface's language sorts them,
+// not by their character codes (which put "ann lee", "\u00C9lodie" and "\u0141ukasz" after "Zo\u00EB"),
+// whatever order the files were read in, and the same locale always gives the same page.
+void TestClassResults::htmlAttemptsInTheLocalesOrder()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, order);
+    DefaultLocale guard(locale);
+    const QStringList read{QStringLiteral("Zo\u00EB"),    QStringLiteral("ann lee"),
+                           QStringLiteral("\u00C9lodie"), QStringLiteral("Bob"),
+                           QStringLiteral("\u0141ukasz"), QStringLiteral("Ann Lee"),
+                           QStringLiteral("\u00C5sa")};
+    const auto pageOf = [](const QStringList &names) {
+        QByteArray bytes;
+        for (const QString &name : names)
+            bytes += blockBytes(sampleBlock(name, capitals, QStringLiteral("RRWRRR")));
+        return htmlReport(readBytes(bytes).attempts, capitals);
+    };
+    const QString page = pageOf(read);
+    QStringList listed;
+    static const QRegularExpression row(QStringLiteral("<tr><td>([^<]*)</td><td>State Capitals</td>"));
+    for (auto it = row.globalMatch(page); it.hasNext();)
+        listed.append(it.next().captured(1));
+    QCOMPARE(listed, order);
+
+    QStringList reversed = read;
+    std::reverse(reversed.begin(), reversed.end());
+    QCOMPARE(pageOf(reversed), page);
 }
 
 // The views and reports write numbers as the desktop's locale does; these tests read their

@@ -6,14 +6,19 @@
 #include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <numeric>
+#include <utility>
 
 namespace quorbel {
 
@@ -307,12 +312,47 @@ QString testsSection(const QVector<TestAnalysis> &analyses, AttemptChoice choice
     return htmlSection(testStatisticsHeading(choice), htmlTable(testColumns().shownTitles(), rows));
 }
 
+// The attempts by their students' names as the interface's language sorts them, case
+// ignored: a page is read by people, who look for a name where their alphabet puts it.
+// Names the collation holds equal go by their characters, and the attempts of one name
+// keep the order they were read in, so a locale always gives the same page.
+QVector<const Attempt *> byStudentName(const QVector<Attempt> &attempts)
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // A class has far fewer names than attempts: each is given its sort key once.
+    QHash<QString, qsizetype> placeOf;
+    QVector<std::pair<QString, QCollatorSortKey>> names;
+    for (const Attempt &a : attempts)
+        if (!placeOf.contains(a.name)) {
+            placeOf.insert(a.name, names.size());
+            names.append({a.name, collator.sortKey(a.name)});
+        }
+    QVector<qsizetype> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&names](qsizetype x, qsizetype y) {
+        const int collated = names.at(x).second.compare(names.at(y).second);
+        return collated != 0 ? collated < 0 : names.at(x).first < names.at(y).first;
+    });
+    QVector<qsizetype> rank(names.size());
+    for (qsizetype k = 0; k < order.size(); ++k)
+        rank[order.at(k)] = k;
+    QVector<const Attempt *> sorted;
+    sorted.reserve(attempts.size());
+    for (const Attempt &a : attempts)
+        sorted.append(&a);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const Attempt *x, const Attempt *y) {
+        return rank.at(placeOf.value(x->name)) < rank.at(placeOf.value(y->name));
+    });
+    return sorted;
+}
+
 // The cells as the attempts view shows them: figures and words in the user's language.
 QString attemptsSection(const QVector<Attempt> &attempts)
 {
     QVector<QStringList> rows;
-    for (const Attempt &a : attempts)
-        rows.append(attemptColumns().shownTexts(a) << a.flagText());
+    for (const Attempt *a : byStudentName(attempts))
+        rows.append(attemptColumns().shownTexts(*a) << a->flagText());
     return htmlSection(
         QCoreApplication::translate("ClassReport", "Attempts"),
         htmlTable(attemptColumns().shownTitles() << QCoreApplication::translate("ClassReport", "Problems"),

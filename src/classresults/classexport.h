@@ -38,7 +38,9 @@ struct HtmlReportOptions
 QString classReportTitle(const QString &title, bool untitled = false);
 
 // A page of the scores, the attempts and the questions of one test (every test
-// when title is empty). Every text from the results is escaped, never markup.
+// when title is empty). Every text from the results is escaped, never markup. The page
+// is for people: its dates are the interface locale's and its attempts are sorted by
+// name in that locale's collation, so the same class gives the same page in one locale.
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title,
                    const HtmlReportOptions &options = {});
 
