@@ -189,6 +189,8 @@ private Q_SLOTS:
     void csvReportOfOtherLettersToFile_data();
     void csvReportOfOtherLettersToFile();
     void jsonReportIsWrittenInPieces();
+    void reportTextGoesOutInPieces_data();
+    void reportTextGoesOutInPieces();
     void htmlDatesFollowTheLocale_data();
     void htmlDatesFollowTheLocale();
     void htmlAttemptsInTheLocalesOrder_data();
@@ -1210,6 +1212,47 @@ void TestClassResults::jsonReportIsWrittenInPieces()
     const QString path = dir.filePath(QStringLiteral("report.json"));
     QVERIFY(saveJsonReport(path, read.attempts, skipped, QString(), AttemptChoice::First).has_value());
     QCOMPARE(fileBytes(path), whole.toUtf8());
+}
+
+void TestClassResults::reportTextGoesOutInPieces_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::newRow("csv") << ReportFormat::Csv;
+    QTest::newRow("json") << ReportFormat::Json;
+}
+
+// A report to the standard output is handed on as it is written, a few thousand attempts
+// at a time, and makes the same text as the report kept whole.
+void TestClassResults::reportTextGoesOutInPieces()
+{
+    QFETCH(ReportFormat, format);
+    QByteArray bytes;
+    constexpr int students = 4500;
+    for (int s = 0; s < students; ++s)
+        bytes += blockBytes(sampleBlock(QStringLiteral("Student %1").arg(s), capitals,
+                                        s % 3 == 0 ? QStringLiteral("RRWRRR") : QStringLiteral("RWRWRR")));
+    const ResultsFileContents read = readBytes(bytes);
+    QCOMPARE(read.attempts.size(), students);
+    ReportRequest request;
+    request.format = format;
+    const ReportOutcome whole = writeReportOf(read.attempts, {}, request);
+    QVERIFY(whole.written());
+
+    QStringList pieces;
+    request.textOut = [&pieces](const QString &piece) {
+        pieces.append(piece);
+        return true;
+    };
+    const ReportOutcome streamed = writeReportOf(read.attempts, {}, request);
+    QVERIFY(streamed.written());
+    QCOMPARE(streamed.text, QString());
+    QCOMPARE(streamed.attempts, students);
+    QCOMPARE(pieces.join(QString()), whole.text);
+    qsizetype largest = 0;
+    for (const QString &piece : std::as_const(pieces))
+        largest = std::max(largest, piece.size());
+    QVERIFY2(largest * 2 < whole.text.size(),
+             qPrintable(QStringLiteral("%1 of %2").arg(largest).arg(whole.text.size())));
 }
 
 void TestClassResults::htmlDatesFollowTheLocale_data()

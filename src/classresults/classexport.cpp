@@ -145,27 +145,33 @@ QString questionTablesCsv(const QVector<ItemStats> &items)
     return questionsCsv(items) + QStringLiteral("\r\n") + optionsCsv(items);
 }
 
+bool writeCsvReport(const PieceSink &put, const QVector<Attempt> &attempts, const QVector<ItemStats> &items)
+{
+    constexpr qsizetype rowsAtOnce = 2000;
+    for (qsizetype from = 0; from == 0 || from < attempts.size(); from += rowsAtOnce)
+        if (!put(attemptsCsvRows(attempts, from, std::min(from + rowsAtOnce, attempts.size()))))
+            return false;
+    if (!put(QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n")))
+        return false;
+    // Every answer offered is a row of its own: far more rows than questions.
+    constexpr qsizetype itemsAtOnce = 100;
+    for (qsizetype from = 0; from == 0 || from < items.size(); from += itemsAtOnce)
+        if (!put(optionsCsvRows(items, from, std::min(from + itemsAtOnce, items.size()))))
+            return false;
+    return true;
+}
+
 Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
                              const QVector<ItemStats> &items)
 {
     bool ascii = true;
     const Expected<void> saved = saveInPieces(path, [&](const PieceWriter &write) {
-        const auto put = [&](const QString &piece) {
-            ascii = isAscii(piece);
-            return ascii && write(piece.toLatin1());
-        };
-        constexpr qsizetype rowsAtOnce = 2000;
-        for (qsizetype from = 0; from == 0 || from < attempts.size(); from += rowsAtOnce)
-            if (!put(attemptsCsvRows(attempts, from, std::min(from + rowsAtOnce, attempts.size()))))
-                return false;
-        if (!put(QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n")))
-            return false;
-        // Every answer offered is a row of its own: far more rows than questions.
-        constexpr qsizetype itemsAtOnce = 100;
-        for (qsizetype from = 0; from == 0 || from < items.size(); from += itemsAtOnce)
-            if (!put(optionsCsvRows(items, from, std::min(from + itemsAtOnce, items.size()))))
-                return false;
-        return true;
+        return writeCsvReport(
+            [&](const QString &piece) {
+                ascii = isAscii(piece);
+                return ascii && write(piece.toLatin1());
+            },
+            attempts, items);
     });
     if (ascii)
         return saved;

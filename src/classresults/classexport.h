@@ -10,6 +10,9 @@
 
 namespace quorbel {
 
+// Takes the next piece of a report being written; false when it could not be kept.
+using PieceSink = std::function<bool(const QString &piece)>;
+
 // The attempts and the question tables as CSV, a title row first, CR LF after every row.
 QString attemptsCsv(const QVector<Attempt> &attempts);
 QString questionsCsv(const QVector<ItemStats> &items);
@@ -55,8 +58,6 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
 // ("quorbel --report --format json"). Figures that do not exist are null.
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice);
-// Takes the next piece of a report being written; false when it could not be kept.
-using PieceSink = std::function<bool(const QString &piece)>;
 // jsonReport handed to put a piece of at most a few hundred attempts at a time, so that
 // a large class's report never stands whole in memory; false as soon as put refuses one.
 bool writeJsonReport(const PieceSink &put, const QVector<Attempt> &attempts,
@@ -70,6 +71,8 @@ Expected<void> saveJsonReport(const QString &path, const QVector<Attempt> &attem
 // The three tables of the CSV report (the attempts, questions and answers offered), a
 // blank row between them.
 QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items);
+// csvReport handed to put a few thousand rows at a time; false as soon as put refuses a piece.
+bool writeCsvReport(const PieceSink &put, const QVector<Attempt> &attempts, const QVector<ItemStats> &items);
 // The CSV report as saveTextFile would save it. A report of only ASCII text is written
 // a piece at a time, so a large class's report never stands whole in memory; any other
 // is encoded whole, as the encoding of every byte depends on the whole text.

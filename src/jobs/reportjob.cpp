@@ -83,23 +83,24 @@ Expected<void> saveReport(const QVector<Attempt> &attempts, const QVector<ReadPr
                          allItems(analyseTests(attempts, QString(), request.choice)));
 }
 
-QString reportText(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
-                   const ReportRequest &request)
+// The report as text, handed to put a piece at a time.
+bool writeReportText(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
+                     const ReportRequest &request, const PieceSink &put)
 {
     switch (request.format) {
     case ReportFormat::Html: {
         HtmlReportOptions options;
         options.choice = request.choice;
         options.untitled = request.untitled;
-        return htmlReport(attempts, request.test, options);
+        return put(htmlReport(attempts, request.test, options));
     }
     case ReportFormat::Json:
-        return jsonReport(attempts, skipped, request.test, request.choice);
+        return writeJsonReport(put, attempts, skipped, request.test, request.choice);
     case ReportFormat::Csv:
     case ReportFormat::Pdf:
         break;
     }
-    return csvReport(attempts, allItems(analyseTests(attempts, QString(), request.choice)));
+    return writeCsvReport(put, attempts, allItems(analyseTests(attempts, QString(), request.choice)));
 }
 
 ReportOutcome readAndWrite(const ReportRequest &request, const PdfReportWriter &pdfWriter,
@@ -157,7 +158,14 @@ ReportOutcome writeReportOf(const QVector<Attempt> &attempts, const QVector<Read
     outcome.skipped = skipped;
     outcome.attempts = static_cast<int>(reported.size());
     if (request.outFile.isEmpty()) {
-        outcome.text = reportText(reported, skipped, request);
+        if (request.textOut) {
+            writeReportText(reported, skipped, request, request.textOut);
+        } else {
+            writeReportText(reported, skipped, request, [&outcome](const QString &piece) {
+                outcome.text += piece;
+                return true;
+            });
+        }
         return outcome;
     }
     const Expected<void> saved = saveReport(reported, skipped, request, pdfWriter);
