@@ -18,6 +18,9 @@
 //   quorbel_bench --make-class DIR BLOCKS QUESTIONS
 //                                      writes a class's results folder into DIR: one results
 //                                      file per student and test, BLOCKS blocks in all
+//   quorbel_bench --make-one-test DIR BLOCKS STUDENTS QUESTIONS
+//                                      writes BLOCKS attempts at one test by STUDENTS students
+//                                      into DIR, each attempt in a file of its own
 //   quorbel_bench --class-views DIR    loads DIR, builds every view and statistic of the Class
 //                                      Results window, prints cpu_ms=<processor time of that>
 //   quorbel_bench --peak-combine PATH TARGET...
@@ -801,6 +804,79 @@ void moodleImport()
 
 namespace {
 
+// The answers of one attempt at a test of the given fluid parts and answers, drawn as a
+// student of the given ability (percent right) answers: every record of a finished
+// attempt marked, an unfinished one stopped at a drawn question.
+ResultsBlock drawnAttempt(QRandomGenerator &random, const QString &title, const QStringList &fluids,
+                          const QStringList &answers, const QString &name, const QDateTime &when, int ability)
+{
+    const int questions = static_cast<int>(fluids.size());
+    ResultsBlock block;
+    block.cleanedName = name;
+    block.title = title;
+    block.stamp = makeStamp(dateTimeText(when));
+    // One attempt in thirty is a snapshot saved before the end.
+    block.finished = random.bounded(30) != 0;
+    const int reached = block.finished ? questions : static_cast<int>(random.bounded(questions));
+    // Each attempt draws the questions in its own order.
+    QVector<int> order(questions);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    int right = 0;
+    for (int p = 0; p < questions; ++p) {
+        const int q = order.at(p);
+        ResultsRecord r;
+        r.number = QString::number(p + 1);
+        r.stationary = QStringLiteral("The chief town of : ");
+        r.fluid = fluids.at(q);
+        r.correctAnswer = answers.at(q);
+        // The right answer among three others of the same test, in a drawn place.
+        QVector<int> picks{q};
+        while (picks.size() < std::min(4, questions)) {
+            const int other = static_cast<int>(random.bounded(questions));
+            if (!picks.contains(other))
+                picks.append(other);
+        }
+        std::shuffle(picks.begin(), picks.end(), random);
+        for (int c = 0; c < picks.size(); ++c)
+            r.choices[static_cast<size_t>(c)] = answers.at(picks.at(c));
+        if (p < reached) {
+            const bool ok = static_cast<int>(random.bounded(100)) < ability;
+            right += ok ? 1 : 0;
+            r.verdict = ok ? Verdict::Right : Verdict::Wrong;
+            int wrong = 0;
+            while (picks.size() > 1 && picks.at(wrong) == q)
+                wrong = static_cast<int>(random.bounded(picks.size()));
+            r.chosen = ok ? r.correctAnswer : answers.at(picks.at(wrong));
+        }
+        block.records.append(r);
+    }
+    block.countText = block.finished ? QString() : QString::number(questions);
+    block.scoreText = reached > 0 ? scoreText(percentScore(right, reached)) : QStringLiteral("0");
+    return block;
+}
+
+// The fluid parts and answers of test number t.
+std::pair<QStringList, QStringList> drawnTest(int t, int questions)
+{
+    const QStringList places = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East"),
+                                QStringLiteral("West"),  QStringLiteral("Upper"), QStringLiteral("Lower")};
+    QStringList fluids;
+    QStringList answers;
+    for (int q = 0; q < questions; ++q) {
+        fluids.append(QStringLiteral("%1 %2 Province %3").arg(places.at(q % places.size())).arg(t).arg(q));
+        answers.append(QStringLiteral("Town of %1%2").arg(QChar(u'A' + q % 26)).arg(q * 7 + t));
+    }
+    return {fluids, answers};
+}
+
+void writeResultsFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("%s cannot be written", qPrintable(file.fileName()));
+}
+
 // A class's results as a school's share holds them: a folder per test, one results
 // file per student and test holding that student's attempts (a retake appends to it),
 // answers drawn from the test's own answers, some wrong, a few unfinished snapshots.
@@ -813,8 +889,6 @@ int makeClass(const QString &root, int blocks, int questions)
     const int students = std::clamp(blocks / 50, 20, 600);
     const int attemptsPerFile = 3; // at most; 2 on average
     QRandomGenerator random(20241213);
-    const QStringList places = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East"),
-                                QStringLiteral("West"),  QStringLiteral("Upper"), QStringLiteral("Lower")};
     int written = 0;
     // Further tests follow until every block is written.
     int t = 0;
@@ -823,13 +897,7 @@ int makeClass(const QString &root, int blocks, int questions)
         const QString folder = QDir(root).filePath(QStringLiteral("Unit %1/Results").arg(t + 1));
         if (!QDir().mkpath(folder))
             qFatal("%s cannot be made", qPrintable(folder));
-        QStringList fluids;
-        QStringList answers;
-        for (int q = 0; q < questions; ++q) {
-            fluids.append(
-                QStringLiteral("%1 %2 Province %3").arg(places.at(q % places.size())).arg(t).arg(q));
-            answers.append(QStringLiteral("Town of %1%2").arg(QChar(u'A' + q % 26)).arg(q * 7 + t));
-        }
+        const auto [fluids, answers] = drawnTest(t, questions);
         for (int s = 0; s < students && written < blocks; ++s) {
             const int ability = 35 + static_cast<int>(random.bounded(60));
             const int tries =
@@ -837,61 +905,58 @@ int makeClass(const QString &root, int blocks, int questions)
             QByteArray bytes;
             QString fileName;
             for (int a = 0; a < tries; ++a) {
-                ResultsBlock block;
-                block.cleanedName = QStringLiteral("Student %1").arg(s + 1, 3, 10, QLatin1Char('0'));
-                block.title = title;
-                block.stamp = makeStamp(dateTimeText(
-                    QDateTime(QDate(2024, 1 + t % 12, 1 + (s + a * 3) % 28), QTime(8 + a, s % 60, t % 60))));
-                // One attempt in thirty is a snapshot saved before the end.
-                block.finished = random.bounded(30) != 0;
-                const int reached = block.finished ? questions : static_cast<int>(random.bounded(questions));
-                // Each attempt draws the questions in its own order.
-                QVector<int> order(questions);
-                std::iota(order.begin(), order.end(), 0);
-                std::shuffle(order.begin(), order.end(), random);
-                int right = 0;
-                for (int p = 0; p < questions; ++p) {
-                    const int q = order.at(p);
-                    ResultsRecord r;
-                    r.number = QString::number(p + 1);
-                    r.stationary = QStringLiteral("The chief town of : ");
-                    r.fluid = fluids.at(q);
-                    r.correctAnswer = answers.at(q);
-                    // The right answer among three others of the same test, in a drawn place.
-                    QVector<int> picks{q};
-                    while (picks.size() < std::min(4, questions)) {
-                        const int other = static_cast<int>(random.bounded(questions));
-                        if (!picks.contains(other))
-                            picks.append(other);
-                    }
-                    std::shuffle(picks.begin(), picks.end(), random);
-                    for (int c = 0; c < picks.size(); ++c)
-                        r.choices[static_cast<size_t>(c)] = answers.at(picks.at(c));
-                    if (p < reached) {
-                        const bool ok = static_cast<int>(random.bounded(100)) < ability + a * 5;
-                        right += ok ? 1 : 0;
-                        r.verdict = ok ? Verdict::Right : Verdict::Wrong;
-                        int wrong = 0;
-                        while (picks.size() > 1 && picks.at(wrong) == q)
-                            wrong = static_cast<int>(random.bounded(picks.size()));
-                        r.chosen = ok ? r.correctAnswer : answers.at(picks.at(wrong));
-                    }
-                    block.records.append(r);
-                }
-                block.countText = block.finished ? QString() : QString::number(questions);
-                block.scoreText = reached > 0 ? scoreText(percentScore(right, reached)) : QStringLiteral("0");
+                const ResultsBlock block = drawnAttempt(
+                    random, title, fluids, answers,
+                    QStringLiteral("Student %1").arg(s + 1, 3, 10, QLatin1Char('0')),
+                    QDateTime(QDate(2024, 1 + t % 12, 1 + (s + a * 3) % 28), QTime(8 + a, s % 60, t % 60)),
+                    ability + a * 5);
                 if (a == 0)
                     fileName = resultsFileName(block);
                 bytes += encodeText(formatResultsBlock(block));
                 ++written;
             }
-            QFile file(QDir(folder).filePath(fileName));
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-                qFatal("%s cannot be written", qPrintable(file.fileName()));
+            writeResultsFile(QDir(folder).filePath(fileName), bytes);
         }
     }
     out << "wrote " << written << " blocks of " << questions << " questions, " << t << " tests, " << students
         << " students" << Qt::endl;
+    return 0;
+}
+
+// The attempts at one test by a given number of students, each attempt in a file of its
+// own as the program writes them (its stamp and score are in the name): a class that
+// retakes one test all year, or a whole district taking it once.
+int makeOneTest(const QString &root, int blocks, int students, int questions)
+{
+    if (blocks <= 0 || students <= 0 || questions <= 0 || questions > 400) {
+        err() << "quorbel_bench: --make-one-test needs positive block and student counts and 1 to 400 "
+                 "questions\n";
+        return 2;
+    }
+    QRandomGenerator random(20241214);
+    const QString title = QStringLiteral("Geography 1, Unit 1");
+    const auto [fluids, answers] = drawnTest(0, questions);
+    const QDateTime start(QDate(2024, 1, 8), QTime(8, 0, 0));
+    // A few hundred files a folder, as a school's share splits them by class and term.
+    constexpr int filesPerFolder = 500;
+    QString folder;
+    for (int b = 0; b < blocks; ++b) {
+        if (b % filesPerFolder == 0) {
+            folder = QDir(root).filePath(QStringLiteral("Class %1/Results").arg(b / filesPerFolder + 1));
+            if (!QDir().mkpath(folder))
+                qFatal("%s cannot be made", qPrintable(folder));
+        }
+        const int s = b % students;
+        const int ability = 35 + (s * 37) % 60;
+        // A second apart, so that no two attempts share a stamp and so a file name.
+        const ResultsBlock block = drawnAttempt(
+            random, title, fluids, answers, QStringLiteral("Student %1").arg(s + 1, 6, 10, QLatin1Char('0')),
+            start.addSecs(b), ability);
+        writeResultsFile(QDir(folder).filePath(resultsFileName(block)),
+                         encodeText(formatResultsBlock(block)));
+    }
+    out << "wrote " << blocks << " blocks of " << questions << " questions, 1 test, "
+        << std::min(blocks, students) << " students" << Qt::endl;
     return 0;
 }
 
@@ -936,6 +1001,11 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return makeClass(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
                          QByteArray(argv[4]).toInt());
+    }
+    if (argc == 6 && QByteArray(argv[1]) == "--make-one-test") {
+        QCoreApplication app(argc, argv);
+        return makeOneTest(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                           QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt());
     }
     if (argc == 3 && QByteArray(argv[1]) == "--class-views") {
         QCoreApplication app(argc, argv);

@@ -327,6 +327,36 @@ class Bench:
             self.table.add(name, ms(a), "—", "—")
         shutil.rmtree(views, ignore_errors=True)
 
+    def one_test_reports(self):
+        """The report of 100,000 attempts at one test, each attempt in a file of its own,
+        by 24 students (a class that retakes the test all year) and by 100,000 (a district
+        that takes it once), as CSV and as JSON: its peak memory against the goal of 150 MiB."""
+        bench = self.program("quorbel_bench")
+        goal = 150 * 1024.0
+        for students in (24, 100000):
+            names = {kind: f"Report of 100,000 attempts at one test by {students:,} students, {kind.upper()}, "
+                           "peak memory" for kind in ("csv", "json")}
+            folder = os.path.join(self.work, f"one-test-{students}")
+            try:
+                self.require("--make-one-test")
+                run([bench, "--make-one-test", folder, "100000", str(students), "30"], self.env)
+            except Failed as why:
+                for name in names.values():
+                    self.table.missing(name, why)
+                continue
+            for kind, name in names.items():
+                quorbel = [self.program("quorbel"), "--report", folder, "--format", kind, "-o", os.devnull]
+                try:
+                    # Each run takes seconds and the peak hardly varies: a few runs are enough.
+                    results = [run(quorbel, self.env) for _ in range(max(1, min(self.runs, 3)))]
+                except Failed as why:
+                    self.table.missing(name, why)
+                    continue
+                rss, cpu = median_of(results, "rss"), median_of(results, "cpu")
+                self.table.add(name, f"{mib(rss)} ({ms(cpu)} processor time)", f"{mib(goal)} (goal)",
+                               ratio(rss, goal))
+            shutil.rmtree(folder, ignore_errors=True)
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -353,6 +383,7 @@ def main():
             if not options.no_class:
                 print("Measuring class results...", file=sys.stderr)
                 bench.class_results()
+                bench.one_test_reports()
         bench.table.print()
 
 

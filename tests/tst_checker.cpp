@@ -7,13 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace quorbel;
@@ -87,6 +90,8 @@ private slots:
     void convertedQuestionsAreNumberedFromOne();
     void reportWritesFile();
     void reportIntoPipe();
+    void reportOfUnreadFileFailsInPart_data();
+    void reportOfUnreadFileFailsInPart();
     void lostOutputFails_data();
     void lostOutputFails();
 };
@@ -670,6 +675,51 @@ void CheckerTest::reportIntoPipe()
     QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 #else
     QSKIP("Named pipes are a Unix matter.");
+#endif
+}
+
+void CheckerTest::reportOfUnreadFileFailsInPart_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addRow("csv") << QStringLiteral("csv");
+    QTest::addRow("json") << QStringLiteral("json");
+    QTest::addRow("html") << QStringLiteral("html");
+}
+
+// A results file the report could not read at all (its name is no text the system can
+// give) is a failure of the command, though the report of the others is still written.
+void CheckerTest::reportOfUnreadFileFailsInPart()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, format);
+    QTemporaryDir dir;
+    const QString results = dir.filePath(QStringLiteral("Results"));
+    QVERIFY(QDir().mkpath(results));
+    const QString good = QStringLiteral("State Capitals_Alice_100 percent_3-2-2024_9 00 05_AM_Results.csv");
+    QVERIFY(QFile::copy(QStringLiteral(QUORBEL_TEST_DATA "/classresults/class/Tests/Results/") + good,
+                        QDir(results).filePath(good)));
+    const QByteArray badName = QFile::encodeName(results) + "/Bob\xff_Results.csv";
+    const int fd = ::open(badName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    // QTemporaryDir cannot remove a name it cannot give as text.
+    auto removeBadName = qScopeGuard([&badName] { ::unlink(badName.constData()); });
+
+    const CommandRun result =
+        run({QStringLiteral("--report"), dir.path(), QStringLiteral("--format"), format});
+    QCOMPARE(result.status.value_or(-1), 1);
+    QVERIFY2(result.out.contains(QStringLiteral("Alice")), qPrintable(result.out.left(300)));
+    QVERIFY2(result.err.contains(QStringLiteral("not valid UTF-8")), qPrintable(result.err));
+
+    // The same folder without it is a success.
+    QVERIFY(::unlink(badName.constData()) == 0);
+    removeBadName.dismiss();
+    const CommandRun whole =
+        run({QStringLiteral("--report"), dir.path(), QStringLiteral("--format"), format});
+    QCOMPARE(whole.status.value_or(-1), 0);
+    QCOMPARE(whole.err, QString());
+#else
+    QSKIP("byte names are made on Unix");
 #endif
 }
 

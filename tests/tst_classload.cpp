@@ -126,6 +126,8 @@ class TestClassLoad : public QObject
 private Q_SLOTS:
     void packedRecordsReadAsTheFileHolds();
     void manyTextsAndDatesReadAsTheFileHolds();
+    void packedRecordsTakeTheBytesTheirNumbersNeed_data();
+    void packedRecordsTakeTheBytesTheirNumbersNeed();
     void blockUnpackedPartWayReadsAsTheFileHolds();
     void pipeLinkedAsResultsIsRefused();
     void foldersOfOneNameBeginningAreBothRead();
@@ -180,6 +182,48 @@ void TestClassLoad::manyTextsAndDatesReadAsTheFileHolds()
         QCOMPARE(a.questions.size(), same.questions.size());
         for (qsizetype k = 0; k < a.questions.size(); ++k)
             QCOMPARE(a.questions.at(k), same.questions.at(k));
+    }
+}
+
+void TestClassLoad::packedRecordsTakeTheBytesTheirNumbersNeed_data()
+{
+    QTest::addColumn<int>("tests");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("recordBytes");
+    // A byte of verdict and choice, then the question and its four choices, each a number
+    // of as many bytes as the load's largest needs.
+    QTest::addRow("under 256 texts") << 1 << 40 << 1 + 5 * 1;
+    QTest::addRow("under 65,536 texts") << 1 << 400 << 1 + 5 * 2;
+    QTest::addRow("over 65,536 texts") << 4 << 12000 << 1 + 5 * 4;
+}
+
+// A load of one test (a class's year of it) keeps each record in a few bytes, a load of
+// many in more, and what it keeps reads as the file holds it whatever the width.
+void TestClassLoad::packedRecordsTakeTheBytesTheirNumbersNeed()
+{
+    QFETCH(int, tests);
+    QFETCH(int, questions);
+    QFETCH(int, recordBytes);
+    QTemporaryDir dir;
+    const QString marks = QStringLiteral("RW-R").repeated(questions / 4);
+    for (int t = 0; t < tests; ++t)
+        writeFile(dir.filePath(QStringLiteral("T%1_Results.csv").arg(t)),
+                  block(t, QStringLiteral("Student %1").arg(t), marks, 1 + t) +
+                      block(t, QStringLiteral("Student %1").arg(t), marks, 2 + t));
+    const ResultsCollection collection = loadResults({dir.path()});
+    QCOMPARE(collection.attempts.size(), 2 * tests);
+    for (const Attempt &a : collection.attempts) {
+        QVERIFY(a.questions.isPacked());
+        // Each attempt's numbers are as wide as its own largest: the last test's are the largest.
+        if (a.title == QStringLiteral("Test %1").arg(tests - 1))
+            QCOMPARE(a.questions.packedBytes(), a.questions.size() * recordBytes);
+        const ResultsFileContents alone = readResultsFile(a.file);
+        const auto same = std::find_if(alone.attempts.cbegin(), alone.attempts.cend(),
+                                       [&a](const Attempt &b) { return b.line == a.line; });
+        QVERIFY(same != alone.attempts.cend());
+        QCOMPARE(a.questions.toVector(), same->questions.toVector());
+        QCOMPARE(a.answeredCount(), same->answeredCount());
+        QCOMPARE(a.correctCount(), same->correctCount());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
+#include "defaultlocale.h"
+#include "fixtures.h"
 #include "jobs/reportjob.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
@@ -186,6 +188,13 @@ private Q_SLOTS:
     void reportJobOfAttemptsReadBefore();
     void csvReportOfOtherLettersToFile_data();
     void csvReportOfOtherLettersToFile();
+    void jsonReportIsWrittenInPieces();
+    void reportTextGoesOutInPieces_data();
+    void reportTextGoesOutInPieces();
+    void htmlDatesFollowTheLocale_data();
+    void htmlDatesFollowTheLocale();
+    void htmlAttemptsInTheLocalesOrder_data();
+    void htmlAttemptsInTheLocalesOrder();
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
@@ -886,8 +895,9 @@ void TestClassResults::viewsShowWhatExportsWrite()
             QCOMPARE(attemptRows.at(r + 1).at(c), attemptColumns().text(a, c));
         }
     }
+    // The view's date is the interface locale's; the export's is one form for every spreadsheet.
     QCOMPARE(attempts.index(0, AttemptColumn::DateTime).data().toString(),
-             dateTimeText(collection.attempts.at(0).when));
+             QLocale().toString(collection.attempts.at(0).when, QLocale::ShortFormat));
     QCOMPARE(attemptRows.at(1).at(AttemptColumn::DateTime), QStringLiteral("2024-03-05 14:00:00"));
 
     const QVector<ItemStats> items = allItems(analyseTests(collection.attempts));
@@ -1158,6 +1168,172 @@ void TestClassResults::csvReportOfOtherLettersToFile()
     QFile saved(request.outFile);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(decodeText(saved.readAll()), shown);
+}
+
+// A school's JSON report goes out a few hundred attempts at a time, never built whole
+// first; the pieces make the same bytes as the whole, to a file as on the screen.
+void TestClassResults::jsonReportIsWrittenInPieces()
+{
+    QByteArray bytes;
+    constexpr int students = 1200;
+    for (int s = 0; s < students; ++s)
+        bytes += blockBytes(sampleBlock(QStringLiteral("Student %1").arg(s), capitals,
+                                        s % 3 == 0 ? QStringLiteral("RRWRRR") : QStringLiteral("RWRWRR")));
+    const ResultsFileContents read = readBytes(bytes);
+    QCOMPARE(read.attempts.size(), students);
+    const QVector<ReadProblem> skipped{{QStringLiteral("x_Results.csv"), 3, QStringLiteral("a reason")}};
+    const QString whole = jsonReport(read.attempts, skipped, QString(), AttemptChoice::First);
+
+    QStringList pieces;
+    QVERIFY(writeJsonReport(
+        [&pieces](const QString &piece) {
+            pieces.append(piece);
+            return true;
+        },
+        read.attempts, skipped, QString(), AttemptChoice::First));
+    QCOMPARE(pieces.join(QString()), whole);
+    qsizetype largest = 0;
+    for (const QString &piece : std::as_const(pieces))
+        largest = std::max(largest, piece.size());
+    QVERIFY2(largest * 3 < whole.size(),
+             qPrintable(QStringLiteral("%1 of %2").arg(largest).arg(whole.size())));
+
+    // A piece that cannot be kept ends the writing there.
+    int offered = 0;
+    QVERIFY(!writeJsonReport(
+        [&offered](const QString &) {
+            ++offered;
+            return offered < 3;
+        },
+        read.attempts, skipped, QString(), AttemptChoice::First));
+    QCOMPARE(offered, 3);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.json"));
+    QVERIFY(saveJsonReport(path, read.attempts, skipped, QString(), AttemptChoice::First).has_value());
+    QCOMPARE(fileBytes(path), whole.toUtf8());
+}
+
+void TestClassResults::reportTextGoesOutInPieces_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::newRow("csv") << ReportFormat::Csv;
+    QTest::newRow("json") << ReportFormat::Json;
+}
+
+// A report to the standard output is handed on as it is written, a few thousand attempts
+// at a time, and makes the same text as the report kept whole.
+void TestClassResults::reportTextGoesOutInPieces()
+{
+    QFETCH(ReportFormat, format);
+    QByteArray bytes;
+    constexpr int students = 4500;
+    for (int s = 0; s < students; ++s)
+        bytes += blockBytes(sampleBlock(QStringLiteral("Student %1").arg(s), capitals,
+                                        s % 3 == 0 ? QStringLiteral("RRWRRR") : QStringLiteral("RWRWRR")));
+    const ResultsFileContents read = readBytes(bytes);
+    QCOMPARE(read.attempts.size(), students);
+    ReportRequest request;
+    request.format = format;
+    const ReportOutcome whole = writeReportOf(read.attempts, {}, request);
+    QVERIFY(whole.written());
+
+    QStringList pieces;
+    request.textOut = [&pieces](const QString &piece) {
+        pieces.append(piece);
+        return true;
+    };
+    const ReportOutcome streamed = writeReportOf(read.attempts, {}, request);
+    QVERIFY(streamed.written());
+    QCOMPARE(streamed.text, QString());
+    QCOMPARE(streamed.attempts, students);
+    QCOMPARE(pieces.join(QString()), whole.text);
+    qsizetype largest = 0;
+    for (const QString &piece : std::as_const(pieces))
+        largest = std::max(largest, piece.size());
+    QVERIFY2(largest * 2 < whole.text.size(),
+             qPrintable(QStringLiteral("%1 of %2").arg(largest).arg(whole.text.size())));
+}
+
+void TestClassResults::htmlDatesFollowTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::addRow("French") << QLocale(QLocale::French, QLocale::France);
+    QTest::addRow("English (United States)") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::addRow("C") << QLocale::c();
+}
+
+// A page is read by people: its dates are written as the interface's locale writes them,
+// never in the files' US form, which a German reads as another day. The CSV and JSON
+// reports are read by programs and keep one fixed form whatever the locale.
+void TestClassResults::htmlDatesFollowTheLocale()
+{
+    QFETCH(QLocale, locale);
+    DefaultLocale guard(locale);
+    const ResultsCollection collection = loadClass();
+    const QDateTime aliceTook(QDate(2024, 3, 2), QTime(9, 0, 5));
+    const QString shown = locale.toString(aliceTook, QLocale::ShortFormat);
+
+    const QString page = htmlReport(collection.attempts, capitals);
+    QVERIFY2(page.contains(QStringLiteral("<td>Alice</td><td>State Capitals</td><td>") +
+                           shown.toHtmlEscaped() + QStringLiteral("</td>")),
+             qPrintable(page.mid(page.indexOf(QStringLiteral("<td>Alice</td>")), 200)));
+    QVERIFY(!page.contains(QStringLiteral("3/2/2024 9:00:05 AM")));
+
+    const QString fixed = QStringLiteral("2024-03-02 09:00:05");
+    QVERIFY(csvReport(collection.attempts, {}).contains(QStringLiteral("Alice,State Capitals,") + fixed));
+    QVERIFY(jsonReport(collection.attempts, {}, capitals, AttemptChoice::First)
+                .contains(QStringLiteral("\"date_time\": \"") + fixed));
+}
+
+void TestClassResults::htmlAttemptsInTheLocalesOrder_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("order");
+    // Names that differ only in case are one place apart by their letters, capitals first.
+    const QStringList latin{QStringLiteral("Ann Lee"),     QStringLiteral("ann lee"),
+                            QStringLiteral("\u00C5sa"),    QStringLiteral("Bob"),
+                            QStringLiteral("\u00C9lodie"), QStringLiteral("\u0141ukasz"),
+                            QStringLiteral("Zo\u00EB")};
+    QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << latin;
+    QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << latin;
+    // Swedish puts its own letter after z.
+    QTest::addRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                             << QStringList{QStringLiteral("Ann Lee"),     QStringLiteral("ann lee"),
+                                            QStringLiteral("Bob"),         QStringLiteral("\u00C9lodie"),
+                                            QStringLiteral("\u0141ukasz"), QStringLiteral("Zo\u00EB"),
+                                            QStringLiteral("\u00C5sa")};
+}
+
+// A page's attempts are in the order of the names as the interface's language sorts them,
+// not by their character codes (which put "ann lee", "\u00C9lodie" and "\u0141ukasz" after "Zo\u00EB"),
+// whatever order the files were read in, and the same locale always gives the same page.
+void TestClassResults::htmlAttemptsInTheLocalesOrder()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, order);
+    DefaultLocale guard(locale);
+    const QStringList read{QStringLiteral("Zo\u00EB"),    QStringLiteral("ann lee"),
+                           QStringLiteral("\u00C9lodie"), QStringLiteral("Bob"),
+                           QStringLiteral("\u0141ukasz"), QStringLiteral("Ann Lee"),
+                           QStringLiteral("\u00C5sa")};
+    const auto pageOf = [](const QStringList &names) {
+        QByteArray bytes;
+        for (const QString &name : names)
+            bytes += blockBytes(sampleBlock(name, capitals, QStringLiteral("RRWRRR")));
+        return htmlReport(readBytes(bytes).attempts, capitals);
+    };
+    const QString page = pageOf(read);
+    QStringList listed;
+    static const QRegularExpression row(QStringLiteral("<tr><td>([^<]*)</td><td>State Capitals</td>"));
+    for (auto it = row.globalMatch(page); it.hasNext();)
+        listed.append(it.next().captured(1));
+    QCOMPARE(listed, order);
+
+    QStringList reversed = read;
+    std::reverse(reversed.begin(), reversed.end());
+    QCOMPARE(pageOf(reversed), page);
 }
 
 // The views and reports write numbers as the desktop's locale does; these tests read their

@@ -287,9 +287,12 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
 }
 
 // Prints what the report job read past and why it wrote nothing, and gives the exit status.
-int reportStatus(const ReportOutcome &outcome, const QString &file, QTextStream &out, QTextStream &err)
+int reportStatus(const ReportOutcome &outcome, QTextStream &out, QTextStream &err)
 {
     constexpr int kNothingToReport = 1;
+    // As --check fails when one of its files has errors: the report of the rest is
+    // written, but it is not the class's whole report, and a script must know.
+    constexpr int kFilesUnread = 1;
     for (const ReadProblem &p : outcome.skipped) {
         err << QDir::toNativeSeparators(p.file);
         if (p.line > 0)
@@ -309,11 +312,11 @@ int reportStatus(const ReportOutcome &outcome, const QString &file, QTextStream 
         err << outcome.error.message << "\n";
         return kCannotWrite;
     }
-    if (file.isEmpty()) {
-        out << outcome.text;
-        out.flush();
-    }
-    return 0;
+    // A report to the standard output went there as it was written.
+    out.flush();
+    const bool unread = std::any_of(outcome.skipped.cbegin(), outcome.skipped.cend(),
+                                    [](const ReadProblem &p) { return p.unread; });
+    return unread ? kFilesUnread : 0;
 }
 
 // Runs the report job on the command's folder and options, the report going to file
@@ -343,11 +346,18 @@ int runReportCommand(const QCommandLineParser &parser, const QString &file, QTex
     request.format = *format;
     request.choice = *choice;
     request.outFile = file;
+    if (file.isEmpty()) {
+        // Fails only on the device, where the check at the end of every command finds it.
+        request.textOut = [&out](const QString &piece) {
+            out << piece;
+            return true;
+        };
+    }
     const PdfReportWriter pdf = [](const QString &path, const QVector<Attempt> &attempts,
                                    const QString &title, AttemptChoice chosen, bool untitled) {
         return writePdfReport(path, attempts, title, ChartPainter(), chosen, untitled);
     };
-    return reportStatus(runReportJob(request, pdf), file, out, err);
+    return reportStatus(runReportJob(request, pdf), out, err);
 }
 
 int writeReport(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)

@@ -4,6 +4,7 @@
 #include "results/scoring.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -64,6 +65,11 @@ QString shownProgress(const Attempt &attempt)
         .arg(attempt.questions.size());
 }
 
+QString shownDateTime(const Attempt &attempt)
+{
+    return attempt.when.isValid() ? QLocale().toString(attempt.when, QLocale::ShortFormat) : attempt.stamp;
+}
+
 QString csvDate(const Attempt &a)
 {
     if (!a.when.isValid())
@@ -96,8 +102,7 @@ const ColumnList<Attempt> &attemptColumns()
          [](const Attempt &a) { return a.name; }, nullptr, nullptr, attemptProblems},
         {QT_TRANSLATE_NOOP("ClassResults", "Test"), nullptr, CellKind::Text,
          [](const Attempt &a) { return a.title; }, nullptr, nullptr, attemptProblems},
-        {QT_TRANSLATE_NOOP("ClassResults", "Date and time"), nullptr, CellKind::Text, csvDate,
-         [](const Attempt &a) { return a.when.isValid() ? dateTimeText(a.when) : a.stamp; },
+        {QT_TRANSLATE_NOOP("ClassResults", "Date and time"), nullptr, CellKind::Text, csvDate, shownDateTime,
          [](const Attempt &a) { return QVariant(a.when); }, attemptProblems},
         {QT_TRANSLATE_NOOP("ClassResults", "Questions"), nullptr, CellKind::Figure,
          [](const Attempt &a) { return QString::number(a.questions.size()); }, nullptr,

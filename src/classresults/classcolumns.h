@@ -68,6 +68,10 @@ const ColumnList<TestStatistics> &testColumns();
 // How far an unfinished attempt got, in the interface's language ("unfinished, 2 of 6
 // answered"); the attempts' Finished column keeps it in English for the files written.
 QString shownProgress(const Attempt &attempt);
+// The date and time of an attempt as the interface's locale writes them, for the views,
+// the pages and the PDF (a German reads the files' "3/4/2024" as the third of April);
+// the block's own text when it has none.
+QString shownDateTime(const Attempt &attempt);
 // The date and time of an attempt as spreadsheets read it in every locale
 // ("2024-03-02 09:00:05"), or the block's own text when it has none.
 QString csvDate(const Attempt &attempt);

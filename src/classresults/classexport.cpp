@@ -6,11 +6,19 @@
 #include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <utility>
 
 namespace quorbel {
 
@@ -179,8 +187,29 @@ QStringList shownAnalysisNotes(const QVector<TestAnalysis> &analyses)
 
 QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items, const QStringList &notes)
 {
-    return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n") +
-           optionsCsv(items) + notesCsv(notes);
+    return attemptsCsv(attempts) + QStringLiteral("\r\n") + questionTablesCsv(items) + notesCsv(notes);
+}
+
+QString questionTablesCsv(const QVector<ItemStats> &items)
+{
+    return questionsCsv(items) + QStringLiteral("\r\n") + optionsCsv(items);
+}
+
+bool writeCsvReport(const PieceSink &put, const QVector<Attempt> &attempts, const QVector<ItemStats> &items,
+                    const QStringList &notes)
+{
+    constexpr qsizetype rowsAtOnce = 2000;
+    for (qsizetype from = 0; from == 0 || from < attempts.size(); from += rowsAtOnce)
+        if (!put(attemptsCsvRows(attempts, from, std::min(from + rowsAtOnce, attempts.size()))))
+            return false;
+    if (!put(QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n")))
+        return false;
+    // Every answer offered is a row of its own: far more rows than questions.
+    constexpr qsizetype itemsAtOnce = 100;
+    for (qsizetype from = 0; from == 0 || from < items.size(); from += itemsAtOnce)
+        if (!put(optionsCsvRows(items, from, std::min(from + itemsAtOnce, items.size()))))
+            return false;
+    return notes.isEmpty() || put(notesCsv(notes));
 }
 
 Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attempts,
@@ -188,22 +217,12 @@ Expected<void> saveCsvReport(const QString &path, const QVector<Attempt> &attemp
 {
     bool ascii = true;
     const Expected<void> saved = saveInPieces(path, [&](const PieceWriter &write) {
-        const auto put = [&](const QString &piece) {
-            ascii = isAscii(piece);
-            return ascii && write(piece.toLatin1());
-        };
-        constexpr qsizetype rowsAtOnce = 2000;
-        for (qsizetype from = 0; from == 0 || from < attempts.size(); from += rowsAtOnce)
-            if (!put(attemptsCsvRows(attempts, from, std::min(from + rowsAtOnce, attempts.size()))))
-                return false;
-        if (!put(QStringLiteral("\r\n") + questionsCsv(items) + QStringLiteral("\r\n")))
-            return false;
-        // Every answer offered is a row of its own: far more rows than questions.
-        constexpr qsizetype itemsAtOnce = 100;
-        for (qsizetype from = 0; from == 0 || from < items.size(); from += itemsAtOnce)
-            if (!put(optionsCsvRows(items, from, std::min(from + itemsAtOnce, items.size()))))
-                return false;
-        return notes.isEmpty() || put(notesCsv(notes));
+        return writeCsvReport(
+            [&](const QString &piece) {
+                ascii = isAscii(piece);
+                return ascii && write(piece.toLatin1());
+            },
+            attempts, items, notes);
     });
     if (ascii)
         return saved;
@@ -353,12 +372,47 @@ QString testsSection(const QVector<TestAnalysis> &analyses, AttemptChoice choice
     return htmlSection(testStatisticsHeading(choice), htmlTable(testColumns().shownTitles(), rows) + notes);
 }
 
+// The attempts by their students' names as the interface's language sorts them, case
+// ignored: a page is read by people, who look for a name where their alphabet puts it.
+// Names the collation holds equal go by their characters, and the attempts of one name
+// keep the order they were read in, so a locale always gives the same page.
+QVector<const Attempt *> byStudentName(const QVector<Attempt> &attempts)
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // A class has far fewer names than attempts: each is given its sort key once.
+    QHash<QString, qsizetype> placeOf;
+    QVector<std::pair<QString, QCollatorSortKey>> names;
+    for (const Attempt &a : attempts)
+        if (!placeOf.contains(a.name)) {
+            placeOf.insert(a.name, names.size());
+            names.append({a.name, collator.sortKey(a.name)});
+        }
+    QVector<qsizetype> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&names](qsizetype x, qsizetype y) {
+        const int collated = names.at(x).second.compare(names.at(y).second);
+        return collated != 0 ? collated < 0 : names.at(x).first < names.at(y).first;
+    });
+    QVector<qsizetype> rank(names.size());
+    for (qsizetype k = 0; k < order.size(); ++k)
+        rank[order.at(k)] = k;
+    QVector<const Attempt *> sorted;
+    sorted.reserve(attempts.size());
+    for (const Attempt &a : attempts)
+        sorted.append(&a);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const Attempt *x, const Attempt *y) {
+        return rank.at(placeOf.value(x->name)) < rank.at(placeOf.value(y->name));
+    });
+    return sorted;
+}
+
 // The cells as the attempts view shows them: figures and words in the user's language.
 QString attemptsSection(const QVector<Attempt> &attempts)
 {
     QVector<QStringList> rows;
-    for (const Attempt &a : attempts)
-        rows.append(attemptColumns().shownTexts(a) << a.flagText());
+    for (const Attempt *a : byStudentName(attempts))
+        rows.append(attemptColumns().shownTexts(*a) << a->flagText());
     return htmlSection(
         QCoreApplication::translate("ClassReport", "Attempts"),
         htmlTable(attemptColumns().shownTitles() << QCoreApplication::translate("ClassReport", "Problems"),
@@ -486,7 +540,9 @@ public:
         m_members.append(jsonText(QString::fromLatin1(name)) + QStringLiteral(": ") + json);
         return *this;
     }
-    QString toString() const { return u'{' + m_members.join(QStringLiteral(", ")) + u'}'; }
+    QString toString() const { return u'{' + members() + u'}'; }
+    // The members without the braces round them.
+    QString members() const { return m_members.join(QStringLiteral(", ")); }
 
 private:
     QStringList m_members;
@@ -620,34 +676,112 @@ QString skippedJson(const ReadProblem &p)
 
 } // namespace
 
+namespace {
+
+// A JSON array of the report's top level handed on an element at a time, laid out as
+// jsonArray lays it out.
+class JsonArrayWriter
+{
+public:
+    explicit JsonArrayWriter(const PieceSink &put) : m_put(put) {}
+
+    // Elements gathered into pieces of a few hundred, as one write per element costs
+    // more than building the element.
+    bool add(const QString &element)
+    {
+        m_pending += (m_count == 0 ? QStringLiteral("[\n  ") : QStringLiteral(",\n  ")) + element;
+        ++m_count;
+        return m_count % 256 != 0 || flush();
+    }
+    bool finish()
+    {
+        m_pending += m_count == 0 ? QStringLiteral("[]") : QStringLiteral("\n]");
+        return flush();
+    }
+
+private:
+    bool flush()
+    {
+        const bool kept = m_put(m_pending);
+        m_pending.clear();
+        return kept;
+    }
+
+    const PieceSink &m_put;
+    QString m_pending;
+    qsizetype m_count = 0;
+};
+
+// The attempts at the test of title, every test when it is empty: the attempts
+// themselves when they are all of it, so that a school's years are not copied.
+const QVector<Attempt> &attemptsOf(const QVector<Attempt> &attempts, const QString &title,
+                                   QVector<Attempt> &narrowed)
+{
+    if (title.isEmpty() || std::all_of(attempts.cbegin(), attempts.cend(),
+                                       [&title](const Attempt &a) { return a.title == title; }))
+        return attempts;
+    std::copy_if(attempts.cbegin(), attempts.cend(), std::back_inserter(narrowed),
+                 [&title](const Attempt &a) { return a.title == title; });
+    return narrowed;
+}
+
+} // namespace
+
+bool writeJsonReport(const PieceSink &put, const QVector<Attempt> &attempts,
+                     const QVector<ReadProblem> &skipped, const QString &title, AttemptChoice choice)
+{
+    QVector<Attempt> narrowed;
+    const QVector<Attempt> &chosen = attemptsOf(attempts, title, narrowed);
+
+    const QString head = JsonObject()
+                             .text("format", QStringLiteral("quorbel-class-report"))
+                             .integer("version", 1)
+                             .raw("test", title.isEmpty() ? QStringLiteral("null") : jsonText(title))
+                             .text("attempts_counted", attemptChoiceText(choice))
+                             .members();
+    if (!put(u'{' + head + QStringLiteral(", ") + jsonText(QStringLiteral("tests")) + QStringLiteral(": ")))
+        return false;
+    JsonArrayWriter tests(put);
+    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice))
+        if (!tests.add(testJson(t)))
+            return false;
+    if (!tests.finish() ||
+        !put(QStringLiteral(", ") + jsonText(QStringLiteral("attempts")) + QStringLiteral(": ")))
+        return false;
+    JsonArrayWriter attemptList(put);
+    for (const Attempt &a : chosen)
+        if (!attemptList.add(attemptJson(a)))
+            return false;
+    if (!attemptList.finish() ||
+        !put(QStringLiteral(", ") + jsonText(QStringLiteral("skipped")) + QStringLiteral(": ")))
+        return false;
+    JsonArrayWriter skippedList(put);
+    for (const ReadProblem &p : skipped)
+        if (!skippedList.add(skippedJson(p)))
+            return false;
+    return skippedList.finish() && put(QStringLiteral("}\n"));
+}
+
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice)
 {
-    QVector<Attempt> chosen;
-    for (const Attempt &a : attempts)
-        if (title.isEmpty() || a.title == title)
-            chosen.append(a);
+    QString json;
+    writeJsonReport(
+        [&json](const QString &piece) {
+            json += piece;
+            return true;
+        },
+        attempts, skipped, title, choice);
+    return json;
+}
 
-    QStringList tests;
-    for (const TestAnalysis &t : analyseTests(chosen, QString(), choice))
-        tests.append(testJson(t));
-    QStringList attemptList;
-    for (const Attempt &a : chosen)
-        attemptList.append(attemptJson(a));
-    QStringList skippedList;
-    for (const ReadProblem &p : skipped)
-        skippedList.append(skippedJson(p));
-
-    return JsonObject()
-               .text("format", QStringLiteral("quorbel-class-report"))
-               .integer("version", 1)
-               .raw("test", title.isEmpty() ? QStringLiteral("null") : jsonText(title))
-               .text("attempts_counted", attemptChoiceText(choice))
-               .raw("tests", jsonArray(tests))
-               .raw("attempts", jsonArray(attemptList))
-               .raw("skipped", jsonArray(skippedList))
-               .toString() +
-           QStringLiteral("\n");
+Expected<void> saveJsonReport(const QString &path, const QVector<Attempt> &attempts,
+                              const QVector<ReadProblem> &skipped, const QString &title, AttemptChoice choice)
+{
+    return saveInPieces(path, [&](const PieceWriter &write) {
+        return writeJsonReport([&write](const QString &piece) { return write(piece.toUtf8()); }, attempts,
+                               skipped, title, choice);
+    });
 }
 
 Expected<void> saveTextFile(const QString &path, const QString &text)

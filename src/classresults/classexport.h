@@ -6,13 +6,21 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quorbel {
+
+// Takes the next piece of a report being written; false when it could not be kept.
+using PieceSink = std::function<bool(const QString &piece)>;
 
 // The attempts and the question tables as CSV, a title row first, CR LF after every row.
 QString attemptsCsv(const QVector<Attempt> &attempts);
 QString questionsCsv(const QVector<ItemStats> &items);
 // Every answer offered in every question, one row each.
 QString optionsCsv(const QVector<ItemStats> &items);
+// The questions and every answer offered in them, a blank row between: the CSV
+// report's tables after its attempts, in the order of items.
+QString questionTablesCsv(const QVector<ItemStats> &items);
 
 struct HtmlReportOptions
 {
@@ -33,7 +41,9 @@ struct HtmlReportOptions
 QString classReportTitle(const QString &title, bool untitled = false);
 
 // A page of the scores, the attempts and the questions of one test (every test
-// when title is empty). Every text from the results is escaped, never markup.
+// when title is empty). Every text from the results is escaped, never markup. The page
+// is for people: its dates are the interface locale's and its attempts are sorted by
+// name in that locale's collation, so the same class gives the same page in one locale.
 QString htmlReport(const QVector<Attempt> &attempts, const QString &title,
                    const HtmlReportOptions &options = {});
 
@@ -48,6 +58,15 @@ Expected<void> saveHtmlReport(const QString &path, const QVector<Attempt> &attem
 // ("quorbel --report --format json"). Figures that do not exist are null.
 QString jsonReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                    const QString &title, AttemptChoice choice);
+// jsonReport handed to put a piece of at most a few hundred attempts at a time, so that
+// a large class's report never stands whole in memory; false as soon as put refuses one.
+bool writeJsonReport(const PieceSink &put, const QVector<Attempt> &attempts,
+                     const QVector<ReadProblem> &skipped, const QString &title, AttemptChoice choice);
+// The JSON report saved as UTF-8 without a mark, written a piece at a time so that a
+// large class's report never stands whole in memory.
+Expected<void> saveJsonReport(const QString &path, const QVector<Attempt> &attempts,
+                              const QVector<ReadProblem> &skipped, const QString &title,
+                              AttemptChoice choice);
 
 // A line for each test whose attempts had different questions, saying how its figures
 // were counted: in English for the CSV report, and in the user's language for the
@@ -60,6 +79,9 @@ QStringList shownAnalysisNotes(const QVector<TestAnalysis> &analyses);
 // there are any.
 QString csvReport(const QVector<Attempt> &attempts, const QVector<ItemStats> &items,
                   const QStringList &notes = {});
+// csvReport handed to put a few thousand rows at a time; false as soon as put refuses a piece.
+bool writeCsvReport(const PieceSink &put, const QVector<Attempt> &attempts, const QVector<ItemStats> &items,
+                    const QStringList &notes = {});
 // The CSV report as saveTextFile would save it. A report of only ASCII text is written
 // a piece at a time, so a large class's report never stands whole in memory; any other
 // is encoded whole, as the encoding of every byte depends on the whole text.

@@ -241,8 +241,11 @@ struct ItemTally
         optionAt.insert(&answer, index);
         return options[index];
     }
-    QVector<int> rows; // the chosen attempts' rows that marked it
+    // The chosen attempts that marked it: each one's row twice over, plus 1 when it was
+    // right. A school's records are most of what the analysis holds, so each is one number.
     QVector<int> marks;
+    static int rowOf(int mark) { return mark >> 1; }
+    static int rightOf(int mark) { return mark & 1; }
     QHash<FastKey<QString>, int> wrongAnswers; // picked, whether offered or not (a block may be edited)
 };
 
@@ -592,7 +595,7 @@ struct Tallies
         if (found == itemIndex.constEnd()) {
             index = static_cast<int>(items.size());
             itemIndex.insert(key, index);
-            items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}, {}});
+            items.append(ItemTally{std::move(key), {}, {}, {}, {}, {}});
         } else {
             index = *found;
         }
@@ -621,8 +624,7 @@ struct Tallies
             const bool isShared = !shared.isEmpty() && shared.at(k);
             ItemTally &item = items[itemOf(q, isShared, isShared ? answers.at(k) : QString())];
             const bool right = q.isRight();
-            item.rows.append(row);
-            item.marks.append(right ? 1 : 0);
+            item.marks.append(row * 2 + (right ? 1 : 0));
             countChoices(item, q, rightCount, markedCount, a.questions.isPacked());
             const QString &chosenText = *q.chosen;
             if (!right && !chosenText.isEmpty()) {
@@ -666,8 +668,8 @@ void setAlpha(TestStatistics &test, const QVector<ItemTally> &items, const QVect
     const int rows = static_cast<int>(totals.size());
     QVector<int> itemsMarked(rows, 0);
     for (const ItemTally &item : items)
-        for (const int r : item.rows)
-            ++itemsMarked[r];
+        for (const int mark : item.marks)
+            ++itemsMarked[ItemTally::rowOf(mark)];
     const int itemCount = static_cast<int>(items.size());
     PairSums totalSums;
     for (int r = 0; r < rows; ++r)
@@ -680,11 +682,11 @@ void setAlpha(TestStatistics &test, const QVector<ItemTally> &items, const QVect
     double itemVariances = 0;
     for (const ItemTally &item : items) {
         qint64 n = 0, sum = 0;
-        for (qsizetype k = 0; k < item.rows.size(); ++k) {
-            if (itemsMarked.at(item.rows.at(k)) != itemCount)
+        for (const int mark : item.marks) {
+            if (itemsMarked.at(ItemTally::rowOf(mark)) != itemCount)
                 continue;
             ++n;
-            sum += item.marks.at(k);
+            sum += ItemTally::rightOf(mark);
         }
         // Marks are 0 or 1, so the sum of squares is the sum.
         itemVariances += static_cast<double>(n * sum - sum * sum);
@@ -719,11 +721,11 @@ void setPairwiseAlpha(TestStatistics &test, const QVector<ItemTally> &items, int
     QVector<quint64> right(count * words, 0);
     for (qsizetype i = 0; i < count; ++i) {
         const ItemTally &item = items.at(i);
-        for (qsizetype k = 0; k < item.rows.size(); ++k) {
-            const int r = item.rows.at(k);
+        for (const int mark : item.marks) {
+            const int r = ItemTally::rowOf(mark);
             const quint64 bit = quint64(1) << (r % 64);
             marked[i * words + r / 64] |= bit;
-            if (item.marks.at(k) != 0)
+            if (ItemTally::rightOf(mark) != 0)
                 right[i * words + r / 64] |= bit;
         }
     }
@@ -816,13 +818,13 @@ QVector<int> scoreRanks(const QVector<Attempt> &attempts, const QVector<int> &ch
 // then holds a varying share of the item's attempts, by chance.
 QVector<signed char> itemThirds(const ItemTally &tally, const QVector<int> &rank, bool ownThirds)
 {
-    const qsizetype marked = tally.rows.size();
+    const qsizetype marked = tally.marks.size();
     QVector<signed char> third(marked, 0);
     if (!ownThirds) {
         const qsizetype rows = rank.size();
         const qsizetype cut = rows / 3;
         for (qsizetype k = 0; k < marked; ++k) {
-            const int place = rank.at(tally.rows.at(k));
+            const int place = rank.at(ItemTally::rowOf(tally.marks.at(k)));
             third[k] = place < cut ? 1 : place >= rows - cut ? -1 : 0;
         }
         return third;
@@ -830,7 +832,7 @@ QVector<signed char> itemThirds(const ItemTally &tally, const QVector<int> &rank
     QVector<qsizetype> byRank(marked);
     std::iota(byRank.begin(), byRank.end(), qsizetype(0));
     std::sort(byRank.begin(), byRank.end(), [&](qsizetype x, qsizetype y) {
-        return rank.at(tally.rows.at(x)) < rank.at(tally.rows.at(y));
+        return rank.at(ItemTally::rowOf(tally.marks.at(x))) < rank.at(ItemTally::rowOf(tally.marks.at(y)));
     });
     for (qsizetype k = 0; k < marked / 3; ++k) {
         third[byRank.at(k)] = 1;
@@ -846,11 +848,11 @@ void setItemFigures(ItemStats &s, const ItemTally &tally, const QVector<int> &to
     PairSums sums;
     int top = 0, topRight = 0, bottom = 0, bottomRight = 0;
     QVector<qint64> xs, ys;
-    xs.reserve(tally.rows.size());
-    ys.reserve(tally.rows.size());
-    for (qsizetype k = 0; k < tally.rows.size(); ++k) {
-        const int r = tally.rows.at(k);
-        const int x = tally.marks.at(k);
+    xs.reserve(tally.marks.size());
+    ys.reserve(tally.marks.size());
+    for (qsizetype k = 0; k < tally.marks.size(); ++k) {
+        const int r = ItemTally::rowOf(tally.marks.at(k));
+        const int x = ItemTally::rightOf(tally.marks.at(k));
         sums.add(x, totals.at(r) - x);
         xs.append(x);
         ys.append(totals.at(r) - x);
@@ -989,6 +991,15 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     if (!ofTitle.isEmpty())
         test.title = attempts.at(ofTitle.front()).title;
 
+    // The ranks first, before the tallies of every record are held: ranking the names of
+    // a district's students takes memory of its own, which then is given back.
+    QVector<double> scores;
+    scores.reserve(chosen.size());
+    for (const int i : chosen)
+        scores.append(exactScore(attempts.at(i)));
+    const QVector<int> rank = scoreRanks(attempts, chosen, scores);
+    scores = QVector<double>();
+
     const OwnAnswers own = ownAnswers(attempts, ofTitle, chosen);
     Tallies tallies;
     tallies.scores.reserve(chosen.size());
@@ -1010,7 +1021,6 @@ TestAnalysis analyseTitle(const QVector<Attempt> &attempts, const QVector<int> &
     else
         setAlpha(test, tallies.items, tallies.totals);
 
-    const QVector<int> rank = scoreRanks(attempts, chosen, tallies.scores);
     analysis.items.reserve(tallies.items.size());
     for (const ItemTally &tally : std::as_const(tallies.items))
         analysis.items.append(

@@ -114,15 +114,17 @@ QStringList findResultsFiles(const QStringList &folders, const std::atomic_bool 
         }
         if (problems) {
             for (const QString &folder : std::as_const(unreadable))
-                problems->append({folder, 0,
-                                  QCoreApplication::translate("ClassResults",
-                                                              "the folder cannot be read (no permission)")});
+                problems->append(
+                    {folder, 0,
+                     QCoreApplication::translate("ClassResults", "the folder cannot be read (no permission)"),
+                     true});
             for (const QString &path : std::as_const(unnamed))
                 problems->append(
                     {path, 0,
                      QCoreApplication::translate(
                          "ClassResults", "the file's name is not valid UTF-8, so it cannot be opened; "
-                                         "rename it")});
+                                         "rename it"),
+                     true});
         }
     }
     // A link to a results file is read once, and not at all when the file itself is found.

@@ -102,36 +102,6 @@ void keepTitlesWhole(QTableView *view)
         header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
 }
 
-// The date and time of an attempt as the interface's locale writes them; the files
-// keep their own fixed form.
-QString shownWhen(const Attempt &a)
-{
-    return a.when.isValid() ? QLocale().toString(a.when, QLocale::ShortFormat) : a.stamp;
-}
-
-// The attempts the view shows, their dates in the interface's locale.
-class ShownAttempts : public AttemptsFilter
-{
-public:
-    ShownAttempts(AttemptsModel *attempts, QObject *parent) : AttemptsFilter(parent), m_attempts(attempts)
-    {
-        setSourceModel(attempts);
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (index.column() == AttemptsModel::DateTime && role == Qt::DisplayRole) {
-            const QModelIndex source = mapToSource(index);
-            if (source.isValid())
-                return shownWhen(m_attempts->attempt(source.row()));
-        }
-        return AttemptsFilter::data(index, role);
-    }
-
-private:
-    AttemptsModel *m_attempts;
-};
-
 // A tick interval of whole counts that gives at most ten steps up to highest: 1, 2 or 5
 // times a power of ten.
 int countInterval(int highest)
@@ -163,7 +133,8 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
 
     m_loader = new ResultsLoader(this);
     m_attempts = new AttemptsModel(this);
-    m_attemptsFilter = new ShownAttempts(m_attempts, this);
+    m_attemptsFilter = new AttemptsFilter(this);
+    m_attemptsFilter->setSourceModel(m_attempts);
     m_questions = new QuestionsModel(this);
     m_questionsSorter = new QSortFilterProxyModel(this);
     m_questionsSorter->setSortRole(SortRole);
@@ -847,7 +818,7 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
             : tr("no score (finished, no question marked)");
     // One call for every part: a name or a title holding "%4" stays as typed.
     QString heading = tr("%1 - %2 - %3 - %4 of %5 correct, %6")
-                          .arg(a.name, a.title, shownWhen(a), QString::number(a.correctCount()),
+                          .arg(a.name, a.title, shownDateTime(a), QString::number(a.correctCount()),
                                QString::number(a.questions.size()), state);
     layout->addWidget(plainLabel(heading, m_answers, QStringLiteral("AnswersHeading")));
     if (a.flagged()) {
@@ -917,7 +888,7 @@ Expected<void> ClassResultsWindow::exportQuestionsCsv(const QString &path)
     for (int r = 0; r < m_questionsSorter->rowCount(); ++r)
         shown.append(
             m_questions->items().at(m_questionsSorter->mapToSource(m_questionsSorter->index(r, 0)).row()));
-    return saveTextFile(path, questionsCsv(shown));
+    return saveTextFile(path, questionTablesCsv(shown));
 }
 
 Expected<void> ClassResultsWindow::exportHtmlReport(const QString &path)

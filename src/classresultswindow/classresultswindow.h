@@ -67,6 +67,7 @@ public:
 
     // The exports the Export menu offers after asking for a file name.
     Expected<void> exportAttemptsCsv(const QString &path);
+    // The questions in the view's order and the answers offered in them, as the CSV report has them.
     Expected<void> exportQuestionsCsv(const QString &path);
     Expected<void> exportHtmlReport(const QString &path);
     Expected<void> exportPdfReport(const QString &path);

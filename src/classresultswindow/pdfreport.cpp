@@ -3,7 +3,6 @@
 #include "classresults/classexport.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -51,18 +50,12 @@ QString cellText(const QTextTableCell &cell)
 
 QString cellInLocale(const QString &cell)
 {
-    // The page writes its dates and score ranges in the fixed form of the files.
-    static const QRegularExpression fixedDate(
-        QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d{1,2}:\\d{2}:\\d{2} [AP]M$"));
+    // The page writes its score ranges as the files' figures are written; its dates are
+    // in the interface's locale already.
     static const QRegularExpression range(QStringLiteral("^(\\d+) - (\\d+\\.99|100)$"));
-    const QLocale locale;
-    if (fixedDate.match(cell).hasMatch()) {
-        const QDateTime when = QLocale::c().toDateTime(cell, QStringLiteral("M/d/yyyy h:mm:ss AP"));
-        return when.isValid() ? locale.toString(when, QLocale::ShortFormat) : cell;
-    }
     const QRegularExpressionMatch bounds = range.match(cell);
     if (bounds.hasMatch()) {
-        QLocale figures = locale;
+        QLocale figures;
         figures.setNumberOptions(QLocale::OmitGroupSeparator);
         const auto shown = [&figures](const QString &number) {
             const qsizetype point = number.indexOf(u'.');

@@ -28,8 +28,8 @@ Expected<void> writePdfReport(const QString &path, const QVector<Attempt> &attem
                               const ChartPainter &drawChart, AttemptChoice choice = AttemptChoice::First,
                               bool untitled = false);
 
-// A cell of the report as the interface's locale writes it: a date and time in the
-// files' fixed form, or a range of scores; any other cell as it is.
+// A cell of the report as the interface's locale writes it: a range of scores in the
+// figures of the files; any other cell as it is.
 QString cellInLocale(const QString &cell);
 
 // The widths of a table's columns (rows[0] is its title row) that keep every word

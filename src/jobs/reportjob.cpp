@@ -75,9 +75,7 @@ Expected<void> saveReport(const QVector<Attempt> &attempts, const QVector<ReadPr
     case ReportFormat::Html:
         return saveHtmlReport(request.outFile, attempts, request.test, request.choice, request.untitled);
     case ReportFormat::Json:
-        // JSON is read by scripts: always UTF-8, without a mark.
-        return saveFileAtomically(request.outFile,
-                                  jsonReport(attempts, skipped, request.test, request.choice).toUtf8());
+        return saveJsonReport(request.outFile, attempts, skipped, request.test, request.choice);
     case ReportFormat::Csv:
         break;
     }
@@ -85,24 +83,25 @@ Expected<void> saveReport(const QVector<Attempt> &attempts, const QVector<ReadPr
     return saveCsvReport(request.outFile, attempts, allItems(analyses), analysisNotes(analyses));
 }
 
-QString reportText(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
-                   const ReportRequest &request)
+// The report as text, handed to put a piece at a time.
+bool writeReportText(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
+                     const ReportRequest &request, const PieceSink &put)
 {
     switch (request.format) {
     case ReportFormat::Html: {
         HtmlReportOptions options;
         options.choice = request.choice;
         options.untitled = request.untitled;
-        return htmlReport(attempts, request.test, options);
+        return put(htmlReport(attempts, request.test, options));
     }
     case ReportFormat::Json:
-        return jsonReport(attempts, skipped, request.test, request.choice);
+        return writeJsonReport(put, attempts, skipped, request.test, request.choice);
     case ReportFormat::Csv:
     case ReportFormat::Pdf:
         break;
     }
     const QVector<TestAnalysis> analyses = analyseTests(attempts, QString(), request.choice);
-    return csvReport(attempts, allItems(analyses), analysisNotes(analyses));
+    return writeCsvReport(put, attempts, allItems(analyses), analysisNotes(analyses));
 }
 
 ReportOutcome readAndWrite(const ReportRequest &request, const PdfReportWriter &pdfWriter,
@@ -160,7 +159,14 @@ ReportOutcome writeReportOf(const QVector<Attempt> &attempts, const QVector<Read
     outcome.skipped = skipped;
     outcome.attempts = static_cast<int>(reported.size());
     if (request.outFile.isEmpty()) {
-        outcome.text = reportText(reported, skipped, request);
+        if (request.textOut) {
+            writeReportText(reported, skipped, request, request.textOut);
+        } else {
+            writeReportText(reported, skipped, request, [&outcome](const QString &piece) {
+                outcome.text += piece;
+                return true;
+            });
+        }
         return outcome;
     }
     const Expected<void> saved = saveReport(reported, skipped, request, pdfWriter);

@@ -28,6 +28,10 @@ struct ReportRequest
     AttemptChoice choice = AttemptChoice::First;
     // The file written; when empty, the report comes back as text (never a PDF).
     QString outFile;
+    // With no file named: takes the text a piece at a time as it is written (a large
+    // class's CSV or JSON report never stands whole in memory), instead of the outcome's
+    // text. Returns false to stop the writing.
+    std::function<bool(const QString &piece)> textOut;
 };
 
 // Writes a PDF report; the program hands in its own, which needs the GUI library.
@@ -48,7 +52,7 @@ struct ReportOutcome
     };
     Result result = Result::Written;
     Error error;                  // why there is no report, in English as the command line prints it
-    QString text;                 // the report, when no file was named
+    QString text;                 // the report, when neither a file nor textOut was named
     QString file;                 // the file written
     QVector<ReadProblem> skipped; // files and blocks that could not be read, in reading order
     int filesRead = 0;            // results files found and opened

@@ -160,7 +160,14 @@ ResultsRecord RecordRef::toRecord() const
 quint32 AttemptRecords::packedNumber(qsizetype at) const
 {
     const auto *bytes = reinterpret_cast<const uchar *>(m_packed.constData()) + at;
-    return m_width == 2 ? qFromLittleEndian<quint16>(bytes) : qFromLittleEndian<quint32>(bytes);
+    switch (m_width) {
+    case 1:
+        return *bytes;
+    case 2:
+        return qFromLittleEndian<quint16>(bytes);
+    default:
+        return qFromLittleEndian<quint32>(bytes);
+    }
 }
 
 Verdict AttemptRecords::verdict(qsizetype k) const
@@ -324,7 +331,7 @@ void AttemptRecords::moveTo(const std::shared_ptr<const RecordTables> &target,
         for (qsizetype c = 1; c <= 4; ++c)
             largest = std::max(largest, textMap.at(oldNumber(at + 1 + c * m_width)));
     }
-    const int width = largest > 0xFFFF ? 4 : 2;
+    const int width = largest > 0xFFFF ? 4 : largest > 0xFF ? 2 : 1;
     const qsizetype newBytes = 1 + 5 * width;
     QByteArray renamed(m_count * newBytes, Qt::Uninitialized);
     auto *out = reinterpret_cast<uchar *>(renamed.data());
@@ -335,7 +342,9 @@ void AttemptRecords::moveTo(const std::shared_ptr<const RecordTables> &target,
         for (qsizetype n = 0; n < 5; ++n) {
             const quint32 number = oldNumber(at + 1 + n * m_width);
             const quint32 renamedNumber = n == 0 ? itemMap.at(number) : textMap.at(number);
-            if (width == 2)
+            if (width == 1)
+                record[1 + n] = static_cast<uchar>(renamedNumber);
+            else if (width == 2)
                 qToLittleEndian<quint16>(static_cast<quint16>(renamedNumber), record + 1 + 2 * n);
             else
                 qToLittleEndian<quint32>(renamedNumber, record + 1 + 4 * n);

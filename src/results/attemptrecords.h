@@ -182,6 +182,8 @@ public:
     // Packed as numbers of a file's RecordTexts, before the load takes them in:
     // only size() and verdict() may be asked then.
     bool isNumbered() const { return m_form == Form::Numbered; }
+    // The bytes the packed records take, none for whole ones: what a load keeps of an attempt's answers.
+    qsizetype packedBytes() const { return m_form == Form::Whole ? 0 : m_packed.size(); }
 
     // Appends a record by its numbers in the file's RecordTexts; false, with nothing
     // changed, when the attempt already holds whole records. chosenSlot is the index
@@ -231,7 +233,9 @@ public:
 
 private:
     // Each packed record: a byte of verdict and chosen slot, then the item and four
-    // choices, each in m_width bytes (2 while every number fits, 4 after).
+    // choices, each in m_width bytes: 2 while every number fits, 4 after; once packed for
+    // the load, 1 when every number fits a byte, as in a load of one or two tests, whose
+    // records are then most of what a report of a school's year of them holds.
     qsizetype recordBytes() const { return 1 + 5 * m_width; }
     quint32 packedNumber(qsizetype at) const;
     void widen();

@@ -1188,7 +1188,7 @@ ResultsFileContents readResultsFile(const QString &path, TextPool *pool, RecordT
     ResultsFileContents contents;
     const FileBytes read = readFileBytes(path);
     if (!read.reason.isEmpty()) {
-        contents.problems.append({path, 0, read.reason});
+        contents.problems.append({path, 0, read.reason, true});
         return contents;
     }
     if (read.bytes.isEmpty()) {

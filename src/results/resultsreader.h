@@ -60,6 +60,9 @@ struct ReadProblem
     QString file;
     int line = 0; // 1-based; 0 for the whole file
     QString reason;
+    // Nothing of the file (or of the folder) could be read: it could not be opened or
+    // named, as against a file that was read and held something other than results.
+    bool unread = false;
 };
 
 struct ResultsFileContents
