@@ -432,7 +432,7 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     showQuestionNumber(review.step);
     m_stationaryBox->setText(review.stationary);
     m_fluidBox->setText(review.fluid);
-    m_answers->showReview(review.choices, review.isCorrect, review.chosenOption);
+    m_answers->showReview(review.choices, review.isCorrect, review.chosenOption, review.offered);
     if (review.right)
         setTextColor(m_questionNumber, *review.right ? colors::green() : colors::red());
     announceReview(review);

@@ -404,6 +404,7 @@ ReviewStep QuizSession::reviewStep() const
     review.stationary = shown.stationary;
     review.fluid = shown.fluid;
     review.choices = shown.choices;
+    review.offered = questionAt(questionIndexAt(m_step)).offered;
     for (int j = 0; j < 4; ++j) {
         review.isCorrect[j] = review.choices[j] == shown.correctAnswer;
         if (review.isCorrect[j])

@@ -65,6 +65,7 @@ struct ReviewStep
     int chosenOption = -1;           // the choice whose text was chosen, or -1
     // Right or wrong for the question number's colour; none leaves the colour as it was.
     std::optional<bool> right;
+    int offered = 4; // the choices the step offered; the others were not shown
 };
 
 // Everything a snapshot holds of an attempt: the steps in the order they were
