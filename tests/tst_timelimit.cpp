@@ -530,12 +530,14 @@ void TestTimeLimit::announcedAtMarksNotEverySecond()
     connect(child<Announcer>(QStringLiteral("Announcement")), &Announcer::announced, this,
             [&heard](const QString &words) { heard << words; });
     int nameChanges = 0;
+    int descriptionChanges = 0;
     QLabel *label = timeLeft();
     begin(QStringLiteral("Ann"));
     QTest::qWait(500); // the first question's words, held back after START, go out
     heard.clear();
     const QString name = test::accessibleText(label, QAccessible::Name);
     QCOMPARE(name, QStringLiteral("Time left"));
+    QString described = test::accessibleText(label, QAccessible::Description);
     // Thirty seconds, tick by tick: the label follows, nothing is said.
     for (int i = 0; i < 30; ++i) {
         const QString before = label->text();
@@ -543,9 +545,15 @@ void TestTimeLimit::announcedAtMarksNotEverySecond()
         QVERIFY(label->text() != before);
         if (test::accessibleText(label, QAccessible::Name) != name)
             ++nameChanges;
+        const QString description = test::accessibleText(label, QAccessible::Description);
+        QVERIFY2(description.startsWith(QStringLiteral("Time left: ")), qPrintable(description));
+        if (description != described)
+            ++descriptionChanges;
+        described = description;
     }
     QCOMPARE(heard, QStringList());
     QCOMPARE(nameChanges, 0);
+    QVERIFY2(descriptionChanges <= 1, qPrintable(QString::number(descriptionChanges)));
     // Half time, five minutes and one minute before the end: one announcement each.
     passSeconds(10 * 60 - 30);
     QCOMPARE(heard.size(), 1);

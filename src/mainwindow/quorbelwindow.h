@@ -180,6 +180,7 @@ private:
     QLabel *m_clock = nullptr;
     QLabel *m_timeLeft = nullptr;
     int m_lastSecondsLeft = 0;   // at the last tick, to tell which warnings were passed
+    int m_describedMinute = -1;  // the minute the time label\'s description gives
     qint64 m_lastKeptMinute = 0; // the minute of the attempt last kept safe
     QLabel *m_questionsCaption = nullptr;
     QLabel *m_totalCount = nullptr;

@@ -442,6 +442,7 @@ void QuorbelWindow::resetControls()
     m_closeTimer->stop();
     m_timeLimitTimer->stop();
     m_timeLeft->hide();
+    m_timeLeft->setAccessibleDescription(QString());
     updateClock();
     // The last words are not spoken again by a screen reader that reads the window.
     m_narrator->clear();

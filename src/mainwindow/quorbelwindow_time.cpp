@@ -114,7 +114,15 @@ void QuorbelWindow::onTimeTick()
 void QuorbelWindow::showTimeLeft(int secondsLeft)
 {
     //: %1 is the time left of the test's time limit, such as 12:34 or 1:02:03.
-    m_timeLeft->setText(tr("Time left: %1").arg(clockText(secondsLeft)));
+    const QString text = tr("Time left: %1").arg(clockText(secondsLeft));
+    m_timeLeft->setText(text);
+    // A screen reader that goes to the label learns the time left from its description,
+    // which changes once a minute and in the last minute, not at every tick.
+    const int minute = secondsLeft > kWarningSeconds ? (secondsLeft + 59) / 60 : 0;
+    if (minute != m_describedMinute || m_timeLeft->accessibleDescription().isEmpty()) {
+        m_describedMinute = minute;
+        m_timeLeft->setAccessibleDescription(text);
+    }
     // Red in the last minute, with the warning that went with it.
     setTextColor(m_timeLeft, secondsLeft <= kWarningSeconds ? colors::red() : colors::windowText());
 }
