@@ -65,6 +65,7 @@ private Q_SLOTS:
     void selfRunnerNeedsExactName_data();
     void selfRunnerNeedsExactName();
     void trueFalseTestCanBeTakenToTheEnd();
+    void ownChoicesShowOnlyTheRowsOffered();
 
     void reviewWrapsBothWays();
     void reviewShowsMarking();
@@ -657,12 +658,93 @@ void TestMainWindow::trueFalseTestCanBeTakenToTheEnd()
         QCOMPARE(choice(3)->text(), QString());
         QVERIFY(!option(2)->isEnabled()); // an empty slot cannot be picked
         QVERIFY(!option(3)->isEnabled());
+        QVERIFY(!option(2)->isVisibleTo(window())); // nor is it shown as a blank choice
+        QVERIFY(!choice(3)->isVisibleTo(window()));
         answerCurrent(true);
         if (i < 5)
             startNext()->click();
     }
     QVERIFY(session().isFinished());
     QCOMPARE(label(QStringLiteral("Label13"))->text(), QStringLiteral("100 %"));
+}
+
+void TestMainWindow::ownChoicesShowOnlyTheRowsOffered()
+{
+    // A true/false question, one with two wrong choices of its own, and four-choice ones.
+    QVector<Question> questions;
+    questions.append({QStringLiteral("1"),
+                      QStringLiteral("Is it : "),
+                      QStringLiteral("2 + 2 = 5"),
+                      QStringLiteral("False"),
+                      {QStringLiteral("True")},
+                      {}});
+    questions.append({QStringLiteral("2"),
+                      QStringLiteral("The Capital of : "),
+                      QStringLiteral("France"),
+                      QStringLiteral("Paris"),
+                      {QStringLiteral("Lyon"), QStringLiteral("Nice")},
+                      {}});
+    for (int i = 3; i <= 6; ++i)
+        questions.append(
+            {QString::number(i),
+             QStringLiteral("Capital of : "),
+             QStringLiteral("Q%1").arg(i),
+             QStringLiteral("A%1").arg(i),
+             {QStringLiteral("W%1a").arg(i), QStringLiteral("W%1b").arg(i), QStringLiteral("W%1c").arg(i)},
+             {}});
+    writeTest(QStringLiteral("own.csv"), QStringLiteral("Own"), questions);
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
+    pick(QStringLiteral("own.csv"));
+    QTRY_VERIFY(session().isLoaded());
+    startNext()->click();
+    auto *fluid = child<MultiLineBox>(QStringLiteral("Text3"));
+    const auto shownRows = [this] {
+        int shown = 0;
+        for (int j = 0; j < 4; ++j)
+            shown += option(j)->isVisibleTo(window()) && choice(j)->isVisibleTo(window()) ? 1 : 0;
+        return shown;
+    };
+    // Step 1: two rows, and no key reaches the rows that are not there.
+    QCOMPARE(shownRows(), 2);
+    QVERIFY(!choice(2)->isVisibleTo(window()) && !option(3)->isVisibleTo(window()));
+    for (const Qt::Key key : {Qt::Key_3, Qt::Key_4, Qt::Key_C, Qt::Key_D}) {
+        QTest::keyClick(fluid, key);
+        QVERIFY2(!selectDone()->isEnabled(), "a key chose a row that is not offered");
+    }
+    QCOMPARE(test::accessibleText(option(0), QAccessible::Name),
+             QStringLiteral("Answer 1 of 2: %1").arg(choice(0)->text()));
+    QCOMPARE(test::accessibleText(option(1), QAccessible::Name),
+             QStringLiteral("Answer 2 of 2: %1").arg(choice(1)->text()));
+    QTest::keyClick(fluid, Qt::Key_B);
+    QVERIFY(selectDone()->isEnabled());
+    QVERIFY(option(1)->isChecked());
+    selectDone()->click();
+    // Step 2: three rows.
+    startNext()->click();
+    QCOMPARE(shownRows(), 3);
+    QCOMPARE(test::accessibleText(option(2), QAccessible::Name),
+             QStringLiteral("Answer 3 of 3: %1").arg(choice(2)->text()));
+    answerCurrent(true);
+    // Four rows, named as they always were.
+    for (int i = 2; i < 6; ++i) {
+        startNext()->click();
+        QCOMPARE(shownRows(), 4);
+        QCOMPARE(test::accessibleText(option(3), QAccessible::Name),
+                 QStringLiteral("Answer 4: %1").arg(choice(3)->text()));
+        answerCurrent(true);
+    }
+    QVERIFY(session().isFinished());
+    // The review shows each step with the rows it had.
+    auto *forward = child<QPushButton>(QStringLiteral("Forward"));
+    QCOMPARE(shownRows(), 4); // the last step
+    forward->click();
+    QCOMPARE(session().currentStep(), 0);
+    QCOMPARE(shownRows(), 2);
+    forward->click();
+    QCOMPARE(shownRows(), 3);
+    forward->click();
+    QCOMPARE(shownRows(), 4);
 }
 
 void TestMainWindow::reviewWrapsBothWays()

@@ -556,11 +556,72 @@ int withOutputChecked(int status, QTextStream &out, QTextStream &err)
     return status != 0 ? status : kCannotWrite;
 }
 
+const QString kExtraTimeOption = QStringLiteral("--extra-time");
+const QString kNoTimeLimitOption = QStringLiteral("--no-time-limit");
+constexpr double kLargestExtraTime = 10.0;
+
 } // namespace
+
+Expected<SittingOptions> sittingOptions(const QStringList &arguments)
+{
+    SittingOptions options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == kNoTimeLimitOption) {
+            options.timeLimitOff = true;
+            continue;
+        }
+        QString value;
+        if (argument == kExtraTimeOption) {
+            if (i + 1 >= arguments.size())
+                return makeError(
+                    Error::Code::Refused,
+                    QCoreApplication::translate("CommandLine", "--extra-time needs a factor such as 1.5."));
+            value = arguments.at(++i);
+        } else if (argument.startsWith(kExtraTimeOption + u'=')) {
+            value = argument.mid(kExtraTimeOption.size() + 1);
+        } else {
+            continue;
+        }
+        bool isNumber = false;
+        const double factor = QLocale::c().toDouble(value, &isNumber);
+        if (!isNumber || factor < 1.0 || factor > kLargestExtraTime)
+            return makeError(Error::Code::Refused, QCoreApplication::translate(
+                                                       "CommandLine", "--extra-time takes a factor from 1 to "
+                                                                      "10 such as 1.5, not \u201C%1\u201D.")
+                                                       .arg(value));
+        options.extraTime = factor;
+    }
+    return options;
+}
+
+QStringList withoutSittingOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i > 0 && argument == kExtraTimeOption) {
+            ++i; // its value
+            continue;
+        }
+        if (i > 0 && (argument == kNoTimeLimitOption || argument.startsWith(kExtraTimeOption + u'=')))
+            continue;
+        kept << argument;
+    }
+    return kept;
+}
 
 std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    const QStringList ours = withoutToolkitOptions(withoutLanguageOption(arguments));
+    // The sitting's options start the window like no option at all; a factor that is none
+    // stops the program before a student sits down to a wrong limit.
+    if (const Expected<SittingOptions> sitting = sittingOptions(withoutLanguageOption(arguments)); !sitting) {
+        err << "quorbel: " << sitting.error().message << '\n'
+            << QCoreApplication::translate("CommandLine", "Try \u201Cquorbel --help\u201D.") << '\n';
+        err.flush();
+        return kBadArguments;
+    }
+    const QStringList ours = withoutToolkitOptions(withoutSittingOptions(withoutLanguageOption(arguments)));
     if (ours.size() <= 1)
         return std::nullopt;
 
@@ -588,6 +649,15 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
                                     "instead of the desktop's."),
         //: Stands for a language code such as de.
         QCoreApplication::translate("CommandLine", "CODE")));
+    parser.addOption(QCommandLineOption(
+        QStringList{QStringLiteral("extra-time")},
+        QCoreApplication::translate("CommandLine",
+                                    "Give every student of this sitting more time on tests with a time "
+                                    "limit: the limit times FACTOR, such as 1.5."),
+        QCoreApplication::translate("CommandLine", "FACTOR")));
+    parser.addOption(QCommandLineOption(
+        QStringList{QStringLiteral("no-time-limit")},
+        QCoreApplication::translate("CommandLine", "Switch the tests' time limits off for this sitting.")));
     parser.addPositionalArgument(
         QStringLiteral("files"),
         QCoreApplication::translate("CommandLine", "Test files, for --check and --convert."),

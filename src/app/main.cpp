@@ -45,7 +45,13 @@ int main(int argc, char *argv[])
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("QUORBEL_QUIT_AFTER_FIRST_PAINT"))
         app.installEventFilter(&quitter);
-    quorbel::Program program(quorbel::realEnvironment());
+    quorbel::Environment environment = quorbel::realEnvironment();
+    // Checked by the command line above: a factor that is none never gets this far.
+    if (const auto sitting = quorbel::sittingOptions(QCoreApplication::arguments())) {
+        environment.sittingExtraTime = sitting->extraTime;
+        environment.timeLimitOff = sitting->timeLimitOff;
+    }
+    quorbel::Program program(environment);
     if (!program.start())
         return program.exitStatus();
     return app.exec();

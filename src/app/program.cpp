@@ -148,6 +148,7 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::hideAboutRequested, [this] { hideAbout(); });
     QObject::connect(main, &QuorbelWindow::endRequested, [this] { endProgram(); });
     QObject::connect(main, &QuorbelWindow::answerMarked, [this] { keepAttempt(); });
+    QObject::connect(main, &QuorbelWindow::timeToKeep, [this] { keepAttempt(); });
     QObject::connect(main, &QuorbelWindow::resultsWritten, [this] {
         m_recovery.finish();
         retireSavedSnapshots();

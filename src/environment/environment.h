@@ -23,6 +23,11 @@ struct Environment
     // attempt in progress is kept safe from a crash; empty keeps nothing.
     QString dataFolder;
 
+    // For this sitting, from the command line of the teacher who starts the program: more
+    // time for every student (a factor, 1 for none), or no time limit at all.
+    double sittingExtraTime = 1.0;
+    bool timeLimitOff = false;
+
     std::function<QDateTime()> now;
     // A fresh seed for every test loaded; the real one comes from the clock.
     std::function<quint64()> seed;

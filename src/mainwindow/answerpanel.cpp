@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace quorbel {
 
 AnswerPanel::AnswerPanel(const std::array<QRadioButton *, Rows> &options,
@@ -19,9 +21,7 @@ AnswerPanel::AnswerPanel(const std::array<QRadioButton *, Rows> &options,
     for (int j = 0; j < Rows; ++j) {
         m_group->add(m_options[j]);
         // A screen reader hears the answer with its option, as the text changes.
-        connect(m_texts[j], &MultiLineBox::textChanged, this, [this, j] {
-            m_options[j]->setAccessibleName(tr("Answer %1: %2").arg(j + 1).arg(m_texts[j]->text()));
-        });
+        connect(m_texts[j], &MultiLineBox::textChanged, this, [this, j] { nameOption(j); });
         m_texts[j]->viewport()->installEventFilter(this);
     }
     connect(m_group, &OptionGroup::clicked, this, &AnswerPanel::optionChosen);
@@ -30,6 +30,7 @@ AnswerPanel::AnswerPanel(const std::array<QRadioButton *, Rows> &options,
 void AnswerPanel::reset()
 {
     clearMarks();
+    showRows(Rows);
     for (MultiLineBox *text : m_texts) {
         text->setReadOnly(true);
         text->setText(QString());
@@ -60,11 +61,36 @@ void AnswerPanel::prepareForChoice()
 void AnswerPanel::showChoices(const std::array<QString, Rows> &choices, int offered)
 {
     clearMarks();
+    showRows(offered);
     for (int j = 0; j < Rows; ++j) {
         m_texts[j]->setText(choices[j]);
         if (j >= offered)
             m_options[j]->setEnabled(false);
     }
+}
+
+void AnswerPanel::showRows(int offered)
+{
+    m_offered = std::clamp(offered, 1, Rows);
+    for (int j = 0; j < Rows; ++j) {
+        // A row that was never offered is not there at all: an empty one would read as
+        // a choice left blank, and a screen reader would count it among the answers.
+        const bool shown = j < m_offered;
+        m_options[j]->setVisible(shown);
+        m_texts[j]->setVisible(shown);
+        m_marks[j]->setVisible(shown);
+        nameOption(j);
+    }
+}
+
+void AnswerPanel::nameOption(int row)
+{
+    const QString text = m_texts[row]->text();
+    // Four rows are what every test had; fewer are said, so that a student who cannot
+    // see them knows that the last one heard is the last one there.
+    m_options[row]->setAccessibleName(m_offered < Rows
+                                          ? tr("Answer %1 of %2: %3").arg(row + 1).arg(m_offered).arg(text)
+                                          : tr("Answer %1: %2").arg(row + 1).arg(text));
 }
 
 void AnswerPanel::showMarking(int correctOption, int chosenOption, bool matchesRecordedAnswer)
@@ -78,9 +104,10 @@ void AnswerPanel::showMarking(int correctOption, int chosenOption, bool matchesR
 }
 
 void AnswerPanel::showReview(const std::array<QString, Rows> &choices, const std::array<bool, Rows> &correct,
-                             int chosenOption)
+                             int chosenOption, int offered)
 {
     m_group->clearAll();
+    showRows(offered);
     for (int j = 0; j < Rows; ++j) {
         m_texts[j]->setText(choices[j]);
         setTextColor(m_texts[j], correct[j] ? colors::green() : colors::windowText());

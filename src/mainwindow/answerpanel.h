@@ -35,14 +35,15 @@ public:
     void clear();
     // Unpicked, enabled options in black and plain colours, ready for the next step.
     void prepareForChoice();
-    // The step's choices; a row beyond offered had no answer and cannot be picked.
+    // The step's choices; a row beyond offered had no answer and is hidden.
     void showChoices(const std::array<QString, Rows> &choices, int offered);
     // Colours and marks the correct and the chosen row after a submit; the chosen
     // option turns red when it is not the answer recorded as correct.
     void showMarking(int correctOption, int chosenOption, bool matchesRecordedAnswer);
     // A reviewed step: the correct rows green, the student's choice picked for display only.
+    // Rows beyond offered are hidden, as they were when the step was answered.
     void showReview(const std::array<QString, Rows> &choices, const std::array<bool, Rows> &correct,
-                    int chosenOption);
+                    int chosenOption, int offered = Rows);
     void setOptionsEnabled(bool enabled);
     // Picks as a click does (emitting optionChosen when it is a new pick).
     void select(int option);
@@ -61,11 +62,16 @@ private:
     // The shapes and accessible words that go with the marking colours.
     void showMarks(int chosenOption, const std::array<bool, Rows> &correct);
     void clearMarks();
+    // Shows the first offered rows and hides the others.
+    void showRows(int offered);
+    // What a screen reader calls an option: its number, of how many when fewer than four, and its text.
+    void nameOption(int row);
 
     std::array<QRadioButton *, Rows> m_options;
     std::array<MultiLineBox *, Rows> m_texts;
     std::array<QLabel *, Rows> m_marks;
     OptionGroup *m_group = nullptr;
+    int m_offered = Rows;
 };
 
 } // namespace quorbel

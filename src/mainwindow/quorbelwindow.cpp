@@ -289,6 +289,7 @@ void QuorbelWindow::closeProgram()
     m_totalCount->clear();
     m_questionNumber->setAccessibleName(tr("Question number"));
     m_fluidBox->setAccessibleDescription(QString());
+    stopAttemptClock();
     m_session.endRun();
     m_selectDone->setEnabled(false);
     m_selectDone->setText(QString());
@@ -311,6 +312,7 @@ void QuorbelWindow::onStartNext()
         return;
     }
     m_advanceTimer->stop();
+    const bool beginning = m_session.phase() == Phase::Ready;
     m_orderFrame->setEnabled(false);
     m_nameBox->setReadOnly(true);
     m_adjustments->setEnabled(true);
@@ -328,6 +330,14 @@ void QuorbelWindow::onStartNext()
     if (m_session.isFinished()) {
         closeProgram();
         return;
+    }
+    if (beginning) {
+        startAttemptClock();
+        // A saved attempt can come back with its time already used up.
+        if (m_session.timeIsUp(m_env.now())) {
+            onTimeUp();
+            return;
+        }
     }
     showStep();
     moveFocusTo(m_fluidBox);
@@ -381,6 +391,7 @@ void QuorbelWindow::onSelectDone()
     m_answers->showMarking(marking.correctOption, marking.chosenOption, marking.matchesRecordedAnswer);
 
     if (marking.finished) {
+        stopAttemptClock();
         nameStepButtons();
         setTextColor(m_questionNumber, marking.matchesRecordedAnswer ? colors::green() : colors::red());
         showReviewButtons();
@@ -432,7 +443,7 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     showQuestionNumber(review.step);
     m_stationaryBox->setText(review.stationary);
     m_fluidBox->setText(review.fluid);
-    m_answers->showReview(review.choices, review.isCorrect, review.chosenOption);
+    m_answers->showReview(review.choices, review.isCorrect, review.chosenOption, review.offered);
     if (review.right)
         setTextColor(m_questionNumber, *review.right ? colors::green() : colors::red());
     announceReview(review);

@@ -64,6 +64,8 @@ public:
 
     const QuizSession &session() const { return m_session; }
     QTimer *loadTimer() const { return m_loadTimer; }
+    // Ticks every second while a timed attempt is under way.
+    QTimer *timeLimitTimer() const { return m_timeLimitTimer; }
     int delaySeconds() const;
 
 public Q_SLOTS:
@@ -99,6 +101,9 @@ Q_SIGNALS:
     void testRefused(const QString &why);
     // File, Exit: the student ends the program, saving nothing.
     void exitChosen();
+    // A timed attempt has gone on for another minute without an answer: what a crash
+    // would lose now is the time it used.
+    void timeToKeep();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -146,6 +151,21 @@ private:
     // The delay's caption is a bare number: its name says what the number is.
     void nameDelay(int seconds);
 
+    // The time limit (in quorbelwindow_time.cpp).
+    void buildTimeLeft();
+    // At START: the attempt's limit with the student's extra time, and its clock running.
+    void startAttemptClock();
+    // The clock stops: the attempt ended, or the window leaves it.
+    void stopAttemptClock();
+    // The student's extra time: the larger of the sitting's and the class list's.
+    double extraTimeFor(const QString &name) const;
+    void onTimeTick();
+    void showTimeLeft(int secondsLeft);
+    // What a screen reader is told as the time runs: at half time, five minutes and one
+    // minute before the end, never at every tick.
+    void announceTimeLeft(int secondsLeft);
+    void onTimeUp();
+
     const Environment &m_env;
     const FolderTree &m_tree;
     ResultsSaver m_saver;
@@ -159,6 +179,10 @@ private:
 
     QWidget *m_central = nullptr;
     QLabel *m_clock = nullptr;
+    QLabel *m_timeLeft = nullptr;
+    int m_lastSecondsLeft = 0;   // at the last tick, to tell which warnings were passed
+    int m_describedMinute = -1;  // the minute the time label\'s description gives
+    qint64 m_lastKeptMinute = 0; // the minute of the attempt last kept safe
     QLabel *m_questionsCaption = nullptr;
     QLabel *m_totalCount = nullptr;
     QLabel *m_correctCaption = nullptr;
@@ -207,10 +231,11 @@ private:
     QToolButton *m_readMe = nullptr;
     std::unique_ptr<QuizNarrator> m_narrator;
 
-    QTimer *m_closeTimer = nullptr;   // ends the program a moment after closing
-    QTimer *m_clockTimer = nullptr;   // refreshes the clock every minute
-    QTimer *m_advanceTimer = nullptr; // moves on after the delay once an answer is marked
-    QTimer *m_loadTimer = nullptr;    // loads a later test after the reset
+    QTimer *m_closeTimer = nullptr;     // ends the program a moment after closing
+    QTimer *m_clockTimer = nullptr;     // refreshes the clock every minute
+    QTimer *m_advanceTimer = nullptr;   // moves on after the delay once an answer is marked
+    QTimer *m_loadTimer = nullptr;      // loads a later test after the reset
+    QTimer *m_timeLimitTimer = nullptr; // shows the time left every second
 };
 
 } // namespace quorbel

@@ -58,6 +58,7 @@ void QuorbelWindow::buildControls()
     m_clockTimer = makeTimer(this, QStringLiteral("Timer2"), 60000);
     m_advanceTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
     m_loadTimer = makeTimer(this, QStringLiteral("Timer4"), 100);
+    buildTimeLeft();
 
     m_adjustments = new DisplayAdjustments(
         {m_stationaryBigger, m_stationarySmaller, m_fluidBigger, m_fluidSmaller, m_answerBigger,
@@ -441,6 +442,9 @@ void QuorbelWindow::resetControls()
     m_adjustments->reset();
     setTextColor(m_questionNumber, colors::buttonText());
     m_closeTimer->stop();
+    m_timeLimitTimer->stop();
+    m_timeLeft->hide();
+    m_timeLeft->setAccessibleDescription(QString());
     updateClock();
     // The last words are not spoken again by a screen reader that reads the window.
     m_narrator->clear();

@@ -14,7 +14,8 @@ ResultsSaver::ResultsSaver(const Environment &env, const FolderTree &tree,
 
 ResultsBlock ResultsSaver::block(const QuizSession &session, const QString &name, bool finished) const
 {
-    return session.resultsBlock(finished, name, makeStamp(dateTimeText(m_env.now())));
+    const QDateTime now = m_env.now();
+    return session.resultsBlock(finished, name, makeStamp(dateTimeText(now)), now);
 }
 
 std::optional<SavedResults> ResultsSaver::append(const ResultsBlock &block) const

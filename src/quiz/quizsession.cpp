@@ -65,6 +65,9 @@ Expected<void> QuizSession::load(const TestFileBytes &picked, const std::functio
     m_testPath = path;
     m_title = contents.title;
     m_baseTitle = contents.title;
+    m_fileRules = contents.rules;
+    clearTime();
+    m_limitSeconds = m_fileRules.timeLimitMinutes * 60;
     m_questions = takeQuestions(contents.questions);
     m_answerPool = answersOf(m_questions);
     m_categoryAnswers = answersByCategory(m_questions);
@@ -101,6 +104,8 @@ void QuizSession::loadPrepared(const QVector<QuizQuestion> &questions, const QVe
     m_answerPool = answersOf(questions);
     m_categoryAnswers = answersByCategory(questions);
     m_testPath = path;
+    m_fileRules = TestRules();
+    clearTime();
     m_random.reset();
     m_step = 0;
     m_loaded = true;
@@ -163,6 +168,12 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
         }
     }
     m_testPath = path;
+    m_fileRules = TestRules();
+    clearTime();
+    if (saved.time) {
+        m_limitSeconds = saved.time->limitSeconds;
+        m_usedMs = qint64(saved.time->usedSeconds) * 1000;
+    }
     m_correctCount = 0;
     m_answered = 0;
     m_chosenOption = 0;
@@ -226,6 +237,8 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
     m_drawn = drawOrder(m_questionTotal, *m_random);
     buildChoices(m_questions, *m_random, m_answerPool, m_categoryAnswers);
     m_title = m_baseTitle + RetakeSuffix;
+    // A retake is practice on what went wrong: it has no time limit of its own.
+    clearTime();
     m_step = 0;
     m_chosenOption = 0;
     m_correctCount = 0;
@@ -245,6 +258,7 @@ void QuizSession::reset()
     m_orderChosen = true;
     m_finished = false;
     m_correctCount = 0;
+    clearTime();
     if (m_phase != Phase::NoTest)
         m_phase = Phase::Between;
 }
@@ -411,6 +425,7 @@ ReviewStep QuizSession::reviewStep() const
     review.stationary = shown.stationary;
     review.fluid = shown.fluid;
     review.choices = shown.choices;
+    review.offered = questionAt(questionIndexAt(m_step)).offered;
     for (int j = 0; j < 4; ++j) {
         review.isCorrect[j] = review.choices[j] == shown.correctAnswer;
         if (review.isCorrect[j])
@@ -467,7 +482,8 @@ QVector<ResultsRecord> QuizSession::resultsRecords(bool finished) const
     return records;
 }
 
-ResultsBlock QuizSession::resultsBlock(bool finished, const QString &typedName, const QString &stamp) const
+ResultsBlock QuizSession::resultsBlock(bool finished, const QString &typedName, const QString &stamp,
+                                       const QDateTime &now) const
 {
     ResultsBlock block;
     block.finished = finished;
@@ -479,7 +495,75 @@ ResultsBlock QuizSession::resultsBlock(bool finished, const QString &typedName, 
     block.stamp = stamp;
     block.title = m_title;
     block.records = resultsRecords(finished);
+    if (m_loaded)
+        block.time = attemptTime(now);
     return block;
+}
+
+void QuizSession::clearTime()
+{
+    m_limitSeconds = 0;
+    m_usedMs = 0;
+    m_runningSince = QDateTime();
+    m_endedOnTime = false;
+}
+
+void QuizSession::setTimeLimitSeconds(int seconds)
+{
+    m_limitSeconds = std::max(0, seconds);
+}
+
+void QuizSession::startClock(const QDateTime &now)
+{
+    if (!m_runningSince.isValid() && !m_finished)
+        m_runningSince = now;
+}
+
+void QuizSession::stopClock(const QDateTime &now)
+{
+    m_usedMs = usedMilliseconds(now);
+    m_runningSince = QDateTime();
+}
+
+qint64 QuizSession::usedMilliseconds(const QDateTime &now) const
+{
+    if (!m_runningSince.isValid() || !now.isValid())
+        return m_usedMs;
+    return m_usedMs + std::max<qint64>(0, m_runningSince.msecsTo(now));
+}
+
+int QuizSession::secondsLeft(const QDateTime &now) const
+{
+    const qint64 leftMs = qint64(m_limitSeconds) * 1000 - usedMilliseconds(now);
+    return leftMs <= 0 ? 0 : static_cast<int>((leftMs + 999) / 1000);
+}
+
+bool QuizSession::finishOnTime(const QDateTime &now)
+{
+    if (!m_loaded || m_finished || !isTimed())
+        return false;
+    stopClock(now);
+    m_usedMs = std::min(m_usedMs, qint64(m_limitSeconds) * 1000);
+    // The step on screen, whether it was answered or not, is where the review begins.
+    const int onScreen = m_phase == Phase::Marked ? m_step - 1 : m_step;
+    for (int k = static_cast<int>(m_steps.size()); k < m_questionTotal; ++k)
+        recordShown(k);
+    m_step = std::clamp(onScreen, 0, std::max(0, m_questionTotal - 1));
+    m_finished = true;
+    m_endedOnTime = true;
+    m_phase = Phase::Reviewing;
+    return true;
+}
+
+std::optional<AttemptTime> QuizSession::attemptTime(const QDateTime &now) const
+{
+    if (!isTimed())
+        return std::nullopt;
+    AttemptTime time;
+    time.limitSeconds = m_limitSeconds;
+    time.usedSeconds =
+        static_cast<int>(std::min(usedMilliseconds(now), qint64(m_limitSeconds) * 1000) / 1000);
+    return time;
 }
 
 } // namespace quorbel

@@ -7,6 +7,7 @@
 #include "results/resultsfile.h"
 #include "testfile/testfile.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,7 @@ struct ReviewStep
     int chosenOption = -1;           // the choice whose text was chosen, or -1
     // Right or wrong for the question number's colour; none leaves the colour as it was.
     std::optional<bool> right;
+    int offered = 4; // the choices the step offered; the others were not shown
 };
 
 // Everything a snapshot holds of an attempt: the steps in the order they were
@@ -76,6 +78,7 @@ struct SavedTest
     QString name;
     QString scoreText; // the score as it was written, possibly empty
     QVector<ResultsRecord> steps;
+    std::optional<AttemptTime> time; // the limit and the time used, for a timed attempt
 };
 
 // One student's run through tests: the loaded test, its order and choices, the
@@ -173,8 +176,37 @@ public:
     // The block the results file receives: a completed test, or a snapshot of an
     // unfinished one. Its question count is the session's, empty before the first
     // test of the run.
-    ResultsBlock resultsBlock(bool finished, const QString &typedName, const QString &stamp) const;
+    ResultsBlock resultsBlock(bool finished, const QString &typedName, const QString &stamp,
+                              const QDateTime &now = QDateTime()) const;
     QVector<ResultsRecord> resultsRecords(bool finished) const;
+
+    // The time limit of the test file in minutes, 0 for none; a resumed attempt has the
+    // limit it was begun with instead (see timeLimitSeconds).
+    int fileTimeLimitMinutes() const { return m_fileRules.timeLimitMinutes; }
+    // The limit of the attempt in seconds, extra time included; 0 when it has none.
+    int timeLimitSeconds() const { return m_limitSeconds; }
+    bool isTimed() const { return m_limitSeconds > 0; }
+    // Sets the attempt's limit before START (the window knows the student's extra time
+    // and whether the limit is switched off for the sitting); 0 switches it off.
+    void setTimeLimitSeconds(int seconds);
+    // The time counts while the attempt is under way between START and its end, on the
+    // clock the caller reads: from startClock to stopClock, added up over resumed sittings.
+    void startClock(const QDateTime &now);
+    void stopClock(const QDateTime &now);
+    bool clockRunning() const { return m_runningSince.isValid(); }
+    // Milliseconds used so far; a clock set back never gives time back.
+    qint64 usedMilliseconds(const QDateTime &now) const;
+    // Whole seconds left, rounded up so that 0 means the time is up; the limit itself when untimed.
+    int secondsLeft(const QDateTime &now) const;
+    bool timeIsUp(const QDateTime &now) const { return isTimed() && secondsLeft(now) <= 0; }
+    // Ends a timed attempt whose time is up: every step not answered is recorded as shown
+    // and left unmarked, the clock stops at the limit and the review begins at the step
+    // that was on screen. False when there is no attempt under way to end.
+    bool finishOnTime(const QDateTime &now);
+    // The attempt ended because its time was up.
+    bool endedOnTime() const { return m_endedOnTime; }
+    // What the results block keeps of the time: none for an untimed attempt.
+    std::optional<AttemptTime> attemptTime(const QDateTime &now) const;
 
     // Where the last block went; empty until one was saved.
     QString resultsFile() const { return m_resultsFile; }
@@ -186,6 +218,7 @@ private:
     // Records the texts of a step as shown and the answer counted as correct there.
     void recordShown(int step);
     bool inOrder() const { return m_order == Order::InOrder; }
+    void clearTime();
 
     QVector<QuizQuestion> m_questions; // in file order
     QVector<int> m_drawn;              // by step: the question index in the Random order
@@ -210,6 +243,11 @@ private:
     bool m_finished = false;
     std::optional<double> m_score; // none until the first answer of the run is marked
     QString m_resultsFile;
+    TestRules m_fileRules;    // as the test file gives them; none for a retake or a resumed test
+    int m_limitSeconds = 0;   // 0: no time limit
+    qint64 m_usedMs = 0;      // used before m_runningSince
+    QDateTime m_runningSince; // invalid while the clock stands
+    bool m_endedOnTime = false;
 };
 
 } // namespace quorbel

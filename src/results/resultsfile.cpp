@@ -481,7 +481,10 @@ QString formatResultsBlock(const ResultsBlock &block)
         text += csvLine({record.number, verdictText(record.verdict), record.stationary, record.fluid,
                          record.correctAnswer, record.chosen, record.choices[0], record.choices[1],
                          record.choices[2], record.choices[3]});
-    text += csvLine({QStringLiteral("EOR")});
+    if (block.time)
+        text += csvLine({QStringLiteral("EOR"), attemptTimeField(*block.time)});
+    else
+        text += csvLine({QStringLiteral("EOR")});
     return text;
 }
 

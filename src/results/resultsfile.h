@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/expected.h"
+#include "results/attempttime.h"
 #include "results/resultsrecord.h"
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 namespace quorbel {
 
@@ -35,6 +37,8 @@ struct ResultsBlock
     QString stamp;
     QString title; // the test title, unchanged
     QVector<ResultsRecord> records;
+    // An attempt with a time limit: after "EOR" on its last line; none keeps the bare "EOR".
+    std::optional<AttemptTime> time;
 };
 
 // The longest file name the file systems the program runs on take: 255 bytes of the

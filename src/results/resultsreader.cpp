@@ -795,9 +795,11 @@ void checkAttempt(Attempt &attempt, const QVector<CheckRecord> &records)
             break;
         }
     }
+    // An attempt that ran out of time is finished with the questions it did not reach unanswered.
+    const bool ranOut = attempt.time && attempt.time->usedSeconds >= attempt.time->limitSeconds;
     for (const CheckRecord &q : records) {
         if (q.verdict == Verdict::Unmarked) {
-            if (attempt.finished)
+            if (attempt.finished && !ranOut)
                 attempt.disagreements.append(
                     QCoreApplication::translate("Results", "question %1 of a finished test has no result")
                         .arg(q.number));
@@ -985,7 +987,10 @@ QString readBlock(RecordQueue &records, Attempt &attempt, TextPool &pool, Record
         if (!body || isColumnTitles(*body) || records.startsBlock(0))
             break;
         if (isEndOfBlock(*body)) {
-            attempt.endLine = records.take().line;
+            const RawRecord &end = records.take();
+            attempt.endLine = end.line;
+            if (end.fields.size() > 1)
+                attempt.time = readAttemptTimeField(end.fields.at(1));
             return reason;
         }
         const RawRecord &current = records.take();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/attemptrecords.h"
+#include "results/attempttime.h"
 #include "results/resultsrecord.h"
 #include "results/texthash.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace quorbel {
 
@@ -31,6 +33,8 @@ struct Attempt
     QDateTime when; // read from the stamp; invalid when the stamp is not in the usual form
     QString title;
     AttemptRecords questions;
+    // The time of an attempt with a time limit, from the field after its "EOR".
+    std::optional<AttemptTime> time;
 
     // Problems met while reading that the reader worked round (an older file whose
     // commas split fields). The texts may then be cut in the wrong places.

@@ -364,6 +364,7 @@ Expected<SavedTest> savedTestFrom(const Attempt &attempt)
     saved.title = attempt.title;
     saved.name = attempt.name;
     saved.scoreText = attempt.scoreText;
+    saved.time = attempt.time;
     bool marking = true;
     int marked = 0;
     int right = 0;

@@ -173,6 +173,43 @@ int main(int argc, char *argv[])
     waitToPaint([main] { return main->session().currentStep() == 0; }, QStringLiteral("the long question"));
     save(main, QStringLiteral("question-long"));
 
+    // A timed test whose first question is true or false: two rows, and the time left.
+    QVector<Question> timedQuestions;
+    timedQuestions.append({QStringLiteral("1"),
+                           QStringLiteral("True or false : "),
+                           QStringLiteral("Paris is the capital of France"),
+                           QStringLiteral("True"),
+                           {QStringLiteral("False")},
+                           {}});
+    const QStringList capitals{QStringLiteral("Berlin"), QStringLiteral("Madrid"), QStringLiteral("Rome"),
+                               QStringLiteral("Vienna"), QStringLiteral("Lisbon")};
+    const QStringList countries{QStringLiteral("Germany"), QStringLiteral("Spain"), QStringLiteral("Italy"),
+                                QStringLiteral("Austria"), QStringLiteral("Portugal")};
+    for (int i = 0; i < capitals.size(); ++i)
+        timedQuestions.append({QString::number(i + 2),
+                               QStringLiteral("The Capital of : "),
+                               countries.at(i),
+                               capitals.at(i),
+                               {capitals.at((i + 1) % 5), capitals.at((i + 2) % 5)},
+                               {}});
+    TestRules timedRules;
+    timedRules.timeLimitMinutes = 20;
+    const Expected<void> timedWritten =
+        writeTestFile(QDir(program.tree().tests()).filePath(QStringLiteral("Timed.csv")),
+                      QStringLiteral("Capitals of Europe"), timedQuestions, timedRules);
+    if (!timedWritten.has_value())
+        fail(timedWritten.error().message);
+    trigger(main, QStringLiteral("mnuOpenTestItem"));
+    chooser->fileList()->refresh();
+    if (!chooser->fileList()->pick(QStringLiteral("Timed.csv")))
+        fail(QStringLiteral("Timed.csv is not in the chooser"));
+    waitToPaint([main] { return main->session().isLoaded(); }, QStringLiteral("the timed test to load"));
+    if (nameBox->text().isEmpty())
+        QTest::keyClicks(nameBox, QStringLiteral("Alice"));
+    student.button(QStringLiteral("StartNext"))->click();
+    waitToPaint([main] { return main->session().currentStep() == 0; }, QStringLiteral("the timed question"));
+    save(main, QStringLiteral("question-timed"));
+
     // The teacher's windows.
     program.showCreator();
     QWidget *creator = program.creator().get();
