@@ -1812,7 +1812,7 @@ void FormatsTest::exportWindowCountsTheQuestionsWritten()
     QCOMPARE(back->questions.size(), written);
 }
 
-// The two items stand after Class Results... and before E&xit, and each opens its
+// The two items stand after Class Results... and before Edit Test... and E&xit, and each opens its
 // one window, the import window writing into Test/Tests/NewTest.
 void FormatsTest::fileMenuOpensImportAndExport()
 {
@@ -1826,7 +1826,7 @@ void FormatsTest::fileMenuOpensImportAndExport()
         names << item->objectName();
     const qsizetype at = names.indexOf(QStringLiteral("mnuImportTests"));
     QCOMPARE(names.mid(at - 1, 4),
-             (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest", "mnuExitItem"}));
+             (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest", "mnuEditTest"}));
     QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Import Tests..."));
     QCOMPARE(file->actions().at(at + 1)->text(), QStringLiteral("E&xport Test..."));
 

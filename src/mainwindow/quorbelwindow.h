@@ -81,6 +81,7 @@ Q_SIGNALS:
     void classResultsRequested();
     void importTestsRequested();
     void exportTestRequested();
+    void editTestRequested();
     void readMeRequested();
     void aboutRequested();
     void hideAboutRequested();
