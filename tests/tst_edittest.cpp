@@ -231,8 +231,12 @@ void EditTestTest::editsUndoneAndRedone()
     // Two cells, the row added and its six filled cells, five moves, the deletion, the
     // title and two settings.
     QCOMPARE(steps, 2 + 1 + 6 + 5 + 1 + 3);
+    // Ctrl+Z in the title is the window's undo, not the field's own: the last step goes.
+    QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(test::control<QCheckBox>(m_window.get(), QStringLiteral("chkDrawPerCategory"))->isChecked());
+    QCOMPARE(title->text(), QStringLiteral("World Capitals"));
     view->setFocus();
-    for (int i = 0; i < steps; ++i)
+    for (int i = 1; i < steps; ++i)
         QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(table->questions(), fixtureQuestions());
     QCOMPARE(table->title(), QStringLiteral("Capitals"));

@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,7 +152,7 @@ void EditTestWindow::buildControls()
     m_timeLimit->setSpecialValueText(tr("none"));
     //: After the number of minutes in the time limit box.
     m_timeLimit->setSuffix(tr(" min"));
-    auto *timeLabel = plainLabel(tr("Time &limit:"), central);
+    auto *timeLabel = plainLabel(tr("Time li&mit:"), central);
     timeLabel->setBuddy(m_timeLimit);
     m_draw = new QSpinBox(central);
     m_draw->setObjectName(QStringLiteral("spnDraw"));
@@ -201,7 +202,7 @@ void EditTestWindow::buildControls()
 
     auto *rowButtons = new QVBoxLayout;
     m_add = makeButton(tr("&Add Row"), QStringLiteral("btnAddRow"), rowsPane);
-    m_delete = makeButton(tr("D&elete Row"), QStringLiteral("btnDeleteRow"), rowsPane);
+    m_delete = makeButton(tr("Delete &Row"), QStringLiteral("btnDeleteRow"), rowsPane);
     m_moveUp = makeButton(tr("Move &Up"), QStringLiteral("btnMoveUp"), rowsPane);
     m_moveDown = makeButton(tr("Move Do&wn"), QStringLiteral("btnMoveDown"), rowsPane);
     for (QPushButton *button : {m_add, m_delete, m_moveUp, m_moveDown})
@@ -213,7 +214,7 @@ void EditTestWindow::buildControls()
     auto *findingsPane = new QWidget(split);
     auto *findingsLayout = new QVBoxLayout(findingsPane);
     findingsLayout->setContentsMargins(0, 0, 0, 0);
-    auto *findingsLabel = plainLabel(tr("What the test checker &finds:"), findingsPane);
+    auto *findingsLabel = plainLabel(tr("What the test checker fi&nds:"), findingsPane);
     m_findingsList = new QListWidget(findingsPane);
     m_findingsList->setObjectName(QStringLiteral("lstFindings"));
     m_findingsList->setWordWrap(true);
@@ -268,9 +269,9 @@ void EditTestWindow::buildMenu()
     edit->addSeparator();
     m_addAction = makeAction(this, edit, QStringLiteral("mnuAddRow"), tr("&Add Row"),
                              {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_Insert)});
-    m_deleteAction = makeAction(this, edit, QStringLiteral("mnuDeleteRow"), tr("D&elete Row"),
+    m_deleteAction = makeAction(this, edit, QStringLiteral("mnuDeleteRow"), tr("&Delete Row"),
                                 {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
-    m_moveUpAction = makeAction(this, edit, QStringLiteral("mnuMoveUp"), tr("Move &Up"),
+    m_moveUpAction = makeAction(this, edit, QStringLiteral("mnuMoveUp"), tr("Move U&p"),
                                 {QKeySequence(Qt::ALT | Qt::Key_Up)});
     m_moveDownAction = makeAction(this, edit, QStringLiteral("mnuMoveDown"), tr("Move Do&wn"),
                                   {QKeySequence(Qt::ALT | Qt::Key_Down)});
@@ -306,8 +307,26 @@ void EditTestWindow::nameControls()
     m_save->setToolTip(tr("Saves the test (Ctrl+S)"));
 }
 
+bool EditTestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The title's and the settings' own undo would take back keys the window's undo does
+    // not know of; Ctrl+Z there is the window's, as everywhere else in it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void EditTestWindow::connectControls()
 {
+    for (QWidget *field : std::initializer_list<QWidget *>{m_title, m_timeLimit, m_draw})
+        field->installEventFilter(this);
+
     connect(m_title, &QLineEdit::textEdited, m_table, &TestTable::setTitle);
     connect(m_table, &TestTable::titleChanged, this, [this](const QString &title) {
         if (m_title->text() != title)
