@@ -114,7 +114,7 @@ EditTestWindow::EditTestWindow(QWidget *parent) : QMainWindow(parent), m_table(n
 
     // Laid out to reflow; at a large scale on a small screen the window is no larger than
     // the screen's room, and the table scrolls.
-    resize(900, 620);
+    resize(1000, 640);
     if (const QScreen *screen = this->screen()) {
         const QSize room = screen->availableGeometry().size() - QSize(16, 48);
         resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
@@ -194,7 +194,7 @@ void EditTestWindow::buildControls()
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *header = m_view->horizontalHeader();
-    const int widths[] = {60, 160, 160, 120, 110, 110, 110, 100};
+    const int widths[] = {60, 140, 140, 110, 100, 100, 100, 100};
     for (int c = 0; c < TestTable::ColumnCount; ++c)
         header->resizeSection(c, std::max(widths[c], header->sectionSizeHint(c)));
     header->setStretchLastSection(true);
