@@ -90,6 +90,7 @@ private Q_SLOTS:
     void failedSaveKeepsTheFile();
     void closingAsks_data();
     void closingAsks();
+    void endMarkerInACellIsNotSaved();
     void fileMenuOpensTheEditor();
     void endingTheProgramAsksFirst();
 
@@ -423,6 +424,25 @@ void EditTestTest::closingAsks()
     expected[5].category = QStringLiteral("Asia");
     QCOMPARE(fileBytes(m_path), saved ? formatTestFile(QStringLiteral("Capitals"), expected, fixtureRules())
                                       : fileBytes(fixture()));
+}
+
+// An "EOT" typed into a cell would end the test there for every reader: the questions after
+// it would be lost once saved, so it is not.
+void EditTestTest::endMarkerInACellIsNotSaved()
+{
+    openCopy();
+    QVERIFY(m_window->table()->setData(cell(2, TestTable::Fluid), QStringLiteral("EOT")));
+    QVERIFY(!m_window->save());
+    QCOMPARE(m_told.size(), 1);
+    QVERIFY2(
+        m_told.first().contains(QStringLiteral("The fluid part of question 3 is exactly \u201CEOT\u201D")),
+        qPrintable(m_told.first()));
+    QCOMPARE(fileBytes(m_path), fileBytes(fixture()));
+    QVERIFY(m_window->isModified());
+    const auto found = std::find_if(m_window->findings().cbegin(), m_window->findings().cend(),
+                                    [](const Finding &f) { return f.topic == Topic::EndMarker; });
+    QVERIFY(found != m_window->findings().cend());
+    QCOMPARE(found->line, 3);
 }
 
 // File, Edit Test... stands after Export Test... and before Exit; it asks for a test and
