@@ -2101,7 +2101,7 @@ void FormatsTest::exportWindowCountsTheQuestionsWritten()
     QCOMPARE(back->questions.size(), written);
 }
 
-// The two items stand after Class Results... and before E&xit, and each opens its
+// The two items stand after Class Results... and before Edit Test... and E&xit, and each opens its
 // one window, the import window writing into Test/Tests/NewTest.
 void FormatsTest::fileMenuOpensImportAndExport()
 {
@@ -2114,8 +2114,8 @@ void FormatsTest::fileMenuOpensImportAndExport()
     for (const QAction *item : file->actions())
         names << item->objectName();
     const qsizetype at = names.indexOf(QStringLiteral("mnuImportTests"));
-    QCOMPARE(names.mid(at - 1, 5), (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest",
-                                                "mnuPrintTest", "mnuExitItem"}));
+    QCOMPARE(names.mid(at - 1, 6), (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest",
+                                                "mnuEditTest", "mnuPrintTest", "mnuExitItem"}));
     QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Import Tests..."));
     QCOMPARE(file->actions().at(at + 1)->text(), QStringLiteral("E&xport Test..."));
 

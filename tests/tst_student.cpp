@@ -192,7 +192,7 @@ void TestStudent::fileMenuKeepsItsOrder()
         names << item->objectName();
     QCOMPARE(names, (QStringList{"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest",
                                  "mnuResumeTest", "mnuRetakeWrong", "mnuClassResults", "mnuImportTests",
-                                 "mnuExportTest", "mnuPrintTest", "mnuExitItem"}));
+                                 "mnuExportTest", "mnuEditTest", "mnuPrintTest", "mnuExitItem"}));
     QCOMPARE(action(QStringLiteral("mnuRetakeWrong"))->text(), QStringLiteral("Retake &Wrong Answers"));
     QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
     QVERIFY(!button(QStringLiteral("RetakeWrong"))->isVisible());

@@ -5,6 +5,7 @@
 #include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
 #include "classresultswindow/classresultswindow.h"
+#include "edittest/edittestwindow.h"
 #include "environment/datafiles.h"
 #include "mainwindow/quorbelwindow.h"
 #include "printing/printtestwindow.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStyleFactory>
 
@@ -96,6 +98,12 @@ Program::Program(Environment env)
         });
         return resumer;
     });
+    m_pickTestToEdit = [this] {
+        return QFileDialog::getOpenFileName(
+            m_mainWindow.get(), QCoreApplication::translate("Program", "Edit Test"), m_tree.tests(),
+            //: Keep the pattern in brackets as it is.
+            QCoreApplication::translate("Program", "Tests (*.csv)"));
+    };
     m_about.setFactory([this] {
         auto *about = new AboutBox();
         about->setWebsite(readMeUrl().toString());
@@ -107,6 +115,9 @@ Program::~Program()
 {
     // The main window's own destruction must not reach back into windows already gone.
     m_mainWindow.reset();
+    m_waitingForEditors = false;
+    for (EditTestWindow *editor : editors())
+        delete editor;
 }
 
 void Program::configureToolkit()
@@ -142,6 +153,7 @@ bool Program::start()
     QObject::connect(main, &QuorbelWindow::classResultsRequested, [this] { showClassResults(); });
     QObject::connect(main, &QuorbelWindow::importTestsRequested, [this] { bringForward(m_importer.get()); });
     QObject::connect(main, &QuorbelWindow::exportTestRequested, [this] { bringForward(m_exporter.get()); });
+    QObject::connect(main, &QuorbelWindow::editTestRequested, [this] { showEditTest(); });
     QObject::connect(main, &QuorbelWindow::printTestRequested, [this] { bringForward(m_printer.get()); });
     QObject::connect(main, &QuorbelWindow::readMeRequested, [this] { openReadMe(); });
     QObject::connect(main, &QuorbelWindow::aboutRequested, [this] { showAbout(); });
@@ -365,6 +377,55 @@ void Program::hideAbout()
     m_about.hide();
 }
 
+void Program::showEditTest()
+{
+    const QString path = m_pickTestToEdit ? m_pickTestToEdit() : QString();
+    if (!path.isEmpty())
+        editTest(path);
+}
+
+QVector<EditTestWindow *> Program::editors() const
+{
+    QVector<EditTestWindow *> open;
+    for (const QPointer<EditTestWindow> &editor : m_editors) {
+        if (editor)
+            open.append(editor.data());
+    }
+    return open;
+}
+
+EditTestWindow *Program::editTest(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    for (EditTestWindow *editor : editors()) {
+        // Two editors of one file would each save over the other's changes.
+        if (editor->path() == file) {
+            bringForward(editor);
+            return editor;
+        }
+    }
+    auto *editor = new EditTestWindow();
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->tell = [this](const QString &title, const QString &text) { m_env.showMessage(title, text); };
+    if (!editor->openTest(file)) {
+        delete editor;
+        return nullptr;
+    }
+    m_editors.append(editor);
+    QObject::connect(editor, &QObject::destroyed, [this](QObject *gone) {
+        // A program ended while a test was being edited ends once its last editor is closed.
+        m_editors.removeIf([gone](const QPointer<EditTestWindow> &open) {
+            return open.isNull() || static_cast<QObject *>(open.data()) == gone;
+        });
+        if (m_waitingForEditors && m_editors.isEmpty()) {
+            m_waitingForEditors = false;
+            m_env.quit(0);
+        }
+    });
+    bringForward(editor);
+    return editor;
+}
+
 QUrl Program::readMeUrl() const
 {
     return QUrl::fromLocalFile(m_env.readMePath);
@@ -384,9 +445,19 @@ void Program::endProgram()
     if (m_ended)
         return;
     m_ended = true;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->hide();
-    m_env.quit(0);
+    // An editor with unsaved changes asks first; one the teacher keeps open (or whose test
+    // cannot be saved) stays, and the program ends when it closes.
+    bool editing = false;
+    for (EditTestWindow *editor : editors())
+        editing = !editor->close() || editing;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<EditTestWindow *>(window))
+            window->hide();
+    }
+    if (editing)
+        m_waitingForEditors = true;
+    else
+        m_env.quit(0);
 }
 
 } // namespace quorbel

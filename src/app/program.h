@@ -5,8 +5,11 @@
 #include "recovery/attemptrecovery.h"
 #include "toolkit/singleinstance.h"
 
+#include <QPointer>
 #include <QUrl>
+#include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -23,6 +26,7 @@ class ReadMeWindow;
 class ResumeTest;
 class ImportTestsWindow;
 class ExportTestWindow;
+class EditTestWindow;
 class PrintTestWindow;
 
 // One run of the program: its environment, its folder tree and its windows.
@@ -71,6 +75,18 @@ public:
     // Hides the about box if it exists; never builds it.
     void hideAbout();
 
+    // Asks for a test and opens it in an editor of its own; a test already open in one
+    // brings that one forward.
+    void showEditTest();
+    // Opens the test at path in an editor (or brings forward the one it is open in);
+    // nullptr when it cannot be read, which the teacher has been told.
+    EditTestWindow *editTest(const QString &path);
+    // The editors open now.
+    QVector<EditTestWindow *> editors() const;
+    // Where Edit Test asks which test to open: a file dialog in the tests folder unless
+    // replaced (by tests); an empty answer opens nothing.
+    void setEditTestPicker(std::function<QString()> picker) { m_pickTestToEdit = std::move(picker); }
+
     // The installed read-me page as a file address.
     QUrl readMeUrl() const;
     // Asks the desktop to open the read-me page; when it cannot, the program shows
@@ -114,6 +130,7 @@ private:
     QVector<SavedSnapshot> m_savedDuringAttempt; // Save Test's snapshots of it, retired as well
     int m_exitStatus = 0;
     bool m_ended = false;
+    bool m_waitingForEditors = false; // the program ended while a test was edited
     SingleInstance<LoadTestFile> m_chooser;
     SingleInstance<TestCreator> m_creator;
     SingleInstance<CombineTests> m_combiner;
@@ -123,6 +140,8 @@ private:
     SingleInstance<ResumeTest> m_resumer;
     SingleInstance<ImportTestsWindow> m_importer;
     SingleInstance<ExportTestWindow> m_exporter;
+    QVector<QPointer<EditTestWindow>> m_editors;
+    std::function<QString()> m_pickTestToEdit;
     SingleInstance<PrintTestWindow> m_printer;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };

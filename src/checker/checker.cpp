@@ -638,7 +638,8 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
     return report;
 }
 
-CheckReport checkQuestions(const QString &title, const QVector<Question> &questions, const TestRules &rules)
+CheckReport checkQuestions(const QString &title, const QVector<Question> &questions, const TestRules &rules,
+                           const QVector<int> &lines)
 {
     CheckReport report;
     report.isTest = true;
@@ -657,7 +658,7 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
         for (int field = 0; field < 4; ++field) {
             if (*fields[field] == QLatin1String("EOT")) {
                 report.findings.append(
-                    {0, Severity::Error,
+                    {lines.value(i), Severity::Error,
                      //: %1 is a part of a question ("fluid part"), %2 its number.
                      QCoreApplication::translate(
                          "Checker", "The %1 of question %2 is exactly “EOT”, which would end the "
@@ -668,8 +669,8 @@ CheckReport checkQuestions(const QString &title, const QVector<Question> &questi
             }
         }
     }
-    QuestionChecks(questions, static_cast<int>(questions.size()), {}, report).run();
-    OwnPartsChecks(questions, rules, {}, report).run({});
+    QuestionChecks(questions, static_cast<int>(questions.size()), lines, report).run();
+    OwnPartsChecks(questions, rules, lines, report).run({});
     if (!fitsWindows1252(title)) {
         report.findings.append(
             {0, Severity::Warning,

@@ -36,9 +36,10 @@ CheckReport checkTestFile(const QString &path);
 CheckReport checkTestFile(const TestFileBytes &bytes);
 
 // Checks a test before it is written, as the test creator and the combiner hold it.
-// Findings carry no line; their messages name the question.
+// Findings carry no line unless lines gives one per question (an editor's row numbers),
+// which its findings then carry; their messages name the question either way.
 CheckReport checkQuestions(const QString &title, const QVector<Question> &questions,
-                           const TestRules &rules = {});
+                           const TestRules &rules = {}, const QVector<int> &lines = {});
 
 // "error", "warning" or "note", as the command line prints before a message.
 QString severityName(Severity severity);

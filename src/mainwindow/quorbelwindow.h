@@ -83,6 +83,7 @@ Q_SIGNALS:
     void classResultsRequested();
     void importTestsRequested();
     void exportTestRequested();
+    void editTestRequested();
     void printTestRequested();
     void readMeRequested();
     void aboutRequested();

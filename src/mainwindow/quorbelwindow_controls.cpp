@@ -371,6 +371,8 @@ void QuorbelWindow::buildMenu()
                 [this] { Q_EMIT importTestsRequested(); });
     addMenuItem(file, QStringLiteral("mnuExportTest"), tr("E&xport Test..."), this,
                 [this] { Q_EMIT exportTestRequested(); });
+    addMenuItem(file, QStringLiteral("mnuEditTest"), tr("&Edit Test..."), this,
+                [this] { Q_EMIT editTestRequested(); });
     addMenuItem(file, QStringLiteral("mnuPrintTest"), tr("&Print Test..."), this,
                 [this] { Q_EMIT printTestRequested(); });
     addMenuItem(file, QStringLiteral("mnuExitItem"), tr("E&xit"), this, [this] {

@@ -36,6 +36,7 @@ SCENES = {
     "import tests": 2,
     "file dialog": 5,
     "export test": 4,
+    "edit test": 10,
     "print test": 5,
     "about": 1,
     "read me": 1,

@@ -14,6 +14,7 @@
 #include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
 #include "classresultswindow/classresultswindow.h"
+#include "edittest/edittestwindow.h"
 #include "mainwindow/quorbelwindow.h"
 #include "printing/printtestwindow.h"
 #include "quiz/quizsession.h"
@@ -209,6 +210,15 @@ int main(int argc, char *argv[])
     scene("export test");
     program.exporter().get()->hide();
 
+    // A test with its own wrong choices, categories and settings, open in the editor.
+    const QString edited = QDir(program.tree().tests()).filePath(QStringLiteral("Capitals.csv"));
+    if (!QFile::copy(QDir(source).filePath(QStringLiteral("tests/data/edittest/capitals.csv")), edited))
+        fail(QStringLiteral("could not copy the test to edit"));
+    EditTestWindow *editor = program.editTest(edited);
+    if (!editor)
+        fail(QStringLiteral("the test to edit did not open"));
+    scene("edit test");
+    editor->close();
     trigger(main, QStringLiteral("mnuPrintTest"));
     scene("print test");
     program.printer().get()->hide();

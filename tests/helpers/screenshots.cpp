@@ -11,6 +11,8 @@
 #include "authoring/testcreator.h"
 #include "chooser/loadtestfile.h"
 #include "classresultswindow/classresultswindow.h"
+#include "edittest/edittestwindow.h"
+#include "edittest/testtable.h"
 #include "mainwindow/quorbelwindow.h"
 #include "printing/printtestwindow.h"
 #include "quiz/quizsession.h"
@@ -350,6 +352,20 @@ int main(int argc, char *argv[])
     find<MultiLineBox>(creator, QStringLiteral("Answer"))->setText(hebrew->questions.first().answer);
     save(creator, QStringLiteral("script-creator-hebrew"));
     creator->hide();
+
+    // A test with its own wrong choices, categories and settings in the editor, one wrong
+    // choice typed equal to its answer so that the checker's finding shows beside its row.
+    const QString edited = QDir(program.tree().tests()).filePath(QStringLiteral("Capitals.csv"));
+    if (!QFile::copy(QDir(source).filePath(QStringLiteral("tests/data/edittest/capitals.csv")), edited))
+        fail(QStringLiteral("could not copy the test to edit"));
+    EditTestWindow *editor = program.editTest(edited);
+    if (!editor)
+        fail(QStringLiteral("the test to edit did not open"));
+    editor->askToSave = [](const QString &) { return EditTestWindow::CloseAnswer::Discard; };
+    editor->table()->setData(editor->table()->index(5, TestTable::WrongChoice3), QStringLiteral("Tokyo"));
+    editor->showRow(5);
+    waitToPaint([editor] { return editor->isVisible(); }, QStringLiteral("the editor"));
+    save(editor, QStringLiteral("edittest"));
 
     program.endProgram();
     return 0;
