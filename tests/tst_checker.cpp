@@ -499,6 +499,17 @@ void CheckerTest::commandLine_data()
     QTest::addRow("not a test") << QStringList{QStringLiteral("--check"),
                                                dataFile(QStringLiteral("lower_bot.csv"))}
                                 << 1 << QStringLiteral(":1: error: ") << QString();
+    const QString classList = dataFile(QStringLiteral("classlist/Class list.csv"));
+    QTest::addRow("a class list")
+        << QStringList{QStringLiteral("--check"), classList} << 0
+        << classList +
+               QStringLiteral(":1: note: A class list of 3 student(s), 1 of them with extra time.\n") +
+               classList + QStringLiteral(": warning: row 4: the extra time of Cai Yu")
+        << QString();
+    const QString noNames = dataFile(QStringLiteral("nonamelist/Class list.csv"));
+    QTest::addRow("a class list without names")
+        << QStringList{QStringLiteral("--check"), noNames} << 1
+        << noNames + QStringLiteral(": error: The class list cannot be read: ") << QString();
     QTest::addRow("no files") << QStringList{QStringLiteral("--check")} << 2 << QString()
                               << QStringLiteral("quorbel: --check needs at least one test file.");
     QTest::addRow("unknown option") << QStringList{QStringLiteral("--chek"), good} << 2 << QString()

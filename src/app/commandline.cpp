@@ -4,6 +4,7 @@
 
 #include "base/atomicfile.h"
 #include "checker/checker.h"
+#include "classlist/classlist.h"
 #include "classresults/itemanalysis.h"
 #include "classresultswindow/pdfreport.h"
 #include "jobs/convertjob.h"
@@ -195,6 +196,15 @@ int checkFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &
     }
     bool allTests = true;
     for (const QString &file : files) {
+        // A class list stands beside the tests it gives extra time on: a teacher checks it too.
+        if (QFileInfo(file).fileName().compare(QLatin1String(kClassListFileName), Qt::CaseInsensitive) == 0) {
+            const QVector<Finding> findings = checkClassList(file);
+            allTests = allTests && std::none_of(findings.cbegin(), findings.cend(), [](const Finding &f) {
+                           return f.severity == Severity::Error;
+                       });
+            printFindings(out, file, findings);
+            continue;
+        }
         const CheckReport report = checkTestFile(file);
         allTests = allTests && report.isTest && !report.hasErrors();
         printFindings(out, file, report.findings);

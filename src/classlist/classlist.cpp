@@ -158,6 +158,27 @@ Expected<ClassList> readClassList(const QString &path)
     return parseClassList(decodeText(bytes));
 }
 
+QVector<Finding> checkClassList(const QString &path)
+{
+    const Expected<ClassList> list = readClassList(path);
+    if (!list)
+        return {{0, Severity::Error,
+                 QCoreApplication::translate("ClassList", "The class list cannot be read: %1.")
+                     .arg(list.error().message)}};
+    const int withExtraTime =
+        static_cast<int>(std::count_if(list->members.cbegin(), list->members.cend(),
+                                       [](const ClassMember &m) { return m.extraTime > 1.0; }));
+    QVector<Finding> findings{{1, Severity::Note,
+                               //: %1 is how many of the students have extra time.
+                               QCoreApplication::translate(
+                                   "ClassList", "A class list of %n student(s), %1 of them with extra time.",
+                                   nullptr, static_cast<int>(list->members.size()))
+                                   .arg(withExtraTime)}};
+    for (const QString &problem : list->problems)
+        findings.append({0, Severity::Warning, problem});
+    return findings;
+}
+
 std::optional<ClassList> classListIn(const QString &folder)
 {
     const QString path = QDir(folder).filePath(QString::fromLatin1(kClassListFileName));

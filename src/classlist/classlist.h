@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/expected.h"
+#include "base/finding.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,11 @@ Expected<ClassList> parseClassList(const QString &text);
 
 // Reads the class list at path, decoded as test files are (Windows-1252, or UTF-8).
 Expected<ClassList> readClassList(const QString &path);
+
+// What a teacher should know of the class list at path, as the checker tells it of a test:
+// how many students it names and with extra time, each row read only in part, or why it
+// cannot be read at all (an error).
+QVector<Finding> checkClassList(const QString &path);
 
 // The class list in folder; none when the folder has none or it cannot be read.
 std::optional<ClassList> classListIn(const QString &folder);
