@@ -79,6 +79,8 @@ private Q_SLOTS:
     void timeKeptThroughSaveAndResume();
     void timeKeptThroughRecovery();
     void announcedAtMarksNotEverySecond();
+    void loadingTellsTheLimit_data();
+    void loadingTellsTheLimit();
 
 private:
     QuorbelWindow *window() const { return m_program->mainWindow(); }
@@ -571,6 +573,33 @@ void TestTimeLimit::announcedAtMarksNotEverySecond()
     passSeconds(30);
     QVERIFY(session().endedOnTime());
     QVERIFY2(heard.last().startsWith(QStringLiteral("Time is up.")), qPrintable(heard.join(u'|')));
+}
+
+void TestTimeLimit::loadingTellsTheLimit_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("switchedOff");
+    QTest::addColumn<QString>("told");
+    QTest::addRow("timed") << 20 << false
+                           << QStringLiteral("Test loaded: Timed, 8 questions, a time limit of 20 minutes.");
+    QTest::addRow("switched off") << 20 << true << QStringLiteral("Test loaded: Timed, 8 questions.");
+    QTest::addRow("untimed") << 0 << false << QStringLiteral("Test loaded: Timed, 8 questions.");
+}
+
+// A student hears of the limit when the test loads, before START sets the clock going.
+void TestTimeLimit::loadingTellsTheLimit()
+{
+    QFETCH(int, minutes);
+    QFETCH(bool, switchedOff);
+    writeTimedTest(minutes);
+    m_env->env.timeLimitOff = switchedOff;
+    startProgram();
+    child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(TestName));
+    QTRY_VERIFY(session().isLoaded());
+    QTEST(window()->statusBar()->currentMessage(), "told");
 }
 
 QTEST_MAIN(TestTimeLimit)

@@ -114,8 +114,17 @@ void QuorbelWindow::loadPendingTest()
     releaseFreedMemory();
     showOrderInForce();
     showLoadedTest();
-    //: %1 is the test's title, %2 its number of questions.
-    tell(tr("Test loaded: %1, %2 questions.").arg(m_session.title()).arg(m_session.questionTotal()));
+    // A student learns of a time limit before START, not from the clock once it runs.
+    const int minutes = m_env.timeLimitOff ? 0 : m_session.fileTimeLimitMinutes();
+    if (minutes > 0)
+        //: %1 is the test's title, %2 its number of questions, %3 the time limit in minutes.
+        tell(tr("Test loaded: %1, %2 questions, a time limit of %3 minutes.")
+                 .arg(m_session.title())
+                 .arg(m_session.questionTotal())
+                 .arg(minutes));
+    else
+        //: %1 is the test's title, %2 its number of questions.
+        tell(tr("Test loaded: %1, %2 questions.").arg(m_session.title()).arg(m_session.questionTotal()));
     Q_EMIT testLoaded();
 }
 
