@@ -933,6 +933,26 @@ Die Testprüfung fand außerdem:
         <source>TEST</source>
         <translation>TEST</translation>
     </message>
+    <message>
+        <source>--extra-time needs a factor such as 1.5.</source>
+        <translation>--extra-time braucht einen Faktor wie 1.5.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a factor from 1 to 10 such as 1.5, not “%1”.</source>
+        <translation>--extra-time nimmt einen Faktor von 1 bis 10 wie 1.5, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Give every student of this sitting more time on tests with a time limit: the limit times FACTOR, such as 1.5.</source>
+        <translation>Jedem Schüler dieser Sitzung mehr Zeit für Tests mit Zeitlimit geben: das Zeitlimit mal FAKTOR, etwa 1.5.</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <translation>FAKTOR</translation>
+    </message>
+    <message>
+        <source>Switch the tests&apos; time limits off for this sitting.</source>
+        <translation>Die Zeitlimits der Tests für diese Sitzung abschalten.</translation>
+    </message>
 </context>
 <context>
     <name>Environment</name>
@@ -1566,6 +1586,15 @@ Letzte Antwort: %4</translation>
         <source>The test you were taking is kept: File, Resume Test takes it up again where you left it.</source>
         <translation>Der Test, an dem Sie gearbeitet haben, bleibt erhalten: Mit Datei, Test fortsetzen machen Sie dort weiter, wo Sie aufgehört haben.</translation>
     </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Test bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <extracomment>Keep the pattern in brackets as it is.</extracomment>
+        <translation>Tests (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>QuizSession</name>
@@ -1984,6 +2013,10 @@ Letzte Antwort: %4</translation>
     <message>
         <source>Your answer, wrong</source>
         <translation>Ihre Antwort, falsch</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2: %3</source>
+        <translation>Antwort %1 von %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2511,249 @@ Ihre Liste der Tests bleibt erhalten. Prüfen Sie, ob der Ordner „%2“ existi
         <extracomment>%1 is the list of what the checker found, one item a line.</extracomment>
         <translation>Die Testprüfung fand:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::EditTestWindow</name>
+    <message>
+        <source>%1: row %2: %3</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the row of the table; %3 the message.</extracomment>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Test bearbeiten</translation>
+    </message>
+    <message>
+        <source>Save Test As</source>
+        <translation>Test speichern unter</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Tests (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Shown in the time limit box when the test has none.</extracomment>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the time limit box.</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Time li&amp;mit:</source>
+        <translation>Zeit&amp;limit:</translation>
+    </message>
+    <message>
+        <source>all questions</source>
+        <extracomment>Shown in the draw box when every attempt has all the questions.</extracomment>
+        <translation>alle Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Draw:</source>
+        <translation>&amp;Ziehung:</translation>
+    </message>
+    <message>
+        <source>per &amp;category</source>
+        <translation>je &amp;Kategorie</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Row</source>
+        <translation>Zeile &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>What the test checker fi&amp;nds:</source>
+        <translation>Was die Testprüfung fi&amp;ndet:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>Zeile &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes</source>
+        <translation>Zeitlimit in Minuten</translation>
+    </message>
+    <message>
+        <source>None when 0</source>
+        <translation>Kein Zeitlimit bei 0</translation>
+    </message>
+    <message>
+        <source>Questions drawn for each attempt</source>
+        <translation>Gezogene Fragen je Versuch</translation>
+    </message>
+    <message>
+        <source>All questions when 0</source>
+        <translation>Alle Fragen bei 0</translation>
+    </message>
+    <message>
+        <source>Draw per category</source>
+        <translation>Ziehung je Kategorie</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>A row per question. Insert adds a row, Ctrl+Delete deletes one, Alt+Up and Alt+Down move one.</source>
+        <translation>Eine Zeile je Frage. Einfg fügt eine Zeile hinzu, Strg+Entf entfernt eine, Alt+Pfeil nach oben und Alt+Pfeil nach unten verschieben eine.</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Enter on a finding about a row selects that row.</source>
+        <translation>Die Eingabetaste auf einem Befund zu einer Zeile wählt diese Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Adds an empty row below the current one (Insert)</source>
+        <translation>Fügt unter der aktuellen Zeile eine leere Zeile ein (Einfg)</translation>
+    </message>
+    <message>
+        <source>Deletes the current row (Ctrl+Delete)</source>
+        <translation>Entfernt die aktuelle Zeile (Strg+Entf)</translation>
+    </message>
+    <message>
+        <source>Moves the current row up (Alt+Up)</source>
+        <translation>Verschiebt die aktuelle Zeile nach oben (Alt+Pfeil nach oben)</translation>
+    </message>
+    <message>
+        <source>Moves the current row down (Alt+Down)</source>
+        <translation>Verschiebt die aktuelle Zeile nach unten (Alt+Pfeil nach unten)</translation>
+    </message>
+    <message>
+        <source>Saves the test (Ctrl+S)</source>
+        <translation>Speichert den Test (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Test not saved</source>
+        <translation>Test nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1
+
+Change that, then save again.</source>
+        <translation>%1
+
+Ändern Sie das und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Your changes are still here, and the file is as it was.</source>
+        <extracomment>%1 says which file and the operating system&apos;s reason.</extracomment>
+        <translation>%1
+
+Ihre Änderungen sind noch da, und die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The test</source>
+        <translation>Der Test</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <extracomment>%1 is the test&apos;s file name.</extracomment>
+        <translation>%1 hat Änderungen, die nicht gespeichert sind. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1[*] – Edit Test</source>
+        <extracomment>%1 is the file name of the test; [*] stands where a mark for unsaved changes goes.</extracomment>
+        <translation>%1[*] – Test bearbeiten</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing to mend.</source>
+        <translation>Die Testprüfung findet nichts zu beheben.</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3319,41 @@ wiederholen</translation>
         <source>&amp;Print Test...</source>
         <translation>Test &amp;drucken...</translation>
     </message>
+    <message>
+        <source>&amp;Edit Test...</source>
+        <translation>&amp;Test bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <extracomment>%1 is the time left of the test&apos;s time limit, such as 12:34 or 1:02:03.</extracomment>
+        <translation>Verbleibende Zeit: %1</translation>
+    </message>
+    <message>
+        <source>One minute left. When the time is up, the questions not answered count as not answered.</source>
+        <translation>Noch eine Minute. Wenn die Zeit um ist, zählen die nicht beantworteten Fragen als nicht beantwortet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left.</source>
+        <translation>
+            <numerusform>Noch %n Minute.</numerusform>
+            <numerusform>Noch %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Half of the time is gone: %n minutes left.</source>
+        <translation>
+            <numerusform>Die Hälfte der Zeit ist um: noch %n Minute.</numerusform>
+            <numerusform>Die Hälfte der Zeit ist um: noch %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up. The questions you did not answer are recorded as not answered.</source>
+        <translation>Die Zeit ist um. Die Fragen, die Sie nicht beantwortet haben, werden als nicht beantwortet gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -3315,6 +3626,65 @@ Ihre Fragen sind noch in der Testerstellung. Prüfen Sie, ob der Ordner „%2“
     <message>
         <source>Estimated from pairwise covariances, as the attempts had different questions.</source>
         <translation>Aus paarweisen Kovarianzen geschätzt, da die Versuche verschiedene Fragen hatten.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TestTable</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Stationary part</source>
+        <translation>Fester Teil</translation>
+    </message>
+    <message>
+        <source>Fluid part</source>
+        <translation>Wechselnder Teil</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong choice 1</source>
+        <translation>Falsche Antwortmöglichkeit 1</translation>
+    </message>
+    <message>
+        <source>Wrong choice 2</source>
+        <translation>Falsche Antwortmöglichkeit 2</translation>
+    </message>
+    <message>
+        <source>Wrong choice 3</source>
+        <translation>Falsche Antwortmöglichkeit 3</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Edit %1 of row %2</source>
+        <translation>„%1“ in Zeile %2 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add row %1</source>
+        <translation>Zeile %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete row %1</source>
+        <translation>Zeile %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Move row %1 to %2</source>
+        <translation>Zeile %1 nach %2 verschieben</translation>
+    </message>
+    <message>
+        <source>Edit title</source>
+        <translation>Titel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Einstellungen ändern</translation>
     </message>
 </context>
 </TS>

@@ -933,6 +933,26 @@ El verificador de pruebas también encontró:
         <source>TEST</source>
         <translation>TEST</translation>
     </message>
+    <message>
+        <source>--extra-time needs a factor such as 1.5.</source>
+        <translation>--extra-time necesita un factor como 1.5.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a factor from 1 to 10 such as 1.5, not “%1”.</source>
+        <translation>--extra-time admite un factor de 1 a 10 como 1.5, no «%1».</translation>
+    </message>
+    <message>
+        <source>Give every student of this sitting more time on tests with a time limit: the limit times FACTOR, such as 1.5.</source>
+        <translation>Da a cada estudiante de esta sesión más tiempo en las pruebas con límite de tiempo: el límite multiplicado por FACTOR, como 1.5.</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <translation>FACTOR</translation>
+    </message>
+    <message>
+        <source>Switch the tests&apos; time limits off for this sitting.</source>
+        <translation>Desactiva los límites de tiempo de las pruebas en esta sesión.</translation>
+    </message>
 </context>
 <context>
     <name>Environment</name>
@@ -1566,6 +1586,15 @@ Progreso: %3
         <source>The test you were taking is kept: File, Resume Test takes it up again where you left it.</source>
         <translation>La prueba que estaba haciendo se conserva: Archivo, Reanudar prueba la retoma donde la dejó.</translation>
     </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Editar prueba</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <extracomment>Keep the pattern in brackets as it is.</extracomment>
+        <translation>Pruebas (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>QuizSession</name>
@@ -1984,6 +2013,10 @@ Progreso: %3
     <message>
         <source>Your answer, wrong</source>
         <translation>Su respuesta, incorrecta</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2: %3</source>
+        <translation>Respuesta %1 de %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2511,249 @@ Su lista de pruebas se conserva. Asegúrese de que la carpeta &quot;%2&quot; exi
         <extracomment>%1 is the list of what the checker found, one item a line.</extracomment>
         <translation>El verificador de pruebas encontró:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::EditTestWindow</name>
+    <message>
+        <source>%1: row %2: %3</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the row of the table; %3 the message.</extracomment>
+        <translation>%1: fila %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Editar prueba</translation>
+    </message>
+    <message>
+        <source>Save Test As</source>
+        <translation>Guardar prueba como</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Pruebas (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Shown in the time limit box when the test has none.</extracomment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the time limit box.</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Time li&amp;mit:</source>
+        <translation>&amp;Límite de tiempo:</translation>
+    </message>
+    <message>
+        <source>all questions</source>
+        <extracomment>Shown in the draw box when every attempt has all the questions.</extracomment>
+        <translation>todas las preguntas</translation>
+    </message>
+    <message>
+        <source>&amp;Draw:</source>
+        <translation>&amp;Sorteo:</translation>
+    </message>
+    <message>
+        <source>per &amp;category</source>
+        <translation>por &amp;categoría</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>Añadir &amp;fila</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Row</source>
+        <translation>El&amp;iminar fila</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>What the test checker fi&amp;nds:</source>
+        <translation>Lo que e&amp;ncuentra el verificador de pruebas:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>&amp;Eliminar fila</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes</source>
+        <translation>Límite de tiempo en minutos</translation>
+    </message>
+    <message>
+        <source>None when 0</source>
+        <translation>Sin límite si es 0</translation>
+    </message>
+    <message>
+        <source>Questions drawn for each attempt</source>
+        <translation>Preguntas sorteadas para cada intento</translation>
+    </message>
+    <message>
+        <source>All questions when 0</source>
+        <translation>Todas las preguntas si es 0</translation>
+    </message>
+    <message>
+        <source>Draw per category</source>
+        <translation>Sorteo por categoría</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>A row per question. Insert adds a row, Ctrl+Delete deletes one, Alt+Up and Alt+Down move one.</source>
+        <translation>Una fila por pregunta. Insert añade una fila, Ctrl+Supr elimina una, Alt+Arriba y Alt+Abajo mueven una.</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Enter on a finding about a row selects that row.</source>
+        <translation>Intro sobre una observación de una fila selecciona esa fila.</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Añadir fila</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Eliminar fila</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Adds an empty row below the current one (Insert)</source>
+        <translation>Añade una fila vacía debajo de la actual (Insert)</translation>
+    </message>
+    <message>
+        <source>Deletes the current row (Ctrl+Delete)</source>
+        <translation>Elimina la fila actual (Ctrl+Supr)</translation>
+    </message>
+    <message>
+        <source>Moves the current row up (Alt+Up)</source>
+        <translation>Sube la fila actual (Alt+Arriba)</translation>
+    </message>
+    <message>
+        <source>Moves the current row down (Alt+Down)</source>
+        <translation>Baja la fila actual (Alt+Abajo)</translation>
+    </message>
+    <message>
+        <source>Saves the test (Ctrl+S)</source>
+        <translation>Guarda la prueba (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Test not saved</source>
+        <translation>Prueba no guardada</translation>
+    </message>
+    <message>
+        <source>%1
+
+Change that, then save again.</source>
+        <translation>%1
+
+Corríjalo y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Your changes are still here, and the file is as it was.</source>
+        <extracomment>%1 says which file and the operating system&apos;s reason.</extracomment>
+        <translation>%1
+
+Sus cambios siguen aquí y el archivo está como estaba.</translation>
+    </message>
+    <message>
+        <source>The test</source>
+        <translation>La prueba</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <extracomment>%1 is the test&apos;s file name.</extracomment>
+        <translation>%1 tiene cambios sin guardar. ¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>%1[*] – Edit Test</source>
+        <extracomment>%1 is the file name of the test; [*] stands where a mark for unsaved changes goes.</extracomment>
+        <translation>%1[*] – Editar prueba</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing to mend.</source>
+        <translation>El verificador no encuentra nada que corregir.</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3319,41 @@ los
         <source>&amp;Print Test...</source>
         <translation>Im&amp;primir test...</translation>
     </message>
+    <message>
+        <source>&amp;Edit Test...</source>
+        <translation>&amp;Editar prueba...</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <extracomment>%1 is the time left of the test&apos;s time limit, such as 12:34 or 1:02:03.</extracomment>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>One minute left. When the time is up, the questions not answered count as not answered.</source>
+        <translation>Queda un minuto. Cuando se acabe el tiempo, las preguntas sin responder contarán como no respondidas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left.</source>
+        <translation>
+            <numerusform>Queda %n minuto.</numerusform>
+            <numerusform>Quedan %n minutos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Half of the time is gone: %n minutes left.</source>
+        <translation>
+            <numerusform>Ha pasado la mitad del tiempo: queda %n minuto.</numerusform>
+            <numerusform>Ha pasado la mitad del tiempo: quedan %n minutos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up. The questions you did not answer are recorded as not answered.</source>
+        <translation>Se acabó el tiempo. Las preguntas que no respondió se registran como no respondidas.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -3315,6 +3626,65 @@ Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta &quo
     <message>
         <source>Estimated from pairwise covariances, as the attempts had different questions.</source>
         <translation>Estimado a partir de covarianzas por pares, porque los intentos tuvieron preguntas distintas.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TestTable</name>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Stationary part</source>
+        <translation>Parte fija</translation>
+    </message>
+    <message>
+        <source>Fluid part</source>
+        <translation>Parte variable</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Wrong choice 1</source>
+        <translation>Opción incorrecta 1</translation>
+    </message>
+    <message>
+        <source>Wrong choice 2</source>
+        <translation>Opción incorrecta 2</translation>
+    </message>
+    <message>
+        <source>Wrong choice 3</source>
+        <translation>Opción incorrecta 3</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Edit %1 of row %2</source>
+        <translation>Editar «%1» de la fila %2</translation>
+    </message>
+    <message>
+        <source>Add row %1</source>
+        <translation>Añadir la fila %1</translation>
+    </message>
+    <message>
+        <source>Delete row %1</source>
+        <translation>Eliminar la fila %1</translation>
+    </message>
+    <message>
+        <source>Move row %1 to %2</source>
+        <translation>Mover la fila %1 a %2</translation>
+    </message>
+    <message>
+        <source>Edit title</source>
+        <translation>Editar el título</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Cambiar los ajustes</translation>
     </message>
 </context>
 </TS>

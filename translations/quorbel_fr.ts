@@ -933,6 +933,26 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>TEST</source>
         <translation>TEST</translation>
     </message>
+    <message>
+        <source>--extra-time needs a factor such as 1.5.</source>
+        <translation>--extra-time demande un facteur comme 1.5.</translation>
+    </message>
+    <message>
+        <source>--extra-time takes a factor from 1 to 10 such as 1.5, not “%1”.</source>
+        <translation>--extra-time prend un facteur de 1 à 10 comme 1.5, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Give every student of this sitting more time on tests with a time limit: the limit times FACTOR, such as 1.5.</source>
+        <translation>Donner à chaque élève de cette séance plus de temps pour les tests à limite de temps&#xa0;: la limite multipliée par FACTEUR, par exemple 1.5.</translation>
+    </message>
+    <message>
+        <source>FACTOR</source>
+        <translation>FACTEUR</translation>
+    </message>
+    <message>
+        <source>Switch the tests&apos; time limits off for this sitting.</source>
+        <translation>Désactiver les limites de temps des tests pour cette séance.</translation>
+    </message>
 </context>
 <context>
     <name>Environment</name>
@@ -1566,6 +1586,15 @@ Dernière réponse&#xa0;: %4</translation>
         <source>The test you were taking is kept: File, Resume Test takes it up again where you left it.</source>
         <translation>Le test que vous passiez est conservé&#xa0;: Fichier, Reprendre un test le reprend là où vous l’avez laissé.</translation>
     </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Modifier le test</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <extracomment>Keep the pattern in brackets as it is.</extracomment>
+        <translation>Tests (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>QuizSession</name>
@@ -1984,6 +2013,10 @@ Dernière réponse&#xa0;: %4</translation>
     <message>
         <source>Your answer, wrong</source>
         <translation>Votre réponse, fausse</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2: %3</source>
+        <translation>Réponse %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2511,249 @@ Votre liste de tests est conservée. Vérifiez que le dossier «&#xa0;%2&#xa0;»
         <extracomment>%1 is the list of what the checker found, one item a line.</extracomment>
         <translation>Le vérificateur de tests a relevé&#xa0;:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::EditTestWindow</name>
+    <message>
+        <source>%1: row %2: %3</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the row of the table; %3 the message.</extracomment>
+        <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Edit Test</source>
+        <translation>Modifier le test</translation>
+    </message>
+    <message>
+        <source>Save Test As</source>
+        <translation>Enregistrer le test sous</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Tests (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Shown in the time limit box when the test has none.</extracomment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the time limit box.</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Time li&amp;mit:</source>
+        <translation>&amp;Limite de temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>all questions</source>
+        <extracomment>Shown in the draw box when every attempt has all the questions.</extracomment>
+        <translation>toutes les questions</translation>
+    </message>
+    <message>
+        <source>&amp;Draw:</source>
+        <translation>T&amp;irage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>per &amp;category</source>
+        <translation>par &amp;catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>&amp;Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Row</source>
+        <translation>Su&amp;pprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>M&amp;onter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Desce&amp;ndre</translation>
+    </message>
+    <message>
+        <source>What the test checker fi&amp;nds:</source>
+        <translation>Ce que relève le &amp;vérificateur de tests&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Fe&amp;rmer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>&amp;Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes</source>
+        <translation>Limite de temps en minutes</translation>
+    </message>
+    <message>
+        <source>None when 0</source>
+        <translation>Aucune limite si 0</translation>
+    </message>
+    <message>
+        <source>Questions drawn for each attempt</source>
+        <translation>Questions tirées pour chaque essai</translation>
+    </message>
+    <message>
+        <source>All questions when 0</source>
+        <translation>Toutes les questions si 0</translation>
+    </message>
+    <message>
+        <source>Draw per category</source>
+        <translation>Tirage par catégorie</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>A row per question. Insert adds a row, Ctrl+Delete deletes one, Alt+Up and Alt+Down move one.</source>
+        <translation>Une ligne par question. Inser ajoute une ligne, Ctrl+Suppr en supprime une, Alt+Haut et Alt+Bas en déplacent une.</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Points relevés</translation>
+    </message>
+    <message>
+        <source>Enter on a finding about a row selects that row.</source>
+        <translation>Entrée sur un point qui concerne une ligne sélectionne cette ligne.</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Adds an empty row below the current one (Insert)</source>
+        <translation>Ajoute une ligne vide sous la ligne actuelle (Inser)</translation>
+    </message>
+    <message>
+        <source>Deletes the current row (Ctrl+Delete)</source>
+        <translation>Supprime la ligne actuelle (Ctrl+Suppr)</translation>
+    </message>
+    <message>
+        <source>Moves the current row up (Alt+Up)</source>
+        <translation>Monte la ligne actuelle (Alt+Haut)</translation>
+    </message>
+    <message>
+        <source>Moves the current row down (Alt+Down)</source>
+        <translation>Descend la ligne actuelle (Alt+Bas)</translation>
+    </message>
+    <message>
+        <source>Saves the test (Ctrl+S)</source>
+        <translation>Enregistre le test (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Test not saved</source>
+        <translation>Test non enregistré</translation>
+    </message>
+    <message>
+        <source>%1
+
+Change that, then save again.</source>
+        <translation>%1
+
+Corrigez cela, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Your changes are still here, and the file is as it was.</source>
+        <extracomment>%1 says which file and the operating system&apos;s reason.</extracomment>
+        <translation>%1
+
+Vos modifications sont toujours là, et le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The test</source>
+        <translation>Le test</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <extracomment>%1 is the test&apos;s file name.</extracomment>
+        <translation>%1 a des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1[*] – Edit Test</source>
+        <extracomment>%1 is the file name of the test; [*] stands where a mark for unsaved changes goes.</extracomment>
+        <translation>%1[*] – Modifier le test</translation>
+    </message>
+    <message>
+        <source>The checker finds nothing to mend.</source>
+        <translation>Le vérificateur ne relève rien à corriger.</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3319,41 @@ réponses</translation>
         <source>&amp;Print Test...</source>
         <translation>&amp;Imprimer un test...</translation>
     </message>
+    <message>
+        <source>&amp;Edit Test...</source>
+        <translation>Mo&amp;difier un test...</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <extracomment>%1 is the time left of the test&apos;s time limit, such as 12:34 or 1:02:03.</extracomment>
+        <translation>Temps restant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>One minute left. When the time is up, the questions not answered count as not answered.</source>
+        <translation>Plus qu’une minute. Quand le temps sera écoulé, les questions sans réponse compteront comme non répondues.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left.</source>
+        <translation>
+            <numerusform>Il reste %n minute.</numerusform>
+            <numerusform>Il reste %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Half of the time is gone: %n minutes left.</source>
+        <translation>
+            <numerusform>La moitié du temps est écoulée&#xa0;: il reste %n minute.</numerusform>
+            <numerusform>La moitié du temps est écoulée&#xa0;: il reste %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up. The questions you did not answer are recorded as not answered.</source>
+        <translation>Le temps est écoulé. Les questions auxquelles vous n’avez pas répondu sont enregistrées comme non répondues.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -3315,6 +3626,65 @@ Vos questions sont toujours dans le créateur de tests. Vérifiez que le dossier
     <message>
         <source>Estimated from pairwise covariances, as the attempts had different questions.</source>
         <translation>Estimé à partir des covariances deux à deux, car les essais avaient des questions différentes.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TestTable</name>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Stationary part</source>
+        <translation>Partie fixe</translation>
+    </message>
+    <message>
+        <source>Fluid part</source>
+        <translation>Partie variable</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Wrong choice 1</source>
+        <translation>Mauvais choix 1</translation>
+    </message>
+    <message>
+        <source>Wrong choice 2</source>
+        <translation>Mauvais choix 2</translation>
+    </message>
+    <message>
+        <source>Wrong choice 3</source>
+        <translation>Mauvais choix 3</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Edit %1 of row %2</source>
+        <translation>Modifier «&#xa0;%1&#xa0;» à la ligne %2</translation>
+    </message>
+    <message>
+        <source>Add row %1</source>
+        <translation>Ajouter la ligne %1</translation>
+    </message>
+    <message>
+        <source>Delete row %1</source>
+        <translation>Supprimer la ligne %1</translation>
+    </message>
+    <message>
+        <source>Move row %1 to %2</source>
+        <translation>Déplacer la ligne %1 en %2</translation>
+    </message>
+    <message>
+        <source>Edit title</source>
+        <translation>Modifier le titre</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Modifier les réglages</translation>
     </message>
 </context>
 </TS>
