@@ -127,6 +127,14 @@ void CheckerTest::checkTestFile_data()
                QStringLiteral("4 warning: Question 3 has the wrong choice \u201CFalse\u201D twice"),
                QStringLiteral("5 warning: A wrong choice of question 4 is its answer \u201CParis\u201D"),
                QStringLiteral("5 warning: The category \u201CCities\u201D has only 3 different answer(s)")};
+    QTest::addRow("pictures and sounds")
+        << QStringLiteral("media/media.csv") << true
+        << QStringList{
+               QStringLiteral("0 note: Beyond its questions the test has: 2 picture(s); 1 sound(s). An "),
+               QStringLiteral("1 note: A test titled \u201CMedia\u201D with 6 questions"),
+               QStringLiteral("3 warning: Question 2: \u201C"),
+               QStringLiteral("3 warning: The picture of question 2 has no description"),
+               QStringLiteral("4 error: Question 3: \u201C../anthem.ogg\u201D leaves the test's folder")};
     QTest::addRow("EOT as an answer")
         << QStringLiteral("eot_answer.csv") << true
         << QStringList{

@@ -152,6 +152,9 @@ private slots:
     void ownPartsColumns();
     void settings_data();
     void settings();
+    void mediaColumnsRoundTrip();
+    void mediaFilePath_data();
+    void mediaFilePath();
 
     void writeReplacesExistingFile();
     void failedWriteKeepsOldFile_data();
@@ -1146,6 +1149,85 @@ void TestFileTest::settings()
             QVERIFY(readSetting(written, again));
         QVERIFY(again == rules);
     }
+}
+
+// A picture, its description and a sound take three columns after the category, named on
+// the first row before the settings; a test without them keeps its columns as they were.
+void TestFileTest::mediaColumnsRoundTrip()
+{
+    QVector<Question> questions = questionsWithOwnParts();
+    questions[1].picture = QStringLiteral("pictures/flag.png");
+    questions[1].pictureDescription = QStringLiteral("A red flag, \"waving\"");
+    questions[2].sound = QStringLiteral("sounds\\lima.ogg");
+    TestRules rules;
+    rules.draw = 3;
+    const QByteArray bytes = formatTestFile(QStringLiteral("Media"), questions, rules);
+    QVERIFY(bytes.contains("\"Category\",\"Picture\",\"Picture description\",\"Sound\",\"Draw: 3\"\r\n"));
+    TestFileBytes read;
+    read.path = QStringLiteral("Media.csv");
+    read.bytes = bytes;
+    const Expected<TestFile> contents = quorbel::readTestFile(read);
+    QVERIFY2(contents, qPrintable(contents.error().message));
+    QVERIFY(contents->media);
+    QVERIFY(contents->questions == questions);
+    QVERIFY(contents->rules == rules);
+    // Read four fields a row, it is the same plain test.
+    RecordReader plain(bytes);
+    plain.next();
+    for (const Question &question : std::as_const(questions))
+        QCOMPARE(plain.next(),
+                 (Record{question.number, question.stationary, question.fluid, question.answer}));
+    // Without media the columns stop at the category.
+    QVERIFY(!formatTestFile(QStringLiteral("Media"), questionsWithOwnParts(), rules).contains("Picture"));
+}
+
+void TestFileTest::mediaFilePath_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("why"); // the start of the refusal
+    QTest::addRow("beside the test") << QStringLiteral("flag.png") << true << QString();
+    QTest::addRow("below it") << QStringLiteral("pictures/map.png") << true << QString();
+    QTest::addRow("a Windows path below it") << QStringLiteral("pictures\\map.png") << true << QString();
+    QTest::addRow("up and out") << QStringLiteral("../secret.png") << false << QStringLiteral("leaves");
+    QTest::addRow("up and back in") << QStringLiteral("pictures/../flag.png") << false
+                                    << QStringLiteral("leaves");
+    QTest::addRow("absolute") << QStringLiteral("/etc/passwd") << false << QStringLiteral("leaves");
+    QTest::addRow("a drive") << QStringLiteral("C:\\x.png") << false << QStringLiteral("leaves");
+    QTest::addRow("a share") << QStringLiteral("\\\\server\\x.png") << false << QStringLiteral("leaves");
+    QTest::addRow("a link that points out") << QStringLiteral("out.png") << false << QStringLiteral("leaves");
+    QTest::addRow("missing") << QStringLiteral("gone.png") << false << QStringLiteral("is not there");
+    QTest::addRow("a folder") << QStringLiteral("pictures") << false << QStringLiteral("is not a file");
+    QTest::addRow("too large") << QStringLiteral("huge.png") << false << QStringLiteral("is larger than");
+}
+
+void TestFileTest::mediaFilePath()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, taken);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("test"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pictures")));
+    for (const QString &name :
+         {QStringLiteral("flag.png"), QStringLiteral("pictures/map.png"), QStringLiteral("secret.png")}) {
+        QFile file(name == QLatin1String("secret.png") ? dir.filePath(name) : folder + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG");
+    }
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret.png")), folder + QStringLiteral("/out.png")));
+    QFile huge(folder + QStringLiteral("/huge.png"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(maxMediaFileBytes + 1)); // sparse: costs no disk
+    huge.close();
+
+    const Expected<QString> found = quorbel::mediaFilePath(folder, relative);
+    QCOMPARE(found.has_value(), taken);
+    if (taken)
+        QVERIFY2(found->startsWith(QFileInfo(folder).canonicalFilePath() + u'/'), qPrintable(*found));
+    else
+        QVERIFY2(found.error().message.contains(why), qPrintable(found.error().message));
 }
 
 void TestFileTest::writeReplacesExistingFile()

@@ -30,11 +30,18 @@ struct Question
     QStringList wrongChoices;
     // A question without own wrong choices borrows them from its category's answers.
     QString category;
+    // A picture shown with the question, its description for those who cannot see it, and a
+    // sound: files named by their paths relative to the test's folder, as the file writes them.
+    QString picture;
+    QString pictureDescription;
+    QString sound;
 
     bool operator==(const Question &other) const
     {
         return number == other.number && stationary == other.stationary && fluid == other.fluid &&
-               answer == other.answer && wrongChoices == other.wrongChoices && category == other.category;
+               answer == other.answer && wrongChoices == other.wrongChoices && category == other.category &&
+               picture == other.picture && pictureDescription == other.pictureDescription &&
+               sound == other.sound;
     }
 };
 
@@ -61,7 +68,14 @@ struct TestRules
 // Whether a question or a test needs the columns and settings a plain test file has none of.
 inline bool hasOwnParts(const Question &question)
 {
-    return !question.wrongChoices.isEmpty() || !question.category.isEmpty();
+    return !question.wrongChoices.isEmpty() || !question.category.isEmpty() || !question.picture.isEmpty() ||
+           !question.pictureDescription.isEmpty() || !question.sound.isEmpty();
+}
+
+// Whether a question names a picture or a sound, which take three columns more.
+inline bool hasMedia(const Question &question)
+{
+    return !question.picture.isEmpty() || !question.pictureDescription.isEmpty() || !question.sound.isEmpty();
 }
 
 } // namespace quorbel

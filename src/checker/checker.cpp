@@ -345,6 +345,15 @@ private:
             parts << QCoreApplication::translate("Checker", "%n categories (%1)", nullptr, int(names.size()))
                          .arg(names.join(QStringLiteral(", ")));
         }
+        const auto counted = [this](QString Question::*file) {
+            return static_cast<int>(
+                std::count_if(m_questions.cbegin(), m_questions.cend(),
+                              [file](const Question &q) { return !(q.*file).isEmpty(); }));
+        };
+        if (const int pictures = counted(&Question::picture))
+            parts << QCoreApplication::translate("Checker", "%n picture(s)", nullptr, pictures);
+        if (const int sounds = counted(&Question::sound))
+            parts << QCoreApplication::translate("Checker", "%n sound(s)", nullptr, sounds);
         if (m_rules.timeLimitMinutes > 0)
             parts << QCoreApplication::translate("Checker", "a time limit of %n minute(s)", nullptr,
                                                  m_rules.timeLimitMinutes);
@@ -438,6 +447,35 @@ private:
     const QVector<int> &m_lines;
     CheckReport &m_report;
 };
+
+// The pictures and sounds the questions name, looked for beside the test; a picture needs
+// a description for those who cannot see it.
+void checkMedia(const QVector<Question> &questions, const QVector<int> &lines, const QString &folder,
+                CheckReport &report)
+{
+    for (int i = 0; i < questions.size(); ++i) {
+        const Question &q = questions.at(i);
+        const int line = i < lines.size() ? lines.at(i) : 0;
+        for (const QString *file : {&q.picture, &q.sound}) {
+            if (file->isEmpty())
+                continue;
+            const Expected<QString> found = mediaFilePath(folder, *file);
+            if (!found)
+                report.findings.append(
+                    {line, found.error().code == Error::Code::Failed ? Severity::Error : Severity::Warning,
+                     //: %1 is the question's number, %2 why its picture or sound is not taken.
+                     QCoreApplication::translate("Checker", "Question %1: %2")
+                         .arg(i + 1)
+                         .arg(found.error().message)});
+        }
+        if (!q.picture.isEmpty() && q.pictureDescription.trimmed().isEmpty())
+            report.findings.append({line, Severity::Warning,
+                                    QCoreApplication::translate(
+                                        "Checker", "The picture of question %1 has no description: a student "
+                                                   "who cannot see it hears nothing of it.")
+                                        .arg(i + 1)});
+    }
+}
 
 void addRepairs(const QVector<RepairLine> &repairs, CheckReport &report)
 {
@@ -590,6 +628,8 @@ CheckReport checkTestFile(const TestFileBytes &bytes)
     QuestionChecks(contents.questions, report.questionCount, details.questionLines, report, inUtf8).run();
     OwnPartsChecks(contents.questions, contents.rules, details.questionLines, report)
         .run(details.unknownSettings);
+    if (contents.media)
+        checkMedia(contents.questions, details.questionLines, QFileInfo(bytes.path).absolutePath(), report);
     addRepairs(details.repairs, report);
 
     if (!contents.endRecordFound) {

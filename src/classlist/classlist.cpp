@@ -70,11 +70,6 @@ QVector<QStringList> csvRecords(const QString &text, QChar separator)
     return records;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ClassList", text);
-}
-
 } // namespace
 
 const ClassMember *ClassList::find(const QString &name) const
@@ -95,7 +90,8 @@ Expected<ClassList> parseClassList(const QString &text)
     const QChar separator = firstLine.contains(u';') && !firstLine.contains(u',') ? QChar(u';') : QChar(u',');
     const QVector<QStringList> records = csvRecords(text, separator);
     if (records.isEmpty())
-        return makeError(Error::Code::Empty, translated("the class list is empty"));
+        return makeError(Error::Code::Empty,
+                         QCoreApplication::translate("ClassList", "the class list is empty"));
 
     // Which column holds what; -1 for a column the list does not have.
     enum Column { Name, Id, Email, Group, Extra, Count };
@@ -109,7 +105,9 @@ Expected<ClassList> parseClassList(const QString &text)
             at[known] = i;
     }
     if (at[Name] < 0)
-        return makeError(Error::Code::Refused, translated("the class list's first row names no column Name"));
+        return makeError(
+            Error::Code::Refused,
+            QCoreApplication::translate("ClassList", "the class list's first row names no column Name"));
 
     ClassList list;
     const auto cell = [&at](const QStringList &record, Column column) {
@@ -133,7 +131,8 @@ Expected<ClassList> parseClassList(const QString &text)
                 member.extraTime = factor;
             } else {
                 //: %1 is a row number, %2 a student's name, %3 what the list holds as their extra time.
-                list.problems << translated(
+                list.problems << QCoreApplication::translate(
+                                     "ClassList",
                                      "row %1: the extra time of %2, “%3”, is not a factor from 1 to 10 "
                                      "such as 1.5; the student has none")
                                      .arg(r + 1)
@@ -151,7 +150,8 @@ Expected<ClassList> readClassList(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return makeError(Error::Code::CannotOpen, file.errorString());
     if (file.size() > kMaxClassListBytes)
-        return makeError(Error::Code::TooLarge, translated("the class list is too large"));
+        return makeError(Error::Code::TooLarge,
+                         QCoreApplication::translate("ClassList", "the class list is too large"));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return makeError(Error::Code::CannotOpen, file.errorString());

@@ -87,6 +87,9 @@ QVector<Question> numberedForWriting(const QVector<Question> &collection)
                          withSingleQuotes(question.category)};
         for (const QString &choice : question.wrongChoices)
             written.wrongChoices.append(withSingleQuotes(choice));
+        written.picture = withSingleQuotes(question.picture);
+        written.pictureDescription = withSingleQuotes(question.pictureDescription);
+        written.sound = withSingleQuotes(question.sound);
         numbered.append(std::move(written));
     }
     return numbered;
@@ -100,12 +103,20 @@ qint64 combinedTestBytes(const QVector<Question> &collection, const QString &tit
     constexpr qint64 ownPartsFrame = 4 * 3;
     const bool ownParts =
         std::any_of(collection.cbegin(), collection.cend(), [](const Question &q) { return hasOwnParts(q); });
+    const bool media =
+        std::any_of(collection.cbegin(), collection.cend(), [](const Question &q) { return hasMedia(q); });
+    constexpr qint64 mediaFrame = 3 * 3;
     EncodedLength length;
     length.add(title);
     length.addAscii(lineFrame + 3 + 8 + 6); // BOT, Question, Answer
     if (ownParts) {
         length.addAscii(ownPartsFrame);
         for (const QString &columnTitle : ownPartsTitles())
+            length.add(columnTitle);
+    }
+    if (media) {
+        length.addAscii(mediaFrame);
+        for (const QString &columnTitle : mediaTitles())
             length.add(columnTitle);
     }
     qint64 number = 0;
@@ -120,6 +131,12 @@ qint64 combinedTestBytes(const QVector<Question> &collection, const QString &tit
             for (int i = 0; i < std::min<int>(kMaxWrongChoices, question.wrongChoices.size()); ++i)
                 length.add(question.wrongChoices.at(i));
             length.add(question.category);
+        }
+        if (media) {
+            length.addAscii(mediaFrame);
+            length.add(question.picture);
+            length.add(question.pictureDescription);
+            length.add(question.sound);
         }
     }
     length.addAscii(10); // "EOT",,, and CR LF

@@ -31,7 +31,8 @@ Expected<TestFields> testFileFields(const QString &title, const QVector<Question
     int changed = 0;
     for (Question &q : safe) {
         bool quoted = false;
-        QVector<QString *> texts{&q.number, &q.stationary, &q.fluid, &q.answer, &q.category};
+        QVector<QString *> texts{&q.number,  &q.stationary,         &q.fluid, &q.answer, &q.category,
+                                 &q.picture, &q.pictureDescription, &q.sound};
         for (QString &choice : q.wrongChoices)
             texts.append(&choice);
         for (QString *text : std::as_const(texts)) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtAlgorithms>
 
@@ -357,8 +358,18 @@ void readOwnPartsHeader(RecordReader &reader, TestFile &contents, ReadDetails *d
     if (rest.isEmpty() ||
         rest.constFirst().trimmed().compare(QStringView(kOwnPartsMarker), Qt::CaseInsensitive) != 0)
         return;
-    reader.readOwnParts();
-    const QStringList settings = rest.mid(ownPartsTitles().size());
+    // Pictures and sounds take the three columns after the category when the first row names
+    // them there; the settings stand after whatever columns there are.
+    qsizetype columns = ownPartsTitles().size();
+    const QStringList media = mediaTitles();
+    bool withMedia = rest.size() >= columns + media.size();
+    for (qsizetype k = 0; withMedia && k < media.size(); ++k)
+        withMedia = rest.at(columns + k).trimmed().compare(media.at(k), Qt::CaseInsensitive) == 0;
+    if (withMedia)
+        columns += media.size();
+    reader.readOwnParts(withMedia);
+    contents.media = withMedia;
+    const QStringList settings = rest.mid(columns);
     for (const QString &field : settings) {
         if (field.trimmed().isEmpty())
             continue;
@@ -408,6 +419,49 @@ QStringList ownPartsTitles()
 {
     return {QString::fromUtf16(kOwnPartsMarker), QStringLiteral("Wrong choice 2"),
             QStringLiteral("Wrong choice 3"), QStringLiteral("Category")};
+}
+
+Expected<QString> mediaFilePath(const QString &testFolder, const QString &relative)
+{
+    QString path = relative.trimmed();
+    path.replace(u'\\', u'/');
+    const auto leaves = [&] {
+        return makeError(Error::Code::Failed, QCoreApplication::translate(
+                                                  "TestFile", "%1 leaves the test's folder; only files in it "
+                                                              "or below it are taken.")
+                                                  .arg(quoted(relative)));
+    };
+    // "C:/x" and "//server/x" are absolute wherever the test is read.
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (path.isEmpty() || path.startsWith(u'/') || drive.match(path).hasMatch() || QDir::isAbsolutePath(path))
+        return leaves();
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    if (parts.contains(QStringLiteral("..")))
+        return leaves();
+    const QString folder = QFileInfo(testFolder).canonicalFilePath();
+    const QFileInfo file(QDir(testFolder).filePath(parts.join(u'/')));
+    if (!file.exists() || folder.isEmpty())
+        return makeError(Error::Code::CannotOpen,
+                         QCoreApplication::translate("TestFile", "%1 is not there.").arg(quoted(relative)));
+    const QString real = file.canonicalFilePath();
+    if (!real.startsWith(folder + u'/'))
+        return leaves();
+    if (!file.isFile() || !file.isReadable())
+        return makeError(Error::Code::CannotOpen,
+                         QCoreApplication::translate("TestFile", "%1 is not a file that can be read.")
+                             .arg(quoted(relative)));
+    if (file.size() > maxMediaFileBytes)
+        return makeError(
+            Error::Code::TooLarge,
+            QCoreApplication::translate("TestFile", "%1 is larger than %2 MiB, too large to show.")
+                .arg(quoted(relative))
+                .arg(maxMediaFileBytes / (1024 * 1024)));
+    return real;
+}
+
+QStringList mediaTitles()
+{
+    return {QStringLiteral("Picture"), QStringLiteral("Picture description"), QStringLiteral("Sound")};
 }
 
 bool readSetting(const QString &field, TestRules &rules)
@@ -587,13 +641,17 @@ void RecordReader::next(Question &question)
     if (m_started && m_hasPending) {
         if (m_ownParts) {
             // Decoded before takePending reads the next record over them.
-            const Spans own = m_pendingOwnParts;
-            for (std::size_t column = 0; column < own.size() - 1; ++column) {
+            const OwnSpans own = m_pendingOwnParts;
+            for (std::size_t column = 0; column < 3; ++column) {
                 if (own[column].size > 0)
                     question.wrongChoices.append(plainText(own[column]));
             }
-            if (own.back().size > 0)
-                question.category = plainText(own.back());
+            QString *const texts[] = {&question.category, &question.picture, &question.pictureDescription,
+                                      &question.sound};
+            for (std::size_t column = 3; column < m_ownColumns; ++column) {
+                if (own[column].size > 0)
+                    *texts[column - 3] = plainText(own[column]);
+            }
         }
         takePending(question.number, question.stationary, question.fluid, question.answer);
         return;
@@ -668,7 +726,7 @@ void RecordReader::readAhead()
     }
 }
 
-void RecordReader::scanRecord(Spans &spans, Spans *ownParts)
+void RecordReader::scanRecord(Spans &spans, OwnSpans *ownParts)
 {
     const qsizetype start = m_pos;
     FieldEnd end = FieldEnd::Separator;
@@ -688,7 +746,7 @@ void RecordReader::scanRecord(Spans &spans, Spans *ownParts)
     if (count == spans.size() && end == FieldEnd::Separator) {
         if (first)
             m_firstRestFrom = m_pos;
-        for (std::size_t column = 0; ownParts && column < ownParts->size() && end == FieldEnd::Separator;
+        for (std::size_t column = 0; ownParts && column < m_ownColumns && end == FieldEnd::Separator;
              ++column)
             end = scanField((*ownParts)[column]);
         if (end == FieldEnd::Separator)
@@ -696,9 +754,10 @@ void RecordReader::scanRecord(Spans &spans, Spans *ownParts)
     }
 }
 
-void RecordReader::readOwnParts()
+void RecordReader::readOwnParts(bool withMedia)
 {
     m_ownParts = true;
+    m_ownColumns = withMedia ? 7 : 4;
     if (!m_started || !m_hasPending)
         return;
     // The record read ahead was scanned without its own parts: it is read again, and what
@@ -1481,7 +1540,8 @@ bool writesAsWindows1252(const QString &title, const QVector<Question> &question
     if (!fits(title))
         return false;
     for (const Question &q : questions) {
-        if (!fits(q.number) || !fits(q.stationary) || !fits(q.fluid) || !fits(q.answer) || !fits(q.category))
+        if (!fits(q.number) || !fits(q.stationary) || !fits(q.fluid) || !fits(q.answer) ||
+            !fits(q.category) || !fits(q.picture) || !fits(q.pictureDescription) || !fits(q.sound))
             return false;
         if (!std::all_of(q.wrongChoices.cbegin(), q.wrongChoices.cend(), fits))
             return false;
@@ -1502,12 +1562,14 @@ QString quotedLine(const QStringList &fields)
 
 // A question's record with its own wrong choices (the first three; a file has no room
 // for more) and its category.
-QString ownPartsLine(const Question &q)
+QString ownPartsLine(const Question &q, bool media)
 {
     QStringList fields{q.number, q.stationary, q.fluid, q.answer};
     for (int i = 0; i < kMaxWrongChoices; ++i)
         fields << q.wrongChoices.value(i);
     fields << q.category;
+    if (media)
+        fields << q.picture << q.pictureDescription << q.sound;
     return quotedLine(fields);
 }
 
@@ -1516,6 +1578,8 @@ bool formatInPieces(const QString &title, const QVector<Question> &questions, co
 {
     const bool ownParts = !rules.isEmpty() || std::any_of(questions.cbegin(), questions.cend(),
                                                           [](const Question &q) { return hasOwnParts(q); });
+    const bool media =
+        std::any_of(questions.cbegin(), questions.cend(), [](const Question &q) { return hasMedia(q); });
     const bool windows1252 = writesAsWindows1252(title, questions);
     if (!windows1252 && !write(QByteArrayView(kBom, 3)))
         return false;
@@ -1527,16 +1591,17 @@ bool formatInPieces(const QString &title, const QVector<Question> &questions, co
         return ok;
     };
     if (ownParts)
-        piece += quotedLine(QStringList{kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")} +
-                            ownPartsTitles() + settingFields(rules));
+        piece +=
+            quotedLine(QStringList{kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")} +
+                       ownPartsTitles() + (media ? mediaTitles() : QStringList()) + settingFields(rules));
     else
         piece += quotedLine(QStringList{kBegin, title, QStringLiteral("Question"), QStringLiteral("Answer")});
     for (const Question &q : questions) {
         // Pieces end at line ends, so that no character is ever cut in two.
         if (piece.size() >= kPieceCharacters && !flush())
             return false;
-        piece +=
-            ownParts ? ownPartsLine(q) : quotedLine(QStringList{q.number, q.stationary, q.fluid, q.answer});
+        piece += ownParts ? ownPartsLine(q, media)
+                          : quotedLine(QStringList{q.number, q.stationary, q.fluid, q.answer});
     }
     piece += quotedField(kEnd) + QStringLiteral(",,,\r\n");
     return flush();

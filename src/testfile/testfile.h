@@ -91,7 +91,7 @@ public:
     void next(Question &question);
     // From now on, the four columns after a question record's fourth hold its own
     // wrong choices (three) and its category; the rest of the line is still ignored.
-    void readOwnParts();
+    void readOwnParts(bool withMedia = false);
     // The fields after the first record's fourth, on its line: a test's column titles
     // and settings. Empty before the first record is read.
     QStringList firstRecordRest();
@@ -132,7 +132,9 @@ private:
     using Spans = std::array<Span, 4>;
 
     void start();
-    void scanRecord(Spans &spans, Spans *ownParts = nullptr);
+    // Wrong choices, a category, then a picture, its description and a sound.
+    using OwnSpans = std::array<Span, 7>;
+    void scanRecord(Spans &spans, OwnSpans *ownParts = nullptr);
     void readAhead();
     Record decodeRecord(const Spans &spans);
     void takePending(QString &number, QString &stationary, QString &fluid, QString &answer);
@@ -216,7 +218,8 @@ private:
     bool m_quoteAfterBlankKept = false;
     bool m_plainScan = false;
     bool m_ownParts = false;
-    Spans m_pendingOwnParts;
+    OwnSpans m_pendingOwnParts;
+    std::size_t m_ownColumns = 4; // 7 with the columns of pictures and sounds
     qsizetype m_firstRestFrom = -1;
     bool m_firstRecord = true;
 };
@@ -229,6 +232,7 @@ struct TestFile
 {
     QString title;               // field 2 of the begin record, unchanged
     TestRules rules;             // from the begin record's settings, when it has any
+    bool media = false;          // the begin record names the columns of pictures and sounds
     QVector<Question> questions; // records between the begin record and the first end record
     // Every question record, those a reader was asked not to keep included.
     qsizetype questionCount = 0;
@@ -300,6 +304,19 @@ struct ReadDetails
 inline constexpr char16_t kOwnPartsMarker[] = u"Wrong choice 1";
 // The column titles a begin record with own parts carries after "Answer".
 QStringList ownPartsTitles();
+// The titles of the three columns after those when questions name pictures and sounds; the
+// settings then follow them.
+QStringList mediaTitles();
+// Pictures and sounds larger than this are not shown or played: no question needs one,
+// and reading it would stall the window.
+inline constexpr qint64 maxMediaFileBytes = 20 * 1024 * 1024;
+
+// The file a test's picture or sound names, by a path relative to the test's folder (either
+// slash). A path that would leave the folder is refused and never followed: an absolute
+// one, one with a ".." part, and one through a link that points out of it. Fails too when
+// the file is missing, unreadable or larger than maxMediaFileBytes; the message says why.
+Expected<QString> mediaFilePath(const QString &testFolder, const QString &relative);
+
 // Reads one setting field ("Time limit: 20", "Draw: 10", "Draw: 2 per category") into rules;
 // false, with rules unchanged, when it says nothing understood.
 bool readSetting(const QString &field, TestRules &rules);
