@@ -7,7 +7,9 @@
 #include "testenvironment.h"
 
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -178,6 +180,10 @@ private Q_SLOTS:
     void chineseGlyphs();
     void windowPrintsAsTheCommandLine();
     void windowTellsWhyNot();
+    void windowPrintsOnAPrinter_data();
+    void windowPrintsOnAPrinter();
+    void printerNotUsed_data();
+    void printerNotUsed();
     void fileMenuOpensPrintTest();
 
 private:
@@ -524,6 +530,122 @@ void TestPrint::windowTellsWhyNot()
     QVERIFY(!window.printTest(m_folder.filePath(QStringLiteral("gone.csv")), pdf));
     QVERIFY2(window.statusText().contains(QStringLiteral("gone.csv")), qPrintable(window.statusText()));
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrint::windowPrintsOnAPrinter_data()
+{
+    QTest::addColumn<PaperSize>("size");
+    QTest::addColumn<QPageSize::PageSizeId>("offered");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("A4") << PaperSize::A4 << QPageSize::A4 << 595.3 << 841.9;
+    QTest::newRow("Letter") << PaperSize::Letter << QPageSize::Letter << 612.0 << 792.0;
+}
+
+void TestPrint::windowPrintsOnAPrinter()
+{
+    // The print dialog stands in as a printer set to make a PDF, so that what the printer
+    // was given can be read back and held against the PDF the window saves.
+    QFETCH(PaperSize, size);
+    QFETCH(QPageSize::PageSizeId, offered);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    const QString test = m_folder.filePath(QStringLiteral("printer.csv"));
+    QVERIFY(writeTestFile(test, QStringLiteral("Printer"), capitals(30)));
+    PrintTestWindow window(m_folder.path(), [] { return quint64(31); });
+    window.setVersions(2);
+    window.setPaperSize(size);
+    QPushButton *print = test::control<QPushButton>(&window, QStringLiteral("cmdPrintToPrinter"));
+    QVERIFY(!print->isEnabled());
+    window.pickTest = [&test] { return test; };
+    test::control<QPushButton>(&window, QStringLiteral("btnPickPrintTest"))->click();
+    QVERIFY(print->isEnabled());
+
+    const QString printed = m_folder.filePath(QStringLiteral("printed.pdf"));
+    int asked = 0;
+    std::optional<QPageSize::PageSizeId> firstOffered;
+    window.pickPrinter = [&](QPrinter &printer) {
+        ++asked;
+        firstOffered = printer.pageLayout().pageSize().id();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    print->click();
+    QCOMPARE(asked, 1);
+    QCOMPARE(firstOffered, std::optional<QPageSize::PageSizeId>(offered));
+    QVERIFY2(window.statusText().contains(QStringLiteral("2 version(s) sent to")) &&
+                 window.statusText().contains(QDir::toNativeSeparators(printed)) &&
+                 window.statusText().contains(QStringLiteral("seed ") + QString::number(window.seed())),
+             qPrintable(window.statusText()));
+
+    const QString saved = m_folder.filePath(QStringLiteral("saved.pdf"));
+    QVERIFY(window.printTest(test, saved));
+    const int pages = pageCount(saved);
+    QVERIFY(pages >= 4);
+    QCOMPARE(pageCount(printed), pages);
+    for (int page = 1; page <= pages; ++page)
+        QCOMPARE(pageText(printed, page), pageText(saved, page));
+    // Every page on the paper offered, the last as the first.
+    const QString last = QString::number(pages);
+    const QString info = tool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                          QStringLiteral("-l"), last, printed});
+    static const QRegularExpression pageSize(
+        QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+        QRegularExpression::MultilineOption);
+    int sized = 0;
+    for (auto it = pageSize.globalMatch(info); it.hasNext(); ++sized) {
+        const QRegularExpressionMatch match = it.next();
+        QVERIFY2(qAbs(match.captured(1).toDouble() - width) < 1, qPrintable(match.captured(0)));
+        QVERIFY2(qAbs(match.captured(2).toDouble() - height) < 1, qPrintable(match.captured(0)));
+    }
+    QCOMPARE(sized, pages);
+    static const QRegularExpression title(QStringLiteral("^Title:\\s+Printer$"),
+                                          QRegularExpression::MultilineOption);
+    QVERIFY2(title.match(info).hasMatch(), qPrintable(info));
+}
+
+void TestPrint::printerNotUsed_data()
+{
+    QTest::addColumn<QString>("testName");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("cancelled") << QStringLiteral("good.csv") << true << true << QString();
+    QTest::newRow("empty test") << QStringLiteral("empty.csv") << false << false
+                                << QStringLiteral("has no questions to print");
+    QTest::newRow("missing test") << QStringLiteral("gone.csv") << false << false
+                                  << QStringLiteral("gone.csv");
+    QTest::newRow("printer fails") << QStringLiteral("good.csv") << false << true
+                                   << QStringLiteral("could not be printed on");
+}
+
+void TestPrint::printerNotUsed()
+{
+    QFETCH(QString, testName);
+    QFETCH(bool, cancel);
+    QFETCH(bool, dialogShown);
+    QFETCH(QString, report);
+    QVERIFY(writeTestFile(m_folder.filePath(QStringLiteral("good.csv")), QStringLiteral("Good"), capitals()));
+    QVERIFY(writeTestFile(m_folder.filePath(QStringLiteral("empty.csv")), QStringLiteral("Empty"), {}));
+    PrintTestWindow window(m_folder.path(), [] { return quint64(5); });
+    // A folder that is not there: the printer cannot open its file.
+    const QString printed =
+        m_folder.filePath(cancel ? QStringLiteral("cancelled.pdf") : QStringLiteral("none/printed.pdf"));
+    bool shown = false;
+    window.pickPrinter = [&](QPrinter &printer) {
+        shown = true;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return !cancel;
+    };
+    QVERIFY(!window.printToPrinter(m_folder.filePath(testName)));
+    QCOMPARE(shown, dialogShown);
+    QVERIFY(!QFile::exists(printed));
+    if (report.isEmpty())
+        QCOMPARE(window.statusText(), QString());
+    else
+        QVERIFY2(window.statusText().contains(report), qPrintable(window.statusText()));
 }
 
 void TestPrint::fileMenuOpensPrintTest()

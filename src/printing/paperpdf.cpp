@@ -280,9 +280,11 @@ QString footText(const Page &page, int pagesInRun)
 
 } // namespace
 
-void paintPaperTest(QPagedPaintDevice &device, const QString &title, const QVector<PaperVersion> &versions)
+bool paintPaperTest(QPagedPaintDevice &device, const QString &title, const QVector<PaperVersion> &versions)
 {
     QPainter painter(&device);
+    if (!painter.isActive())
+        return false;
     PaperLayout layout(device, painter);
     for (const PaperVersion &version : versions)
         layout.addVersion(title, version);
@@ -307,6 +309,13 @@ void paintPaperTest(QPagedPaintDevice &device, const QString &title, const QVect
         painter.drawText(QRectF(0, layout.height(), layout.width(), layout.footHeight()),
                          footText(page, pagesInRun), centred);
     }
+    return true;
+}
+
+QPageLayout paperPageLayout(PaperSize size)
+{
+    return QPageLayout(QPageSize(size == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4),
+                       QPageLayout::Portrait, QMarginsF(18, 18, 18, 15), QPageLayout::Millimeter);
 }
 
 QByteArray paperTestPdf(const QString &title, const QVector<PaperVersion> &versions, PaperSize size)
@@ -315,10 +324,8 @@ QByteArray paperTestPdf(const QString &title, const QVector<PaperVersion> &versi
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(size == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4),
-                        QPageLayout::Portrait, QMarginsF(18, 18, 18, 15), QPageLayout::Millimeter));
-        writer.setResolution(300);
+        writer.setPageLayout(paperPageLayout(size));
+        writer.setResolution(kPaperDotsPerInch);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Quorbel"));
         paintPaperTest(writer, title, versions);
@@ -334,8 +341,7 @@ Expected<void> writePaperTest(const QString &path, const QString &title,
     return saveFileAtomically(path, paperTestPdf(title, versions, size));
 }
 
-Expected<void> printTestFile(const QString &testPath, const QString &pdfPath, quint64 seed, int versions,
-                             PaperSize size)
+Expected<DrawnPaperTest> drawPaperTest(const QString &testPath, quint64 seed, int versions)
 {
     const Expected<TestFile> test = readTestFile(testPath);
     if (!test)
@@ -345,7 +351,16 @@ Expected<void> printTestFile(const QString &testPath, const QString &pdfPath, qu
                          //: %1 is the test's path.
                          QCoreApplication::translate("PaperTest", "\u201C%1\u201D has no questions to print.")
                              .arg(QDir::toNativeSeparators(testPath)));
-    return writePaperTest(pdfPath, test->title, paperVersions(*test, seed, versions), size);
+    return DrawnPaperTest{test->title, paperVersions(*test, seed, versions)};
+}
+
+Expected<void> printTestFile(const QString &testPath, const QString &pdfPath, quint64 seed, int versions,
+                             PaperSize size)
+{
+    const Expected<DrawnPaperTest> drawn = drawPaperTest(testPath, seed, versions);
+    if (!drawn)
+        return drawn.error();
+    return writePaperTest(pdfPath, drawn->title, drawn->versions, size);
 }
 
 } // namespace quorbel

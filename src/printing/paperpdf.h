@@ -4,6 +4,7 @@
 #include "papertest/papertest.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 #include <QVector>
 
@@ -16,8 +17,26 @@ namespace quorbel {
 // questions numbered with their lettered choices (a page break never falls inside a
 // question), then its answer key from a page of its own. Every page has its number at
 // the foot. The fixed texts follow the interface's language and direction; the
-// test's texts each read in their own direction.
-void paintPaperTest(QPagedPaintDevice &device, const QString &title, const QVector<PaperVersion> &versions);
+// test's texts each read in their own direction. False when the device could not be
+// painted on at all (a printer that would not open).
+bool paintPaperTest(QPagedPaintDevice &device, const QString &title, const QVector<PaperVersion> &versions);
+
+// The page a paper test is laid out on, for a PDF and as a printer's first setting alike.
+QPageLayout paperPageLayout(PaperSize size);
+// The grid a paper test is laid out on. Lines fall where their heights round to on it,
+// so a printer set to the same grid breaks its pages where the PDF does.
+inline constexpr int kPaperDotsPerInch = 300;
+
+// A test read and drawn into versions for paper.
+struct DrawnPaperTest
+{
+    QString title;
+    QVector<PaperVersion> versions;
+};
+
+// Reads the test at testPath and draws versions of it from seed. Fails when the test
+// cannot be read or has no questions.
+Expected<DrawnPaperTest> drawPaperTest(const QString &testPath, quint64 seed, int versions);
 
 // The paper test as the bytes of a PDF on pages of the size given.
 QByteArray paperTestPdf(const QString &title, const QVector<PaperVersion> &versions, PaperSize size);

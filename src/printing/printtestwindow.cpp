@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -77,10 +79,15 @@ PrintTestWindow::PrintTestWindow(QString testsFolder, std::function<quint64()> s
     m_save = new QPushButton(tr("&Save PDF..."), this);
     m_save->setObjectName(QStringLiteral("btnSavePdf"));
     m_save->setEnabled(false);
+    // "&Paper:" has the P already.
+    m_print = new QPushButton(tr("P&rint..."), this);
+    m_print->setObjectName(QStringLiteral("cmdPrintToPrinter"));
+    m_print->setEnabled(false);
     auto *close = new QPushButton(tr("C&lose"), this);
     close->setObjectName(QStringLiteral("btnClosePrint"));
     buttons->addStretch();
     buttons->addWidget(m_save);
+    buttons->addWidget(m_print);
     buttons->addWidget(close);
     layout->addLayout(buttons);
     resize(520, 260);
@@ -99,13 +106,20 @@ PrintTestWindow::PrintTestWindow(QString testsFolder, std::function<quint64()> s
     pickTarget = [this](const QString &suggested) {
         return QFileDialog::getSaveFileName(this, tr("Print Test"), suggested, tr("PDF files (*.pdf)"));
     };
+    pickPrinter = [this](QPrinter &printer) {
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(tr("Print Test"));
+        // The papers are painted whole: a range or a selection would be ignored.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        return dialog.exec() == QDialog::Accepted;
+    };
     connect(pick, &QPushButton::clicked, this, [this] {
         const QString path = pickTest();
         if (path.isEmpty())
             return;
-        m_testPath = path;
-        m_testLabel->setText(QDir::toNativeSeparators(path));
-        m_save->setEnabled(true);
+        setTest(path);
     });
     connect(newSeed, &QPushButton::clicked, this, &PrintTestWindow::drawSeed);
     connect(m_save, &QPushButton::clicked, this, [this] {
@@ -116,6 +130,7 @@ PrintTestWindow::PrintTestWindow(QString testsFolder, std::function<quint64()> s
         if (!target.isEmpty())
             printTest(m_testPath, target);
     });
+    connect(m_print, &QPushButton::clicked, this, [this] { printToPrinter(m_testPath); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -125,11 +140,17 @@ void PrintTestWindow::drawSeed()
     setSeed(drawn % kLargestSeed + 1);
 }
 
-bool PrintTestWindow::printTest(const QString &testPath, const QString &outPath)
+void PrintTestWindow::setTest(const QString &testPath)
 {
     m_testPath = testPath;
     m_testLabel->setText(QDir::toNativeSeparators(testPath));
     m_save->setEnabled(true);
+    m_print->setEnabled(true);
+}
+
+bool PrintTestWindow::printTest(const QString &testPath, const QString &outPath)
+{
+    setTest(testPath);
     const PaperSize size = PaperSize(m_paperSizes->currentData().toInt());
     const Expected<void> printed = printTestFile(testPath, outPath, seed(), m_versions->value(), size);
     if (!printed) {
@@ -140,6 +161,38 @@ bool PrintTestWindow::printTest(const QString &testPath, const QString &outPath)
     m_status->setText(
         tr("%n version(s) printed to %1 on %2, seed %3.", nullptr, m_versions->value())
             .arg(QDir::toNativeSeparators(outPath), paperSizeName(size), QString::number(seed())));
+    return true;
+}
+
+bool PrintTestWindow::printToPrinter(const QString &testPath)
+{
+    setTest(testPath);
+    // Read before the dialog: a test that cannot be printed needs no printer picked.
+    const Expected<DrawnPaperTest> drawn = drawPaperTest(testPath, seed(), m_versions->value());
+    if (!drawn) {
+        m_status->setText(drawn.error().message);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(paperPageLayout(PaperSize(m_paperSizes->currentData().toInt())));
+    // Where the platform's printer takes it (most do not on Windows and macOS).
+    printer.setResolution(kPaperDotsPerInch);
+    printer.setDocName(drawn->title);
+    printer.setCreator(QStringLiteral("Quorbel"));
+    if (!pickPrinter || !pickPrinter(printer))
+        return false;
+    const QString target = printer.outputFileName().isEmpty()
+                               ? printer.printerName()
+                               : QDir::toNativeSeparators(printer.outputFileName());
+    if (!paintPaperTest(printer, drawn->title, drawn->versions) ||
+        printer.printerState() == QPrinter::Error) {
+        //: %1 is the printer's name, or the file the print dialog was told to print to.
+        m_status->setText(tr("The test could not be printed on %1.").arg(target));
+        return false;
+    }
+    //: %1 is the printer's name (or the file printed to), %2 the seed the versions were drawn from.
+    m_status->setText(tr("%n version(s) sent to %1, seed %2.", nullptr, m_versions->value())
+                          .arg(target, QString::number(seed())));
     return true;
 }
 
