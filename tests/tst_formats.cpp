@@ -147,6 +147,9 @@ private slots:
     void qtiItemKeepsOnlyTheQuestion_data();
     void qtiItemKeepsOnlyTheQuestion();
     void refusesQti12();
+    void qtiPackageKeepsCategories();
+    void qtiCategoriesFromNestedSections_data();
+    void qtiCategoriesFromNestedSections();
     void refusesHostileXml_data();
     void refusesHostileXml();
     void manyFindingsAreCounted();
@@ -708,6 +711,125 @@ void FormatsTest::importsQtiPackage()
                     {"0 warning: items/order.xml: a orderInteraction is skipped"});
 }
 
+// Categories travel as the sections of an assessmentTest; a test without them gets none,
+// and its package stays as it was.
+void FormatsTest::qtiPackageKeepsCategories()
+{
+    QVector<Question> questions{{"1", "", "The capital of France?", "Paris"},
+                                {"2", "", "2 + 2 = ?", "4"},
+                                {"3", "", "The capital of Spain?", "Madrid"},
+                                {"4", "", "Is 7 prime?", "Yes"},
+                                {"5", "", "The capital of Italy?", "Rome"}};
+    questions[0].wrongChoices = QStringList{QStringLiteral("Lyon"), QStringLiteral("Nice")};
+    questions[0].category = questions[2].category = questions[4].category = QStringLiteral("Europe");
+    questions[1].category = QStringLiteral("Sums");
+    questions[1].wrongChoices = QStringList{QStringLiteral("5")};
+    const Expected<Written> written = writeFormat(Format::Qti, QStringLiteral("Mixed"), questions, {});
+    QVERIFY2(written, qPrintable(written.error().message));
+    QVERIFY2(!described(written->findings).join(u'\n').contains(QLatin1String("categories")),
+             qPrintable(described(written->findings).join(u'\n')));
+    const Expected<QtiFiles> files = writeQtiFiles(QStringLiteral("Mixed"), questions, {});
+    QVERIFY(files);
+    QCOMPARE(files->files.at(1).first, QStringLiteral("test.xml"));
+    QVERIFY(files->files.first().second.contains("type=\"imsqti_test_xmlv2p1\" href=\"test.xml\""));
+    QCOMPARE(files->files.first().second.count("<dependency identifierref=\"item"), questions.size());
+    const Expected<Conversion> back = readFormat(Format::Qti, written->bytes, QStringLiteral("Mixed.zip"));
+    QVERIFY2(back, qPrintable(back.error().message));
+    QVERIFY2(back->findings.isEmpty(), qPrintable(described(back->findings).join(u'\n')));
+    QCOMPARE(described(withoutWrongChoices(back->questions)), described(withoutWrongChoices(questions)));
+    QCOMPARE(back->questions.at(0).wrongChoices, questions.at(0).wrongChoices);
+    QCOMPARE(back->questions.at(1).wrongChoices, questions.at(1).wrongChoices);
+
+    QVector<Question> plain = questions;
+    for (Question &q : plain)
+        q.category.clear();
+    const Expected<QtiFiles> plainFiles = writeQtiFiles(QStringLiteral("Mixed"), plain, {});
+    QVERIFY(plainFiles);
+    QCOMPARE(plainFiles->files.size(), plain.size() + 1);
+    QVERIFY(!plainFiles->files.first().second.contains("imsqti_test"));
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        QCOMPARE(plainFiles->files.at(i + 1), files->files.at(i + 2));
+}
+
+void FormatsTest::qtiCategoriesFromNestedSections_data()
+{
+    QTest::addColumn<QByteArray>("test");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("findings");
+    const QByteArray head =
+        "<assessmentTest xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"t\" "
+        "title=\"T\"><testPart identifier=\"p\" navigationMode=\"linear\" "
+        "submissionMode=\"individual\">";
+    const QByteArray tail = "</testPart></assessmentTest>";
+    // The test lies in a folder of its own: the items are named from there.
+    QTest::newRow("nested")
+        << head +
+               "<assessmentSection identifier=\"s\" title=\"Geography\" visible=\"true\">"
+               "<assessmentSection identifier=\"s1\" title=\" Rivers  of Africa \" visible=\"true\">"
+               "<assessmentItemRef identifier=\"a\" href=\"../items/a.xml\"/>"
+               "</assessmentSection>"
+               "<assessmentItemRef identifier=\"b\" href=\"../items/b.xml\"/>"
+               "</assessmentSection>"
+               "<assessmentSection identifier=\"s2\" title=\"\" visible=\"true\">"
+               "<assessmentItemRef identifier=\"c\" href=\"../items/c.xml\"/>"
+               "</assessmentSection>" +
+               tail
+        << QStringList{"|Q a|A|~x|[Rivers of Africa]", "|Q b|B|~x|[Geography]", "|Q c|C|~x"} << QStringList{};
+    QTest::newRow("missing item")
+        << head +
+               "<assessmentSection identifier=\"s\" title=\"Geography\" visible=\"true\">"
+               "<assessmentItemRef identifier=\"a\" href=\"../items/a.xml\"/>"
+               "<assessmentItemRef identifier=\"z\" href=\"../items/gone.xml\"/>"
+               "</assessmentSection>" +
+               tail
+        << QStringList{"|Q a|A|~x|[Geography]", "|Q b|B|~x", "|Q c|C|~x"}
+        << QStringList{"0 warning: The test tests/test.xml refers to the item ../items/gone.xml, which is "
+                       "missing"};
+    QTest::newRow("no test") << QByteArray("<notATest/>")
+                             << QStringList{"|Q a|A|~x", "|Q b|B|~x", "|Q c|C|~x"}
+                             << QStringList{"0 warning: tests/test.xml is no QTI test"};
+    QTest::newRow("broken test") << head + "<assessmentSection"
+                                 << QStringList{"|Q a|A|~x", "|Q b|B|~x", "|Q c|C|~x"}
+                                 << QStringList{"0 warning: tests/test.xml: "};
+}
+
+void FormatsTest::qtiCategoriesFromNestedSections()
+{
+    QFETCH(QByteArray, test);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, findings);
+    const auto item = [](const char *id) {
+        return QByteArray(
+                   "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"") +
+               id +
+               "\" title=\"I\"><responseDeclaration identifier=\"R\" cardinality=\"single\" "
+               "baseType=\"identifier\"><correctResponse><value>c1</value></correctResponse>"
+               "</responseDeclaration><itemBody><choiceInteraction responseIdentifier=\"R\" maxChoices=\"1\">"
+               "<prompt>Q " +
+               id + "</prompt><simpleChoice identifier=\"c1\">" + QByteArray(id).toUpper() +
+               "</simpleChoice><simpleChoice identifier=\"c2\">x</simpleChoice></choiceInteraction>"
+               "</itemBody></assessmentItem>";
+    };
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("bank.zip"));
+    const QByteArray manifest =
+        "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"><resources>"
+        "<resource identifier=\"a\" type=\"imsqti_item_xmlv2p1\" href=\"items/a.xml\"/>"
+        "<resource identifier=\"b\" type=\"imsqti_item_xmlv2p1\" href=\"items/b.xml\"/>"
+        "<resource identifier=\"c\" type=\"imsqti_item_xmlv2p1\" href=\"items/c.xml\"/>"
+        "<resource identifier=\"t\" type=\"imsqti_test_xmlv2p1\" href=\"tests/test.xml\"/>"
+        "</resources></manifest>";
+    writeZip(path, {{QStringLiteral("imsmanifest.xml"), manifest},
+                    {QStringLiteral("tests/test.xml"), test},
+                    {QStringLiteral("items/a.xml"), item("a")},
+                    {QStringLiteral("items/b.xml"), item("b")},
+                    {QStringLiteral("items/c.xml"), item("c")}});
+    const Expected<Conversion> result = readFormatFile(path, Format::Qti);
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(described(result->questions), questions);
+    compareFindings(described(result->findings), findings);
+}
+
 void FormatsTest::readsQtiItemLayouts_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -1132,7 +1254,7 @@ void FormatsTest::roundTripsSamples()
         // Formats without a place for own wrong choices or for categories say so.
         if (!choices && own)
             QVERIFY2(toldOf("own wrong choices of"), qPrintable(told));
-        if (to == Format::Kvtml || to == Format::Cards || to == Format::Aiken || to == Format::Qti) {
+        if (to == Format::Kvtml || to == Format::Cards || to == Format::Aiken) {
             if (!q.category.isEmpty())
                 QVERIFY2(toldOf("The categories of"), qPrintable(told));
             q.category.clear();

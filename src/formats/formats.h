@@ -113,7 +113,8 @@ Expected<TestFields> testFileFields(const QString &title, const QVector<Question
 // findings name the item in their message.
 Expected<Conversion> readQtiItem(const QByteArray &xml, const QString &itemName);
 
-// One QTI 2.1 item per question, each with its four choices, and the manifest that lists them.
+// One QTI 2.1 item per question, each with its four choices, the manifest that lists them
+// and, when a question has a category, the assessmentTest whose sections keep the categories.
 struct QtiFiles
 {
     QVector<QPair<QString, QByteArray>> files; // path in the package, content

@@ -1,5 +1,5 @@
-// The items of IMS QTI 2.1 and the manifest of their content package; the zip around
-// them is qtipackage.cpp's.
+// The items and the test of IMS QTI 2.1 and the manifest of their content package; the
+// zip around them is qtipackage.cpp's.
 #include "formats/formatsupport.h"
 #include "formats/htmltext.h"
 #include "formats/readers.h"
@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace quorbel {
 
@@ -384,7 +386,81 @@ QByteArray writeQtiItem(const QString &id, const QString &itemTitle, const Quest
     return bytes;
 }
 
+// The test that groups the items by category: a section per category, titled by it, in
+// the order the questions first name them. A testPart holds sections only, so the
+// questions without a category stand in a section of their own whose title is empty.
+QByteArray writeQtiTest(const QString &title, const QVector<Question> &questions, const QStringList &ids,
+                        const QStringList &paths)
+{
+    QStringList categories;
+    for (const Question &q : questions)
+        if (!categories.contains(q.category))
+            categories << q.category;
+    QByteArray bytes;
+    QXmlStreamWriter x(&bytes);
+    x.setAutoFormatting(true);
+    x.setAutoFormattingIndent(2);
+    x.writeStartDocument();
+    x.writeStartElement(QStringLiteral("assessmentTest"));
+    x.writeDefaultNamespace(kQtiNamespace);
+    x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("test"));
+    x.writeAttribute(QStringLiteral("title"), title);
+    x.writeStartElement(QStringLiteral("testPart"));
+    x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("part1"));
+    x.writeAttribute(QStringLiteral("navigationMode"), QStringLiteral("linear"));
+    x.writeAttribute(QStringLiteral("submissionMode"), QStringLiteral("individual"));
+    for (qsizetype c = 0; c < categories.size(); ++c) {
+        x.writeStartElement(QStringLiteral("assessmentSection"));
+        x.writeAttribute(QStringLiteral("identifier"), QStringLiteral("section%1").arg(c + 1));
+        x.writeAttribute(QStringLiteral("title"), categories.at(c));
+        x.writeAttribute(QStringLiteral("visible"), QStringLiteral("true"));
+        for (qsizetype i = 0; i < questions.size(); ++i) {
+            if (questions.at(i).category != categories.at(c))
+                continue;
+            x.writeEmptyElement(QStringLiteral("assessmentItemRef"));
+            x.writeAttribute(QStringLiteral("identifier"), ids.at(i));
+            x.writeAttribute(QStringLiteral("href"), paths.at(i));
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndDocument();
+    return bytes;
+}
+
 } // namespace
+
+Expected<QVector<QtiTestRef>> readQtiTest(const QByteArray &bytes, const QString &testName)
+{
+    QVector<QtiTestRef> refs;
+    QStringList sections; // the titles of the sections the reading is inside, outermost first
+    QXmlStreamReader xml(bytes);
+    XmlGuard guard(xml);
+    while (guard.next()) {
+        if (xml.isEndElement() && xml.name() == QLatin1String("assessmentSection") && !sections.isEmpty()) {
+            sections.removeLast();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        if (guard.depth() == 1 && xml.name() != QLatin1String("assessmentTest"))
+            return makeError(Error::Code::Failed,
+                             QCoreApplication::translate("Formats", "%1 is no QTI test: it begins with <%2>.")
+                                 .arg(testName, xml.name().toString()));
+        if (xml.name() == QLatin1String("assessmentSection"))
+            sections << xml.attributes().value(QLatin1StringView("title")).toString().simplified();
+        else if (xml.name() == QLatin1String("assessmentItemRef"))
+            refs.append({xml.attributes().value(QLatin1StringView("href")).toString(),
+                         sections.isEmpty() ? QString() : sections.last()});
+    }
+    if (failed(guard, xml)) {
+        Expected<Conversion> failure = xmlFailure(guard, xml);
+        return makeError(Error::Code::Failed, QStringLiteral("%1: %2").arg(
+                                                  testName, failure ? QString() : failure.error().message));
+    }
+    return refs;
+}
 
 Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Question> &givenQuestions,
                                  const ExportOptions &options)
@@ -413,10 +489,35 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
     m.writeEndElement();
     m.writeEmptyElement(QStringLiteral("organizations"));
     m.writeStartElement(QStringLiteral("resources"));
+    QStringList ids;
+    QStringList paths;
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        ids << QStringLiteral("item%1").arg(i + 1);
+        paths << QStringLiteral("items/%1.xml").arg(ids.last());
+    }
+    // Only a test with categories gets the assessmentTest that keeps them: a package
+    // without stays as it always was.
+    const bool categorised = std::any_of(questions.begin(), questions.end(),
+                                         [](const Question &q) { return !q.category.isEmpty(); });
+    if (categorised) {
+        const QString testPath = QStringLiteral("test.xml");
+        files.files.append({testPath, writeQtiTest(title, questions, ids, paths)});
+        m.writeStartElement(QStringLiteral("resource"));
+        m.writeAttribute(QStringLiteral("identifier"), QStringLiteral("test"));
+        m.writeAttribute(QStringLiteral("type"), QStringLiteral("imsqti_test_xmlv2p1"));
+        m.writeAttribute(QStringLiteral("href"), testPath);
+        m.writeEmptyElement(QStringLiteral("file"));
+        m.writeAttribute(QStringLiteral("href"), testPath);
+        for (const QString &id : std::as_const(ids)) {
+            m.writeEmptyElement(QStringLiteral("dependency"));
+            m.writeAttribute(QStringLiteral("identifierref"), id);
+        }
+        m.writeEndElement();
+    }
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
-        const QString id = QStringLiteral("item%1").arg(i + 1);
-        const QString path = QStringLiteral("items/%1.xml").arg(id);
+        const QString &id = ids.at(i);
+        const QString &path = paths.at(i);
         files.files.append(
             {path, writeQtiItem(id, QStringLiteral("%1 %2").arg(title, q.number), q, choices.at(i))});
 
@@ -434,7 +535,7 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
     files.files.prepend({QStringLiteral("imsmanifest.xml"), manifest});
     files.findings = joinedOnce(prepared.findings + safe.findings, again.findings) +
                      noteChoicesDrawn(questions, options) +
-                     noteOwnPartsLost(questions, QStringLiteral("QTI"), true, false);
+                     noteOwnPartsLost(questions, QStringLiteral("QTI"), true, true);
     return files;
 }
 

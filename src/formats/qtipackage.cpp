@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
@@ -70,10 +71,19 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
     return bytes;
 }
 
-// The QTI 2.1 items the manifest lists, in its order; refused when it lists only QTI 1.2.
-Expected<QStringList> manifestItems(const QByteArray &manifest)
+// What a manifest lists: its QTI 2.1 items in its order, and its tests, which tell the
+// items' categories.
+struct Listed
 {
     QStringList items;
+    QStringList tests;
+};
+
+// The QTI 2.1 items and tests the manifest lists; refused when it lists only QTI 1.2.
+Expected<Listed> manifestItems(const QByteArray &manifest)
+{
+    Listed listed;
+    QStringList &items = listed.items;
     bool olderQti = false;
     QXmlStreamReader xml(manifest);
     XmlGuard guard(xml);
@@ -83,9 +93,12 @@ Expected<QStringList> manifestItems(const QByteArray &manifest)
         const QString type = xml.attributes().value(QLatin1StringView("type")).toString();
         olderQti = olderQti || type.startsWith(QLatin1String("imsqti_xmlv1p")) ||
                    type.startsWith(QLatin1String("imsqti_item_xmlv1p"));
+        const QString href = xml.attributes().value(QLatin1StringView("href")).toString();
+        if (type.startsWith(QLatin1String("imsqti_test_xmlv2p")))
+            listed.tests << href;
         if (!type.startsWith(QLatin1String("imsqti_item_xmlv2p")))
             continue;
-        items << xml.attributes().value(QLatin1StringView("href")).toString();
+        items << href;
     }
     if (!guard.error().isEmpty() || xml.hasError())
         return makeError(Error::Code::Failed,
@@ -96,7 +109,66 @@ Expected<QStringList> manifestItems(const QByteArray &manifest)
                          QCoreApplication::translate("Formats",
                                                      "its items are in QTI 1.2, which Quorbel does not "
                                                      "read: it reads QTI 2.1."));
-    return items;
+    return listed;
+}
+
+// The name of an entry the manifest or a test names, relative to the folder it is named
+// from; empty when the name leads outside the package.
+QString entryName(const QString &folder, const QString &href)
+{
+    const bool atTop = folder.isEmpty() || folder == QLatin1String(".");
+    if (atTop && !isSafeEntryName(href))
+        return QString();
+    // From a folder, ".." may lead back up to another folder of the package, no further.
+    const QString name = QDir::cleanPath(atTop ? href : folder + u'/' + QString(href).replace(u'\\', u'/'));
+    return isSafeEntryName(name) ? name : QString();
+}
+
+// Each item's category, by the sections of the package's tests that refer to it; an item
+// that two sections refer to stands in the first. Items a test refers to that the
+// manifest leaves out are read too, after the others.
+QHash<QString, QString> readCategories(QuaZip &zip, qint64 &budget, const QStringList &tests,
+                                       QStringList &items, QVector<Finding> &findings)
+{
+    QHash<QString, QString> categories;
+    for (const QString &test : tests) {
+        const QString name = entryName(QString(), test);
+        if (name.isEmpty() || !zip.setCurrentFile(name)) {
+            findings.append({0, Severity::Warning,
+                             QCoreApplication::translate(
+                                 "Formats", "The test %1, listed in the manifest, is missing from the "
+                                            "package; the categories it may hold are not read.")
+                                 .arg(test)});
+            continue;
+        }
+        const Expected<QByteArray> entry = readEntry(zip, budget);
+        const Expected<QVector<QtiTestRef>> refs =
+            entry ? readQtiTest(*entry, name) : Expected<QVector<QtiTestRef>>(entry.error());
+        if (!refs) {
+            findings.append(
+                {0, Severity::Warning,
+                 //: %1 is why the test cannot be read, one or more whole sentences.
+                 QCoreApplication::translate("Formats", "%1 The categories of its items are not read.")
+                     .arg(refs.error().message)});
+            continue;
+        }
+        for (const QtiTestRef &ref : *refs) {
+            const QString item = entryName(QFileInfo(name).path(), ref.href);
+            if (item.isEmpty() || !zip.setCurrentFile(item)) {
+                findings.append({0, Severity::Warning,
+                                 QCoreApplication::translate(
+                                     "Formats", "The test %1 refers to the item %2, which is missing from "
+                                                "the package.")
+                                     .arg(name, ref.href)});
+                continue;
+            }
+            if (!categories.contains(item))
+                categories.insert(item, ref.category);
+            if (!items.contains(item) && items.size() < kMaxPackageItems + 1)
+                items << item;
+        }
+    }
+    return categories;
 }
 
 } // namespace
@@ -129,24 +201,29 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
     if (!manifest)
         return packageError(path, manifest.error().message);
 
-    const Expected<QStringList> listed = manifestItems(*manifest);
+    const Expected<Listed> listed = manifestItems(*manifest);
     if (!listed)
         return packageError(path, listed.error().message);
-    const QStringList &items = *listed;
+    Conversion all;
+    QStringList items;
+    for (const QString &item : listed->items) {
+        const QString name = entryName(QString(), item);
+        if (name.isEmpty())
+            return packageError(
+                path, QCoreApplication::translate("Formats",
+                                                  "the manifest names \u201C%1\u201D, outside the package.")
+                          .arg(item));
+        items << name;
+    }
+    const QHash<QString, QString> categories =
+        readCategories(zip, budget, listed->tests, items, all.findings);
     if (items.size() > kMaxPackageItems)
         return packageError(path, QCoreApplication::translate(
                                       "Formats", "its manifest lists %1 items, far beyond any question bank.")
                                       .arg(items.size()));
     ConversionBuilder builder(path);
     builder.setTitle(QFileInfo(path).completeBaseName());
-    Conversion all;
-    for (const QString &item : std::as_const(items)) {
-        const QString name = QDir::cleanPath(item);
-        if (!isSafeEntryName(item) || name.startsWith(QLatin1String("..")))
-            return packageError(
-                path, QCoreApplication::translate("Formats",
-                                                  "the manifest names \u201C%1\u201D, outside the package.")
-                          .arg(item));
+    for (const QString &name : std::as_const(items)) {
         if (!zip.setCurrentFile(name)) {
             all.findings.append({0, Severity::Warning,
                                  QCoreApplication::translate(
@@ -165,6 +242,7 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
                  QCoreApplication::translate("Formats", "%1 The item is skipped.").arg(one.error().message)});
             continue;
         }
+        builder.setCategory(categories.value(name));
         for (const Question &q : std::as_const(one->conversion.questions))
             builder.add(0, q.stationary, q.fluid, q.answer, q.wrongChoices);
         // Lines inside an item mean nothing beside the package; the messages name the item.

@@ -50,6 +50,15 @@ struct QtiItem
     Conversion conversion;
 };
 Expected<QtiItem> readQtiPackageItem(const QByteArray &bytes, const QString &itemName);
+// An item an assessmentTest refers to, as the test names it (relative to the test's own
+// place), and the title of the innermost section it stands in: its category.
+struct QtiTestRef
+{
+    QString href;
+    QString category;
+};
+// The items a QTI 2.1 assessmentTest refers to, in its order; testName names it in messages.
+Expected<QVector<QtiTestRef>> readQtiTest(const QByteArray &bytes, const QString &testName);
 
 Expected<Written> writeQuorbel(const QString &title, const QVector<Question> &questions,
                                const ExportOptions &options);
