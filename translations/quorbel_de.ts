@@ -378,6 +378,61 @@ Die Testprüfung fand außerdem:
         <extracomment>%1 is the number to draw, %2 lists categories.</extracomment>
         <translation>Jeder Versuch soll %1 Fragen aus jeder Kategorie ziehen, aber diese haben weniger und geben alle, die sie haben: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <translation>
+            <numerusform>%n Ton</numerusform>
+            <numerusform>%n Töne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <extracomment>%1 is the question&apos;s number, %2 why its picture or sound is not taken.</extracomment>
+        <translation>Frage %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture of question %1 has no description: a student who cannot see it hears nothing of it.</source>
+        <translation>Das Bild der Frage %1 hat keine Beschreibung: Wer es nicht sehen kann, erfährt nichts davon.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>the class list is empty</source>
+        <translation>die Klassenliste ist leer</translation>
+    </message>
+    <message>
+        <source>the class list&apos;s first row names no column Name</source>
+        <translation>die erste Zeile der Klassenliste nennt keine Spalte Name</translation>
+    </message>
+    <message>
+        <source>row %1: the extra time of %2, “%3”, is not a factor from 1 to 10 such as 1.5; the student has none</source>
+        <extracomment>%1 is a row number, %2 a student&apos;s name, %3 what the list holds as their extra time.</extracomment>
+        <translation>Zeile %1: die Zusatzzeit von %2, „%3“, ist kein Faktor von 1 bis 10 wie 1.5; die Person bekommt keine</translation>
+    </message>
+    <message>
+        <source>the class list is too large</source>
+        <translation>die Klassenliste ist zu groß</translation>
+    </message>
+    <message>
+        <source>The class list cannot be read: %1.</source>
+        <translation>Die Klassenliste kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A class list of %n student(s), %1 of them with extra time.</source>
+        <extracomment>%1 is how many of the students have extra time.</extracomment>
+        <translation>
+            <numerusform>Eine Klassenliste mit %n Person, davon %1 mit Zusatzzeit.</numerusform>
+            <numerusform>Eine Klassenliste mit %n Personen, davon %1 mit Zusatzzeit.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -1487,6 +1542,23 @@ Die Testprüfung fand außerdem:
         <source>The tests joined have different time limits or draws: the joined test has none.</source>
         <translation>Die zusammengeführten Tests haben verschiedene Zeitlimits oder Ziehungen: Der zusammengeführte Test hat keine.</translation>
     </message>
+    <message>
+        <source>%1 is no QTI test: it begins with &lt;%2&gt;.</source>
+        <translation>%1 ist kein QTI-Test: es beginnt mit &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The test %1, listed in the manifest, is missing from the package; the categories it may hold are not read.</source>
+        <translation>Der im Manifest genannte Test %1 fehlt im Paket; die Kategorien, die er enthalten mag, werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 The categories of its items are not read.</source>
+        <extracomment>%1 is why the test cannot be read, one or more whole sentences.</extracomment>
+        <translation>%1 Die Kategorien seiner Items werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The test %1 refers to the item %2, which is missing from the package.</source>
+        <translation>Der Test %1 verweist auf das Item %2, das im Paket fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1945,6 +2017,22 @@ Letzte Antwort: %4</translation>
     <message>
         <source>%1 is not a test file: its first record does not begin with BOT.</source>
         <translation>%1 ist keine Testdatei: Ihr erster Satz beginnt nicht mit BOT.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the test&apos;s folder; only files in it or below it are taken.</source>
+        <translation>%1 verlässt den Ordner des Tests; nur Dateien darin oder darunter werden genommen.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 ist keine lesbare Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, too large to show.</source>
+        <translation>%1 ist größer als %2 MiB, zu groß zum Anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -2990,6 +3078,23 @@ Ihre Änderungen sind noch da, und die Datei ist unverändert.</translation>
             <numerusform>%n Versionen nach %1 auf %2 gedruckt, Startwert %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>The test could not be printed on %1.</source>
+        <extracomment>%1 is the printer&apos;s name, or the file the print dialog was told to print to.</extracomment>
+        <translation>Der Test konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) sent to %1, seed %2.</source>
+        <extracomment>%1 is the printer&apos;s name (or the file printed to), %2 the seed the versions were drawn from.</extracomment>
+        <translation>
+            <numerusform>%n Version an %1 gesendet, Startwert %2.</numerusform>
+            <numerusform>%n Versionen an %1 gesendet, Startwert %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorbel::QuorbelWindow</name>
@@ -3353,6 +3458,11 @@ wiederholen</translation>
     <message>
         <source>Time is up. The questions you did not answer are recorded as not answered.</source>
         <translation>Die Zeit ist um. Die Fragen, die Sie nicht beantwortet haben, werden als nicht beantwortet gespeichert.</translation>
+    </message>
+    <message>
+        <source>Test loaded: %1, %2 questions, a time limit of %3 minutes.</source>
+        <extracomment>%1 is the test&apos;s title, %2 its number of questions, %3 the time limit in minutes.</extracomment>
+        <translation>Test geladen: %1, %2 Fragen, ein Zeitlimit von %3 Minuten.</translation>
     </message>
 </context>
 <context>

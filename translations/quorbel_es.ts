@@ -378,6 +378,61 @@ El verificador de pruebas también encontró:
         <extracomment>%1 is the number to draw, %2 lists categories.</extracomment>
         <translation>Cada intento debe sortear %1 preguntas de cada categoría, pero estas tienen menos y dan todas las que tienen: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <translation>
+            <numerusform>%n sonido</numerusform>
+            <numerusform>%n sonidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <extracomment>%1 is the question&apos;s number, %2 why its picture or sound is not taken.</extracomment>
+        <translation>Pregunta %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture of question %1 has no description: a student who cannot see it hears nothing of it.</source>
+        <translation>La imagen de la pregunta %1 no tiene descripción: quien no puede verla no oye nada de ella.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>the class list is empty</source>
+        <translation>la lista de clase está vacía</translation>
+    </message>
+    <message>
+        <source>the class list&apos;s first row names no column Name</source>
+        <translation>la primera fila de la lista de clase no nombra ninguna columna Name</translation>
+    </message>
+    <message>
+        <source>row %1: the extra time of %2, “%3”, is not a factor from 1 to 10 such as 1.5; the student has none</source>
+        <extracomment>%1 is a row number, %2 a student&apos;s name, %3 what the list holds as their extra time.</extracomment>
+        <translation>fila %1: el tiempo adicional de %2, «%3», no es un factor de 1 a 10 como 1.5; el alumno no tiene ninguno</translation>
+    </message>
+    <message>
+        <source>the class list is too large</source>
+        <translation>la lista de clase es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The class list cannot be read: %1.</source>
+        <translation>La lista de clase no se puede leer: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A class list of %n student(s), %1 of them with extra time.</source>
+        <extracomment>%1 is how many of the students have extra time.</extracomment>
+        <translation>
+            <numerusform>Una lista de clase de %n alumno, %1 de ellos con tiempo adicional.</numerusform>
+            <numerusform>Una lista de clase de %n alumnos, %1 de ellos con tiempo adicional.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -1487,6 +1542,23 @@ El verificador de pruebas también encontró:
         <source>The tests joined have different time limits or draws: the joined test has none.</source>
         <translation>Los tests unidos tienen límites de tiempo o sorteos distintos: el test unido no tiene ninguno.</translation>
     </message>
+    <message>
+        <source>%1 is no QTI test: it begins with &lt;%2&gt;.</source>
+        <translation>%1 no es un test QTI: empieza por &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The test %1, listed in the manifest, is missing from the package; the categories it may hold are not read.</source>
+        <translation>El test %1, listado en el manifiesto, falta en el paquete; las categorías que pueda tener no se leen.</translation>
+    </message>
+    <message>
+        <source>%1 The categories of its items are not read.</source>
+        <extracomment>%1 is why the test cannot be read, one or more whole sentences.</extracomment>
+        <translation>%1 Las categorías de sus ítems no se leen.</translation>
+    </message>
+    <message>
+        <source>The test %1 refers to the item %2, which is missing from the package.</source>
+        <translation>El test %1 remite al ítem %2, que falta en el paquete.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1945,6 +2017,22 @@ Progreso: %3
     <message>
         <source>%1 is not a test file: its first record does not begin with BOT.</source>
         <translation>%1 no es un archivo de prueba: su primer registro no empieza con BOT.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the test&apos;s folder; only files in it or below it are taken.</source>
+        <translation>%1 sale de la carpeta del test; solo se toman archivos dentro de ella o por debajo.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 no es un archivo que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, too large to show.</source>
+        <translation>%1 supera los %2 MiB, demasiado grande para mostrarlo.</translation>
     </message>
 </context>
 <context>
@@ -2990,6 +3078,23 @@ Sus cambios siguen aquí y el archivo está como estaba.</translation>
             <numerusform>%n versiones impresas en %1 sobre %2, semilla %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>The test could not be printed on %1.</source>
+        <extracomment>%1 is the printer&apos;s name, or the file the print dialog was told to print to.</extracomment>
+        <translation>El test no se pudo imprimir en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) sent to %1, seed %2.</source>
+        <extracomment>%1 is the printer&apos;s name (or the file printed to), %2 the seed the versions were drawn from.</extracomment>
+        <translation>
+            <numerusform>%n versión enviada a %1, semilla %2.</numerusform>
+            <numerusform>%n versiones enviadas a %1, semilla %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorbel::QuorbelWindow</name>
@@ -3353,6 +3458,11 @@ los
     <message>
         <source>Time is up. The questions you did not answer are recorded as not answered.</source>
         <translation>Se acabó el tiempo. Las preguntas que no respondió se registran como no respondidas.</translation>
+    </message>
+    <message>
+        <source>Test loaded: %1, %2 questions, a time limit of %3 minutes.</source>
+        <extracomment>%1 is the test&apos;s title, %2 its number of questions, %3 the time limit in minutes.</extracomment>
+        <translation>Test cargado: %1, %2 preguntas, un límite de tiempo de %3 minutos.</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,61 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <extracomment>%1 is the number to draw, %2 lists categories.</extracomment>
         <translation>Chaque essai doit tirer %1 questions de chaque catégorie, mais celles-ci en ont moins et donnent toutes les leurs&#xa0;: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <translation>
+            <numerusform>%n son</numerusform>
+            <numerusform>%n sons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <extracomment>%1 is the question&apos;s number, %2 why its picture or sound is not taken.</extracomment>
+        <translation>Question %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The picture of question %1 has no description: a student who cannot see it hears nothing of it.</source>
+        <translation>L’image de la question %1 n’a pas de description&#xa0;: un élève qui ne peut pas la voir n’en entend rien.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>the class list is empty</source>
+        <translation>la liste de classe est vide</translation>
+    </message>
+    <message>
+        <source>the class list&apos;s first row names no column Name</source>
+        <translation>la première ligne de la liste de classe ne nomme aucune colonne Name</translation>
+    </message>
+    <message>
+        <source>row %1: the extra time of %2, “%3”, is not a factor from 1 to 10 such as 1.5; the student has none</source>
+        <extracomment>%1 is a row number, %2 a student&apos;s name, %3 what the list holds as their extra time.</extracomment>
+        <translation>ligne %1&#xa0;: le temps supplémentaire de %2, «&#xa0;%3&#xa0;», n’est pas un facteur de 1 à 10 comme 1.5&#xa0;; l’élève n’en a pas</translation>
+    </message>
+    <message>
+        <source>the class list is too large</source>
+        <translation>la liste de classe est trop grande</translation>
+    </message>
+    <message>
+        <source>The class list cannot be read: %1.</source>
+        <translation>La liste de classe ne peut pas être lue&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A class list of %n student(s), %1 of them with extra time.</source>
+        <extracomment>%1 is how many of the students have extra time.</extracomment>
+        <translation>
+            <numerusform>Une liste de classe de %n élève, dont %1 avec du temps supplémentaire.</numerusform>
+            <numerusform>Une liste de classe de %n élèves, dont %1 avec du temps supplémentaire.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -1487,6 +1542,23 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>The tests joined have different time limits or draws: the joined test has none.</source>
         <translation>Les tests réunis ont des limites de temps ou des tirages différents&#xa0;: le test réuni n’en a pas.</translation>
     </message>
+    <message>
+        <source>%1 is no QTI test: it begins with &lt;%2&gt;.</source>
+        <translation>%1 n’est pas un test QTI&#xa0;: il commence par &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The test %1, listed in the manifest, is missing from the package; the categories it may hold are not read.</source>
+        <translation>Le test %1, listé dans le manifeste, manque dans le paquet&#xa0;; les catégories qu’il peut contenir ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>%1 The categories of its items are not read.</source>
+        <extracomment>%1 is why the test cannot be read, one or more whole sentences.</extracomment>
+        <translation>%1 Les catégories de ses items ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>The test %1 refers to the item %2, which is missing from the package.</source>
+        <translation>Le test %1 renvoie à l’item %2, qui manque dans le paquet.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1945,6 +2017,22 @@ Dernière réponse&#xa0;: %4</translation>
     <message>
         <source>%1 is not a test file: its first record does not begin with BOT.</source>
         <translation>%1 n’est pas un fichier de test&#xa0;: son premier enregistrement ne commence pas par BOT.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the test&apos;s folder; only files in it or below it are taken.</source>
+        <translation>%1 sort du dossier du test&#xa0;; seuls les fichiers qui s’y trouvent ou en dessous sont pris.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 n’est pas un fichier lisible.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, too large to show.</source>
+        <translation>%1 dépasse %2 Mio, trop grand pour être montré.</translation>
     </message>
 </context>
 <context>
@@ -2990,6 +3078,23 @@ Vos modifications sont toujours là, et le fichier est resté tel quel.</transla
             <numerusform>%n versions imprimées dans %1 sur %2, graine %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimer...</translation>
+    </message>
+    <message>
+        <source>The test could not be printed on %1.</source>
+        <extracomment>%1 is the printer&apos;s name, or the file the print dialog was told to print to.</extracomment>
+        <translation>Le test n’a pas pu être imprimé sur %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) sent to %1, seed %2.</source>
+        <extracomment>%1 is the printer&apos;s name (or the file printed to), %2 the seed the versions were drawn from.</extracomment>
+        <translation>
+            <numerusform>%n version envoyée à %1, graine %2.</numerusform>
+            <numerusform>%n versions envoyées à %1, graine %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorbel::QuorbelWindow</name>
@@ -3353,6 +3458,11 @@ réponses</translation>
     <message>
         <source>Time is up. The questions you did not answer are recorded as not answered.</source>
         <translation>Le temps est écoulé. Les questions auxquelles vous n’avez pas répondu sont enregistrées comme non répondues.</translation>
+    </message>
+    <message>
+        <source>Test loaded: %1, %2 questions, a time limit of %3 minutes.</source>
+        <extracomment>%1 is the test&apos;s title, %2 its number of questions, %3 the time limit in minutes.</extracomment>
+        <translation>Test chargé&#xa0;: %1, %2 questions, une limite de temps de %3 minutes.</translation>
     </message>
 </context>
 <context>

@@ -168,12 +168,11 @@ QVector<Finding> checkClassList(const QString &path)
     const int withExtraTime =
         static_cast<int>(std::count_if(list->members.cbegin(), list->members.cend(),
                                        [](const ClassMember &m) { return m.extraTime > 1.0; }));
-    QVector<Finding> findings{{1, Severity::Note,
-                               //: %1 is how many of the students have extra time.
-                               QCoreApplication::translate(
-                                   "ClassList", "A class list of %n student(s), %1 of them with extra time.",
-                                   nullptr, static_cast<int>(list->members.size()))
-                                   .arg(withExtraTime)}};
+    const int students = static_cast<int>(list->members.size());
+    //: %1 is how many of the students have extra time.
+    const QString summary = QCoreApplication::translate(
+        "ClassList", "A class list of %n student(s), %1 of them with extra time.", nullptr, students);
+    QVector<Finding> findings{{1, Severity::Note, summary.arg(withExtraTime)}};
     for (const QString &problem : list->problems)
         findings.append({0, Severity::Warning, problem});
     return findings;
