@@ -37,9 +37,9 @@ bool isSafeEntryName(const QString &name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-// Reads the current entry, refusing once the package as a whole has expanded past
-// its limit; the sizes the zip states are not trusted, only the bytes that come out.
-Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
+} // namespace
+
+Expected<QByteArray> readZipEntry(QuaZip &zip, qint64 &budget)
 {
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
@@ -69,6 +69,8 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
         return makeError(Error::Code::Failed, QCoreApplication::translate("Formats", "an entry is damaged."));
     return bytes;
 }
+
+namespace {
 
 // The QTI 2.1 items the manifest lists, in its order; refused when it lists only QTI 1.2.
 Expected<QStringList> manifestItems(const QByteArray &manifest)
@@ -125,7 +127,7 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
     if (!zip.setCurrentFile(QStringLiteral("imsmanifest.xml")))
         return packageError(path, QCoreApplication::translate("Formats", "it has no imsmanifest.xml."));
     qint64 budget = kMaxPackageBytes;
-    Expected<QByteArray> manifest = readEntry(zip, budget);
+    Expected<QByteArray> manifest = readZipEntry(zip, budget);
     if (!manifest)
         return packageError(path, manifest.error().message);
 
@@ -154,7 +156,7 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
                                      .arg(name)});
             continue;
         }
-        Expected<QByteArray> entry = readEntry(zip, budget);
+        Expected<QByteArray> entry = readZipEntry(zip, budget);
         if (!entry)
             return packageError(path, entry.error().message);
         Expected<QtiItem> one = readQtiPackageItem(*entry, name);
