@@ -2,7 +2,7 @@
 set -euo pipefail
 
 QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6sql6-sqlite libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The fuzz targets need clang and its libFuzzer and sanitizer runtimes.
 QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,

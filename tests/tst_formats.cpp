@@ -18,6 +18,9 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -92,6 +95,77 @@ void writeZip(const QString &path, const QVector<QPair<QString, QByteArray>> &en
     zip.close();
 }
 
+// One note of an Anki deck: its note type, its fields (joined as Anki joins them) and its deck.
+struct DeckNote
+{
+    qint64 type;
+    QStringList fields;
+    qint64 deck = 1;
+};
+
+// The models and decks of a small deck: a basic note type (1), a cloze type (2), and
+// the decks "Languages::French" (1) and "Languages::German" (2).
+const char *const kDeckModels =
+    R"({"1": {"name": "Basic", "type": 0, "flds": [{"name": "Front"}, {"name": "Back"}]},)"
+    R"( "2": {"name": "Cloze", "type": 1, "flds": [{"name": "Text"}, {"name": "Extra"}]}})";
+const char *const kDeckDecks = R"({"1": {"name": "Languages::French"}, "2": {"name": "Languages::German"}})";
+
+// A SQLite collection with as much of Anki's schema as a reader needs, as the bytes of its file.
+QByteArray deckCollection(const QString &folder, const QVector<DeckNote> &notes)
+{
+    const QString file = QDir(folder).filePath(QStringLiteral("made.anki2"));
+    QFile::remove(file);
+    const QString connection = QStringLiteral("test-deck");
+    bool made = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        made = db.open();
+        QSqlQuery query(db);
+        for (const char *statement :
+             {"CREATE TABLE col (id integer primary key, models text, decks text)",
+              "CREATE TABLE notes (id integer primary key, mid integer, flds text, tags text)",
+              "CREATE TABLE cards (id integer primary key, nid integer, did integer, ord integer)"})
+            made = made && query.exec(QLatin1String(statement));
+        made = made && query.prepare(QStringLiteral("INSERT INTO col VALUES (1, ?, ?)"));
+        query.addBindValue(QString::fromUtf8(kDeckModels));
+        query.addBindValue(QString::fromUtf8(kDeckDecks));
+        made = made && query.exec();
+        qint64 id = 0;
+        for (const DeckNote &note : notes) {
+            ++id;
+            made = made && query.prepare(QStringLiteral("INSERT INTO notes VALUES (?, ?, ?, '')"));
+            query.addBindValue(id);
+            query.addBindValue(note.type);
+            query.addBindValue(note.fields.join(QChar(0x1f)));
+            made = made && query.exec();
+            made = made && query.prepare(QStringLiteral("INSERT INTO cards VALUES (?, ?, ?, 0)"));
+            query.addBindValue(id);
+            query.addBindValue(id);
+            query.addBindValue(note.deck);
+            made = made && query.exec();
+        }
+        if (!made)
+            qWarning() << query.lastError().text() << db.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QFile read(file);
+    if (!made || !read.open(QIODevice::ReadOnly))
+        return {};
+    return read.readAll();
+}
+
+// A deck of a basic note in each deck, markup, a picture, a sound and a cloze note.
+QVector<DeckNote> sampleDeckNotes()
+{
+    return {{1, {"<b>le chat</b>", "the cat"}, 1},
+            {1, {"der Hund", "the dog &amp; <i>its</i> bone"}, 2},
+            {1, {"la maison<br><img src=\"house.jpg\">", "the house"}, 1},
+            {1, {"das Haus [sound:haus.mp3]", "the house"}, 2},
+            {2, {"Paris is the {{c1::capital}} of France", ""}, 1}};
+}
+
 QVector<QPair<QString, QByteArray>> folderEntries(const QString &folder)
 {
     QVector<QPair<QString, QByteArray>> entries;
@@ -142,6 +216,10 @@ private slots:
     void detectsFormat_data();
     void detectsFormat();
     void importsQtiPackage();
+    void readsAnkiDeck();
+    void refusesBrokenDeck_data();
+    void refusesBrokenDeck();
+    void convertsAnkiDeckFromCommandLine();
     void readsQtiItemLayouts_data();
     void readsQtiItemLayouts();
     void qtiItemKeepsOnlyTheQuestion_data();
@@ -682,6 +760,9 @@ void FormatsTest::detectsFormat_data()
     QTest::newRow("kvtml") << "x.xml" << QByteArray("<?xml version=\"1.0\"?><kvtml version=\"2.0\">")
                            << int(Format::Kvtml);
     QTest::newRow("zip") << "x.bin" << QByteArray("PK\x03\x04rest") << int(Format::Qti);
+    QTest::newRow("anki deck by name") << "x.apkg" << QByteArray("PK\x03\x04rest") << int(Format::Apkg);
+    QTest::newRow("anki deck by content")
+        << "x.zip" << QByteArrayLiteral("PK\x03\x04\x14\0\0\0\0\0collection.anki21") << int(Format::Apkg);
     QTest::newRow("quorbel") << "x.txt" << QByteArray("\"BOT\",\"T\",,\r\n") << int(Format::Quorbel);
     QTest::newRow("tab separated") << "x.txt" << QByteArray("front\tback\n") << int(Format::Cards);
     QTest::newRow("excel sep= line") << "x.txt" << QByteArray("sep=;\r\nBOT;T;;\r\n") << int(Format::Quorbel);
@@ -830,6 +911,143 @@ void FormatsTest::qtiCategoriesFromNestedSections()
     compareFindings(described(result->findings), findings);
 }
 
+// Basic notes become questions, front asks and back answers, as plain text; each deck
+// of a deck with sub-decks is a category; what is not kept is told.
+void FormatsTest::readsAnkiDeck()
+{
+    TestEnvironment t;
+    const QString path = t.dir.filePath(QStringLiteral("words.apkg"));
+    const QByteArray collection = deckCollection(t.dir.path(), sampleDeckNotes());
+    QVERIFY(!collection.isEmpty());
+    writeZip(path, {{QStringLiteral("collection.anki2"), collection}, {QStringLiteral("media"), "{}"}});
+    const Expected<Conversion> result = readFormatFile(path);
+    QVERIFY2(result, qPrintable(result.error().message));
+    QCOMPARE(result->title, QStringLiteral("words"));
+    QCOMPARE(described(result->questions),
+             (QStringList{"|le chat|the cat|[French]", "|der Hund|the dog & its bone|[German]",
+                          "|la maison|the house|[French]", "|das Haus|the house|[German]"}));
+    compareFindings(described(result->findings),
+                    {"0 warning: Note 3 has a picture or a sound; pictures and sounds are not kept yet.",
+                     "0 warning: Note 4 has a picture or a sound; pictures and sounds are not kept yet.",
+                     "0 warning: 1 cloze note(s) are skipped"});
+
+    // The newer collection is read when Anki wrote both; one deck alone is no category.
+    const QByteArray newer = deckCollection(t.dir.path(), {{1, {"uno", "one"}, 1}, {1, {"dos", "two"}, 1}});
+    writeZip(path, {{QStringLiteral("collection.anki2"), collection},
+                    {QStringLiteral("collection.anki21"), newer}});
+    const Expected<Conversion> both = readFormatFile(path);
+    QVERIFY2(both, qPrintable(both.error().message));
+    QCOMPARE(described(both->questions), (QStringList{"|uno|one", "|dos|two"}));
+    QVERIFY(both->findings.isEmpty());
+
+    // Read only: offered for no export, and refused by name.
+    QVERIFY(!allFormats().contains(Format::Apkg));
+    const Expected<Written> written = writeFormat(Format::Apkg, QStringLiteral("T"), both->questions, {});
+    QVERIFY(!written);
+    QCOMPARE(written.error().message,
+             QStringLiteral("Quorbel reads Anki deck files but does not write them."));
+}
+
+void FormatsTest::refusesBrokenDeck_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("content"); // "deck" stands for a good collection
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no collection") << "media" << QByteArray("{}") << "it holds no Anki collection.";
+    QTest::newRow("only the compressed collection")
+        << "collection.anki21b" << QByteArray("(zstd)") << "compressed form of newer Anki versions";
+    QTest::newRow("not SQLite") << "collection.anki2" << QByteArray("<html>not a database</html>")
+                                << "its collection is no SQLite database.";
+    QTest::newRow("damaged SQLite") << "collection.anki2" << QByteArrayLiteral("SQLite format 3\0garbage")
+                                    << "cannot be read as an Anki deck";
+    QTest::newRow("no tables") << "collection.anki2" << QByteArray("CREATE TABLE other (x integer)")
+                               << "its collection has no table \u201Ccol\u201D.";
+    QTest::newRow("endless view")
+        << "collection.anki2"
+        << QByteArray("CREATE TABLE col (models text, decks text);"
+                      "CREATE TABLE cards (nid integer, did integer, ord integer);"
+                      "CREATE VIEW notes AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+                      "SELECT x AS id, 1 AS mid, 'a' AS flds FROM r")
+        << "its table \u201Cnotes\u201D is not a plain table";
+    QTest::newRow("generated column")
+        << "collection.anki2"
+        << QByteArray("CREATE TABLE col (models text, decks text);"
+                      "CREATE TABLE cards (nid integer, did integer, ord integer);"
+                      "CREATE TABLE notes (id integer, mid integer, flds text AS (zeroblob(900000000)))")
+        << "its table \u201Cnotes\u201D is not a plain table";
+    QTest::newRow("zip bomb") << "collection.anki2" << QByteArray("bomb") << "expand past 64 MB";
+}
+
+// A deck that is no deck is refused with its reason, and nothing is left behind.
+void FormatsTest::refusesBrokenDeck()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    TestEnvironment t;
+    if (content.startsWith("CREATE")) {
+        // A database of these statements instead of Anki's tables.
+        const QString file = t.dir.filePath(QStringLiteral("made.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("made"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            for (const QByteArray &statement : content.split(';'))
+                QVERIFY2(QSqlQuery(db).exec(QString::fromUtf8(statement)), statement.constData());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("made"));
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        content = read.readAll();
+    } else if (content == "bomb") {
+        content = QByteArray("SQLite format 3\0", 16) + QByteArray(kMaxPackageBytes, '\0');
+    }
+    const QString path = t.dir.filePath(QStringLiteral("broken.apkg"));
+    writeZip(path, {{entry, content}});
+    // A temporary folder of this test's own, to see that the reader leaves nothing in it.
+    const QString temporary = t.dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const Expected<Conversion> result = readFormatFile(path);
+    if (hadTemporary)
+        qputenv("TMPDIR", oldTemporary);
+    else
+        qunsetenv("TMPDIR");
+    QVERIFY(!result);
+    QVERIFY2(result.error().message.contains(reason), qPrintable(result.error().message));
+    QVERIFY2(result.error().message.contains(path), qPrintable(result.error().message));
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+}
+
+void FormatsTest::convertsAnkiDeckFromCommandLine()
+{
+    TestEnvironment t;
+    const QString deck = t.dir.filePath(QStringLiteral("deck.apkg"));
+    writeZip(deck, {{QStringLiteral("collection.anki2"), deckCollection(t.dir.path(), sampleDeckNotes())}});
+    const QString csv = t.dir.filePath(QStringLiteral("out.csv"));
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const std::optional<int> status = runCommandLine(
+        {QStringLiteral("quorbel"), QStringLiteral("--convert"), deck, QStringLiteral("-o"), csv}, outStream,
+        errStream);
+    outStream.flush();
+    errStream.flush();
+    QCOMPARE(status, std::optional<int>(0));
+    QVERIFY2((out + err).contains(QLatin1String("pictures and sounds are not kept yet")),
+             qPrintable(out + err));
+    const Expected<TestFile> contents = readTestFile(csv);
+    QVERIFY2(contents, qPrintable(contents.error().message));
+    QCOMPARE(described(contents->questions),
+             (QStringList{"|le chat|the cat|[French]", "|der Hund|the dog & its bone|[German]",
+                          "|la maison|the house|[French]", "|das Haus|the house|[German]"}));
+}
+
 void FormatsTest::readsQtiItemLayouts_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -848,10 +1066,9 @@ void FormatsTest::readsQtiItemLayouts_data()
         << QByteArray(choice).replace("Which?", "W<!-- 1 -->h<!-- 2 -->ich" +
                                                     QByteArray("<!---->").repeated(100000) + "?")
         << QStringList{"|Which?|y|~x"};
-    QTest::newRow("text entry in a paragraph")
-        << QByteArray(
-               "<div><p>Two and two make <textEntryInteraction responseIdentifier=\"RESPONSE\"/>.</p></div>")
-        << QStringList{"|Two and two make _____.|y"};
+    QTest::newRow("text entry in a paragraph") << QByteArray("<div><p>Two and two make <textEntryInteraction "
+                                                             "responseIdentifier=\"RESPONSE\"/>.</p></div>")
+                                               << QStringList{"|Two and two make _____.|y"};
 }
 
 void FormatsTest::readsQtiItemLayouts()
@@ -903,8 +1120,10 @@ void FormatsTest::qtiItemKeepsOnlyTheQuestion_data()
         << QStringList{"0 error: No question in the file fits",
                        "1 warning: items/i.xml: a choice inside the text cannot be shown in Quorbel"};
     QTest::newRow("formula")
-        << "<p>Einstein: <math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>E</mi><mo>=</mo><mi>m</mi>"
-           "<msup><mi>c</mi><mn>2</mn></msup></math></p><choiceInteraction responseIdentifier=\"RESPONSE\" "
+        << "<p>Einstein: <math "
+           "xmlns=\"http://www.w3.org/1998/Math/MathML\"><mi>E</mi><mo>=</mo><mi>m</mi>"
+           "<msup><mi>c</mi><mn>2</mn></msup></math></p><choiceInteraction "
+           "responseIdentifier=\"RESPONSE\" "
            "maxChoices=\"1\">" +
                choices
         << QStringList{"|Einstein: E=mc2|False|~True"}
@@ -1043,7 +1262,8 @@ void FormatsTest::quickMoodleReaderAgreesWithQt_data()
                 QByteArray(one).replace("</question>", "<hint/></question>"))
         << true;
     QTest::newRow("tags over lines")
-        << quiz("\n<question\n type=\"multichoice\"\n>\n<questiontext\n><text\n>Q\n</text\n></questiontext>"
+        << quiz("\n<question\n "
+                "type=\"multichoice\"\n>\n<questiontext\n><text\n>Q\n</text\n></questiontext>"
                 "<answer\n fraction=\"50.5\"\n\n/><answer fraction=\"1e2\"><text>A</text><feedback><text>"
                 "f</text></feedback></answer><answer fraction=\"007\"><text>B</text></answer><hint\n/>\n"
                 "</question\n>\n" +
@@ -1129,7 +1349,8 @@ void FormatsTest::refusesHostileZip()
 void FormatsTest::refusesEndlessInput_data()
 {
     QTest::addColumn<int>("format");
-    for (Format format : {Format::Aiken, Format::Gift, Format::MoodleXml, Format::Cards, Format::Kvtml})
+    for (Format format :
+         {Format::Aiken, Format::Gift, Format::MoodleXml, Format::Cards, Format::Kvtml, Format::Apkg})
         QTest::newRow(qPrintable(formatKey(format))) << int(format);
 }
 
@@ -1401,10 +1622,10 @@ void FormatsTest::edgesOfReaders_data()
     QTest::addColumn<QString>("told"); // the start of the error, or of a finding
     QTest::newRow("moodle answers all of no credit")
         << int(Format::MoodleXml)
-        << QByteArray(
-               "<quiz><question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>"
-               "<answer fraction=\"0\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>"
-               "</question></quiz>")
+        << QByteArray("<quiz><question type=\"multichoice\"><questiontext><text>Q?</text></questiontext>"
+                      "<answer fraction=\"0\"><text>a</text></answer><answer "
+                      "fraction=\"0\"><text>b</text></answer>"
+                      "</question></quiz>")
         << "1 warning: No answer of the question is marked correct";
     QTest::newRow("kvtml 1") << int(Format::Kvtml)
                              << QByteArray("<kvtml version=\"1.0\"><e><o>a</o></e></kvtml>")
@@ -1538,7 +1759,8 @@ void FormatsTest::giftOutputParsesWithGiftPegjs()
             "else if(q.type==='Matching'){for(const m of q.matchPairs)"
             "console.log(JSON.stringify(['M',q.stem.text,m.subquestion.text,m.subanswer]));}"
             "else "
-            "if(q.type==='TF')console.log(JSON.stringify(['TF',q.stem.text,q.isTrue?'True':'False','2']));"
+            "if(q.type==='TF')console.log(JSON.stringify(['TF',q.stem.text,q.isTrue?'True':'False','2']))"
+            ";"
             "else if(q.type==='Category')console.log(JSON.stringify(['C',q.title]));"
             "else console.log(q.type);}");
         QProcess process;

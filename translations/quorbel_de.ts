@@ -1559,6 +1559,70 @@ Die Testprüfung fand außerdem:
         <source>The test %1 refers to the item %2, which is missing from the package.</source>
         <translation>Der Test %1 verweist auf das Item %2, das im Paket fehlt.</translation>
     </message>
+    <message>
+        <source>“%1” cannot be read as an Anki deck: %2</source>
+        <translation>„%1“ kann nicht als Anki-Stapel gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>its collection has no table “%1”.</source>
+        <translation>seine Sammlung hat keine Tabelle „%1“.</translation>
+    </message>
+    <message>
+        <source>its table “%1” is not a plain table, as Anki writes it.</source>
+        <translation>seine Tabelle „%1“ ist keine einfache Tabelle, wie Anki sie schreibt.</translation>
+    </message>
+    <message>
+        <source>its collection holds no note types.</source>
+        <translation>seine Sammlung enthält keine Notiztypen.</translation>
+    </message>
+    <message>
+        <source>its cards cannot be read (%1).</source>
+        <translation>seine Karten können nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>its notes cannot be read (%1).</source>
+        <translation>seine Notizen können nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>it holds only a collection in the compressed form of newer Anki versions; export it again with “Support older Anki versions” checked.</source>
+        <translation>er enthält nur eine Sammlung in der komprimierten Form neuerer Anki-Versionen; exportieren Sie ihn erneut mit „Support older Anki versions“.</translation>
+    </message>
+    <message>
+        <source>it holds no Anki collection.</source>
+        <translation>er enthält keine Anki-Sammlung.</translation>
+    </message>
+    <message>
+        <source>its collection is no SQLite database.</source>
+        <translation>seine Sammlung ist keine SQLite-Datenbank.</translation>
+    </message>
+    <message>
+        <source>Note %1 has no second field to answer with and is skipped.</source>
+        <translation>Notiz %1 hat kein zweites Feld als Antwort und wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
+        <translation>Notiz %1 hat ein Bild oder einen Ton; Bilder und Töne werden noch nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
+        <translation>%1 Lückentext-Notiz(en) werden übersprungen: Eine Lücke im Text ist keine Multiple-Choice-Frage.</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of a note type the deck does not describe are skipped.</source>
+        <translation>%1 Notiz(en) eines Notiztyps, den der Stapel nicht beschreibt, werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 notes are read; the others are left out.</source>
+        <translation>Nur die ersten %1 Notizen werden gelesen; die übrigen werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Anki deck</source>
+        <translation>Anki-Stapel</translation>
+    </message>
+    <message>
+        <source>Quorbel reads %1 files but does not write them.</source>
+        <translation>Quorbel liest %1-Dateien, schreibt sie aber nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2040,7 +2104,7 @@ Letzte Antwort: %4</translation>
     <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation>Fragendateien (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Alle Dateien (*)</translation>
+        <translation type="vanished">Fragendateien (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1: line %2: %3</source>
@@ -2051,6 +2115,11 @@ Letzte Antwort: %4</translation>
         <source>%1: %2</source>
         <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Fragendateien (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -1559,6 +1559,70 @@ El verificador de pruebas también encontró:
         <source>The test %1 refers to the item %2, which is missing from the package.</source>
         <translation>El test %1 remite al ítem %2, que falta en el paquete.</translation>
     </message>
+    <message>
+        <source>“%1” cannot be read as an Anki deck: %2</source>
+        <translation>«%1» no se puede leer como mazo de Anki: %2</translation>
+    </message>
+    <message>
+        <source>its collection has no table “%1”.</source>
+        <translation>su colección no tiene la tabla «%1».</translation>
+    </message>
+    <message>
+        <source>its table “%1” is not a plain table, as Anki writes it.</source>
+        <translation>su tabla «%1» no es una tabla simple, como las escribe Anki.</translation>
+    </message>
+    <message>
+        <source>its collection holds no note types.</source>
+        <translation>su colección no contiene tipos de nota.</translation>
+    </message>
+    <message>
+        <source>its cards cannot be read (%1).</source>
+        <translation>sus tarjetas no se pueden leer (%1).</translation>
+    </message>
+    <message>
+        <source>its notes cannot be read (%1).</source>
+        <translation>sus notas no se pueden leer (%1).</translation>
+    </message>
+    <message>
+        <source>it holds only a collection in the compressed form of newer Anki versions; export it again with “Support older Anki versions” checked.</source>
+        <translation>solo contiene una colección en la forma comprimida de las versiones nuevas de Anki; expórtelo de nuevo con «Support older Anki versions» marcado.</translation>
+    </message>
+    <message>
+        <source>it holds no Anki collection.</source>
+        <translation>no contiene ninguna colección de Anki.</translation>
+    </message>
+    <message>
+        <source>its collection is no SQLite database.</source>
+        <translation>su colección no es una base de datos SQLite.</translation>
+    </message>
+    <message>
+        <source>Note %1 has no second field to answer with and is skipped.</source>
+        <translation>La nota %1 no tiene un segundo campo como respuesta y se omite.</translation>
+    </message>
+    <message>
+        <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
+        <translation>La nota %1 tiene una imagen o un sonido; las imágenes y los sonidos aún no se conservan.</translation>
+    </message>
+    <message>
+        <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
+        <translation>Se omiten %1 nota(s) de huecos: un hueco en un texto no es una pregunta de opción múltiple.</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of a note type the deck does not describe are skipped.</source>
+        <translation>Se omiten %1 nota(s) de un tipo que el mazo no describe.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 notes are read; the others are left out.</source>
+        <translation>Solo se leen las primeras %1 notas; las demás se dejan fuera.</translation>
+    </message>
+    <message>
+        <source>Anki deck</source>
+        <translation>Mazo de Anki</translation>
+    </message>
+    <message>
+        <source>Quorbel reads %1 files but does not write them.</source>
+        <translation>Quorbel lee archivos %1 pero no los escribe.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2040,7 +2104,7 @@ Progreso: %3
     <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation>Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Todos los archivos (*)</translation>
+        <translation type="vanished">Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1: line %2: %3</source>
@@ -2051,6 +2115,11 @@ Progreso: %3
         <source>%1: %2</source>
         <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

@@ -1559,6 +1559,70 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>The test %1 refers to the item %2, which is missing from the package.</source>
         <translation>Le test %1 renvoie à l’item %2, qui manque dans le paquet.</translation>
     </message>
+    <message>
+        <source>“%1” cannot be read as an Anki deck: %2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu comme paquet Anki&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its collection has no table “%1”.</source>
+        <translation>sa collection n’a pas de table «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>its table “%1” is not a plain table, as Anki writes it.</source>
+        <translation>sa table «&#xa0;%1&#xa0;» n’est pas une table simple, comme Anki les écrit.</translation>
+    </message>
+    <message>
+        <source>its collection holds no note types.</source>
+        <translation>sa collection ne contient aucun type de note.</translation>
+    </message>
+    <message>
+        <source>its cards cannot be read (%1).</source>
+        <translation>ses cartes ne peuvent pas être lues (%1).</translation>
+    </message>
+    <message>
+        <source>its notes cannot be read (%1).</source>
+        <translation>ses notes ne peuvent pas être lues (%1).</translation>
+    </message>
+    <message>
+        <source>it holds only a collection in the compressed form of newer Anki versions; export it again with “Support older Anki versions” checked.</source>
+        <translation>il ne contient qu’une collection sous la forme compressée des versions récentes d’Anki&#xa0;; exportez-le à nouveau avec «&#xa0;Support older Anki versions&#xa0;» coché.</translation>
+    </message>
+    <message>
+        <source>it holds no Anki collection.</source>
+        <translation>il ne contient aucune collection Anki.</translation>
+    </message>
+    <message>
+        <source>its collection is no SQLite database.</source>
+        <translation>sa collection n’est pas une base de données SQLite.</translation>
+    </message>
+    <message>
+        <source>Note %1 has no second field to answer with and is skipped.</source>
+        <translation>La note %1 n’a pas de second champ pour répondre et est ignorée.</translation>
+    </message>
+    <message>
+        <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
+        <translation>La note %1 a une image ou un son&#xa0;; les images et les sons ne sont pas encore gardés.</translation>
+    </message>
+    <message>
+        <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
+        <translation>%1 note(s) à trous sont ignorées&#xa0;: un trou dans un texte n’est pas une question à choix multiple.</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of a note type the deck does not describe are skipped.</source>
+        <translation>%1 note(s) d’un type que le paquet ne décrit pas sont ignorées.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 notes are read; the others are left out.</source>
+        <translation>Seules les %1 premières notes sont lues&#xa0;; les autres sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>Anki deck</source>
+        <translation>Paquet Anki</translation>
+    </message>
+    <message>
+        <source>Quorbel reads %1 files but does not write them.</source>
+        <translation>Quorbel lit les fichiers %1 mais ne les écrit pas.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2040,7 +2104,7 @@ Dernière réponse&#xa0;: %4</translation>
     <message>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation>Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Tous les fichiers (*)</translation>
+        <translation type="vanished">Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1: line %2: %3</source>
@@ -2051,6 +2115,11 @@ Dernière réponse&#xa0;: %4</translation>
         <source>%1: %2</source>
         <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the message.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

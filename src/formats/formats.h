@@ -24,6 +24,7 @@ enum class Format {
     Cards,     // Anki's and Quizlet's text export: front, separator, back
     Kvtml,     // KDE's vocabulary files (KWordQuiz, Parley), version 2
     Qti,       // IMS QTI 2.1 content package (a zip)
+    Apkg,      // Anki deck: a zip around a SQLite database; read only
 };
 
 // What a file of another program became: the questions that fit Quorbel's model,
@@ -63,14 +64,17 @@ struct Written
     QVector<Finding> findings;
 };
 
-// "quorbel", "aiken", "gift", "moodle", "cards", "kvtml", "qti".
+// "quorbel", "aiken", "gift", "moodle", "cards", "kvtml", "qti", "apkg".
 QString formatKey(Format format);
 // The name a teacher knows the format by: "Moodle XML", "Anki or Quizlet text".
 QString formatTitle(Format format);
 // The usual file-name extension, without the dot.
 QString formatExtension(Format format);
-// Every format, in the order menus list them.
+// Every format Quorbel writes, in the order menus list them. Formats it only reads
+// (Anki decks) are known by key and recognised, but not listed here.
 QVector<Format> allFormats();
+// Whether Quorbel writes the format, not only reads it.
+bool formatIsWritable(Format format);
 // A format by its key ("gift") or a common other name ("anki", "quizlet", "xml", "csv").
 std::optional<Format> formatFromKey(const QString &key);
 // The format a file is in, from its name and its first bytes; nothing when neither tells.

@@ -30,7 +30,7 @@ struct FormatRow
     QStringList aliases;
     Recognise recognise;
     Reader read;
-    Writer write;
+    Writer write; // none for a format that is only read
     // Whether the reader's errors name the file themselves; the others' are told with
     // the file and the format in front.
     bool errorsNameFile = false;
@@ -112,6 +112,17 @@ const QVector<FormatRow> &formatTable()
          recogniseCards,
          readCards,
          writeCards},
+        {Format::Apkg,
+         "apkg",
+         QT_TRANSLATE_NOOP("Formats", "Anki deck"),
+         true,
+         "apkg",
+         {},
+         {},
+         recogniseApkg,
+         readApkg,
+         nullptr, // read only: Quorbel makes no decks
+         true},
     };
     return table;
 }
@@ -181,8 +192,14 @@ QVector<Format> allFormats()
 {
     QVector<Format> formats;
     for (const FormatRow &row : formatTable())
-        formats << row.format;
+        if (row.write)
+            formats << row.format;
     return formats;
+}
+
+bool formatIsWritable(Format format)
+{
+    return rowOf(format).write != nullptr;
 }
 
 std::optional<Format> formatFromKey(const QString &key)
@@ -240,6 +257,11 @@ Expected<Conversion> readFormat(Format format, const QByteArray &bytes, const QS
 Expected<Written> writeFormat(Format format, const QString &title, const QVector<Question> &questions,
                               const ExportOptions &options)
 {
+    if (!formatIsWritable(format))
+        return makeError(
+            Error::Code::Failed,
+            QCoreApplication::translate("Formats", "Quorbel reads %1 files but does not write them.")
+                .arg(formatTitle(format)));
     Expected<Written> written = rowOf(format).write(title, questions, options);
     if (written && format != Format::Quorbel && !options.rules.isEmpty())
         written->findings.append(

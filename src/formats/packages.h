@@ -1,6 +1,9 @@
 #pragma once
 
 #include "formats/formats.h"
+#include "formats/readers.h"
+
+class QuaZip;
 
 // The QTI content package (a zip). Apart from the core library because the zip
 // library brings a Qt module of its own, which the core library does not link.
@@ -11,6 +14,10 @@ inline constexpr qint64 kMaxPackageBytes = 64 * 1024 * 1024;
 // Packages of more items than this are refused: far beyond any question bank.
 inline constexpr int kMaxPackageItems = 20000;
 
+// Reads the zip's current entry, taking what comes out from budget and refusing once
+// it runs out: the sizes a zip states are not trusted, only the bytes that come out.
+Expected<QByteArray> readZipEntry(QuaZip &zip, qint64 &budget);
+
 // Reads a QTI 2.1 content package: its manifest, then each item it lists.
 // sourceName names the package in messages and titles it.
 Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &sourceName);
@@ -18,5 +25,10 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &sour
 // A QTI 2.1 content package of the questions, as the bytes of its zip.
 Expected<Written> writeQtiPackage(const QString &title, const QVector<Question> &questions,
                                   const ExportOptions &options);
+
+// Reads the text of an Anki deck (.apkg: a zip around Anki's SQLite collection).
+// Only reading: Quorbel makes no decks.
+int recogniseApkg(const Sniff &sniff);
+Expected<Conversion> readApkg(const QByteArray &bytes, const QString &sourceName);
 
 } // namespace quorbel

@@ -38,9 +38,9 @@ bool isSafeEntryName(const QString &name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-// Reads the current entry, refusing once the package as a whole has expanded past
-// its limit; the sizes the zip states are not trusted, only the bytes that come out.
-Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
+} // namespace
+
+Expected<QByteArray> readZipEntry(QuaZip &zip, qint64 &budget)
 {
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
@@ -70,6 +70,8 @@ Expected<QByteArray> readEntry(QuaZip &zip, qint64 &budget)
         return makeError(Error::Code::Failed, QCoreApplication::translate("Formats", "an entry is damaged."));
     return bytes;
 }
+
+namespace {
 
 // What a manifest lists: its QTI 2.1 items in its order, and its tests, which tell the
 // items' categories.
@@ -141,7 +143,7 @@ QHash<QString, QString> readCategories(QuaZip &zip, qint64 &budget, const QStrin
                                  .arg(test)});
             continue;
         }
-        const Expected<QByteArray> entry = readEntry(zip, budget);
+        const Expected<QByteArray> entry = readZipEntry(zip, budget);
         const Expected<QVector<QtiTestRef>> refs =
             entry ? readQtiTest(*entry, name) : Expected<QVector<QtiTestRef>>(entry.error());
         if (!refs) {
@@ -197,7 +199,7 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
     if (!zip.setCurrentFile(QStringLiteral("imsmanifest.xml")))
         return packageError(path, QCoreApplication::translate("Formats", "it has no imsmanifest.xml."));
     qint64 budget = kMaxPackageBytes;
-    Expected<QByteArray> manifest = readEntry(zip, budget);
+    Expected<QByteArray> manifest = readZipEntry(zip, budget);
     if (!manifest)
         return packageError(path, manifest.error().message);
 
@@ -231,7 +233,7 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
                                      .arg(name)});
             continue;
         }
-        Expected<QByteArray> entry = readEntry(zip, budget);
+        Expected<QByteArray> entry = readZipEntry(zip, budget);
         if (!entry)
             return packageError(path, entry.error().message);
         Expected<QtiItem> one = readQtiPackageItem(*entry, name);

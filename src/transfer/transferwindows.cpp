@@ -47,7 +47,7 @@ QString readFilter()
 {
     //: Keep the patterns in brackets as they are.
     return QCoreApplication::translate(
-        "Transfer", "Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)");
+        "Transfer", "Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)");
 }
 
 } // namespace

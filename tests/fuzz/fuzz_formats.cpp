@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const Format kReadable[] = {Format::Aiken, Format::Gift, Format::MoodleXml, Format::Cards,
                                        Format::Kvtml};
     std::optional<Format> format = detectFormat(QString(), bytes.left(8192));
-    if (!format || *format == Format::Quorbel || *format == Format::Qti)
+    // A deck is read through a database file in a temporary folder: too slow for this
+    // target's pace, and it is written by no format, so it gets a target of its own.
+    if (!format || *format == Format::Quorbel || *format == Format::Qti || *format == Format::Apkg)
         format = kReadable[data[0] % 5];
     (void)readQtiItem(bytes, QStringLiteral("item.xml"));
     // The quick Moodle XML scanner reads whatever it takes exactly as Qt's reader does.
