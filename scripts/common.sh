@@ -2,7 +2,10 @@
 set -euo pipefail
 
 QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6sql6-sqlite libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# Read Aloud speaks through Qt TextToSpeech and speech-dispatcher; Debian's qt6-speech-dev needs
+# the QmlIntegration CMake files of qt6-declarative-dev without depending on it.
+QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6sql6-sqlite libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev)
 # The fuzz targets need clang and its libFuzzer and sanitizer runtimes.
 QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,
@@ -18,7 +21,8 @@ QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
 # focus, and xdotool for the keys.
 QUORBEL_SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
     at-spi2-core xvfb dbus python3-pyatspi)
-QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk poppler-utils "${QUORBEL_FUZZ_PACKAGES[@]}"
+QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk poppler-utils
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev "${QUORBEL_FUZZ_PACKAGES[@]}"
     "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}")
 
 as_root() {

@@ -2458,8 +2458,9 @@ void FormatsTest::fileMenuOpensImportAndExport()
     for (const QAction *item : file->actions())
         names << item->objectName();
     const qsizetype at = names.indexOf(QStringLiteral("mnuImportTests"));
-    QCOMPARE(names.mid(at - 1, 6), (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest",
-                                                "mnuEditTest", "mnuPrintTest", "mnuExitItem"}));
+    QCOMPARE(names.mid(at - 1, 7),
+             (QStringList{"mnuClassResults", "mnuImportTests", "mnuExportTest", "mnuEditTest", "mnuPrintTest",
+                          "mnuReadAloud", "mnuExitItem"}));
     QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Import Tests..."));
     QCOMPARE(file->actions().at(at + 1)->text(), QStringLiteral("E&xport Test..."));
 

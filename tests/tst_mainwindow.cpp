@@ -251,6 +251,8 @@ void TestMainWindow::menuHasEveryItem_data()
                           << "&Save Test";
     QTest::addRow("resume") << "mnuResumeTest"
                             << "Res&ume Test";
+    QTest::addRow("read aloud") << "mnuReadAloud"
+                                << "Read &Aloud";
     QTest::addRow("exit") << "mnuExitItem"
                           << "E&xit";
     QTest::addRow("minimize") << "mnuMinimize"

@@ -658,7 +658,7 @@ void TestPrint::fileMenuOpensPrintTest()
     for (const QAction *item : file->actions())
         names << item->objectName();
     const qsizetype at = names.indexOf(QStringLiteral("mnuPrintTest"));
-    QCOMPARE(names.mid(at - 1, 3), (QStringList{"mnuEditTest", "mnuPrintTest", "mnuExitItem"}));
+    QCOMPARE(names.mid(at - 1, 3), (QStringList{"mnuEditTest", "mnuPrintTest", "mnuReadAloud"}));
     QCOMPARE(file->actions().at(at)->text(), QStringLiteral("&Print Test..."));
     QVERIFY(!program.printer().exists());
     file->actions().at(at)->trigger();

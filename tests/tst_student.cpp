@@ -190,9 +190,10 @@ void TestStudent::fileMenuKeepsItsOrder()
     QStringList names;
     for (QAction *item : file->actions())
         names << item->objectName();
-    QCOMPARE(names, (QStringList{"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest",
-                                 "mnuResumeTest", "mnuRetakeWrong", "mnuClassResults", "mnuImportTests",
-                                 "mnuExportTest", "mnuEditTest", "mnuPrintTest", "mnuExitItem"}));
+    QCOMPARE(names,
+             (QStringList{"mnuOpenTestItem", "mnuMakeTestItem", "mnuCombineTestsItem", "mnuSaveTest",
+                          "mnuResumeTest", "mnuRetakeWrong", "mnuClassResults", "mnuImportTests",
+                          "mnuExportTest", "mnuEditTest", "mnuPrintTest", "mnuReadAloud", "mnuExitItem"}));
     QCOMPARE(action(QStringLiteral("mnuRetakeWrong"))->text(), QStringLiteral("Retake &Wrong Answers"));
     QVERIFY(!action(QStringLiteral("mnuRetakeWrong"))->isEnabled());
     QVERIFY(!button(QStringLiteral("RetakeWrong"))->isVisible());

@@ -3533,6 +3533,14 @@ wiederholen</translation>
         <extracomment>%1 is the test&apos;s title, %2 its number of questions, %3 the time limit in minutes.</extracomment>
         <translation>Test geladen: %1, %2 Fragen, ein Zeitlimit von %3 Minuten.</translation>
     </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Read aloud needs a speech service, such as speech-dispatcher; none was found.</source>
+        <translation>Vorlesen braucht einen Sprachdienst wie speech-dispatcher; keiner wurde gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>

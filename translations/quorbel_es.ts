@@ -3533,6 +3533,14 @@ los
         <extracomment>%1 is the test&apos;s title, %2 its number of questions, %3 the time limit in minutes.</extracomment>
         <translation>Test cargado: %1, %2 preguntas, un límite de tiempo de %3 minutos.</translation>
     </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>Leer en &amp;voz alta</translation>
+    </message>
+    <message>
+        <source>Read aloud needs a speech service, such as speech-dispatcher; none was found.</source>
+        <translation>Leer en voz alta necesita un servicio de voz, como speech-dispatcher; no se encontró ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>

@@ -3491,7 +3491,7 @@ réponses</translation>
     </message>
     <message>
         <source>&amp;Print Test...</source>
-        <translation>&amp;Imprimer un test...</translation>
+        <translation>Imprimer u&amp;n test...</translation>
     </message>
     <message>
         <source>&amp;Edit Test...</source>
@@ -3532,6 +3532,14 @@ réponses</translation>
         <source>Test loaded: %1, %2 questions, a time limit of %3 minutes.</source>
         <extracomment>%1 is the test&apos;s title, %2 its number of questions, %3 the time limit in minutes.</extracomment>
         <translation>Test chargé&#xa0;: %1, %2 questions, une limite de temps de %3 minutes.</translation>
+    </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>Lire à &amp;voix haute</translation>
+    </message>
+    <message>
+        <source>Read aloud needs a speech service, such as speech-dispatcher; none was found.</source>
+        <translation>La lecture à voix haute demande un service vocal, comme speech-dispatcher&#xa0;; aucun n’a été trouvé.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "toolkit/multilinebox.h"
 #include "toolkit/optiongroup.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/speaker.h"
 #include "toolkit/textdirection.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ QuorbelWindow::QuorbelWindow(const Environment &env, const FolderTree &tree,
     statusBar()->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->setSizeGripEnabled(false);
     connectControls();
+    setSpeaker(std::make_unique<DesktopSpeaker>());
     reset();
 }
 
@@ -362,6 +364,7 @@ void QuorbelWindow::showStep()
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
     m_answers->showChoices(step.choices, step.offered);
+    showForReading(step.stationary, step.fluid, step.choices, step.offered);
     if (!m_answeringAutomatically)
         m_narrator->presented(step, starting);
 }
@@ -453,6 +456,7 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     m_stationaryBox->setText(review.stationary);
     m_fluidBox->setText(review.fluid);
     m_answers->showReview(review.choices, review.isCorrect, review.chosenOption, review.offered);
+    showForReading(review.stationary, review.fluid, review.choices, review.offered);
     if (review.right)
         setTextColor(m_questionNumber, *review.right ? colors::green() : colors::red());
     announceReview(review);

@@ -28,6 +28,7 @@ class DisplayAdjustments;
 class MultiLineBox;
 class OptionGroup;
 class QuizNarrator;
+class Speaker;
 struct SnapshotEntry;
 
 // The main window, where a student takes a test. The quiz session beneath it
@@ -67,6 +68,10 @@ public:
     // Ticks every second while a timed attempt is under way.
     QTimer *timeLimitTimer() const { return m_timeLimitTimer; }
     int delaySeconds() const;
+    // The speech service Read Aloud speaks through; the window owns it from then on.
+    void setSpeaker(std::unique_ptr<Speaker> speaker);
+    // File, Read Aloud: speaks the question shown, or the reviewed one, with its choices.
+    void readAloud();
 
 public Q_SLOTS:
     // A test picked in the chooser. The first one of the run loads at once; a later
@@ -167,6 +172,12 @@ private:
     void announceTimeLeft(int secondsLeft);
     void onTimeUp();
 
+    // Read Aloud (in quorbelwindow_readaloud.cpp): what it would say for the step shown,
+    // and the one time the student is told that no speech service answers.
+    void showForReading(const QString &stationary, const QString &fluid,
+                        const std::array<QString, 4> &choices, int offered);
+    void tellNoSpeech();
+
     const Environment &m_env;
     const FolderTree &m_tree;
     ResultsSaver m_saver;
@@ -231,6 +242,9 @@ private:
     QPushButton *m_increaseDelay = nullptr;
     QToolButton *m_readMe = nullptr;
     std::unique_ptr<QuizNarrator> m_narrator;
+    std::unique_ptr<Speaker> m_speaker;
+    QString m_readAloudWords; // the step shown, as Read Aloud says it; empty while none is
+    bool m_toldNoSpeech = false;
 
     QTimer *m_closeTimer = nullptr;     // ends the program a moment after closing
     QTimer *m_clockTimer = nullptr;     // refreshes the clock every minute

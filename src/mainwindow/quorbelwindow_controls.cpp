@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -375,6 +376,9 @@ void QuorbelWindow::buildMenu()
                 [this] { Q_EMIT editTestRequested(); });
     addMenuItem(file, QStringLiteral("mnuPrintTest"), tr("&Print Test..."), this,
                 [this] { Q_EMIT printTestRequested(); });
+    QAction *readAloud = addMenuItem(file, QStringLiteral("mnuReadAloud"), tr("Read &Aloud"), this,
+                                     [this] { this->readAloud(); });
+    readAloud->setShortcut(QKeySequence(Qt::Key_F5));
     addMenuItem(file, QStringLiteral("mnuExitItem"), tr("E&xit"), this, [this] {
         Q_EMIT exitChosen();
         closeProgram();
@@ -402,6 +406,7 @@ void QuorbelWindow::resetControls()
     m_startNext->setText(QString());
     m_fluidBox->setText(QString());
     m_stationaryBox->setText(QString());
+    m_readAloudWords.clear();
     for (QPushButton *button : {m_closeButton, m_forward, m_backward, m_retakeWrong}) {
         button->hide();
         button->setEnabled(false);
