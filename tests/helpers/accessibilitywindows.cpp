@@ -211,7 +211,7 @@ int main(int argc, char *argv[])
     program.exporter().get()->hide();
 
     // A test with its own wrong choices, categories and settings, open in the editor.
-    const QString edited = QDir(program.tree().tests()).filePath(QStringLiteral("Capitals.csv"));
+    const QString edited = QDir(program.tree().tests()).filePath(QStringLiteral("Edited Capitals.csv"));
     if (!QFile::copy(QDir(source).filePath(QStringLiteral("tests/data/edittest/capitals.csv")), edited))
         fail(QStringLiteral("could not copy the test to edit"));
     EditTestWindow *editor = program.editTest(edited);
