@@ -71,7 +71,12 @@ void AnswerPanel::showChoices(const std::array<QString, Rows> &choices, int offe
 
 void AnswerPanel::showRows(int offered)
 {
-    m_offered = std::clamp(offered, 1, Rows);
+    // Every name set is an event a screen reader queues, and it drops a queue grown too
+    // long, the next question's words with it: rows that stay as they were are left alone.
+    const int rows = std::clamp(offered, 1, Rows);
+    if (rows == m_offered)
+        return;
+    m_offered = rows;
     for (int j = 0; j < Rows; ++j) {
         // A row that was never offered is not there at all: an empty one would read as
         // a choice left blank, and a screen reader would count it among the answers.
