@@ -387,9 +387,9 @@ void Program::showEditTest()
 QVector<EditTestWindow *> Program::editors() const
 {
     QVector<EditTestWindow *> open;
-    for (const QPointer<EditTestWindow> &editor : m_editors) {
-        if (editor)
-            open.append(editor.data());
+    for (const QPointer<QObject> &editor : m_editors) {
+        if (auto *window = qobject_cast<EditTestWindow *>(editor.data()))
+            open.append(window);
     }
     return open;
 }
@@ -414,9 +414,8 @@ EditTestWindow *Program::editTest(const QString &path)
     m_editors.append(editor);
     QObject::connect(editor, &QObject::destroyed, [this](QObject *gone) {
         // A program ended while a test was being edited ends once its last editor is closed.
-        m_editors.removeIf([gone](const QPointer<EditTestWindow> &open) {
-            return open.isNull() || static_cast<QObject *>(open.data()) == gone;
-        });
+        m_editors.removeIf(
+            [gone](const QPointer<QObject> &open) { return open.isNull() || open.data() == gone; });
         if (m_waitingForEditors && m_editors.isEmpty()) {
             m_waitingForEditors = false;
             m_env.quit(0);

@@ -140,7 +140,8 @@ private:
     SingleInstance<ResumeTest> m_resumer;
     SingleInstance<ImportTestsWindow> m_importer;
     SingleInstance<ExportTestWindow> m_exporter;
-    QVector<QPointer<EditTestWindow>> m_editors;
+    // Held as objects: a window being destroyed is no longer an editor when it says so.
+    QVector<QPointer<QObject>> m_editors;
     std::function<QString()> m_pickTestToEdit;
     SingleInstance<PrintTestWindow> m_printer;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
