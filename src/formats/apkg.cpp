@@ -4,9 +4,9 @@
 #include "formats/formatsupport.h"
 #include "formats/htmltext.h"
 #include "formats/packages.h"
+#include "formats/zipbytes.h"
 
 #include <QAtomicInteger>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
@@ -219,15 +219,10 @@ int recogniseApkg(const Sniff &sniff)
 // question has no stationary part, since a deck's notes share no common start.
 Expected<Conversion> readApkg(const QByteArray &bytes, const QString &path)
 {
-    if (bytes.size() > kMaxImportBytes)
-        return deckError(path, QCoreApplication::translate(
-                                   "Formats", "it is larger than %1 MB, far beyond any question bank.")
-                                   .arg(kMaxImportBytes / (1024 * 1024)));
-    QByteArray contents = bytes;
-    QBuffer buffer(&contents);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdUnzip))
-        return deckError(path, QCoreApplication::translate("Formats", "it is no zip file."));
+    ZipBytes opened(bytes);
+    if (!opened.refusal().isEmpty())
+        return deckError(path, opened.refusal());
+    QuaZip &zip = opened.zip();
     // Anki writes the newer collection beside an older one that only asks to update Anki.
     const QStringList names = zip.getFileNameList();
     QString collectionName;

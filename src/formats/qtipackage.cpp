@@ -1,5 +1,6 @@
 // The zip around the items of a QTI content package.
 #include "formats/packages.h"
+#include "formats/zipbytes.h"
 
 #include "base/atomicfile.h"
 #include "formats/formatsupport.h"
@@ -39,6 +40,16 @@ bool isSafeEntryName(const QString &name)
 }
 
 } // namespace
+
+ZipBytes::ZipBytes(const QByteArray &bytes) : m_bytes(bytes), m_buffer(&m_bytes), m_zip(&m_buffer)
+{
+    if (bytes.size() > kMaxImportBytes)
+        m_refusal =
+            QCoreApplication::translate("Formats", "it is larger than %1 MB, far beyond any question bank.")
+                .arg(kMaxImportBytes / (1024 * 1024));
+    else if (!m_zip.open(QuaZip::mdUnzip))
+        m_refusal = QCoreApplication::translate("Formats", "it is no zip file.");
+}
 
 Expected<QByteArray> readZipEntry(QuaZip &zip, qint64 &budget)
 {
@@ -177,15 +188,10 @@ QHash<QString, QString> readCategories(QuaZip &zip, qint64 &budget, const QStrin
 
 Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path)
 {
-    if (bytes.size() > kMaxImportBytes)
-        return packageError(path, QCoreApplication::translate(
-                                      "Formats", "it is larger than %1 MB, far beyond any question bank.")
-                                      .arg(kMaxImportBytes / (1024 * 1024)));
-    QByteArray contents = bytes;
-    QBuffer buffer(&contents);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdUnzip))
-        return packageError(path, QCoreApplication::translate("Formats", "it is no zip file."));
+    ZipBytes opened(bytes);
+    if (!opened.refusal().isEmpty())
+        return packageError(path, opened.refusal());
+    QuaZip &zip = opened.zip();
     const QStringList names = zip.getFileNameList();
     if (names.size() > kMaxPackageItems * 4)
         return packageError(
