@@ -82,10 +82,8 @@ Expected<void> QuizSession::load(const TestFileBytes &picked, const std::functio
     }
     m_questionTotal = static_cast<int>(m_questions.size());
     m_drawn = drawOrder(m_questionTotal, *m_random);
-    if (contents.rules.draw > 0 || !m_categoryAnswers.isEmpty())
-        buildChoices(m_questions, *m_random, m_answerPool, m_categoryAnswers);
-    else
-        buildChoices(m_questions, *m_random);
+    // Drawn questions borrow from the whole test; without a draw the pool is their own answers.
+    buildChoices(m_questions, *m_random, m_answerPool, m_categoryAnswers);
     m_step = 0;
     m_loaded = true;
     m_phase = Phase::Ready;
