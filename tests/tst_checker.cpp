@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "base/atomicfile.h"
 #include "checker/checker.h"
+#include "commandrun.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,24 +47,6 @@ void compareFindings(const QStringList &actual, const QStringList &expected)
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(actual[i].startsWith(expected[i]),
                  qPrintable(actual[i] + QStringLiteral("\n  expected: ") + expected[i]));
-}
-
-struct CommandRun
-{
-    std::optional<int> status;
-    QString out;
-    QString err;
-};
-
-CommandRun run(const QStringList &arguments)
-{
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = runCommandLine(QStringList{QStringLiteral("quorbel")} + arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
 }
 
 } // namespace
@@ -602,7 +585,7 @@ void CheckerTest::commandLine()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const CommandRun result = run(arguments);
+    const CommandRun result = runQuorbel(arguments);
     QCOMPARE(result.status.value_or(-1), status);
     QVERIFY2(result.out.contains(out), qPrintable(result.out));
     QVERIFY2(result.err.contains(err), qPrintable(result.err));
@@ -615,9 +598,10 @@ void CheckerTest::commandLine()
 // Files converted into one test are numbered anew, from 1, whatever their own numbers.
 void CheckerTest::convertedQuestionsAreNumberedFromOne()
 {
-    const CommandRun result = run({QStringLiteral("--convert"), dataFile(QStringLiteral("few.csv")),
-                                   dataFile(QStringLiteral("good.csv")), QStringLiteral("--to"),
-                                   QStringLiteral("quorbel"), QStringLiteral("-o"), QStringLiteral("-")});
+    const CommandRun result =
+        runQuorbel({QStringLiteral("--convert"), dataFile(QStringLiteral("few.csv")),
+                    dataFile(QStringLiteral("good.csv")), QStringLiteral("--to"), QStringLiteral("quorbel"),
+                    QStringLiteral("-o"), QStringLiteral("-")});
     QCOMPARE(result.status.value_or(-1), 0);
     const QStringList lines = result.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 11);
@@ -631,7 +615,7 @@ void CheckerTest::commandLineOutput()
 {
     // One line per finding, file-wide ones without a line number, in the order of the lines.
     const QString file = dataFile(QStringLiteral("eot_answer.csv"));
-    const CommandRun result = run({QStringLiteral("--check"), file});
+    const CommandRun result = runQuorbel({QStringLiteral("--check"), file});
     QCOMPARE(result.status.value_or(-1), 1);
     const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(
@@ -651,8 +635,8 @@ void CheckerTest::reportWritesFile()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("class report.html"));
     const CommandRun result =
-        run({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
-             QStringLiteral("--format=html"), QStringLiteral("-o"), file});
+        runQuorbel({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
+                    QStringLiteral("--format=html"), QStringLiteral("-o"), file});
     QCOMPARE(result.status.value_or(-1), 0);
     QCOMPARE(result.out, QString());
     QFile written(file);
@@ -663,8 +647,8 @@ void CheckerTest::reportWritesFile()
 
     // A file that cannot be written is a failure, with the reason, and nothing on the standard output.
     const CommandRun blocked =
-        run({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
-             QStringLiteral("-o"), dir.path()});
+        runQuorbel({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
+                    QStringLiteral("-o"), dir.path()});
     QCOMPARE(blocked.status.value_or(-1), 1);
     QCOMPARE(blocked.out, QString());
     QVERIFY(!blocked.err.isEmpty());
@@ -682,8 +666,8 @@ void CheckerTest::reportIntoPipe()
     if (!reader.waitForStarted())
         QSKIP("No cat to read the pipe.");
     const CommandRun result =
-        run({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
-             QStringLiteral("--format=json"), QStringLiteral("-o"), pipe});
+        runQuorbel({QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/class"),
+                    QStringLiteral("--format=json"), QStringLiteral("-o"), pipe});
     if (!reader.waitForFinished(5000))
         reader.kill();
     QCOMPARE(result.status.value_or(-1), 0);
@@ -725,7 +709,7 @@ void CheckerTest::reportOfUnreadFileFailsInPart()
     auto removeBadName = qScopeGuard([&badName] { ::unlink(badName.constData()); });
 
     const CommandRun result =
-        run({QStringLiteral("--report"), dir.path(), QStringLiteral("--format"), format});
+        runQuorbel({QStringLiteral("--report"), dir.path(), QStringLiteral("--format"), format});
     QCOMPARE(result.status.value_or(-1), 1);
     QVERIFY2(result.out.contains(QStringLiteral("Alice")), qPrintable(result.out.left(300)));
     QVERIFY2(result.err.contains(QStringLiteral("not valid UTF-8")), qPrintable(result.err));
@@ -734,7 +718,7 @@ void CheckerTest::reportOfUnreadFileFailsInPart()
     QVERIFY(::unlink(badName.constData()) == 0);
     removeBadName.dismiss();
     const CommandRun whole =
-        run({QStringLiteral("--report"), dir.path(), QStringLiteral("--format"), format});
+        runQuorbel({QStringLiteral("--report"), dir.path(), QStringLiteral("--format"), format});
     QCOMPARE(whole.status.value_or(-1), 0);
     QCOMPARE(whole.err, QString());
 #else

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/program.h"
+#include "commandrun.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
 #include "papertest/papertest.h"
@@ -19,24 +20,6 @@
 using namespace quorbel;
 
 namespace {
-
-struct CommandRun
-{
-    std::optional<int> status;
-    QString out;
-    QString err;
-};
-
-CommandRun run(const QStringList &arguments)
-{
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = runCommandLine(QStringList{QStringLiteral("quorbel")} + arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
 
 // What a poppler tool prints for a PDF; fails the test when the tool fails.
 QString tool(const QString &name, const QStringList &arguments)
@@ -211,8 +194,8 @@ void TestPrint::versionsAndKeysAsDrawn()
     const QString pdf = m_folder.filePath(QStringLiteral("capitals.pdf"));
     QVERIFY(writeTestFile(test, QStringLiteral("Capitals"), capitals(), TestRules{0, draw, false}));
     const CommandRun printed =
-        run({QStringLiteral("--print"), test, QStringLiteral("-o"), pdf, QStringLiteral("--versions"),
-             QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("77")});
+        runQuorbel({QStringLiteral("--print"), test, QStringLiteral("-o"), pdf, QStringLiteral("--versions"),
+                    QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("77")});
     QCOMPARE(printed.status, std::optional<int>(0));
     QVERIFY2(printed.out.contains(QStringLiteral("seed 77")), qPrintable(printed.out));
     const Expected<TestFile> read = readTestFile(test);
@@ -261,8 +244,8 @@ void TestPrint::questionsStayWholeAcrossPages()
     const QString test = m_folder.filePath(QStringLiteral("long.csv"));
     const QString pdf = m_folder.filePath(QStringLiteral("long.pdf"));
     QVERIFY(writeTestFile(test, QStringLiteral("Many capitals"), capitals(70)));
-    const CommandRun printed = run({QStringLiteral("--print"), test, QStringLiteral("-o"), pdf,
-                                    QStringLiteral("--seed"), QStringLiteral("5")});
+    const CommandRun printed = runQuorbel({QStringLiteral("--print"), test, QStringLiteral("-o"), pdf,
+                                           QStringLiteral("--seed"), QStringLiteral("5")});
     QCOMPARE(printed.status, std::optional<int>(0));
     const Expected<TestFile> read = readTestFile(test);
     QVERIFY(read);
@@ -301,10 +284,11 @@ void TestPrint::pageSizes()
     const QString test = m_folder.filePath(QStringLiteral("sizes.csv"));
     const QString pdf = m_folder.filePath(QStringLiteral("sizes.pdf"));
     QVERIFY(writeTestFile(test, QStringLiteral("Sizes"), capitals()));
-    QCOMPARE(run({QStringLiteral("--print"), test, QStringLiteral("-o"), pdf, QStringLiteral("--page-size"),
-                  size, QStringLiteral("--versions"), QStringLiteral("3")})
-                 .status,
-             std::optional<int>(0));
+    QCOMPARE(
+        runQuorbel({QStringLiteral("--print"), test, QStringLiteral("-o"), pdf, QStringLiteral("--page-size"),
+                    size, QStringLiteral("--versions"), QStringLiteral("3")})
+            .status,
+        std::optional<int>(0));
     static const QRegularExpression pageSize(
         QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
         QRegularExpression::MultilineOption);
@@ -383,7 +367,7 @@ void TestPrint::refused()
     arguments.replaceInStrings(QStringLiteral("NOFOLDER"), m_folder.filePath(QStringLiteral("none/out.pdf")));
     arguments.replaceInStrings(QStringLiteral("FOLDER"), m_folder.filePath(QStringLiteral("folder.pdf")));
     arguments.replaceInStrings(QStringLiteral("OUT"), out);
-    const CommandRun refused = run(arguments);
+    const CommandRun refused = runQuorbel(arguments);
     QCOMPARE(refused.status, std::optional<int>(status));
     QVERIFY2(refused.err.contains(message), qPrintable(refused.err));
     QVERIFY(!QFile::exists(out));
@@ -425,8 +409,8 @@ void TestPrint::rightToLeftTest()
     // An Arabic test reads from the right: its questions and choices stand at the right
     // of the page, while the fixed texts of an English interface stay at the left.
     const QString pdf = m_folder.filePath(QStringLiteral("arabic.pdf"));
-    QCOMPARE(run({QStringLiteral("--print"), QStringLiteral(QUORBEL_TEST_DATA "/scripts/arabic.csv"),
-                  QStringLiteral("-o"), pdf, QStringLiteral("--page-size"), QStringLiteral("A4")})
+    QCOMPARE(runQuorbel({QStringLiteral("--print"), QStringLiteral(QUORBEL_TEST_DATA "/scripts/arabic.csv"),
+                         QStringLiteral("-o"), pdf, QStringLiteral("--page-size"), QStringLiteral("A4")})
                  .status,
              std::optional<int>(0));
     const QString words = tool(QStringLiteral("pdftotext"),
@@ -461,12 +445,12 @@ void TestPrint::chineseGlyphs()
         QSKIP("no font with Chinese glyphs is installed (fonts-noto-cjk)");
     const QString chinese = m_folder.filePath(QStringLiteral("chinese.pdf"));
     const QString english = m_folder.filePath(QStringLiteral("english.pdf"));
-    QCOMPARE(run({QStringLiteral("--print"), QStringLiteral(QUORBEL_TEST_DATA "/scripts/chinese.csv"),
-                  QStringLiteral("-o"), chinese})
+    QCOMPARE(runQuorbel({QStringLiteral("--print"), QStringLiteral(QUORBEL_TEST_DATA "/scripts/chinese.csv"),
+                         QStringLiteral("-o"), chinese})
                  .status,
              std::optional<int>(0));
-    QCOMPARE(run({QStringLiteral("--print"), QStringLiteral(QUORBEL_TEST_DATA "/scripts/english.csv"),
-                  QStringLiteral("-o"), english})
+    QCOMPARE(runQuorbel({QStringLiteral("--print"), QStringLiteral(QUORBEL_TEST_DATA "/scripts/english.csv"),
+                         QStringLiteral("-o"), english})
                  .status,
              std::optional<int>(0));
     const QString text = pageText(chinese, 1);
@@ -505,11 +489,12 @@ void TestPrint::windowPrintsAsTheCommandLine()
                  window.statusText().contains(QString::number(window.seed())),
              qPrintable(window.statusText()));
     const QString fromCommand = m_folder.filePath(QStringLiteral("command.pdf"));
-    QCOMPARE(run({QStringLiteral("--print"), test, QStringLiteral("-o"), fromCommand,
-                  QStringLiteral("--versions"), QStringLiteral("2"), QStringLiteral("--seed"),
-                  QString::number(window.seed()), QStringLiteral("--page-size"), QStringLiteral("Letter")})
-                 .status,
-             std::optional<int>(0));
+    QCOMPARE(
+        runQuorbel({QStringLiteral("--print"), test, QStringLiteral("-o"), fromCommand,
+                    QStringLiteral("--versions"), QStringLiteral("2"), QStringLiteral("--seed"),
+                    QString::number(window.seed()), QStringLiteral("--page-size"), QStringLiteral("Letter")})
+            .status,
+        std::optional<int>(0));
     const int pages = pageCount(fromWindow);
     QVERIFY(pages >= 4);
     QCOMPARE(pageCount(fromCommand), pages);

@@ -95,6 +95,8 @@ private:
     // Writes the test of 8 questions with the given limit in minutes into the tests folder.
     void writeTimedTest(int minutes) const;
     // Loads the test and presses START with the student's name.
+    // The student's name typed and the test picked: loaded, waiting for START.
+    void load(const QString &name);
     void begin(const QString &name);
     void answer(int steps);
     // Moves the clock on and lets the window's second tick read it.
@@ -136,13 +138,20 @@ void TestTimeLimit::writeTimedTest(int minutes) const
                 .has_value());
 }
 
-void TestTimeLimit::begin(const QString &name)
+void TestTimeLimit::load(const QString &name)
 {
     child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(name);
     LoadTestFile *chooser = m_program->chooser().get();
     chooser->fileList()->refresh();
     QVERIFY(chooser->fileList()->pick(TestName));
     QTRY_VERIFY(session().isLoaded());
+}
+
+void TestTimeLimit::begin(const QString &name)
+{
+    load(name);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(child<QPushButton>(QStringLiteral("StartNext"))->isEnabled());
     child<QPushButton>(QStringLiteral("StartNext"))->click();
     QCOMPARE(session().phase(), Phase::Choosing);
@@ -374,11 +383,7 @@ void TestTimeLimit::timeCountsOnlyFromStart()
 {
     writeTimedTest(1);
     startProgram();
-    child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
-    LoadTestFile *chooser = m_program->chooser().get();
-    chooser->fileList()->refresh();
-    QVERIFY(chooser->fileList()->pick(TestName));
-    QTRY_VERIFY(session().isLoaded());
+    load(QStringLiteral("Ann"));
     // Loaded and waiting for START: nothing counts yet.
     QVERIFY(!timeLeft()->isVisibleTo(window()));
     passSeconds(3600);
@@ -594,11 +599,7 @@ void TestTimeLimit::loadingTellsTheLimit()
     writeTimedTest(minutes);
     m_env->env.timeLimitOff = switchedOff;
     startProgram();
-    child<QLineEdit>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
-    LoadTestFile *chooser = m_program->chooser().get();
-    chooser->fileList()->refresh();
-    QVERIFY(chooser->fileList()->pick(TestName));
-    QTRY_VERIFY(session().isLoaded());
+    load(QStringLiteral("Ann"));
     QTEST(window()->statusBar()->currentMessage(), "told");
 }
 
