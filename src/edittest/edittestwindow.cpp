@@ -28,6 +28,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
@@ -43,7 +45,7 @@ namespace quorbel {
 namespace {
 
 // Small enough to leave the table its room, large enough to tell one picture from another.
-constexpr QSize kPreviewSize(160, 120);
+constexpr QSize kPreviewSize(160, 100);
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -221,9 +223,18 @@ void EditTestWindow::buildControls()
     m_moveDown = makeButton(tr("Move Do&wn"), QStringLiteral("btnMoveDown"), rowsPane);
     for (QPushButton *button : {m_add, m_delete, m_moveUp, m_moveDown})
         rowButtons->addWidget(button);
-    rowButtons->addSpacing(8);
-    rowButtons->addWidget(buildMediaPane(rowsPane));
-    rowButtons->addStretch(1);
+    // The picture and sound scroll below the row buttons when the window is too low for them
+    // (a small screen at a large scale), so that the window never grows beyond the screen.
+    auto *mediaScroll = new QScrollArea(rowsPane);
+    mediaScroll->setObjectName(QStringLiteral("scrEditMedia"));
+    mediaScroll->setFrameShape(QFrame::NoFrame);
+    mediaScroll->setWidgetResizable(true);
+    mediaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QGroupBox *media = buildMediaPane(mediaScroll);
+    mediaScroll->setWidget(media);
+    mediaScroll->setMinimumWidth(media->sizeHint().width() +
+                                 mediaScroll->verticalScrollBar()->sizeHint().width());
+    rowButtons->addWidget(mediaScroll, 1);
     rowsLayout->addLayout(rowButtons);
     split->addWidget(rowsPane);
 
@@ -279,7 +290,6 @@ QGroupBox *EditTestWindow::buildMediaPane(QWidget *parent)
     descriptionLabel->setBuddy(m_description);
     layout->addWidget(descriptionLabel);
     layout->addWidget(m_description);
-    layout->addSpacing(8);
     m_sound = plainLabel(QString(), pane);
     m_sound->setObjectName(QStringLiteral("lblEditSound"));
     m_sound->setWordWrap(true);
@@ -288,6 +298,7 @@ QGroupBox *EditTestWindow::buildMediaPane(QWidget *parent)
     m_removeSound = makeButton(tr("Remove Sound"), QStringLiteral("cmdRemoveSound"), pane);
     layout->addWidget(m_chooseSound);
     layout->addWidget(m_removeSound);
+    layout->addStretch(1);
     return pane;
 }
 
@@ -798,6 +809,9 @@ void EditTestWindow::refreshMedia()
     if (m_description->text() != description) {
         const QSignalBlocker blocker(m_description);
         m_description->setText(description);
+        // Shown from its beginning, unless the teacher is typing at its end.
+        if (!m_description->hasFocus())
+            m_description->setCursorPosition(0);
     }
     m_chooseSound->setEnabled(any);
     m_chooseSound->setText(sound.isEmpty() ? tr("Choose S&ound...") : tr("Replace S&ound..."));
