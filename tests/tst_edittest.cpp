@@ -117,6 +117,7 @@ private Q_SLOTS:
     void endingTheProgramAsksFirst();
     void keepsMediaItDoesNotTouch();
     void choosesPicturesAndSounds();
+    void saveAsTakesMediaAlong();
     void refusesMedia_data();
     void refusesMedia();
 
@@ -694,6 +695,46 @@ void EditTestTest::choosesPicturesAndSounds()
         for (const QString *file : {&q.picture, &q.sound})
             if (!file->isEmpty())
                 QVERIFY2(mediaFilePath(m_dir->path(), *file), qPrintable(*file));
+}
+
+// Saved into another folder, the test's pictures and sounds are copied beside it there; one
+// already missing stays as it was named, for the checker to name.
+void EditTestTest::saveAsTakesMediaAlong()
+{
+    m_path = m_dir->filePath(QStringLiteral("flags.csv"));
+    writeFile(m_dir->filePath(QStringLiteral("pics/red.png")), pngBytes(40, 20, Qt::red));
+    writeFile(m_dir->filePath(QStringLiteral("pics/word.ogg")), QByteArray("OggS"));
+    QVector<Question> questions = numberedQuestions(6);
+    questions[0].picture = QStringLiteral("pics/red.png");
+    questions[0].pictureDescription = QStringLiteral("A red field");
+    questions[1].sound = QStringLiteral("pics/word.ogg");
+    questions[2].picture = QStringLiteral("pics/gone.png");
+    QVERIFY(writeTestFile(m_path, QStringLiteral("Flags"), questions));
+    const QByteArray original = fileBytes(m_path);
+    m_window = std::make_unique<EditTestWindow>();
+    m_window->tell = [this](const QString &title, const QString &text) { m_told << title + u'|' + text; };
+    QVERIFY(m_window->openTest(m_path));
+
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.csv"));
+    m_window->pickSaveFile = [&copy](const QString &) { return copy; };
+    QVERIFY(m_window->saveAs());
+    QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+    QVERIFY(!m_window->isModified());
+    QCOMPARE(m_window->path(), copy);
+    QCOMPARE(fileBytes(m_path), original);
+    const Expected<TestFile> saved = readTestFile(copy);
+    QVERIFY(saved);
+    QCOMPARE(saved->questions.at(0).picture, QStringLiteral("copy media/red.png"));
+    QCOMPARE(saved->questions.at(0).pictureDescription, QStringLiteral("A red field"));
+    QCOMPARE(saved->questions.at(1).sound, QStringLiteral("copy media/word.ogg"));
+    QCOMPARE(saved->questions.at(2).picture, QStringLiteral("pics/gone.png"));
+    QCOMPARE(fileBytes(elsewhere.filePath(QStringLiteral("copy media/red.png"))),
+             fileBytes(m_dir->filePath(QStringLiteral("pics/red.png"))));
+    QCOMPARE(m_window->table()->cell(0, TestTable::Picture), QStringLiteral("copy media/red.png"));
+    // Saved again where it is now, nothing more is copied.
+    QVERIFY(m_window->save());
+    QCOMPARE(QDir(elsewhere.filePath(QStringLiteral("copy media"))).entryList(QDir::Files).size(), 2);
 }
 
 void EditTestTest::refusesMedia_data()

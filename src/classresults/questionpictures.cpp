@@ -77,10 +77,12 @@ QuestionPictures QuestionPictures::near(const QVector<Attempt> &attempts)
     }
     QStringList folders;
     for (const QString &file : std::as_const(files)) {
+        // A "Results" folder holds results alone, often thousands of them: it is not listed.
         const QDir own = QFileInfo(file).absoluteDir();
-        folders.append(own.absolutePath());
         if (own.dirName().compare(QLatin1String("Results"), Qt::CaseInsensitive) == 0)
             folders.append(QFileInfo(own.absolutePath()).absolutePath());
+        else
+            folders.append(own.absolutePath());
     }
     folders.removeDuplicates();
     folders.sort();

@@ -19,7 +19,7 @@ class QuestionPictures
 public:
     // The tests with pictures whose titles are among the attempts', found beside their results
     // files: in the folder that holds the "Results" folder a results file is in, where the
-    // program saves them, and in the results file's own folder. A test read once is read
+    // program saves them, or else in the results file's own folder. A test read once is read
     // again only when its file changes.
     static QuestionPictures near(const QVector<Attempt> &attempts);
 

@@ -84,6 +84,45 @@ QString findingText(const Finding &finding)
     return QCoreApplication::translate("quorbel::EditTestWindow", "%1: %2").arg(severity, finding.message);
 }
 
+// Copies the file at source into the media folder beside the test at testPath (see
+// EditTestWindow::mediaFolderName); the path relative to the test's folder it has there. A
+// file of that name already there is taken again when it holds the same bytes, and
+// otherwise left alone for a name of its own.
+Expected<QString> copyBesideTest(const QString &source, const QString &testPath)
+{
+    QFile in(source);
+    QByteArray bytes;
+    if (in.open(QIODevice::ReadOnly))
+        bytes = in.read(maxMediaFileBytes + 1);
+    if (!in.isOpen() || in.error() != QFileDevice::NoError || bytes.size() > maxMediaFileBytes)
+        return makeError(
+            Error::Code::CannotOpen,
+            //: %1 is the path of a picture or sound, %2 the system's reason.
+            QCoreApplication::translate("quorbel::EditTestWindow", "\u201C%1\u201D cannot be read: %2")
+                .arg(QDir::toNativeSeparators(source), in.errorString()));
+    const QString folderName = EditTestWindow::mediaFolderName(testPath);
+    const QDir mediaFolder(QDir(QFileInfo(testPath).absolutePath()).filePath(folderName));
+    if (!QDir().mkpath(mediaFolder.path()))
+        return makeError(Error::Code::CannotWrite,
+                         //: %1 is the path of the folder beside the test.
+                         QCoreApplication::translate("quorbel::EditTestWindow",
+                                                     "The folder \u201C%1\u201D cannot be made.")
+                             .arg(QDir::toNativeSeparators(mediaFolder.path())));
+    const QFileInfo from(source);
+    QString name = from.fileName();
+    const QString suffix = from.suffix().isEmpty() ? QString() : u'.' + from.suffix();
+    for (int n = 2; QFileInfo::exists(mediaFolder.filePath(name)); ++n) {
+        QFile there(mediaFolder.filePath(name));
+        if (there.size() == bytes.size() && there.open(QIODevice::ReadOnly) && there.readAll() == bytes)
+            return folderName + u'/' + name;
+        name = QStringLiteral("%1-%2%3").arg(from.completeBaseName()).arg(n).arg(suffix);
+    }
+    const Expected<void> written = saveFileAtomically(mediaFolder.filePath(name), bytes);
+    if (!written)
+        return written.error();
+    return folderName + u'/' + name;
+}
+
 } // namespace
 
 EditTestWindow::EditTestWindow(QWidget *parent) : QMainWindow(parent), m_table(new TestTable(this))
@@ -517,8 +556,41 @@ bool EditTestWindow::saveTo(const QString &path)
         tell(tr("Test not saved"), tr("%1\n\nChange that, then save again.").arg(endsEarly->message));
         return false;
     }
-    const Expected<void> written =
-        writeTestFile(path, m_table->title(), m_table->questions(), m_table->rules());
+    // Saved into another folder, the test takes its pictures and sounds along: their paths are
+    // relative to its folder, and would name nothing beside it there.
+    QVector<Question> questions = m_table->questions();
+    struct Moved
+    {
+        int row;
+        int column;
+        QString path;
+    };
+    QVector<Moved> moved;
+    const QString oldFolder = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
+    const QString newFolder = QFileInfo(path).absolutePath();
+    if (!oldFolder.isEmpty() && QDir(oldFolder) != QDir(newFolder)) {
+        for (int row = 0; row < questions.size(); ++row) {
+            for (const int column : {int(TestTable::Picture), int(TestTable::Sound)}) {
+                QString &file = column == TestTable::Picture ? questions[row].picture : questions[row].sound;
+                const Expected<QString> source =
+                    file.isEmpty() ? Expected<QString>(QString()) : mediaFilePath(oldFolder, file);
+                // A file already missing is for the checker to name; one at the same place
+                // beside the new test is taken as it is.
+                if (!source || source->isEmpty() || mediaFilePath(newFolder, file))
+                    continue;
+                const Expected<QString> copied = copyBesideTest(*source, path);
+                if (!copied) {
+                    tell(tr("Test not saved"),
+                         tr("%1\n\nYour changes are still here, and the file is as it was.")
+                             .arg(copied.error().message));
+                    return false;
+                }
+                file = *copied;
+                moved.append({row, column, *copied});
+            }
+        }
+    }
+    const Expected<void> written = writeTestFile(path, m_table->title(), questions, m_table->rules());
     if (!written) {
         tell(
             tr("Test not saved"),
@@ -527,6 +599,14 @@ bool EditTestWindow::saveTo(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
+    if (!moved.isEmpty()) {
+        m_table->undoStack()->beginMacro(tr("Take pictures and sounds along"));
+        for (const Moved &m : std::as_const(moved))
+            m_table->setCell(m.row, m.column, m.path);
+        m_table->undoStack()->endMacro();
+        m_pictures.clear();
+        refreshMedia();
+    }
     m_table->markSaved();
     refreshTitle();
     return true;
@@ -747,45 +827,12 @@ bool EditTestWindow::takeMedia(MediaKind kind, const QString &path)
     if (!inside) {
         // Copied beside the test: a path leading out of the test's folder would be refused
         // by every reader of it, and another teacher would not have the file.
-        QFile source(chosen.absoluteFilePath());
-        QByteArray bytes;
-        if (source.open(QIODevice::ReadOnly))
-            bytes = source.read(maxMediaFileBytes + 1);
-        if (!source.isOpen() || source.error() != QFileDevice::NoError || bytes.size() > maxMediaFileBytes) {
-            //: %1 is the path of the file chosen, %2 the system's reason.
-            tell(caption, tr("\u201C%1\u201D cannot be read: %2").arg(shown, source.errorString()));
+        const Expected<QString> copied = copyBesideTest(chosen.absoluteFilePath(), m_path);
+        if (!copied) {
+            tell(caption, copied.error().message);
             return false;
         }
-        const QString folderName = mediaFolderName(m_path);
-        const QDir mediaFolder(QDir(testFolder).filePath(folderName));
-        if (!QDir().mkpath(mediaFolder.path())) {
-            //: %1 is the path of the folder beside the test.
-            tell(caption, tr("The folder \u201C%1\u201D cannot be made.")
-                              .arg(QDir::toNativeSeparators(mediaFolder.path())));
-            return false;
-        }
-        // A file of that name already there is taken again when it holds the same bytes,
-        // and otherwise left alone for a name of its own.
-        QString name = chosen.fileName();
-        const QString base = chosen.completeBaseName();
-        const QString suffix = chosen.suffix().isEmpty() ? QString() : u'.' + chosen.suffix();
-        bool same = false;
-        for (int n = 2; QFileInfo::exists(mediaFolder.filePath(name)); ++n) {
-            QFile there(mediaFolder.filePath(name));
-            if (there.size() == bytes.size() && there.open(QIODevice::ReadOnly) && there.readAll() == bytes) {
-                same = true;
-                break;
-            }
-            name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
-        }
-        if (!same) {
-            const Expected<void> written = saveFileAtomically(mediaFolder.filePath(name), bytes);
-            if (!written) {
-                tell(caption, written.error().message);
-                return false;
-            }
-        }
-        relative = folderName + u'/' + name;
+        relative = *copied;
     }
     m_pictures.clear();
     m_table->setCell(row, kind == MediaKind::Picture ? TestTable::Picture : TestTable::Sound, relative);
