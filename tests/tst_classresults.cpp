@@ -262,6 +262,7 @@ private Q_SLOTS:
     void htmlAttemptsInTheLocalesOrder();
     void picturesNameQuestions_data();
     void picturesNameQuestions();
+    void changedTestIsReadAgain();
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
@@ -1474,6 +1475,21 @@ void TestClassResults::picturesNameQuestions()
     QVERIFY(!plain.contains(QStringLiteral("white")));
     QCOMPARE(plain, withoutPaths(reportOf(withoutTest.path(), format), withoutTest));
     QCOMPARE(withoutPaths(report, withPictures).count(u'\n'), plain.count(u'\n'));
+}
+
+// A test read for its pictures is kept, and read again once its file changes.
+void TestClassResults::changedTestIsReadAgain()
+{
+    QTemporaryDir folder;
+    writeFlagClass(folder.path(), true, true);
+    QVERIFY(reportOf(folder.path(), ReportFormat::Csv).contains(QStringLiteral("[Blue, white and red]")));
+    QVector<Question> questions = flagQuestions(true);
+    questions[0].pictureDescription = QStringLiteral("Tricolour");
+    QVERIFY(writeTestFile(QDir(folder.path()).filePath(QStringLiteral("flags.csv")), QStringLiteral("Flags"),
+                          questions));
+    const QString report = reportOf(folder.path(), ReportFormat::Csv);
+    QVERIFY2(report.contains(QStringLiteral("Name : this flag [Tricolour]")), qPrintable(report));
+    QVERIFY(!report.contains(QStringLiteral("Blue")));
 }
 
 QTEST_GUILESS_MAIN(TestClassResults)
