@@ -148,6 +148,71 @@ QVector<QStringList> parseCsv(const QString &text)
     return rows;
 }
 
+// Questions that share their text, told apart by their pictures: two of them share their
+// answer as well, so that their records are the same.
+QVector<Question> flagQuestions(bool media)
+{
+    QVector<Question> questions{
+        {"1", "Name : ", "this flag", "France"},
+        {"2", "Name : ", "this flag", "Italy"},
+        {"3", "Name : ", "this flag", "Italy"},
+        {"4", "The Capital of : ", "Spain", "Madrid"},
+    };
+    if (media) {
+        const QStringList pictures{"pics/fr.png", "pics/it.png", "pics/map.png", ""};
+        const QStringList descriptions{"Blue, white and red", "Green, white and red", "A map of Italy", ""};
+        for (int i = 0; i < questions.size(); ++i) {
+            questions[i].picture = pictures.at(i);
+            questions[i].pictureDescription = descriptions.at(i);
+        }
+    }
+    return questions;
+}
+
+// The test beside the "Results" folder that holds its attempts, as the program saves them;
+// without the test's file when test is false.
+void writeFlagClass(const QString &folder, bool test, bool media)
+{
+    if (test)
+        QVERIFY(writeTestFile(QDir(folder).filePath(QStringLiteral("flags.csv")), QStringLiteral("Flags"),
+                              flagQuestions(media)));
+    const QVector<Question> questions = flagQuestions(false);
+    int student = 0;
+    for (const QString &marks : {QStringLiteral("RWRR"), QStringLiteral("RRWR"), QStringLiteral("WRRR")}) {
+        ResultsBlock block;
+        block.cleanedName = QStringLiteral("Student %1").arg(++student);
+        block.title = QStringLiteral("Flags");
+        block.stamp = makeStamp(QStringLiteral("10/26/2007 10:15:20 PM"));
+        int right = 0;
+        for (int i = 0; i < questions.size(); ++i) {
+            const Question &q = questions.at(i);
+            ResultsRecord r;
+            r.number = QString::number(i + 1);
+            r.stationary = q.stationary;
+            r.fluid = q.fluid;
+            r.correctAnswer = q.answer;
+            r.choices = {q.answer, QStringLiteral("France"), QStringLiteral("Spain"), QStringLiteral("Peru")};
+            if (q.answer == QLatin1String("France"))
+                r.choices[1] = QStringLiteral("Italy");
+            r.verdict = marks.at(i) == u'R' ? Verdict::Right : Verdict::Wrong;
+            r.chosen = r.verdict == Verdict::Right ? q.answer : r.choices[1];
+            right += r.verdict == Verdict::Right;
+            block.records.append(r);
+        }
+        block.countText = QString::number(questions.size());
+        block.scoreText = scoreText(percentScore(right, int(questions.size())));
+        QVERIFY(appendResultsBlock(block, folder, QString()));
+    }
+}
+
+QString reportOf(const QString &folder, ReportFormat format)
+{
+    ReportRequest request;
+    request.folder = folder;
+    request.format = format;
+    return runReportJob(request).text;
+}
+
 } // namespace
 
 class TestClassResults : public QObject
@@ -195,6 +260,9 @@ private Q_SLOTS:
     void htmlDatesFollowTheLocale();
     void htmlAttemptsInTheLocalesOrder_data();
     void htmlAttemptsInTheLocalesOrder();
+    void picturesNameQuestions_data();
+    void picturesNameQuestions();
+    void changedTestIsReadAgain();
     // Kept last and apart from the others, for the export's raw bytes.
     void csvExportQuotesEdgeBlanksInBytes_data();
     void csvExportQuotesEdgeBlanksInBytes();
@@ -1351,6 +1419,77 @@ void TestClassResults::confusionKeepsPercentSignsOfAnswers()
     QCOMPARE(confusionText(confusion), QStringLiteral("50%1 off \u2190 %2 less, 3 times"));
     QVERIFY2(shownConfusionText(confusion).startsWith(QStringLiteral("50%1 off \u2190 %2 less, 3")),
              qPrintable(shownConfusionText(confusion)));
+}
+
+void TestClassResults::picturesNameQuestions_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("notExpected");
+    QTest::newRow("csv")
+        << ReportFormat::Csv
+        << QStringList{"Flags,\"Name : this flag [Blue, white and red]\",France,3,",
+                       "Flags,\"Name : this flag [Green, white and red / A map of Italy]\",Italy,6,",
+                       "Flags,The Capital of : Spain,Madrid,3,"}
+        << QStringList{"Spain ["};
+    QTest::newRow("html") << ReportFormat::Html
+                          << QStringList{"<td>Name : this flag [Blue, white and red]</td>",
+                                         "<td>Name : this flag [Green, white and red / A map of Italy]</td>",
+                                         "<td>The Capital of : Spain</td>"}
+                          << QStringList{"Spain ["};
+    QTest::newRow("json")
+        << ReportFormat::Json
+        << QStringList{"\"question\": \"this flag\", \"picture_description\": \"Blue, white "
+                       "and red\", \"answer\": \"France\"",
+                       "\"picture_description\": \"Green, white and red / A map of Italy\", "
+                       "\"answer\": \"Italy\"",
+                       "\"question\": \"Spain\", \"answer\": \"Madrid\""}
+        << QStringList{};
+}
+
+// The report names a question by its text and its picture's description, found in the test
+// beside the results; a test without pictures beside them, or none, changes nothing.
+void TestClassResults::picturesNameQuestions()
+{
+    QFETCH(ReportFormat, format);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, notExpected);
+    QTemporaryDir withPictures;
+    QTemporaryDir withoutPictures;
+    QTemporaryDir withoutTest;
+    writeFlagClass(withPictures.path(), true, true);
+    writeFlagClass(withoutPictures.path(), true, false);
+    writeFlagClass(withoutTest.path(), false, false);
+
+    const QString report = reportOf(withPictures.path(), format);
+    for (const QString &part : expected)
+        QVERIFY2(report.contains(part), qPrintable(part + QStringLiteral("\n---\n") + report));
+    for (const QString &part : notExpected)
+        QVERIFY2(!report.contains(part), qPrintable(part));
+    // The paths of the results files are the only difference between the three.
+    const auto withoutPaths = [](QString text, const QTemporaryDir &dir) {
+        return text.replace(dir.path(), QStringLiteral("<folder>"));
+    };
+    const QString plain = withoutPaths(reportOf(withoutPictures.path(), format), withoutPictures);
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(!plain.contains(QStringLiteral("white")));
+    QCOMPARE(plain, withoutPaths(reportOf(withoutTest.path(), format), withoutTest));
+    QCOMPARE(withoutPaths(report, withPictures).count(u'\n'), plain.count(u'\n'));
+}
+
+// A test read for its pictures is kept, and read again once its file changes.
+void TestClassResults::changedTestIsReadAgain()
+{
+    QTemporaryDir folder;
+    writeFlagClass(folder.path(), true, true);
+    QVERIFY(reportOf(folder.path(), ReportFormat::Csv).contains(QStringLiteral("[Blue, white and red]")));
+    QVector<Question> questions = flagQuestions(true);
+    questions[0].pictureDescription = QStringLiteral("Tricolour");
+    QVERIFY(writeTestFile(QDir(folder.path()).filePath(QStringLiteral("flags.csv")), QStringLiteral("Flags"),
+                          questions));
+    const QString report = reportOf(folder.path(), ReportFormat::Csv);
+    QVERIFY2(report.contains(QStringLiteral("Name : this flag [Tricolour]")), qPrintable(report));
+    QVERIFY(!report.contains(QStringLiteral("Blue")));
 }
 
 QTEST_GUILESS_MAIN(TestClassResults)

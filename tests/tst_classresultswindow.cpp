@@ -6,6 +6,8 @@
 #include "classresultswindow/pdfreport.h"
 #include "jobs/reportjob.h"
 #include "mainwindow/quorbelwindow.h"
+#include "results/resultsfile.h"
+#include "testfile/testfile.h"
 
 #include "defaultlocale.h"
 #include "guitest.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -100,6 +103,7 @@ class TestClassResultsWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void answersShowQuestionsPictures();
     void windowIsNamed();
     void datesFollowTheInterfaceLocale();
     void reportCellsFollowTheInterfaceLocale_data();
@@ -1118,6 +1122,75 @@ void TestClassResultsWindow::answerCellsSayTheirColumn()
         QCOMPARE(table->item(0, c)->data(Qt::AccessibleTextRole).toString(),
                  title + QStringLiteral(": ") + table->item(0, c)->text());
     }
+}
+
+// A question's picture, from the test beside the results, stands small beside its text in
+// the answers, and its description names it there and among the questions; a question whose
+// picture is missing is still named by its description.
+void TestClassResultsWindow::answersShowQuestionsPictures()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("pics")));
+    QImage wide(400, 100, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QVERIFY(wide.save(folder.filePath(QStringLiteral("pics/fr.png"))));
+    QVector<Question> questions{{"1", "Name : ", "this flag", "France"},
+                                {"2", "Name : ", "this flag", "Italy"},
+                                {"3", "The Capital of : ", "Spain", "Madrid"}};
+    questions[0].picture = QStringLiteral("pics/fr.png");
+    questions[0].pictureDescription = QStringLiteral("Blue, white and red");
+    questions[1].picture = QStringLiteral("pics/gone.png");
+    questions[1].pictureDescription = QStringLiteral("Green, white and red");
+    QVERIFY(writeTestFile(folder.filePath(QStringLiteral("flags.csv")), QStringLiteral("Flags"), questions));
+    ResultsBlock block;
+    block.cleanedName = QStringLiteral("Ann");
+    block.title = QStringLiteral("Flags");
+    block.stamp = makeStamp(QStringLiteral("10/26/2007 10:15:20 PM"));
+    block.countText = QStringLiteral("3");
+    block.scoreText = QStringLiteral("100");
+    for (int i = 0; i < questions.size(); ++i) {
+        ResultsRecord r;
+        r.number = QString::number(i + 1);
+        r.stationary = questions.at(i).stationary;
+        r.fluid = questions.at(i).fluid;
+        r.correctAnswer = r.chosen = questions.at(i).answer;
+        r.choices = {questions.at(i).answer, QStringLiteral("Peru"), QStringLiteral("Chile"), QString()};
+        r.verdict = Verdict::Right;
+        block.records.append(r);
+    }
+    QVERIFY(appendResultsBlock(block, folder.path(), QString()));
+
+    ClassResultsWindow window({folder.path()});
+    QVERIFY(loadAll(window));
+    window.show();
+    auto *view = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QDialog *answers = window.showAttemptAnswers(view->model()->index(0, 0));
+    QVERIFY(answers);
+    auto *table = answers->findChild<QTableWidget *>(QStringLiteral("AnswersView"));
+    QVERIFY(table && table->rowCount() == 3);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Name : this flag [Blue, white and red]"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Name : this flag [Green, white and red]"));
+    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("The Capital of : Spain"));
+    QVERIFY(
+        table->item(0, 1)->data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("Blue, white")));
+    const QPixmap shown = table->item(0, 1)->data(Qt::DecorationRole).value<QPixmap>();
+    QVERIFY(!shown.isNull());
+    // Small, its shape kept, and the row tall enough for it.
+    const QSizeF size = shown.deviceIndependentSize();
+    QCOMPARE(qRound(size.width() / size.height()), 4);
+    QVERIFY(size.height() <= 4 * table->fontMetrics().height());
+    QVERIFY(table->rowHeight(0) >= size.height());
+    QVERIFY(table->item(1, 1)->data(Qt::DecorationRole).isNull());
+    QVERIFY(table->item(2, 1)->data(Qt::DecorationRole).isNull());
+
+    auto *questionsView = window.findChild<QTableView *>(QStringLiteral("QuestionsView"));
+    QStringList names;
+    for (int r = 0; r < questionsView->model()->rowCount(); ++r)
+        names << cell(questionsView, r, QuestionsModel::Question);
+    names.sort();
+    QCOMPARE(names, (QStringList{"Name : this flag [Blue, white and red]",
+                                 "Name : this flag [Green, white and red]", "The Capital of : Spain"}));
 }
 
 // The views and reports write numbers as the desktop's locale does; these tests read their

@@ -13,10 +13,13 @@
 #include "testenvironment.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -71,6 +74,25 @@ QStringList listTexts(const QListWidget *list)
     return texts;
 }
 
+// The bytes of a PNG of the given size in one colour.
+QByteArray pngBytes(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 } // namespace
 
 class EditTestTest : public QObject
@@ -93,6 +115,11 @@ private Q_SLOTS:
     void endMarkerInACellIsNotSaved();
     void fileMenuOpensTheEditor();
     void endingTheProgramAsksFirst();
+    void keepsMediaItDoesNotTouch();
+    void choosesPicturesAndSounds();
+    void saveAsTakesMediaAlong();
+    void refusesMedia_data();
+    void refusesMedia();
 
 private:
     // Opens a copy of the fixture in a new window; what it tells is kept in m_told.
@@ -528,3 +555,232 @@ void EditTestTest::endingTheProgramAsksFirst()
 
 QTEST_MAIN(EditTestTest)
 #include "tst_edittest.moc"
+
+// A test with pictures and a sound saved unchanged keeps them, and shows the first picture.
+void EditTestTest::keepsMediaItDoesNotTouch()
+{
+    m_path = m_dir->filePath(QStringLiteral("flags.csv"));
+    writeFile(m_dir->filePath(QStringLiteral("pics/red.png")), pngBytes(400, 200, Qt::red));
+    QVector<Question> questions = numberedQuestions(3);
+    questions[0].picture = QStringLiteral("pics/red.png");
+    questions[0].pictureDescription = QStringLiteral("A red field");
+    questions[2].sound = QStringLiteral("pics/word.ogg");
+    QVERIFY(writeTestFile(m_path, QStringLiteral("Flags"), questions));
+    m_window = std::make_unique<EditTestWindow>();
+    m_window->tell = [this](const QString &title, const QString &text) { m_told << title + u'|' + text; };
+    QVERIFY(m_window->openTest(m_path));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    auto *preview = test::control<QLabel>(m_window.get(), QStringLiteral("imgEditPicture"));
+    QVERIFY(!preview->pixmap().isNull());
+    // Scaled into the preview without distortion: twice as wide as high.
+    const QSizeF shown = preview->pixmap().deviceIndependentSize();
+    QVERIFY2(shown.width() <= preview->width() && shown.height() <= preview->height(),
+             qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    QCOMPARE(qRound(shown.width() / shown.height()), 2);
+    QCOMPARE(preview->accessibleDescription(), QStringLiteral("A red field"));
+    QCOMPARE(test::control<QLineEdit>(m_window.get(), QStringLiteral("txtPictureDescription"))->text(),
+             QStringLiteral("A red field"));
+    QVERIFY(test::control<QPushButton>(m_window.get(), QStringLiteral("cmdRemovePicture"))->isEnabled());
+    QVERIFY(!test::control<QPushButton>(m_window.get(), QStringLiteral("cmdRemoveSound"))->isEnabled());
+
+    const QByteArray before = fileBytes(m_path);
+    QVERIFY(m_window->table()->setData(cell(1, TestTable::Answer), QStringLiteral("B")));
+    QVERIFY(m_window->save());
+    questions[1].answer = QStringLiteral("B");
+    QCOMPARE(fileBytes(m_path), formatTestFile(QStringLiteral("Flags"), questions));
+    QVERIFY(fileBytes(m_path) != before);
+    QVERIFY(m_told.isEmpty());
+}
+
+// Pictures and a sound chosen through the buttons: from the test's own folder they are
+// named where they are; from elsewhere they are copied into the media folder beside the
+// test, a different file of the same name under a name of its own, the same file once.
+void EditTestTest::choosesPicturesAndSounds()
+{
+    openCopy();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString outsideRed = elsewhere.filePath(QStringLiteral("flag.png"));
+    const QString outsideBlue = elsewhere.filePath(QStringLiteral("other/flag.png"));
+    const QString outsideSound = elsewhere.filePath(QStringLiteral("paris.ogg"));
+    const QString inside = m_dir->filePath(QStringLiteral("own/green.png"));
+    writeFile(outsideRed, pngBytes(30, 20, Qt::red));
+    writeFile(outsideBlue, pngBytes(30, 20, Qt::blue));
+    writeFile(outsideSound, QByteArray("OggS not really a sound"));
+    writeFile(inside, pngBytes(20, 20, Qt::green));
+
+    QString picked;
+    QVector<EditTestWindow::MediaKind> asked;
+    QStringList startedIn;
+    m_window->pickMediaFile = [&](EditTestWindow::MediaKind kind, const QString &folder) {
+        asked << kind;
+        startedIn << folder;
+        return picked;
+    };
+    auto *view = test::control<QTableView>(m_window.get(), QStringLiteral("tblQuestions"));
+    auto *choosePicture = test::control<QPushButton>(m_window.get(), QStringLiteral("cmdChoosePicture"));
+    auto *chooseSound = test::control<QPushButton>(m_window.get(), QStringLiteral("cmdChooseSound"));
+    auto *description = test::control<QLineEdit>(m_window.get(), QStringLiteral("txtPictureDescription"));
+    auto *preview = test::control<QLabel>(m_window.get(), QStringLiteral("imgEditPicture"));
+    TestTable *table = m_window->table();
+    QVERIFY(!description->isEnabled());
+    QVERIFY(preview->pixmap().isNull());
+
+    view->setCurrentIndex(cell(0, TestTable::Fluid));
+    picked = outsideRed;
+    press(choosePicture);
+    QCOMPARE(table->cell(0, TestTable::Picture), QStringLiteral("capitals media/flag.png"));
+    QCOMPARE(fileBytes(m_dir->filePath(QStringLiteral("capitals media/flag.png"))), fileBytes(outsideRed));
+    QVERIFY(!preview->pixmap().isNull());
+    QVERIFY(description->isEnabled());
+
+    // Typed keys are one step to take back.
+    description->setFocus();
+    QTest::keyClicks(description, QStringLiteral("Red"));
+    QCOMPARE(table->cell(0, TestTable::PictureDescription), QStringLiteral("Red"));
+    const int steps = table->undoStack()->count();
+    QCOMPARE(steps, 2);
+
+    // Another file of the same name, and the first again.
+    view->setCurrentIndex(cell(1, TestTable::Fluid));
+    QVERIFY(description->text().isEmpty());
+    picked = outsideBlue;
+    press(choosePicture);
+    QCOMPARE(table->cell(1, TestTable::Picture), QStringLiteral("capitals media/flag-2.png"));
+    QCOMPARE(fileBytes(m_dir->filePath(QStringLiteral("capitals media/flag-2.png"))), fileBytes(outsideBlue));
+    view->setCurrentIndex(cell(2, TestTable::Fluid));
+    picked = outsideRed;
+    press(choosePicture);
+    QCOMPARE(table->cell(2, TestTable::Picture), QStringLiteral("capitals media/flag.png"));
+    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("capitals media"))).entryList(QDir::Files).size(), 2);
+    // Replaced by one inside the test's folder, which is named where it is.
+    picked = inside;
+    press(choosePicture);
+    QCOMPARE(table->cell(2, TestTable::Picture), QStringLiteral("own/green.png"));
+    picked = outsideSound;
+    press(chooseSound);
+    QCOMPARE(table->cell(2, TestTable::Sound), QStringLiteral("capitals media/paris.ogg"));
+    QCOMPARE(asked, QVector<EditTestWindow::MediaKind>(4, EditTestWindow::MediaKind::Picture)
+                        << EditTestWindow::MediaKind::Sound);
+    QCOMPARE(startedIn, QStringList(5, QFileInfo(m_path).absolutePath()));
+
+    // Removed: the picture and its description go in one step, and come back in one.
+    view->setCurrentIndex(cell(0, TestTable::Fluid));
+    press(test::control<QPushButton>(m_window.get(), QStringLiteral("cmdRemovePicture")));
+    QVERIFY(table->cell(0, TestTable::Picture).isEmpty());
+    QVERIFY(table->cell(0, TestTable::PictureDescription).isEmpty());
+    QVERIFY(preview->pixmap().isNull());
+    table->undoStack()->undo();
+    QCOMPARE(table->cell(0, TestTable::PictureDescription), QStringLiteral("Red"));
+    QCOMPARE(description->text(), QStringLiteral("Red"));
+    QVERIFY(!preview->pixmap().isNull());
+    view->setCurrentIndex(cell(2, TestTable::Fluid));
+    press(test::control<QPushButton>(m_window.get(), QStringLiteral("cmdRemoveSound")));
+    QVERIFY(table->cell(2, TestTable::Sound).isEmpty());
+    table->undoStack()->undo();
+
+    QVERIFY(m_window->save());
+    QVERIFY(m_told.isEmpty());
+    const Expected<TestFile> back = readTestFile(m_path);
+    QVERIFY(back);
+    QVERIFY(back->media);
+    QCOMPARE(back->questions.at(0).picture, QStringLiteral("capitals media/flag.png"));
+    QCOMPARE(back->questions.at(0).pictureDescription, QStringLiteral("Red"));
+    QCOMPARE(back->questions.at(1).picture, QStringLiteral("capitals media/flag-2.png"));
+    QCOMPARE(back->questions.at(2).picture, QStringLiteral("own/green.png"));
+    QCOMPARE(back->questions.at(2).sound, QStringLiteral("capitals media/paris.ogg"));
+    for (const Question &q : back->questions)
+        for (const QString *file : {&q.picture, &q.sound})
+            if (!file->isEmpty())
+                QVERIFY2(mediaFilePath(m_dir->path(), *file), qPrintable(*file));
+}
+
+// Saved into another folder, the test's pictures and sounds are copied beside it there; one
+// already missing stays as it was named, for the checker to name.
+void EditTestTest::saveAsTakesMediaAlong()
+{
+    m_path = m_dir->filePath(QStringLiteral("flags.csv"));
+    writeFile(m_dir->filePath(QStringLiteral("pics/red.png")), pngBytes(40, 20, Qt::red));
+    writeFile(m_dir->filePath(QStringLiteral("pics/word.ogg")), QByteArray("OggS"));
+    QVector<Question> questions = numberedQuestions(6);
+    questions[0].picture = QStringLiteral("pics/red.png");
+    questions[0].pictureDescription = QStringLiteral("A red field");
+    questions[1].sound = QStringLiteral("pics/word.ogg");
+    questions[2].picture = QStringLiteral("pics/gone.png");
+    QVERIFY(writeTestFile(m_path, QStringLiteral("Flags"), questions));
+    const QByteArray original = fileBytes(m_path);
+    m_window = std::make_unique<EditTestWindow>();
+    m_window->tell = [this](const QString &title, const QString &text) { m_told << title + u'|' + text; };
+    QVERIFY(m_window->openTest(m_path));
+
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.csv"));
+    m_window->pickSaveFile = [&copy](const QString &) { return copy; };
+    QVERIFY(m_window->saveAs());
+    QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+    QVERIFY(!m_window->isModified());
+    QCOMPARE(m_window->path(), copy);
+    QCOMPARE(fileBytes(m_path), original);
+    const Expected<TestFile> saved = readTestFile(copy);
+    QVERIFY(saved);
+    QCOMPARE(saved->questions.at(0).picture, QStringLiteral("copy media/red.png"));
+    QCOMPARE(saved->questions.at(0).pictureDescription, QStringLiteral("A red field"));
+    QCOMPARE(saved->questions.at(1).sound, QStringLiteral("copy media/word.ogg"));
+    QCOMPARE(saved->questions.at(2).picture, QStringLiteral("pics/gone.png"));
+    QCOMPARE(fileBytes(elsewhere.filePath(QStringLiteral("copy media/red.png"))),
+             fileBytes(m_dir->filePath(QStringLiteral("pics/red.png"))));
+    QCOMPARE(m_window->table()->cell(0, TestTable::Picture), QStringLiteral("copy media/red.png"));
+    // Saved again where it is now, nothing more is copied.
+    QVERIFY(m_window->save());
+    QCOMPARE(QDir(elsewhere.filePath(QStringLiteral("copy media"))).entryList(QDir::Files).size(), 2);
+}
+
+void EditTestTest::refusesMedia_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("size"); // a sparse file of this size when not 0
+    QTest::addColumn<bool>("untitled");
+    QTest::addColumn<QString>("told");
+    QTest::addRow("not a picture") << true << QByteArray("just some text") << qint64(0) << false
+                                   << QStringLiteral("cannot be shown");
+    QTest::addRow("picture too large")
+        << true << QByteArray() << maxMediaFileBytes + 1 << false << QStringLiteral("larger than 20 MB");
+    QTest::addRow("sound too large") << false << QByteArray() << maxMediaFileBytes + 1 << false
+                                     << QStringLiteral("larger than 20 MB");
+    QTest::addRow("test never saved")
+        << true << pngBytes(10, 10, Qt::red) << qint64(0) << true << QStringLiteral("Save the test first");
+}
+
+// A file that cannot be taken changes nothing, copies nothing and says why.
+void EditTestTest::refusesMedia()
+{
+    QFETCH(bool, picture);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(bool, untitled);
+    QFETCH(QString, told);
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath(QStringLiteral("file.png"));
+    writeFile(file, bytes);
+    if (size > 0)
+        QVERIFY(QFile::resize(file, size));
+    if (untitled) {
+        m_window = std::make_unique<EditTestWindow>();
+        m_window->tell = [this](const QString &title, const QString &text) { m_told << title + u'|' + text; };
+        m_window->askToSave = [](const QString &) { return EditTestWindow::CloseAnswer::Discard; };
+        m_window->table()->insertQuestion(0);
+        m_window->showRow(0);
+    } else {
+        openCopy();
+    }
+    const auto kind = picture ? EditTestWindow::MediaKind::Picture : EditTestWindow::MediaKind::Sound;
+    QVERIFY(!m_window->takeMedia(kind, file));
+    QCOMPARE(m_told.size(), 1);
+    QVERIFY2(m_told.constFirst().contains(told), qPrintable(m_told.constFirst()));
+    const int column = picture ? TestTable::Picture : TestTable::Sound;
+    QVERIFY(m_window->table()->cell(0, column).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("capitals media"))));
+}

@@ -7,6 +7,8 @@
 #include "printing/printtestwindow.h"
 #include "testenvironment.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -168,6 +170,7 @@ private Q_SLOTS:
     void printerNotUsed_data();
     void printerNotUsed();
     void fileMenuOpensPrintTest();
+    void picturesPrinted();
 
 private:
     QTemporaryDir m_folder;
@@ -653,3 +656,68 @@ void TestPrint::fileMenuOpensPrintTest()
 
 QTEST_MAIN(TestPrint)
 #include "tst_print.moc"
+
+// A question's picture is printed below its text, scaled with its shape kept; one that
+// cannot be printed (missing, not a picture, or outside the test's folder) prints its
+// description in brackets instead, and a question without one prints as before.
+void TestPrint::picturesPrinted()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        QSKIP("pdfimages (poppler-utils) is not installed");
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("pictures")));
+    {
+        QImage wide(600, 200, QImage::Format_RGB32);
+        wide.fill(Qt::darkGreen);
+        QVERIFY(wide.save(m_folder.filePath(QStringLiteral("pictures/wide.png"))));
+        QFile text(m_folder.filePath(QStringLiteral("pictures/text.png")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+    QVector<Question> questions = capitals(5);
+    questions[0].picture = QStringLiteral("pictures/wide.png");
+    questions[0].pictureDescription = QStringLiteral("A green band");
+    questions[1].picture = QStringLiteral("pictures/gone.png");
+    questions[1].pictureDescription = QStringLiteral("A map of Italy");
+    questions[2].picture = QStringLiteral("pictures/text.png");
+    questions[3].picture = QStringLiteral("../outside.png");
+    questions[3].pictureDescription = QStringLiteral("Outside");
+    const QString test = m_folder.filePath(QStringLiteral("pictures.csv"));
+    const QString pdf = m_folder.filePath(QStringLiteral("pictures.pdf"));
+    QVERIFY(writeTestFile(test, QStringLiteral("Pictures"), questions));
+    const CommandRun printed =
+        runQuorbel({QStringLiteral("--print"), test, QStringLiteral("-o"), pdf, QStringLiteral("--versions"),
+                    QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("3")});
+    QCOMPARE(printed.status, std::optional<int>(0));
+
+    // One picture per version, twice as wide as high, about 8 cm wide at most.
+    const QStringList rows = tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                 .split(u'\n', Qt::SkipEmptyParts)
+                                 .mid(2);
+    QCOMPARE(rows.size(), 2);
+    for (const QString &row : rows) {
+        const QStringList fields = row.simplified().split(u' ');
+        const int width = fields.at(3).toInt();
+        const int height = fields.at(4).toInt();
+        QCOMPARE(width, 3 * height);
+        // The resolution pdfimages reports tells the printed size: 600 pixels over at
+        // most 8 cm (3.15 in) is at least 190 dots per inch.
+        QVERIFY2(fields.at(12).toInt() >= 190, qPrintable(row));
+    }
+    const QString all = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QCOMPARE(all.count(QStringLiteral("[A map of Italy]")), 2);
+    QCOMPARE(all.count(QStringLiteral("[Outside]")), 2);
+    QCOMPARE(all.count(QStringLiteral("[picture not printed]")), 2);
+    QVERIFY(!all.contains(QStringLiteral("A green band")));
+
+    // Questions and choices read back as drawn, the brackets among them.
+    const Expected<TestFile> read = readTestFile(test);
+    QVERIFY(read);
+    const QVector<PaperVersion> drawn = paperVersions(*read, 3, 2, m_folder.path());
+    const QVector<ReadVersion> versions = readBack(pdf);
+    QCOMPARE(versions.size(), 2);
+    for (int v = 0; v < 2; ++v) {
+        QCOMPARE(versions.at(v).questions.size(), drawn.at(v).questions.size());
+        for (int q = 0; q < drawn.at(v).questions.size(); ++q)
+            QCOMPARE(versions.at(v).questions.at(q).choices, drawn.at(v).questions.at(q).choices);
+    }
+}

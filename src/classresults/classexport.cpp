@@ -606,10 +606,13 @@ QString questionJson(const ItemStats &s)
     QStringList unpicked;
     for (const QString &u : s.unpickedAnswers)
         unpicked.append(jsonText(u));
-    return JsonObject()
-        .text("stationary", s.stationary)
-        .text("question", s.fluid)
-        .text("answer", s.answer)
+    JsonObject question;
+    question.text("stationary", s.stationary).text("question", s.fluid);
+    // Only a question with a described picture has the member, so a report of tests without
+    // pictures is as it always was.
+    if (!s.pictureDescriptions.isEmpty())
+        question.text("picture_description", s.pictureDescriptions.join(QStringLiteral(" / ")));
+    return question.text("answer", s.answer)
         .integer("attempts", s.attempts)
         .integer("right", s.right)
         .number("facility", s.facility)

@@ -2,6 +2,7 @@
 
 #include "base/showntext.h"
 #include "classresults/classstats.h"
+#include "classresults/questionpictures.h"
 #include "results/scoring.h"
 
 #include <QHash>
@@ -1148,7 +1149,21 @@ QVector<TestAnalysis> analyseTests(const QVector<Attempt> &attempts, const QStri
         analyses.append(analyseTitle(attempts, ofTitle.value(t), chosenOfTitle.value(t)));
         analyses.back().test.title = t;
     }
+    if (!analyses.isEmpty()) {
+        const QuestionPictures pictures = QuestionPictures::near(attempts);
+        if (!pictures.isEmpty()) {
+            for (TestAnalysis &analysis : analyses)
+                for (ItemStats &item : analysis.items)
+                    item.pictureDescriptions =
+                        pictures.descriptions(item.title, item.stationary, item.fluid, item.answer);
+        }
+    }
     return analyses;
+}
+
+QString questionName(const ItemStats &item)
+{
+    return item.stationary + item.fluid + pictureSuffix(item.pictureDescriptions);
 }
 
 QVector<ItemStats> allItems(const QVector<TestAnalysis> &analyses)

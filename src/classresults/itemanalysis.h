@@ -106,6 +106,10 @@ struct ItemStats
     QString stationary;
     QString fluid;
     QString answer;
+    // The descriptions of its picture, found in its test beside the results (see
+    // QuestionPictures): none for a question without one, several for questions that
+    // differ only in their pictures, which the results cannot tell apart.
+    QStringList pictureDescriptions;
     int attempts = 0; // chosen attempts that marked it
     int right = 0;
     double facility = noFigure;          // 100 * mean item score
@@ -144,12 +148,18 @@ struct TestAnalysis
 };
 
 // Item analysis of every test of the attempts (only the one of title when it is not empty),
-// tests by title.
+// tests by title. The questions' pictures are looked for in their tests beside the results
+// files (QuestionPictures::near).
 QVector<TestAnalysis> analyseTests(const QVector<Attempt> &attempts, const QString &title = QString(),
                                    AttemptChoice choice = AttemptChoice::First);
 
 // The items of several analyses in one list, hardest first.
 QVector<ItemStats> allItems(const QVector<TestAnalysis> &analyses);
+
+// The name of a question in the reports and the window: its text, then its picture's
+// description in brackets when it has one, so that questions of the same text with other
+// pictures are told apart.
+QString questionName(const ItemStats &item);
 
 // Short words for the flags, joined by ", ".
 QString flagWords(const ItemStats &item);

@@ -3,10 +3,12 @@
 #include "base/filenames.h"
 #include "classresults/classexport.h"
 #include "classresults/classmodels.h"
+#include "classresults/questionpictures.h"
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
 #include "jobs/reportjob.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/pictures.h"
 #include "toolkit/textdirection.h"
 
 #include <QAction>
@@ -30,6 +32,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -655,7 +658,7 @@ void ClassResultsWindow::refreshOptions()
     m_options->setOptions(item.options);
     const QString flags = shownFlagWords(item);
     m_optionsCaption->setText(tr("Answers offered in \u201C%1\u201D (correct: %2)%3")
-                                  .arg(item.stationary + item.fluid, item.answer,
+                                  .arg(questionName(item), item.answer,
                                        flags.isEmpty() ? QString() : tr("; flags: %1").arg(flags)));
 }
 
@@ -849,10 +852,19 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     table->setTabKeyNavigation(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The questions' pictures, from the test beside the results: small, beside their texts.
+    const QuestionPictures pictures = QuestionPictures::near({a});
+    const qreal ratio = devicePixelRatioF();
+    const int pictureHeight = 3 * fontMetrics().height();
+    PictureCache shownPictures(16LL * 1024 * 1024);
+    bool anyPicture = false;
     for (int r = 0; r < records->size(); ++r) {
         const ResultsRecord &q = records->at(r);
         const QString verdict = !q.marked() ? tr("Not answered") : q.isRight() ? tr("Right") : tr("Wrong");
-        const QStringList cells = {q.number, q.stationary + q.fluid, q.correctAnswer, q.chosen, verdict};
+        const QString question =
+            q.stationary + q.fluid +
+            pictureSuffix(pictures.descriptions(a.title, q.stationary, q.fluid, q.correctAnswer));
+        const QStringList cells = {q.number, question, q.correctAnswer, q.chosen, verdict};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             // Arrowing along a row, a screen reader says which answer each cell is.
@@ -860,6 +872,21 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
             item->setData(Qt::AccessibleTextRole, tr("%1: %2").arg(titles.at(c), cells.at(c)));
             table->setItem(r, c, item);
         }
+        const QString file = pictures.pictureFile(a.title, q.stationary, q.fluid, q.correctAnswer);
+        if (file.isEmpty())
+            continue;
+        const Picture picture =
+            shownPictures.picture(file, (QSizeF(4 * pictureHeight, pictureHeight) * ratio).toSize());
+        if (picture.isNull())
+            continue;
+        QPixmap pixmap = QPixmap::fromImage(picture.image);
+        pixmap.setDevicePixelRatio(ratio);
+        table->item(r, 1)->setData(Qt::DecorationRole, pixmap);
+        anyPicture = true;
+    }
+    if (anyPicture) {
+        table->setIconSize(QSize(4 * pictureHeight, pictureHeight));
+        table->resizeRowsToContents();
     }
     table->setColumnWidth(0, 40);
     table->setColumnWidth(1, 300);

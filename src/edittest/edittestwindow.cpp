@@ -1,5 +1,6 @@
 #include "edittest/edittestwindow.h"
 
+#include "base/atomicfile.h"
 #include "checker/checker.h"
 #include "edittest/testtable.h"
 #include "testfile/testfile.h"
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,8 +25,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
@@ -38,6 +43,9 @@
 namespace quorbel {
 
 namespace {
+
+// Small enough to leave the table its room, large enough to tell one picture from another.
+constexpr QSize kPreviewSize(160, 100);
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -76,6 +84,45 @@ QString findingText(const Finding &finding)
     return QCoreApplication::translate("quorbel::EditTestWindow", "%1: %2").arg(severity, finding.message);
 }
 
+// Copies the file at source into the media folder beside the test at testPath (see
+// EditTestWindow::mediaFolderName); the path relative to the test's folder it has there. A
+// file of that name already there is taken again when it holds the same bytes, and
+// otherwise left alone for a name of its own.
+Expected<QString> copyBesideTest(const QString &source, const QString &testPath)
+{
+    QFile in(source);
+    QByteArray bytes;
+    if (in.open(QIODevice::ReadOnly))
+        bytes = in.read(maxMediaFileBytes + 1);
+    if (!in.isOpen() || in.error() != QFileDevice::NoError || bytes.size() > maxMediaFileBytes)
+        return makeError(
+            Error::Code::CannotOpen,
+            //: %1 is the path of a picture or sound, %2 the system's reason.
+            QCoreApplication::translate("quorbel::EditTestWindow", "\u201C%1\u201D cannot be read: %2")
+                .arg(QDir::toNativeSeparators(source), in.errorString()));
+    const QString folderName = EditTestWindow::mediaFolderName(testPath);
+    const QDir mediaFolder(QDir(QFileInfo(testPath).absolutePath()).filePath(folderName));
+    if (!QDir().mkpath(mediaFolder.path()))
+        return makeError(Error::Code::CannotWrite,
+                         //: %1 is the path of the folder beside the test.
+                         QCoreApplication::translate("quorbel::EditTestWindow",
+                                                     "The folder \u201C%1\u201D cannot be made.")
+                             .arg(QDir::toNativeSeparators(mediaFolder.path())));
+    const QFileInfo from(source);
+    QString name = from.fileName();
+    const QString suffix = from.suffix().isEmpty() ? QString() : u'.' + from.suffix();
+    for (int n = 2; QFileInfo::exists(mediaFolder.filePath(name)); ++n) {
+        QFile there(mediaFolder.filePath(name));
+        if (there.size() == bytes.size() && there.open(QIODevice::ReadOnly) && there.readAll() == bytes)
+            return folderName + u'/' + name;
+        name = QStringLiteral("%1-%2%3").arg(from.completeBaseName()).arg(n).arg(suffix);
+    }
+    const Expected<void> written = saveFileAtomically(mediaFolder.filePath(name), bytes);
+    if (!written)
+        return written.error();
+    return folderName + u'/' + name;
+}
+
 } // namespace
 
 EditTestWindow::EditTestWindow(QWidget *parent) : QMainWindow(parent), m_table(new TestTable(this))
@@ -88,6 +135,7 @@ EditTestWindow::EditTestWindow(QWidget *parent) : QMainWindow(parent), m_table(n
     refreshTitle();
     refreshFindings();
     refreshRowButtons();
+    refreshMedia();
 
     askToSave = [this](const QString &question) {
         QMessageBox box(QMessageBox::Question, tr("Edit Test"), question,
@@ -110,6 +158,13 @@ EditTestWindow::EditTestWindow(QWidget *parent) : QMainWindow(parent), m_table(n
     };
     pickSaveFile = [this](const QString &suggested) {
         return QFileDialog::getSaveFileName(this, tr("Save Test As"), suggested, tr("Tests (*.csv)"));
+    };
+    pickMediaFile = [this](MediaKind kind, const QString &folder) {
+        if (kind == MediaKind::Picture)
+            return QFileDialog::getOpenFileName(this, tr("Choose Picture"), folder,
+                                                tr("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
+        return QFileDialog::getOpenFileName(this, tr("Choose Sound"), folder,
+                                            tr("Sounds (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a)"));
     };
 
     // Laid out to reflow; at a large scale on a small screen the window is no larger than
@@ -207,7 +262,18 @@ void EditTestWindow::buildControls()
     m_moveDown = makeButton(tr("Move Do&wn"), QStringLiteral("btnMoveDown"), rowsPane);
     for (QPushButton *button : {m_add, m_delete, m_moveUp, m_moveDown})
         rowButtons->addWidget(button);
-    rowButtons->addStretch(1);
+    // The picture and sound scroll below the row buttons when the window is too low for them
+    // (a small screen at a large scale), so that the window never grows beyond the screen.
+    auto *mediaScroll = new QScrollArea(rowsPane);
+    mediaScroll->setObjectName(QStringLiteral("scrEditMedia"));
+    mediaScroll->setFrameShape(QFrame::NoFrame);
+    mediaScroll->setWidgetResizable(true);
+    mediaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QGroupBox *media = buildMediaPane(mediaScroll);
+    mediaScroll->setWidget(media);
+    mediaScroll->setMinimumWidth(media->sizeHint().width() +
+                                 mediaScroll->verticalScrollBar()->sizeHint().width());
+    rowButtons->addWidget(mediaScroll, 1);
     rowsLayout->addLayout(rowButtons);
     split->addWidget(rowsPane);
 
@@ -236,6 +302,43 @@ void EditTestWindow::buildControls()
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
     setCentralWidget(central);
+}
+
+QGroupBox *EditTestWindow::buildMediaPane(QWidget *parent)
+{
+    // The selected question's picture and sound beside the rows: a path typed into a cell
+    // could name any file, a chosen one is checked and kept beside the test.
+    auto *pane = new QGroupBox(tr("Picture and sound"), parent);
+    pane->setObjectName(QStringLiteral("grpEditMedia"));
+    auto *layout = new QVBoxLayout(pane);
+    m_picture = new QLabel(pane);
+    m_picture->setObjectName(QStringLiteral("imgEditPicture"));
+    m_picture->setTextFormat(Qt::PlainText);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setWordWrap(true);
+    m_picture->setFrameShape(QFrame::StyledPanel);
+    m_picture->setFixedSize(kPreviewSize);
+    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+    m_choosePicture = makeButton(tr("Choose &Picture..."), QStringLiteral("cmdChoosePicture"), pane);
+    m_removePicture = makeButton(tr("Remo&ve Picture"), QStringLiteral("cmdRemovePicture"), pane);
+    layout->addWidget(m_choosePicture);
+    layout->addWidget(m_removePicture);
+    auto *descriptionLabel = plainLabel(tr("Descr&iption:"), pane);
+    m_description = new QLineEdit(pane);
+    m_description->setObjectName(QStringLiteral("txtPictureDescription"));
+    descriptionLabel->setBuddy(m_description);
+    layout->addWidget(descriptionLabel);
+    layout->addWidget(m_description);
+    m_sound = plainLabel(QString(), pane);
+    m_sound->setObjectName(QStringLiteral("lblEditSound"));
+    m_sound->setWordWrap(true);
+    layout->addWidget(m_sound);
+    m_chooseSound = makeButton(tr("Choose S&ound..."), QStringLiteral("cmdChooseSound"), pane);
+    m_removeSound = makeButton(tr("Remove Sound"), QStringLiteral("cmdRemoveSound"), pane);
+    layout->addWidget(m_chooseSound);
+    layout->addWidget(m_removeSound);
+    layout->addStretch(1);
+    return pane;
 }
 
 void EditTestWindow::buildMenu()
@@ -305,6 +408,15 @@ void EditTestWindow::nameControls()
     m_moveUp->setToolTip(tr("Moves the current row up (Alt+Up)"));
     m_moveDown->setToolTip(tr("Moves the current row down (Alt+Down)"));
     m_save->setToolTip(tr("Saves the test (Ctrl+S)"));
+    m_picture->setAccessibleName(tr("Picture of the selected question"));
+    m_choosePicture->setAccessibleName(tr("Choose Picture"));
+    m_removePicture->setAccessibleName(tr("Remove Picture"));
+    m_description->setAccessibleName(tr("Picture description"));
+    m_description->setAccessibleDescription(tr("What the picture shows, for students who cannot see it"));
+    m_chooseSound->setAccessibleName(tr("Choose Sound"));
+    m_removeSound->setAccessibleName(tr("Remove Sound"));
+    m_choosePicture->setToolTip(tr("A picture from elsewhere is copied into a folder beside the test"));
+    m_chooseSound->setToolTip(tr("A sound from elsewhere is copied into a folder beside the test"));
 }
 
 bool EditTestWindow::eventFilter(QObject *watched, QEvent *event)
@@ -324,7 +436,7 @@ bool EditTestWindow::eventFilter(QObject *watched, QEvent *event)
 
 void EditTestWindow::connectControls()
 {
-    for (QWidget *field : std::initializer_list<QWidget *>{m_title, m_timeLimit, m_draw})
+    for (QWidget *field : std::initializer_list<QWidget *>{m_title, m_timeLimit, m_draw, m_description})
         field->installEventFilter(this);
 
     connect(m_title, &QLineEdit::textEdited, m_table, &TestTable::setTitle);
@@ -365,6 +477,32 @@ void EditTestWindow::connectControls()
     connect(m_findingsList, &QListWidget::itemActivated, this, &EditTestWindow::onFindingActivated);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    connect(m_choosePicture, &QPushButton::clicked, this, [this] { chooseMedia(MediaKind::Picture); });
+    connect(m_chooseSound, &QPushButton::clicked, this, [this] { chooseMedia(MediaKind::Sound); });
+    connect(m_removePicture, &QPushButton::clicked, this, [this] {
+        if (currentRow() >= 0)
+            m_table->removePicture(currentRow());
+    });
+    connect(m_removeSound, &QPushButton::clicked, this, [this] {
+        if (currentRow() >= 0)
+            m_table->setCell(currentRow(), TestTable::Sound, QString());
+    });
+    connect(m_description, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (currentRow() >= 0)
+            m_table->setCell(currentRow(), TestTable::PictureDescription, text, true);
+    });
+    connect(m_table, &TestTable::mediaChanged, this, [this](int row) {
+        refreshFindings();
+        if (row == currentRow())
+            refreshMedia();
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &EditTestWindow::refreshMedia);
+    connect(m_table, &QAbstractItemModel::rowsInserted, this, &EditTestWindow::refreshMedia);
+    connect(m_table, &QAbstractItemModel::rowsRemoved, this, &EditTestWindow::refreshMedia);
+    connect(m_table, &QAbstractItemModel::rowsMoved, this, &EditTestWindow::refreshMedia);
+    connect(m_table, &QAbstractItemModel::modelReset, this, &EditTestWindow::refreshMedia);
 }
 
 bool EditTestWindow::openTest(const QString &path)
@@ -375,6 +513,7 @@ bool EditTestWindow::openTest(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
+    m_pictures.clear();
     m_table->load(read->title, read->questions, read->rules);
     refreshTitle();
     if (m_table->rowCount() > 0)
@@ -417,8 +556,41 @@ bool EditTestWindow::saveTo(const QString &path)
         tell(tr("Test not saved"), tr("%1\n\nChange that, then save again.").arg(endsEarly->message));
         return false;
     }
-    const Expected<void> written =
-        writeTestFile(path, m_table->title(), m_table->questions(), m_table->rules());
+    // Saved into another folder, the test takes its pictures and sounds along: their paths are
+    // relative to its folder, and would name nothing beside it there.
+    QVector<Question> questions = m_table->questions();
+    struct Moved
+    {
+        int row;
+        int column;
+        QString path;
+    };
+    QVector<Moved> moved;
+    const QString oldFolder = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
+    const QString newFolder = QFileInfo(path).absolutePath();
+    if (!oldFolder.isEmpty() && QDir(oldFolder) != QDir(newFolder)) {
+        for (int row = 0; row < questions.size(); ++row) {
+            for (const int column : {int(TestTable::Picture), int(TestTable::Sound)}) {
+                QString &file = column == TestTable::Picture ? questions[row].picture : questions[row].sound;
+                const Expected<QString> source =
+                    file.isEmpty() ? Expected<QString>(QString()) : mediaFilePath(oldFolder, file);
+                // A file already missing is for the checker to name; one at the same place
+                // beside the new test is taken as it is.
+                if (!source || source->isEmpty() || mediaFilePath(newFolder, file))
+                    continue;
+                const Expected<QString> copied = copyBesideTest(*source, path);
+                if (!copied) {
+                    tell(tr("Test not saved"),
+                         tr("%1\n\nYour changes are still here, and the file is as it was.")
+                             .arg(copied.error().message));
+                    return false;
+                }
+                file = *copied;
+                moved.append({row, column, *copied});
+            }
+        }
+    }
+    const Expected<void> written = writeTestFile(path, m_table->title(), questions, m_table->rules());
     if (!written) {
         tell(
             tr("Test not saved"),
@@ -427,6 +599,14 @@ bool EditTestWindow::saveTo(const QString &path)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
+    if (!moved.isEmpty()) {
+        m_table->undoStack()->beginMacro(tr("Take pictures and sounds along"));
+        for (const Moved &m : std::as_const(moved))
+            m_table->setCell(m.row, m.column, m.path);
+        m_table->undoStack()->endMacro();
+        m_pictures.clear();
+        refreshMedia();
+    }
     m_table->markSaved();
     refreshTitle();
     return true;
@@ -577,6 +757,135 @@ void EditTestWindow::moveQuestion(int by)
     m_table->moveQuestion(row, to);
     m_view->setCurrentIndex(m_table->index(to, column));
     refreshRowButtons();
+}
+
+QString EditTestWindow::mediaFolderName(const QString &testPath)
+{
+    // A name on disk, the same whatever the interface's language, so that a test and its
+    // folder travel together between teachers.
+    return QFileInfo(testPath).completeBaseName() + QStringLiteral(" media");
+}
+
+QString EditTestWindow::resolvedMedia(const QString &relative, QString *refusal) const
+{
+    const Expected<QString> found = mediaFilePath(QFileInfo(m_path).absolutePath(), relative);
+    if (!found) {
+        *refusal = found.error().message;
+        return {};
+    }
+    return *found;
+}
+
+void EditTestWindow::chooseMedia(MediaKind kind)
+{
+    if (currentRow() < 0)
+        return;
+    const QString folder = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
+    const QString chosen = pickMediaFile(kind, folder);
+    if (!chosen.isEmpty())
+        takeMedia(kind, chosen);
+}
+
+bool EditTestWindow::takeMedia(MediaKind kind, const QString &path)
+{
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    const QString caption = kind == MediaKind::Picture ? tr("Picture not taken") : tr("Sound not taken");
+    if (m_path.isEmpty()) {
+        tell(caption, tr("Save the test first: its pictures and sounds are kept in a folder beside it."));
+        return false;
+    }
+    const QFileInfo chosen(path);
+    const QString shown = QDir::toNativeSeparators(chosen.absoluteFilePath());
+    if (!chosen.isFile()) {
+        //: %1 is the path of the file chosen.
+        tell(caption, tr("\u201C%1\u201D is not a file that can be read.").arg(shown));
+        return false;
+    }
+    if (chosen.size() > maxMediaFileBytes) {
+        //: %1 is the path of the file chosen, %2 the largest size taken in megabytes.
+        tell(caption, tr("\u201C%1\u201D is larger than %2 MB, too large to show or play in a test.")
+                          .arg(shown)
+                          .arg(maxMediaFileBytes / (1024 * 1024)));
+        return false;
+    }
+    if (kind == MediaKind::Picture) {
+        // A file that would not show is turned away now, not found out by the students.
+        const Picture read = readPicture(chosen.absoluteFilePath(), kPreviewSize);
+        if (read.isNull()) {
+            //: %1 is the path of the file chosen, %2 why it cannot be shown.
+            tell(caption, tr("\u201C%1\u201D cannot be shown: %2").arg(shown, read.refusal));
+            return false;
+        }
+    }
+
+    const QString testFolder = QFileInfo(m_path).absolutePath();
+    QString relative = QDir(testFolder).relativeFilePath(chosen.absoluteFilePath());
+    const bool inside = !relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative) &&
+                        mediaFilePath(testFolder, relative).has_value();
+    if (!inside) {
+        // Copied beside the test: a path leading out of the test's folder would be refused
+        // by every reader of it, and another teacher would not have the file.
+        const Expected<QString> copied = copyBesideTest(chosen.absoluteFilePath(), m_path);
+        if (!copied) {
+            tell(caption, copied.error().message);
+            return false;
+        }
+        relative = *copied;
+    }
+    m_pictures.clear();
+    m_table->setCell(row, kind == MediaKind::Picture ? TestTable::Picture : TestTable::Sound, relative);
+    // The same file chosen again changes no cell, yet its picture may have changed on disk.
+    refreshMedia();
+    return true;
+}
+
+void EditTestWindow::refreshMedia()
+{
+    const int row = currentRow();
+    const bool any = row >= 0 && row < m_table->rowCount();
+    const QString picture = any ? m_table->cell(row, TestTable::Picture) : QString();
+    const QString description = any ? m_table->cell(row, TestTable::PictureDescription) : QString();
+    const QString sound = any ? m_table->cell(row, TestTable::Sound) : QString();
+
+    m_choosePicture->setEnabled(any);
+    m_choosePicture->setText(picture.isEmpty() ? tr("Choose &Picture...") : tr("Replace &Picture..."));
+    m_removePicture->setEnabled(any && (!picture.isEmpty() || !description.isEmpty()));
+    m_description->setEnabled(any && (!picture.isEmpty() || !description.isEmpty()));
+    if (m_description->text() != description) {
+        const QSignalBlocker blocker(m_description);
+        m_description->setText(description);
+        // Shown from its beginning, unless the teacher is typing at its end.
+        if (!m_description->hasFocus())
+            m_description->setCursorPosition(0);
+    }
+    m_chooseSound->setEnabled(any);
+    m_chooseSound->setText(sound.isEmpty() ? tr("Choose S&ound...") : tr("Replace S&ound..."));
+    m_removeSound->setEnabled(any && !sound.isEmpty());
+    //: %1 is the sound's file name.
+    m_sound->setText(sound.isEmpty() ? tr("No sound") : tr("Sound: %1").arg(QFileInfo(sound).fileName()));
+
+    m_picture->setPixmap(QPixmap());
+    m_picture->setAccessibleDescription(description);
+    if (picture.isEmpty()) {
+        m_picture->setText(tr("No picture"));
+        return;
+    }
+    QString refusal;
+    const QString file = resolvedMedia(picture, &refusal);
+    if (!file.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        const Picture shown = m_pictures.picture(file, (QSizeF(kPreviewSize) * ratio).toSize());
+        if (!shown.isNull()) {
+            QPixmap pixmap = QPixmap::fromImage(shown.image);
+            pixmap.setDevicePixelRatio(ratio);
+            m_picture->setPixmap(pixmap);
+            return;
+        }
+        refusal = shown.refusal;
+    }
+    m_picture->setText(refusal);
 }
 
 } // namespace quorbel

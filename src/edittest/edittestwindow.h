@@ -2,6 +2,7 @@
 
 #include "base/finding.h"
 #include "base/question.h"
+#include "toolkit/pictures.h"
 
 #include <QMainWindow>
 #include <QVector>
@@ -11,6 +12,8 @@
 class QAction;
 class QCheckBox;
 class QCloseEvent;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -55,6 +58,17 @@ public:
     std::function<void(const QString &title, const QString &text)> tell;
     // Asks for the file Save As writes, given the one suggested; empty cancels.
     std::function<QString(const QString &suggested)> pickSaveFile;
+    // Asks for a picture or a sound for the selected question, starting in folder; empty cancels.
+    enum class MediaKind { Picture, Sound };
+    std::function<QString(MediaKind kind, const QString &folder)> pickMediaFile;
+
+    // Gives the selected question the picture or sound at path. A file outside the test's
+    // folder is copied into the test's media folder beside it first, so that the test names
+    // every file by a path relative to its own folder. False, with tell saying why, when
+    // there is no question selected, the test has no file yet, or the file is refused.
+    bool takeMedia(MediaKind kind, const QString &path);
+    // The folder beside the test its pictures and sounds from elsewhere are copied into.
+    static QString mediaFolderName(const QString &testPath);
 
     // Selects row (0-based) in the table and brings it into view.
     void showRow(int row);
@@ -78,6 +92,12 @@ private:
     void deleteQuestion();
     void moveQuestion(int by);
     void onFindingActivated(QListWidgetItem *item);
+    QGroupBox *buildMediaPane(QWidget *parent);
+    void chooseMedia(MediaKind kind);
+    void refreshMedia();
+    // The path of a file a question names, resolved in the test's folder; empty when refused,
+    // with why in refusal.
+    QString resolvedMedia(const QString &relative, QString *refusal) const;
 
     TestTable *m_table = nullptr;
     QString m_path;
@@ -99,6 +119,15 @@ private:
     QAction *m_deleteAction = nullptr;
     QAction *m_moveUpAction = nullptr;
     QAction *m_moveDownAction = nullptr;
+
+    QLabel *m_picture = nullptr;
+    QPushButton *m_choosePicture = nullptr;
+    QPushButton *m_removePicture = nullptr;
+    QLineEdit *m_description = nullptr;
+    QLabel *m_sound = nullptr;
+    QPushButton *m_chooseSound = nullptr;
+    QPushButton *m_removeSound = nullptr;
+    PictureCache m_pictures{8LL * 1024 * 1024};
 };
 
 } // namespace quorbel

@@ -4,14 +4,16 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <iterator>
 #include <utility>
 
 namespace quorbel {
 
 namespace {
 
-// Consecutive keys typed into the title are taken back together.
+// Consecutive keys typed into the title, or into one cell, are taken back together.
 constexpr int kTitleCommandId = 1;
+constexpr int kTypedCellCommandId = 2;
 
 const char *const kColumnTitles[] = {
     QT_TRANSLATE_NOOP("quorbel::TestTable", "Number"),
@@ -22,23 +24,36 @@ const char *const kColumnTitles[] = {
     QT_TRANSLATE_NOOP("quorbel::TestTable", "Wrong choice 2"),
     QT_TRANSLATE_NOOP("quorbel::TestTable", "Wrong choice 3"),
     QT_TRANSLATE_NOOP("quorbel::TestTable", "Category"),
+    QT_TRANSLATE_NOOP("quorbel::TestTable", "Picture"),
+    QT_TRANSLATE_NOOP("quorbel::TestTable", "Picture description"),
+    QT_TRANSLATE_NOOP("quorbel::TestTable", "Sound"),
 };
+static_assert(std::size(kColumnTitles) == TestTable::CellCount);
 
 } // namespace
 
 class CellCommand : public QUndoCommand
 {
 public:
-    CellCommand(TestTable *table, int row, int column, QString text)
+    CellCommand(TestTable *table, int row, int column, QString text, bool typing = false)
         : QUndoCommand(QCoreApplication::translate("quorbel::TestTable", "Edit %1 of row %2")
                            .arg(TestTable::columnTitle(column))
                            .arg(row + 1)),
           m_table(table), m_row(row), m_column(column), m_before(table->row(row)[std::size_t(column)]),
-          m_after(std::move(text))
+          m_after(std::move(text)), m_typing(typing)
     {
     }
     void redo() override { m_table->putCell(m_row, m_column, m_after); }
     void undo() override { m_table->putCell(m_row, m_column, m_before); }
+    int id() const override { return m_typing ? kTypedCellCommandId : -1; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *typed = static_cast<const CellCommand *>(other);
+        if (typed->m_row != m_row || typed->m_column != m_column)
+            return false;
+        m_after = typed->m_after;
+        return true;
+    }
 
 private:
     TestTable *m_table;
@@ -46,6 +61,7 @@ private:
     int m_column;
     QString m_before;
     QString m_after;
+    bool m_typing;
 };
 
 // A row added (redo puts it in) or deleted (redo takes it out).
@@ -146,6 +162,9 @@ void TestTable::load(const QString &title, const QVector<Question> &questions, c
         for (int i = 0; i < kMaxWrongChoices && i < q.wrongChoices.size(); ++i)
             cells[std::size_t(WrongChoice1 + i)] = q.wrongChoices.at(i);
         cells[Category] = q.category;
+        cells[Picture] = q.picture;
+        cells[PictureDescription] = q.pictureDescription;
+        cells[Sound] = q.sound;
         m_rows.append(cells);
     }
     endResetModel();
@@ -165,8 +184,12 @@ QVector<Question> TestTable::questions() const
             if (!cells[std::size_t(column)].isEmpty())
                 wrong.append(cells[std::size_t(column)]);
         }
-        questions.append(
-            {cells[Number], cells[Stationary], cells[Fluid], cells[Answer], wrong, cells[Category]});
+        Question question{cells[Number], cells[Stationary], cells[Fluid], cells[Answer],
+                          wrong,         cells[Category]};
+        question.picture = cells[Picture];
+        question.pictureDescription = cells[PictureDescription];
+        question.sound = cells[Sound];
+        questions.append(question);
     }
     return questions;
 }
@@ -209,6 +232,31 @@ void TestTable::moveQuestion(int from, int to)
 {
     if (from != to && from >= 0 && to >= 0 && from < m_rows.size() && to < m_rows.size())
         m_undo->push(new MoveCommand(this, from, to));
+}
+
+QString TestTable::cell(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= CellCount)
+        return {};
+    return m_rows.at(row)[std::size_t(column)];
+}
+
+void TestTable::setCell(int row, int column, const QString &text, bool typing)
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= CellCount || cell(row, column) == text)
+        return;
+    m_undo->push(new CellCommand(this, row, column, text, typing));
+}
+
+void TestTable::removePicture(int row)
+{
+    if (cell(row, Picture).isEmpty() && cell(row, PictureDescription).isEmpty())
+        return;
+    m_undo->beginMacro(
+        QCoreApplication::translate("quorbel::TestTable", "Remove the picture of row %1").arg(row + 1));
+    setCell(row, Picture, QString());
+    setCell(row, PictureDescription, QString());
+    m_undo->endMacro();
 }
 
 void TestTable::setRowFindings(const QHash<int, QStringList> &findings)
@@ -297,7 +345,7 @@ QVariant TestTable::headerData(int section, Qt::Orientation orientation, int rol
 
 QString TestTable::columnTitle(int column)
 {
-    if (column < 0 || column >= ColumnCount)
+    if (column < 0 || column >= CellCount)
         return {};
     return QCoreApplication::translate("quorbel::TestTable", kColumnTitles[column]);
 }
@@ -305,6 +353,10 @@ QString TestTable::columnTitle(int column)
 void TestTable::putCell(int row, int column, const QString &text)
 {
     m_rows[row][std::size_t(column)] = text;
+    if (column >= ColumnCount) {
+        Q_EMIT mediaChanged(row);
+        return;
+    }
     const QModelIndex at = index(row, column);
     Q_EMIT dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
 }

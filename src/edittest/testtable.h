@@ -32,9 +32,15 @@ public:
         WrongChoice2,
         WrongChoice3,
         Category,
-        ColumnCount
+        ColumnCount,
+        // A question's picture, its description and its sound, held with its row but edited
+        // beside the table, not in it: the table's columns end before them.
+        Picture = ColumnCount,
+        PictureDescription,
+        Sound,
+        CellCount
     };
-    using Row = std::array<QString, ColumnCount>;
+    using Row = std::array<QString, CellCount>;
 
     explicit TestTable(QObject *parent = nullptr);
     ~TestTable() override;
@@ -47,6 +53,8 @@ public:
     // The questions as a test file holds them: empty wrong choices left out.
     QVector<Question> questions() const;
     Row row(int index) const { return m_rows.value(index); }
+    // One cell of a row, the ones beside the table included; empty outside the test.
+    QString cell(int row, int column) const;
 
     QUndoStack *undoStack() const { return m_undo; }
     // Whether anything changed since the test was loaded or last saved.
@@ -61,6 +69,12 @@ public:
     void removeQuestion(int row);
     // The question at row from goes to stand at row to, the rows between closing up.
     void moveQuestion(int from, int to);
+    // Any cell of a row, those beside the table included. With typing, the change joins
+    // the one before it when that was typed into the same cell, as keys typed into the
+    // title do.
+    void setCell(int row, int column, const QString &text, bool typing = false);
+    // Takes the picture and its description away together: one step to undo.
+    void removePicture(int row);
 
     // The checker's words on each row (0-based), shown on that row's header and cells.
     void setRowFindings(const QHash<int, QStringList> &findings);
@@ -79,6 +93,8 @@ public:
 Q_SIGNALS:
     void titleChanged(const QString &title);
     void rulesChanged(const TestRules &rules);
+    // A cell beside the table changed: the row's picture, its description or its sound.
+    void mediaChanged(int row);
 
 private:
     friend class CellCommand;

@@ -8,7 +8,7 @@
 
 namespace quorbel {
 
-QVector<PaperVersion> paperVersions(const TestFile &test, quint64 seed, int count)
+QVector<PaperVersion> paperVersions(const TestFile &test, quint64 seed, int count, const QString &testFolder)
 {
     count = std::clamp(count, 1, kMaxPaperVersions);
     const QVector<QuizQuestion> all = takeQuestions(test.questions);
@@ -25,11 +25,16 @@ QVector<PaperVersion> paperVersions(const TestFile &test, quint64 seed, int coun
     versions.reserve(count);
     for (int v = 0; v < count; ++v) {
         QVector<QuizQuestion> questions;
+        QVector<int> sources; // the index in the test of each question drawn
         if (test.rules.draw > 0) {
-            for (const int index : drawQuestions(all, test.rules, random))
+            for (const int index : drawQuestions(all, test.rules, random)) {
                 questions.append(all.at(index));
+                sources.append(index);
+            }
         } else {
             questions = all;
+            for (int index = 0; index < all.size(); ++index)
+                sources.append(index);
         }
         const QVector<int> order = drawOrder(static_cast<int>(questions.size()), random);
         // The same calls in the same order as an attempt, so that version A is what an
@@ -51,6 +56,13 @@ QVector<PaperVersion> paperVersions(const TestFile &test, quint64 seed, int coun
                 if (drawn.choices.at(c) == drawn.answer)
                     printed.answer = c;
                 printed.choices.append(drawn.choices.at(c));
+            }
+            const Question &source = test.questions.at(sources.at(index));
+            printed.picture = source.picture;
+            printed.pictureDescription = source.pictureDescription;
+            if (!source.picture.isEmpty() && !testFolder.isEmpty()) {
+                if (const Expected<QString> found = mediaFilePath(testFolder, source.picture))
+                    printed.pictureFile = *found;
             }
             version.questions.append(printed);
         }

@@ -22,6 +22,12 @@ struct PaperQuestion
     QString fluid;
     QStringList choices;
     int answer = 0; // the index in choices of the question's own answer
+    // The question's picture as the test names it (empty when it has none), the file it
+    // was found as in the test's folder (empty when refused or not looked for) and its
+    // description, which stands in for a picture that cannot be printed.
+    QString picture;
+    QString pictureFile;
+    QString pictureDescription;
 };
 
 // One version of a paper test: its questions in the order it prints them, numbered
@@ -37,8 +43,9 @@ struct PaperVersion
 // drawn. One random source seeded with seed draws the versions one after another, so
 // the first version of a seed is what an attempt with that seed shows, and asking for
 // more versions leaves the first ones as they were. count is taken between 1 and
-// kMaxPaperVersions.
-QVector<PaperVersion> paperVersions(const TestFile &test, quint64 seed, int count);
+// kMaxPaperVersions. The questions' pictures are looked for in testFolder, when given.
+QVector<PaperVersion> paperVersions(const TestFile &test, quint64 seed, int count,
+                                    const QString &testFolder = QString());
 
 // "A" for 0, "B" for 1, …: the letter of a choice or of a version.
 QString paperLetter(int index);

@@ -1,11 +1,13 @@
 #include "printing/paperpdf.h"
 
 #include "base/atomicfile.h"
+#include "toolkit/pictures.h"
 #include "toolkit/textdirection.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -24,6 +26,11 @@ namespace quorbel {
 
 namespace {
 
+// The most room a question's picture takes on paper, in points: about 8 by 6 cm, enough
+// to be read and small enough that a page still holds a few questions.
+constexpr double kPictureWidth = 227;
+constexpr double kPictureHeight = 170;
+
 // A text placed on a page: where it stands, how it is set and which way it reads.
 struct Placed
 {
@@ -32,6 +39,7 @@ struct Placed
     QFont font;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool alignRight = false;
+    QImage image; // drawn into box in place of text when it holds a picture
 };
 
 struct Page
@@ -147,7 +155,7 @@ private:
         const bool rightToLeft = blockDirection == Qt::RightToLeft;
         const double x = rightToLeft ? m_width - indent - width : indent;
         m_pages.last().texts.append(
-            Placed{QRectF(x, m_y, width, height), text, used, own.value_or(blockDirection), rightToLeft});
+            Placed{QRectF(x, m_y, width, height), text, used, own.value_or(blockDirection), rightToLeft, {}});
     }
 
     void heading(const QString &title, const QString &label)
@@ -179,6 +187,29 @@ private:
             choiceHeights.append(height);
             total += gap / 2 + height;
         }
+        // The picture below the question's text, or its description in brackets when it cannot be printed.
+        QImage picture;
+        QSizeF pictureSize;
+        QString missing;
+        if (!printed.picture.isEmpty()) {
+            const QSizeF room(std::min(textWidth, points(kPictureWidth)), points(kPictureHeight));
+            if (!printed.pictureFile.isEmpty())
+                picture = readPicture(printed.pictureFile, room.toSize()).image;
+            if (!picture.isNull()) {
+                // As large as on a screen at its own size, within the room given.
+                const QSizeF natural = QSizeF(picture.size()) * (m_dpi / 96.0);
+                pictureSize = natural.scaled(room.boundedTo(natural), Qt::KeepAspectRatio);
+                total += gap + pictureSize.height();
+            } else {
+                missing = u'[' +
+                          (printed.pictureDescription.trimmed().isEmpty()
+                               //: Printed in brackets where a question's picture cannot be printed.
+                               ? QCoreApplication::translate("PaperTest", "picture not printed")
+                               : printed.pictureDescription.trimmed()) +
+                          u']';
+                total += gap + textHeight(missing, body, textWidth, readingDirection(missing));
+            }
+        }
         const double before = points(12);
         if (m_y > 0 && m_y + before + total > m_height)
             startPage(label, false);
@@ -196,6 +227,15 @@ private:
         m_y = questionTop;
         place(text, body, direction, gutter, textWidth, questionHeight);
         m_y += questionHeight;
+        if (!picture.isNull()) {
+            m_y += gap;
+            place(QString(), body, direction, gutter, pictureSize.width(), pictureSize.height());
+            m_pages.last().texts.last().image = picture;
+            m_y += pictureSize.height();
+        } else if (!missing.isEmpty()) {
+            m_y += gap;
+            add(missing, body, direction, textWidth, gutter);
+        }
         for (int c = 0; c < printed.choices.size(); ++c) {
             m_y += gap / 2;
             const QString &choice = printed.choices.at(c);
@@ -295,6 +335,10 @@ bool paintPaperTest(QPagedPaintDevice &device, const QString &title, const QVect
             device.newPage();
         const Page &page = pages.at(p);
         for (const Placed &placed : page.texts) {
+            if (!placed.image.isNull()) {
+                painter.drawImage(placed.box, placed.image);
+                continue;
+            }
             painter.setFont(placed.font);
             painter.drawText(placed.box, placed.text,
                              PaperLayout::option(placed.direction, placed.alignRight));
@@ -351,7 +395,8 @@ Expected<DrawnPaperTest> drawPaperTest(const QString &testPath, quint64 seed, in
                          //: %1 is the test's path.
                          QCoreApplication::translate("PaperTest", "\u201C%1\u201D has no questions to print.")
                              .arg(QDir::toNativeSeparators(testPath)));
-    return DrawnPaperTest{test->title, paperVersions(*test, seed, versions)};
+    return DrawnPaperTest{test->title,
+                          paperVersions(*test, seed, versions, QFileInfo(testPath).absolutePath())};
 }
 
 Expected<void> printTestFile(const QString &testPath, const QString &pdfPath, quint64 seed, int versions,

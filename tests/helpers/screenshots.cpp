@@ -14,6 +14,7 @@
 #include "edittest/edittestwindow.h"
 #include "edittest/testtable.h"
 #include "mainwindow/quorbelwindow.h"
+#include "printing/paperpdf.h"
 #include "printing/printtestwindow.h"
 #include "quiz/quizsession.h"
 #include "testfile/testfile.h"
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -366,6 +368,66 @@ int main(int argc, char *argv[])
     editor->showRow(5);
     waitToPaint([editor] { return editor->isVisible(); }, QStringLiteral("the editor"));
     save(editor, QStringLiteral("edittest"));
+    editor->close();
+
+    // A test with pictures: in the editor, its first question's picture chosen, and on paper.
+    const QString flags = QDir(program.tree().tests()).filePath(QStringLiteral("Flags.csv"));
+    const QString flagFolder = QDir(program.tree().tests()).filePath(QStringLiteral("Flags media"));
+    QDir().mkpath(flagFolder);
+    const struct
+    {
+        const char *file;
+        QColor bands[3];
+        const char *country;
+        const char *description;
+    } tricolours[] = {
+        {"fr.png",
+         {QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)},
+         "France",
+         "Blue, white and red, upright"},
+        {"it.png",
+         {QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)},
+         "Italy",
+         "Green, white and red, upright"},
+        {"ie.png",
+         {QColor(22, 155, 98), Qt::white, QColor(255, 136, 62)},
+         "Ireland",
+         "Green, white and orange"},
+        {"be.png", {Qt::black, QColor(253, 218, 36), QColor(239, 51, 64)}, "Belgium", ""},
+    };
+    QVector<Question> flagQuestions;
+    for (const auto &flag : tricolours) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        for (int band = 0; band < 3; ++band)
+            for (int x = band * 100; x < (band + 1) * 100; ++x)
+                for (int y = 0; y < 200; ++y)
+                    image.setPixelColor(x, y, flag.bands[band]);
+        if (!image.save(QDir(flagFolder).filePath(QString::fromLatin1(flag.file))))
+            fail(QStringLiteral("could not write a flag"));
+        Question question(QString::number(flagQuestions.size() + 1), QStringLiteral("Whose flag is this? "),
+                          QString(), QString::fromLatin1(flag.country));
+        question.picture = QStringLiteral("Flags media/") + QString::fromLatin1(flag.file);
+        question.pictureDescription = QString::fromLatin1(flag.description);
+        flagQuestions.append(question);
+    }
+    flagQuestions.last().picture = QStringLiteral("Flags media/missing.png");
+    flagQuestions.last().pictureDescription = QStringLiteral("Black, yellow and red, upright");
+    for (const char *country : {"Germany", "Spain"})
+        flagQuestions.append({QString::number(flagQuestions.size() + 1),
+                              QStringLiteral("Whose flag is this? "), QString(),
+                              QString::fromLatin1(country)});
+    if (!writeTestFile(flags, QStringLiteral("Flags"), flagQuestions))
+        fail(QStringLiteral("could not write the test with pictures"));
+    EditTestWindow *flagEditor = program.editTest(flags);
+    if (!flagEditor)
+        fail(QStringLiteral("the test with pictures did not open"));
+    flagEditor->askToSave = [](const QString &) { return EditTestWindow::CloseAnswer::Discard; };
+    flagEditor->showRow(1);
+    waitToPaint([flagEditor] { return flagEditor->isVisible(); }, QStringLiteral("the editor with pictures"));
+    save(flagEditor, QStringLiteral("edittest-pictures"));
+    if (!printTestFile(flags, QDir(g_outFolder).filePath(QStringLiteral("print-pictures.pdf")), 2024, 1,
+                       PaperSize::A4))
+        fail(QStringLiteral("the test with pictures was not printed"));
 
     program.endProgram();
     return 0;
