@@ -1,11 +1,28 @@
+#include "app/program.h"
+#include "chooser/loadtestfile.h"
+#include "guitest.h"
+#include "mainwindow/quorbelwindow.h"
+#include "testenvironment.h"
+#include "testfile/testfile.h"
+#include "toolkit/filelists.h"
 #include "toolkit/pictures.h"
+#include "toolkit/soundplayer.h"
 
+#include <QAccessible>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -102,6 +119,99 @@ QImage halves(const QSize &size)
     return image;
 }
 
+// Stands for the sound output: plays nothing and keeps what it was asked to play.
+class RecordingPlayer : public SoundPlayer
+{
+    Q_OBJECT
+public:
+    QStringList played;
+    bool playing = false;
+
+    void play(const QString &path) override
+    {
+        played << QFileInfo(path).fileName();
+        setPlaying(true);
+    }
+    void stop() override { setPlaying(false); }
+    bool isPlaying() const override { return playing; }
+    void setPlaying(bool now)
+    {
+        if (now == playing)
+            return;
+        playing = now;
+        Q_EMIT playingChanged(now);
+    }
+};
+
+// A second of silence as 8 kHz, 8-bit mono PCM: the smallest sound any player takes.
+QByteArray silentWav(int milliseconds = 1000)
+{
+    const quint32 samples = quint32(8 * milliseconds);
+    QByteArray wav;
+    const auto le32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    const auto le16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
+    wav += "RIFF";
+    le32(36 + samples);
+    wav += "WAVEfmt ";
+    le32(16);
+    le16(1);    // PCM
+    le16(1);    // mono
+    le32(8000); // samples a second
+    le32(8000); // bytes a second
+    le16(1);    // bytes a frame
+    le16(8);    // bits a sample
+    wav += "data";
+    le32(samples);
+    wav += QByteArray(int(samples), char(0x80));
+    return wav;
+}
+
+const QColor kColours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Six questions, the first of each with a picture of its own colour, twice as wide as it
+// is high; sounds for the questions named in withSound.
+QVector<Question> mediaQuestions(const QString &folder, const QList<int> &withSound = {0, 2})
+{
+    QVector<Question> questions;
+    for (int i = 0; i < 6; ++i) {
+        Question question(QString::number(i + 1), QStringLiteral("Colour "), QStringLiteral("Q%1").arg(i + 1),
+                          QStringLiteral("A%1").arg(i + 1));
+        question.picture = QStringLiteral("pictures/colour%1.png").arg(i + 1);
+        question.pictureDescription = QStringLiteral("Colour number %1").arg(i + 1);
+        QImage image(600, 300, QImage::Format_RGB32);
+        image.fill(kColours[i]);
+        QDir(folder).mkpath(QStringLiteral("pictures"));
+        image.save(QDir(folder).filePath(question.picture));
+        if (withSound.contains(i)) {
+            question.sound = QStringLiteral("sound%1.wav").arg(i + 1);
+            writeFile(QDir(folder).filePath(question.sound), silentWav());
+        }
+        questions << question;
+    }
+    return questions;
+}
+
+QColor centreColour(const QLabel *label)
+{
+    const QImage image = label->pixmap().toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 } // namespace
 
 class TestMedia : public QObject
@@ -114,8 +224,40 @@ private Q_SLOTS:
     void pictureIsScaledToFitUndistorted();
     void cacheKeepsPicturesWithinItsBound();
 
+    void init();
+    void cleanup();
+    void testWithoutMediaKeepsTheWindow();
+    void pictureIsShownWithItsQuestion();
+    void pictureIsReadWhenShownNotAtLoad();
+    void refusedPictureIsToldInItsPlace_data();
+    void refusedPictureIsToldInItsPlace();
+    void pictureIsShownLarger_data();
+    void pictureIsShownLarger();
+    void reviewShowsTheReviewedPicture();
+    void retakeKeepsThePictures();
+    void soundPlaysByButtonAndKey_data();
+    void soundPlaysByButtonAndKey();
+    void nothingPlaysBeforeAQuestion();
+    void noSoundIsOfferedWithoutOne();
+    void soundButtonTellsItsState();
+    void realPlaybackStarts();
+
 private:
+    QuorbelWindow *window() const { return m_program->mainWindow(); }
+    QString testsFolder() const { return m_program->tree().tests(); }
+    void load(const QVector<Question> &questions, const QString &name = QStringLiteral("Ann"));
+    void start() { test::control<QPushButton>(window(), QStringLiteral("StartNext"))->click(); }
+    void pressF6();
+    QLabel *picture() const { return test::control<QLabel>(window(), QStringLiteral("imgPicture")); }
+    QPushButton *soundButton() const
+    {
+        return test::control<QPushButton>(window(), QStringLiteral("cmdPlaySound"));
+    }
+
     QTemporaryDir m_dir;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Program> m_program;
+    RecordingPlayer *m_player = nullptr; // owned by the window
 };
 
 void TestMedia::hostilePictureIsRefusedQuickly_data()
@@ -252,6 +394,305 @@ void TestMedia::cacheKeepsPicturesWithinItsBound()
     QVERIFY(cache.keptBytes() <= keptBefore);
     cache.clear();
     QCOMPARE(cache.keptBytes(), 0);
+}
+
+void TestMedia::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_env = std::make_unique<TestEnvironment>();
+    m_program = std::make_unique<Program>(m_env->env);
+    QVERIFY(m_program->start());
+    auto player = std::make_unique<RecordingPlayer>();
+    m_player = player.get();
+    window()->setSoundPlayer(std::move(player));
+}
+
+void TestMedia::cleanup()
+{
+    m_player = nullptr;
+    m_program.reset();
+    m_env.reset();
+}
+
+void TestMedia::load(const QVector<Question> &questions, const QString &name)
+{
+    const QString path = QDir(testsFolder()).filePath(QStringLiteral("media.csv"));
+    QVERIFY(writeTestFile(path, QStringLiteral("Colours"), questions).has_value());
+    QTest::keyClicks(test::control<QLineEdit>(window(), QStringLiteral("Text1(0)")), name);
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
+    LoadTestFile *chooser = m_program->chooser().get();
+    chooser->fileList()->refresh();
+    QVERIFY(chooser->fileList()->pick(QStringLiteral("media.csv")));
+    QTRY_VERIFY(window()->session().isLoaded());
+}
+
+void TestMedia::pressF6()
+{
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTest::keyClick(window()->focusWidget() ? window()->focusWidget() : window(), Qt::Key_F6);
+}
+
+void TestMedia::testWithoutMediaKeepsTheWindow()
+{
+    const QSize before = window()->size();
+    auto *client = test::control<QWidget>(window(), QStringLiteral("QuorbelClientArea"));
+    const QSize clientBefore = client->size();
+    writeSampleTest(QDir(testsFolder()).filePath(QStringLiteral("plain.csv")), QStringLiteral("Plain"), 6);
+    QTest::keyClicks(test::control<QLineEdit>(window(), QStringLiteral("Text1(0)")), QStringLiteral("Ann"));
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuOpenTestItem")));
+    m_program->chooser().get()->fileList()->refresh();
+    QVERIFY(m_program->chooser().get()->fileList()->pick(QStringLiteral("plain.csv")));
+    QTRY_VERIFY(window()->session().isLoaded());
+    start();
+    QCOMPARE(window()->size(), before);
+    QCOMPARE(client->size(), clientBefore);
+    QVERIFY(!picture()->isVisibleTo(window()));
+    QVERIFY(!soundButton()->isVisibleTo(window()));
+    // No name is given to the hidden picture: a screen reader hears nothing new of it.
+    QVERIFY(picture()->accessibleName().isEmpty());
+    pressF6();
+    QVERIFY(m_player->played.isEmpty());
+}
+
+void TestMedia::pictureIsShownWithItsQuestion()
+{
+    auto *client = test::control<QWidget>(window(), QStringLiteral("QuorbelClientArea"));
+    const int plainWidth = client->width();
+    load(mediaQuestions(testsFolder()));
+    // The window grows by a pane for the picture, and keeps its height.
+    QVERIFY2(client->width() >= plainWidth + 240, qPrintable(QString::number(client->width())));
+    QVERIFY(test::control<QWidget>(window(), QStringLiteral("MediaPane"))->isVisibleTo(window()));
+    // No question yet: no picture.
+    QVERIFY(!picture()->isVisibleTo(window()));
+    start();
+    QVERIFY(picture()->isVisibleTo(window()));
+    const QPixmap shown = picture()->pixmap();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(centreColour(picture()), QColor(Qt::red));
+    // Fitted into its place, twice as wide as high as the file is.
+    const QSizeF logical = shown.deviceIndependentSize();
+    QVERIFY(logical.width() <= picture()->contentsRect().width());
+    QVERIFY(logical.height() <= picture()->contentsRect().height());
+    QVERIFY2(qAbs(logical.width() - 2 * logical.height()) <= 2, qPrintable(QString::number(logical.width())));
+    QCOMPARE(picture()->accessibleName(), QStringLiteral("Colour number 1"));
+    QVERIFY(picture()->geometry().translated(picture()->parentWidget()->pos()).left() >= plainWidth);
+}
+
+void TestMedia::pictureIsReadWhenShownNotAtLoad()
+{
+    const QVector<Question> questions = mediaQuestions(testsFolder());
+    load(questions);
+    // Changed after the test was loaded: the question shows the picture as it is now.
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(QDir(testsFolder()).filePath(questions.first().picture)));
+    start();
+    QCOMPARE(centreColour(picture()), QColor(Qt::darkGreen));
+}
+
+void TestMedia::refusedPictureIsToldInItsPlace_data()
+{
+    QTest::addColumn<QString>("picturePath");
+    QTest::addColumn<QByteArray>("bytes"); // written to picturePath when it stays in the folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "gone.png" << QByteArray() << "";
+    QTest::newRow("leaves the folder") << "../outside.png" << QByteArray() << "";
+    QTest::newRow("vast header") << "vast.png" << greyPng(60000, 60000, 8, false) << "60000 × 60000";
+    QTest::newRow("not a picture") << "notes.png" << QByteArray("Paris\n") << "not a picture";
+    QTest::newRow("drawing with entities") << "laughs.svg" << billionLaughs() << "entities";
+}
+
+void TestMedia::refusedPictureIsToldInItsPlace()
+{
+    QFETCH(QString, picturePath);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QVector<Question> questions = mediaQuestions(testsFolder());
+    questions[0].picture = picturePath;
+    if (!bytes.isEmpty())
+        writeFile(QDir(testsFolder()).filePath(picturePath), bytes);
+    else if (picturePath.startsWith(QLatin1String("..")))
+        QVERIFY(QImage(10, 10, QImage::Format_RGB32).save(QDir(testsFolder()).filePath(picturePath)));
+    load(questions);
+    start();
+    QVERIFY(picture()->pixmap().isNull());
+    QVERIFY2(picture()->text().startsWith(QStringLiteral("The picture cannot be shown.")),
+             qPrintable(picture()->text()));
+    QVERIFY2(picture()->text().contains(reason), qPrintable(picture()->text()));
+    QCOMPARE(picture()->accessibleDescription(), picture()->text());
+    // Nothing larger to show; the next question shows its own picture.
+    QTest::mouseClick(picture(), Qt::LeftButton);
+    QVERIFY(!window()->findChild<QDialog *>(QStringLiteral("frmPicture")));
+    const int right = test::correctOption(window());
+    test::control<QRadioButton>(window(), QStringLiteral("Option1(%1)").arg(right))->click();
+    test::control<QPushButton>(window(), QStringLiteral("SelectDone"))->click();
+    start();
+    QCOMPARE(centreColour(picture()), QColor(Qt::green));
+}
+
+void TestMedia::pictureIsShownLarger_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("space bar") << true;
+}
+
+void TestMedia::pictureIsShownLarger()
+{
+    QFETCH(bool, byKey);
+    load(mediaQuestions(testsFolder()));
+    start();
+    if (byKey) {
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        picture()->setFocus();
+        QTest::keyClick(picture(), Qt::Key_Space);
+    } else {
+        QTest::mouseClick(picture(), Qt::LeftButton);
+    }
+    auto *box = window()->findChild<QDialog *>(QStringLiteral("frmPicture"));
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    auto *large = test::control<QLabel>(box, QStringLiteral("imgPictureLarge"));
+    const QSizeF largeSize = large->pixmap().deviceIndependentSize();
+    QVERIFY(largeSize.width() > picture()->pixmap().deviceIndependentSize().width());
+    QVERIFY(largeSize.width() <= box->screen()->availableGeometry().width());
+    QVERIFY(largeSize.height() <= box->screen()->availableGeometry().height());
+    QCOMPARE(large->accessibleName(), QStringLiteral("Colour number 1"));
+    QPointer<QDialog> watched(box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(!watched || !watched->isVisible());
+}
+
+void TestMedia::reviewShowsTheReviewedPicture()
+{
+    // The self runner answers every question at START; the review then pages through them.
+    load(mediaQuestions(testsFolder()), QStringLiteral("self runner"));
+    start();
+    QTRY_VERIFY(window()->session().isFinished());
+    auto *forward = test::control<QPushButton>(window(), QStringLiteral("Forward"));
+    for (int i = 0; i < 6; ++i) {
+        forward->click();
+        QCOMPARE(window()->session().currentStep(), i);
+        QCOMPARE(centreColour(picture()), kColours[i]);
+        QCOMPARE(picture()->accessibleName(), QStringLiteral("Colour number %1").arg(i + 1));
+    }
+    test::control<QPushButton>(window(), QStringLiteral("Backward"))->click();
+    QCOMPARE(centreColour(picture()), kColours[4]);
+}
+
+void TestMedia::retakeKeepsThePictures()
+{
+    load(mediaQuestions(testsFolder()));
+    auto *startNext = test::control<QPushButton>(window(), QStringLiteral("StartNext"));
+    auto *selectDone = test::control<QPushButton>(window(), QStringLiteral("SelectDone"));
+    // The first answer wrong, the others right.
+    for (int i = 0; i < 6; ++i) {
+        startNext->click();
+        const int right = test::correctOption(window());
+        const int chosen = i == 0 ? (right + 1) % 4 : right;
+        test::control<QRadioButton>(window(), QStringLiteral("Option1(%1)").arg(chosen))->click();
+        selectDone->click();
+    }
+    QVERIFY(window()->session().isFinished());
+    test::control<QPushButton>(window(), QStringLiteral("RetakeWrong"))->click();
+    startNext->click();
+    QCOMPARE(centreColour(picture()), QColor(Qt::red));
+    soundButton()->click();
+    QCOMPARE(m_player->played, QStringList{QStringLiteral("sound1.wav")});
+}
+
+void TestMedia::soundPlaysByButtonAndKey_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("button") << false;
+    QTest::newRow("F6") << true;
+}
+
+void TestMedia::soundPlaysByButtonAndKey()
+{
+    QFETCH(bool, byKey);
+    load(mediaQuestions(testsFolder()));
+    start();
+    QVERIFY(soundButton()->isVisibleTo(window()));
+    QCOMPARE(soundButton()->text(), QStringLiteral("&Play sound"));
+    // Nothing plays by itself.
+    QVERIFY(m_player->played.isEmpty());
+    const auto press = [this, byKey] {
+        if (byKey)
+            pressF6();
+        else
+            soundButton()->click();
+    };
+    press();
+    QCOMPARE(m_player->played, QStringList{QStringLiteral("sound1.wav")});
+    QCOMPARE(soundButton()->text(), QStringLiteral("&Play again"));
+    press();
+    QCOMPARE(m_player->played, (QStringList{QStringLiteral("sound1.wav"), QStringLiteral("sound1.wav")}));
+}
+
+void TestMedia::nothingPlaysBeforeAQuestion()
+{
+    pressF6();
+    load(mediaQuestions(testsFolder()));
+    pressF6();
+    QVERIFY(m_player->played.isEmpty());
+    QVERIFY(!soundButton()->isVisibleTo(window()));
+}
+
+void TestMedia::noSoundIsOfferedWithoutOne()
+{
+    load(mediaQuestions(testsFolder(), {1}));
+    start();
+    QVERIFY(!soundButton()->isVisibleTo(window()));
+    pressF6();
+    QVERIFY(m_player->played.isEmpty());
+    // The next question has one; a sound still playing stops when its question goes.
+    const int right = test::correctOption(window());
+    test::control<QRadioButton>(window(), QStringLiteral("Option1(%1)").arg(right))->click();
+    test::control<QPushButton>(window(), QStringLiteral("SelectDone"))->click();
+    start();
+    QVERIFY(soundButton()->isVisibleTo(window()));
+    soundButton()->click();
+    QVERIFY(m_player->playing);
+    test::control<QRadioButton>(window(), QStringLiteral("Option1(%1)").arg(test::correctOption(window())))
+        ->click();
+    test::control<QPushButton>(window(), QStringLiteral("SelectDone"))->click();
+    start();
+    QVERIFY(!m_player->playing);
+    QVERIFY(!soundButton()->isVisibleTo(window()));
+}
+
+void TestMedia::soundButtonTellsItsState()
+{
+    load(mediaQuestions(testsFolder()));
+    start();
+    QCOMPARE(soundButton()->accessibleDescription(), QStringLiteral("Stopped"));
+    soundButton()->click();
+    QCOMPARE(soundButton()->accessibleDescription(), QStringLiteral("Playing"));
+    m_player->setPlaying(false); // played to its end
+    QCOMPARE(soundButton()->accessibleDescription(), QStringLiteral("Stopped"));
+}
+
+void TestMedia::realPlaybackStarts()
+{
+    if (!MediaSoundPlayer::hasOutput())
+        QSKIP("No sound output here: real playback is not tried.");
+    const QString path = m_dir.filePath(QStringLiteral("silence.wav"));
+    writeFile(path, silentWav(2000));
+    MediaSoundPlayer player;
+    QSignalSpy started(&player, &SoundPlayer::playingChanged);
+    QSignalSpy failed(&player, &SoundPlayer::failed);
+    player.play(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty() || !failed.isEmpty(), 1500);
+    if (!failed.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("The media backend cannot play here: ") +
+                         failed.first().first().toString()));
+    QCOMPARE(started.first().first().toBool(), true);
+    QVERIFY(player.isPlaying());
+    player.stop();
+    QTRY_VERIFY(!player.isPlaying());
 }
 
 QTEST_MAIN(TestMedia)
