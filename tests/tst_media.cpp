@@ -461,7 +461,9 @@ void TestMedia::pictureIsShownWithItsQuestion()
     const int plainWidth = client->width();
     load(mediaQuestions(testsFolder()));
     // The window grows by a pane for the picture, and keeps its height.
-    QVERIFY2(client->width() >= plainWidth + 240, qPrintable(QString::number(client->width())));
+    QVERIFY2(client->width() >= plainWidth + 120, qPrintable(QString::number(client->width())));
+    // Within the screen's width, scrolled when the screen is too small for it.
+    QVERIFY(window()->frameGeometry().width() <= window()->screen()->availableGeometry().width());
     QVERIFY(test::control<QWidget>(window(), QStringLiteral("MediaPane"))->isVisibleTo(window()));
     // No question yet: no picture.
     QVERIFY(!picture()->isVisibleTo(window()));

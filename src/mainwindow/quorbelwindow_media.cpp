@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -22,8 +24,10 @@ namespace quorbel {
 namespace {
 
 // The pane takes the room the screen has beside the window, within these bounds: narrower,
-// a picture would say little; wider, the window would leave the screen for no gain.
-constexpr int kNarrowestPane = 240;
+// a picture would say little; wider, the window would leave the screen for no gain. A
+// small screen at a large scale (1366 × 768 at 150 %) leaves little more than the narrowest,
+// where a click shows the picture larger.
+constexpr int kNarrowestPane = 120;
 constexpr int kWidestPane = 400;
 // The window manager's frame, before the window has been framed once.
 constexpr int kAssumedFrame = 16;
@@ -66,9 +70,19 @@ void QuorbelWindow::showMedia(const QuestionMedia &media)
 int QuorbelWindow::mediaPaneWidth() const
 {
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int frame = isVisible() ? frameGeometry().width() - width() : kAssumedFrame;
-    const int room = shownOn ? shownOn->availableGeometry().width() - frame - m_baseClientSize.width() : 0;
-    return std::clamp(room, kNarrowestPane, kWidestPane);
+    if (!shownOn)
+        return kNarrowestPane;
+    const QRect available = shownOn->availableGeometry();
+    const QSize frame =
+        isVisible() ? frameGeometry().size() - size() : QSize(kAssumedFrame, 2 * kAssumedFrame);
+    // A window taller than the screen scrolls, and its scroll bar takes room from the pane.
+    const int height =
+        m_baseClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const int bar = height > available.height() - frame.height()
+                        ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                        : 0;
+    return std::clamp(available.width() - frame.width() - m_baseClientSize.width() - bar, kNarrowestPane,
+                      kWidestPane);
 }
 
 void QuorbelWindow::showMediaPane(bool shown)
