@@ -240,6 +240,7 @@ private Q_SLOTS:
     void nothingPlaysBeforeAQuestion();
     void noSoundIsOfferedWithoutOne();
     void soundButtonTellsItsState();
+    void soundThatCannotPlayIsTold();
     void realPlaybackStarts();
 
 private:
@@ -675,6 +676,25 @@ void TestMedia::soundButtonTellsItsState()
     QCOMPARE(soundButton()->accessibleDescription(), QStringLiteral("Playing"));
     m_player->setPlaying(false); // played to its end
     QCOMPARE(soundButton()->accessibleDescription(), QStringLiteral("Stopped"));
+}
+
+void TestMedia::soundThatCannotPlayIsTold()
+{
+    QVector<Question> questions = mediaQuestions(testsFolder());
+    questions[0].sound = QStringLiteral("../elsewhere.wav");
+    load(questions);
+    start();
+    soundButton()->click();
+    QVERIFY(m_player->played.isEmpty());
+    QVERIFY2(
+        window()->statusBar()->currentMessage().startsWith(QStringLiteral("The sound cannot be played: ")),
+        qPrintable(window()->statusBar()->currentMessage()));
+    // The output fails while it plays: the student is told, and can press again.
+    window()->statusBar()->clearMessage();
+    Q_EMIT m_player->failed(QStringLiteral("no device"));
+    QCOMPARE(window()->statusBar()->currentMessage(),
+             QStringLiteral("The sound cannot be played: no device"));
+    QVERIFY(soundButton()->isEnabled());
 }
 
 void TestMedia::realPlaybackStarts()
