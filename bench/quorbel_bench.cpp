@@ -23,6 +23,12 @@
 //                                      into DIR, each attempt in a file of its own
 //   quorbel_bench --class-views DIR    loads DIR, builds every view and statistic of the Class
 //                                      Results window, prints cpu_ms=<processor time of that>
+//   quorbel_bench --media [DIR]        only the rows of a test of 498 questions with a 3 MB
+//                                      picture each against the same test without pictures;
+//                                      the pictures are written into DIR once (a temporary
+//                                      folder when none is given) and reused by later runs
+//   quorbel_bench --page-test FILE     (internal) shows the main window, loads FILE, answers
+//                                      and reviews every question, prints time_ms and peak_kib
 //   quorbel_bench --peak-combine PATH TARGET...
 //                                      (internal) combines the tests at PATH... into TARGET as
 //                                      the Combine Tests window does, prints the peak memory added
@@ -46,11 +52,16 @@
 #include "toolkit/multilinebox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -632,6 +643,157 @@ int windowWithTest(const QString &path)
     return 0;
 }
 
+// A student's whole way through the test at path: every question answered, then every
+// step reviewed, each shown and painted; prints the time it took and the peak memory.
+int pageTest(const QString &path)
+{
+    QTemporaryDir home;
+    Environment env;
+    env.driveRoot = home.path();
+    env.now = [] { return QDateTime::currentDateTime(); };
+    env.seed = [] { return quint64(20240302); };
+    env.quit = [](int) {};
+    env.beep = [] {};
+    env.openUrl = [](const QUrl &) { return false; };
+    env.showMessage = [](const QString &title, const QString &text) {
+        QTextStream(stderr) << title << ": " << text << Qt::endl;
+    };
+    env.ask = [](const QString &, const QString &) { return false; };
+    Program program(env);
+    if (!program.start())
+        return 1;
+    QuorbelWindow *window = program.mainWindow();
+    window->findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("Ann"));
+    QElapsedTimer clock;
+    clock.start();
+    Q_EMIT window->takeTestRequested();
+    LoadTestFile *chooser = program.chooser().get();
+    const QFileInfo info(path);
+    chooser->folderList()->setPath(info.absolutePath());
+    chooser->fileList()->setPath(info.absolutePath());
+    QApplication::processEvents();
+    if (!chooser->fileList()->pick(info.fileName()) || !window->session().isLoaded()) {
+        QTextStream(stderr) << "the test was not loaded" << Qt::endl;
+        return 1;
+    }
+    auto *startNext = window->findChild<QPushButton *>(QStringLiteral("StartNext"));
+    auto *selectDone = window->findChild<QPushButton *>(QStringLiteral("SelectDone"));
+    auto *forward = window->findChild<QPushButton *>(QStringLiteral("Forward"));
+    const QList<QRadioButton *> options = {window->findChild<QRadioButton *>(QStringLiteral("Option1(0)")),
+                                           window->findChild<QRadioButton *>(QStringLiteral("Option1(1)")),
+                                           window->findChild<QRadioButton *>(QStringLiteral("Option1(2)")),
+                                           window->findChild<QRadioButton *>(QStringLiteral("Option1(3)"))};
+    int steps = 0;
+    while (!window->session().isFinished()) {
+        startNext->click();
+        QApplication::processEvents();
+        options.at(steps % 2)->click();
+        selectDone->click();
+        QApplication::processEvents();
+        ++steps;
+    }
+    for (int i = 0; i < steps; ++i) {
+        forward->click();
+        QApplication::processEvents();
+    }
+    out << QStringLiteral("time_ms=%1 peak_kib=%2 steps=%3").arg(clock.elapsed()).arg(peakKiB()).arg(steps)
+        << Qt::endl;
+    return 0;
+}
+
+// Pictures of noise, which no encoder can shrink: each about 3 MB as a JPEG of the best
+// quality. A few are made and each is written under many names, so that every question
+// has a file of its own to read without hours spent encoding.
+QStringList writeNoisePictures(const QString &folder, int count)
+{
+    QDir(folder).mkpath(QStringLiteral("pictures"));
+    QStringList names;
+    QList<QByteArray> made;
+    QRandomGenerator random(20240611);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("pictures/noise%1.jpg").arg(i + 1, 3, 10, QLatin1Char('0'));
+        names << name;
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).size() > 2'000'000)
+            continue;
+        if (made.size() < 6) {
+            QImage noise(1400, 1050, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y) {
+                auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+                random.fillRange(line, noise.width());
+            }
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            noise.save(&buffer, "JPEG", 100);
+            made << buffer.data();
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(made.at(i % made.size())) < 0)
+            std::exit(1);
+    }
+    return names;
+}
+
+// The median of the values, which one slow run on a busy machine does not sway.
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+void mediaPaging(const QString &self, const QString &folder)
+{
+    const int count = 498;
+    const QStringList pictures = writeNoisePictures(folder, count);
+    QVector<Question> plain;
+    QVector<Question> pictured;
+    for (int i = 0; i < count; ++i) {
+        Question question(QString::number(i + 1), QStringLiteral("The picture of : "),
+                          QStringLiteral("Noise %1").arg(i + 1), QStringLiteral("Answer %1").arg(i + 1));
+        plain << question;
+        question.picture = pictures.at(i);
+        question.pictureDescription = QStringLiteral("Grey noise number %1").arg(i + 1);
+        pictured << question;
+    }
+    const QString plainPath = QDir(folder).filePath(QStringLiteral("plain.csv"));
+    const QString picturedPath = QDir(folder).filePath(QStringLiteral("pictured.csv"));
+    mustWrite(writeTestFile(plainPath, QStringLiteral("Noise"), plain));
+    mustWrite(writeTestFile(picturedPath, QStringLiteral("Noise"), pictured));
+    qint64 pictureBytes = 0;
+    for (const QString &name : pictures)
+        pictureBytes += QFileInfo(QDir(folder).filePath(name)).size();
+    QList<double> plainMs, picturedMs, plainPeak, picturedPeak;
+    const auto figure = [](const QList<QByteArray> &fields, const char *key) {
+        for (const QByteArray &field : fields)
+            if (field.startsWith(key))
+                return field.mid(int(qstrlen(key))).toDouble();
+        return 0.0;
+    };
+    // Alternately, so that whatever else the machine does weighs on both alike.
+    for (int run = 0; run < 3; ++run) {
+        const QList<QByteArray> withoutPictures = runChild(self, {QStringLiteral("--page-test"), plainPath});
+        const QList<QByteArray> withPictures = runChild(self, {QStringLiteral("--page-test"), picturedPath});
+        plainMs << figure(withoutPictures, "time_ms=");
+        plainPeak << figure(withoutPictures, "peak_kib=");
+        picturedMs << figure(withPictures, "time_ms=");
+        picturedPeak << figure(withPictures, "peak_kib=");
+    }
+    const double timeRatio = median(picturedMs) / std::max(1.0, median(plainMs));
+    const double peakRatio = median(picturedPeak) / std::max(1.0, median(plainPeak));
+    row(QStringLiteral("Answering and reviewing 498 questions, each with a picture (%1 MB of JPEG "
+                       "in all), against none")
+            .arg(pictureBytes / 1e6, 0, 'f', 0),
+        QStringLiteral("%1 times the time").arg(timeRatio, 0, 'f', 2),
+        QStringLiteral("%1 ms against %2 ms, medians of 3")
+            .arg(median(picturedMs), 0, 'f', 0)
+            .arg(median(plainMs), 0, 'f', 0));
+    row(QStringLiteral("Peak memory of the same"),
+        QStringLiteral("%1 times the memory").arg(peakRatio, 0, 'f', 2),
+        QStringLiteral("%1 MB against %2 MB")
+            .arg(median(picturedPeak) / 1024, 0, 'f', 0)
+            .arg(median(plainPeak) / 1024, 0, 'f', 0));
+}
+
 // A bare window of the main window's size, measured as windowWithTest measures.
 int bareWindowPeak()
 {
@@ -1044,6 +1206,18 @@ int main(int argc, char *argv[])
         QApplication app(argc, argv);
         return windowWithTest(QString::fromLocal8Bit(argv[2]));
     }
+    if (argc == 3 && QByteArray(argv[1]) == "--page-test") {
+        QApplication app(argc, argv);
+        return pageTest(QString::fromLocal8Bit(argv[2]));
+    }
+    if ((argc == 2 || argc == 3) && QByteArray(argv[1]) == "--media") {
+        QCoreApplication app(argc, argv);
+        QTemporaryDir dir;
+        const QString folder = argc == 3 ? QString::fromLocal8Bit(argv[2]) : dir.path();
+        out << "| Measure | Figure | Note |" << Qt::endl << "|---|---|---|" << Qt::endl;
+        mediaPaging(QCoreApplication::applicationFilePath(), folder);
+        return 0;
+    }
     if (argc == 2 && QByteArray(argv[1]) == "--bare-window-peak") {
         QApplication app(argc, argv);
         return bareWindowPeak();
@@ -1080,5 +1254,6 @@ int main(int argc, char *argv[])
     moodleImport();
     damagedResults(dir, self);
     boundaryLineResults();
+    mediaPaging(self, dir.filePath(QStringLiteral("media")));
     return 0;
 }

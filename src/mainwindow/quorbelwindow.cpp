@@ -2,6 +2,7 @@
 
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
+#include "mainwindow/mediapane.h"
 #include "mainwindow/quiznarrator.h"
 
 #include "checker/checker.h"
@@ -145,6 +146,7 @@ void QuorbelWindow::showLoadedTest()
     for (QWidget *shown : Widgets{m_testTitle, m_stationaryBox, m_fluidBox})
         shown->show();
     m_adjustments->showQuestionSizes();
+    showMediaPane(m_session.hasMedia());
     for (QWidget *shown : Widgets{m_questionNumber, m_totalCount, m_questionsCaption})
         shown->show();
     m_nameBox->setReadOnly(false);
@@ -294,6 +296,7 @@ void QuorbelWindow::closeProgram()
     m_forward->setEnabled(false);
     m_backward->setEnabled(false);
     m_answers->clear();
+    m_mediaPane->clear();
     m_fluidBox->setText(QString());
     m_stationaryBox->setText(QString());
     m_questionNumber->clear();
@@ -364,6 +367,7 @@ void QuorbelWindow::showStep()
     m_stationaryBox->setText(step.stationary);
     m_fluidBox->setText(step.fluid);
     m_answers->showChoices(step.choices, step.offered);
+    showMedia(step.media);
     showForReading(step.stationary, step.fluid, step.choices, step.offered);
     if (!m_answeringAutomatically)
         m_narrator->presented(step, starting);
@@ -456,6 +460,7 @@ void QuorbelWindow::showReview(const ReviewStep &review)
     m_stationaryBox->setText(review.stationary);
     m_fluidBox->setText(review.fluid);
     m_answers->showReview(review.choices, review.isCorrect, review.chosenOption, review.offered);
+    showMedia(review.media);
     showForReading(review.stationary, review.fluid, review.choices, review.offered);
     if (review.right)
         setTextColor(m_questionNumber, *review.right ? colors::green() : colors::red());

@@ -25,9 +25,11 @@ namespace quorbel {
 
 class AnswerPanel;
 class DisplayAdjustments;
+class MediaPane;
 class MultiLineBox;
 class OptionGroup;
 class QuizNarrator;
+class SoundPlayer;
 class Speaker;
 struct SnapshotEntry;
 
@@ -72,6 +74,10 @@ public:
     void setSpeaker(std::unique_ptr<Speaker> speaker);
     // File, Read Aloud: speaks the question shown, or the reviewed one, with its choices.
     void readAloud();
+    // The player the question's sounds play through; the window owns it from then on.
+    void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
+    // The sound button and F6: plays the sound of the question shown or reviewed, if it has one.
+    void playSound();
 
 public Q_SLOTS:
     // A test picked in the chooser. The first one of the run loads at once; a later
@@ -178,6 +184,15 @@ private:
                         const std::array<QString, 4> &choices, int offered);
     void tellNoSpeech();
 
+    // Pictures and sounds (in quorbelwindow_media.cpp).
+    void buildMediaPane();
+    // The pane beside the question, for a test with pictures or sounds; the window grows by it.
+    void showMediaPane(bool shown);
+    void showMedia(const QuestionMedia &media);
+    int mediaPaneWidth() const;
+    // The window's size after its client area changed size.
+    void fitToClientArea();
+
     const Environment &m_env;
     const FolderTree &m_tree;
     ResultsSaver m_saver;
@@ -241,6 +256,8 @@ private:
     QLabel *m_delayCaption = nullptr;
     QPushButton *m_increaseDelay = nullptr;
     QToolButton *m_readMe = nullptr;
+    MediaPane *m_mediaPane = nullptr;
+    QSize m_baseClientSize; // the client area without the media pane
     std::unique_ptr<QuizNarrator> m_narrator;
     std::unique_ptr<Speaker> m_speaker;
     QString m_readAloudWords; // the step shown, as Read Aloud says it; empty while none is

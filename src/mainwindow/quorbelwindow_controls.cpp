@@ -2,6 +2,7 @@
 
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
+#include "mainwindow/mediapane.h"
 #include "mainwindow/quizkeys.h"
 #include "mainwindow/quiznarrator.h"
 
@@ -60,6 +61,7 @@ void QuorbelWindow::buildControls()
     m_advanceTimer = makeTimer(this, QStringLiteral("Timer3"), 3000);
     m_loadTimer = makeTimer(this, QStringLiteral("Timer4"), 100);
     buildTimeLeft();
+    buildMediaPane();
 
     m_adjustments = new DisplayAdjustments(
         {m_stationaryBigger, m_stationarySmaller, m_fluidBigger, m_fluidSmaller, m_answerBigger,
@@ -310,7 +312,14 @@ void QuorbelWindow::orderTabs()
 {
     // The question, its answers and DONE or NEXT come first; the display
     // adjustments after them.
-    QList<QWidget *> chain{m_nameBox, m_inOrderOption, m_randomOption, m_stationaryBox, m_fluidBox};
+    // A question's picture and sound belong to it, between the question and its answers.
+    QList<QWidget *> chain{m_nameBox,
+                           m_inOrderOption,
+                           m_randomOption,
+                           m_stationaryBox,
+                           m_fluidBox,
+                           m_mediaPane->pictureView(),
+                           m_mediaPane->soundButton()};
     for (QRadioButton *option : m_answers->options())
         chain << option;
     chain << m_selectDone << m_startNext << m_backward << m_forward << m_retakeWrong << m_closeButton
@@ -413,6 +422,7 @@ void QuorbelWindow::resetControls()
     }
     m_retakeAction->setEnabled(false);
     m_answers->reset();
+    showMediaPane(false);
     Q_EMIT hideAboutRequested();
     m_fluidBox->setReadOnly(true);
     m_stationaryBox->setReadOnly(true);

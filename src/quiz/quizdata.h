@@ -10,6 +10,23 @@
 
 namespace quorbel {
 
+// A question's picture, its description and its sound, by their paths relative to the
+// test's folder as the file names them; empty when the question has none.
+struct QuestionMedia
+{
+    QString picture;
+    QString pictureDescription;
+    QString sound;
+
+    bool isEmpty() const { return picture.isEmpty() && pictureDescription.isEmpty() && sound.isEmpty(); }
+    bool operator==(const QuestionMedia &other) const
+    {
+        return picture == other.picture && pictureDescription == other.pictureDescription &&
+               sound == other.sound;
+    }
+    bool operator!=(const QuestionMedia &other) const { return !(*this == other); }
+};
+
 // A question of the test being taken, with the four choices drawn for it.
 struct QuizQuestion
 {
@@ -18,6 +35,7 @@ struct QuizQuestion
     QString answer;           // its own answer
     QStringList wrongChoices; // the teacher's own, offered in place of borrowed ones
     QString category;         // whose answers a question without own wrong choices borrows
+    QuestionMedia media;
     std::array<QString, 4> choices;
     // How many of the choices hold an answer: four unless the test has too few
     // different answers to fill them, and then the unfilled ones are the last.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -226,6 +227,10 @@ bool QuizSession::retakeWrong(const std::function<quint64()> &seed)
         const QuizQuestion &question = questionAt(q);
         questions.append({QString::number(questions.size() + 1), question.stationary, question.fluid,
                           question.answer, question.wrongChoices, question.category});
+        // The retake shows a question's picture and plays its sound as the test did.
+        questions.last().picture = question.media.picture;
+        questions.last().pictureDescription = question.media.pictureDescription;
+        questions.last().sound = question.media.sound;
     }
 
     m_questions = takeQuestions(questions);
@@ -284,6 +289,19 @@ int QuizSession::questionIndexAt(int step) const
     return step >= 0 && step < m_drawn.size() ? m_drawn.at(step) : -1;
 }
 
+bool QuizSession::hasMedia() const
+{
+    if (!m_loaded)
+        return false;
+    return std::any_of(m_questions.cbegin(), m_questions.cend(),
+                       [](const QuizQuestion &question) { return !question.media.isEmpty(); });
+}
+
+QString QuizSession::testFolder() const
+{
+    return m_testPath.isEmpty() ? QString() : QFileInfo(m_testPath).absolutePath();
+}
+
 const QuizQuestion &QuizSession::questionAt(int index) const
 {
     return index >= 0 && index < m_questions.size() ? m_questions.at(index) : NoQuestion;
@@ -332,6 +350,7 @@ PresentedStep QuizSession::present()
     shown.fluid = shownStep.fluid;
     shown.choices = shownStep.choices;
     shown.offered = questionAt(questionIndexAt(k)).offered;
+    shown.media = questionAt(questionIndexAt(k)).media;
     if (!m_finished)
         m_phase = Phase::Choosing;
     return shown;
@@ -424,6 +443,7 @@ ReviewStep QuizSession::reviewStep() const
     review.fluid = shown.fluid;
     review.choices = shown.choices;
     review.offered = questionAt(questionIndexAt(m_step)).offered;
+    review.media = questionAt(questionIndexAt(m_step)).media;
     for (int j = 0; j < 4; ++j) {
         review.isCorrect[j] = review.choices[j] == shown.correctAnswer;
         if (review.isCorrect[j])

@@ -40,6 +40,7 @@ struct PresentedStep
     QString fluid;
     std::array<QString, 4> choices;
     int offered = 4; // the first `offered` choices can be picked, the others stay empty
+    QuestionMedia media;
 };
 
 // What a confirmed choice shows.
@@ -67,6 +68,7 @@ struct ReviewStep
     // Right or wrong for the question number's colour; none leaves the colour as it was.
     std::optional<bool> right;
     int offered = 4; // the choices the step offered; the others were not shown
+    QuestionMedia media;
 };
 
 // Everything a snapshot holds of an attempt: the steps in the order they were
@@ -124,6 +126,10 @@ public:
     QString title() const { return m_title; }
     // The questions of the test (or retake) being taken; it stays after a reset.
     int questionTotal() const { return m_questionTotal; }
+    // Whether a question of the test being taken names a picture or a sound.
+    bool hasMedia() const;
+    // The folder the test's pictures and sounds are named from.
+    QString testFolder() const;
 
     // The test's questions in file order, with their choices; empty after a reset.
     const QVector<QuizQuestion> &questions() const { return m_questions; }

@@ -17,6 +17,7 @@ QVector<QuizQuestion> takeQuestions(const QVector<Question> &questions)
         quizQuestion.answer = question.answer;
         quizQuestion.wrongChoices = question.wrongChoices;
         quizQuestion.category = question.category;
+        quizQuestion.media = {question.picture, question.pictureDescription, question.sound};
         taken.append(quizQuestion);
     }
     return taken;

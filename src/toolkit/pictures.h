@@ -39,6 +39,10 @@ public:
 
     // The picture at path fitted into fitInto, read when it is not kept.
     Picture picture(const QString &path, const QSize &fitInto = {});
+    // The memory the kept pictures take, which never exceeds maxBytes(); each is counted
+    // in whole KiB.
+    qint64 keptBytes() const;
+    qint64 maxBytes() const;
     void clear();
 
 private:

@@ -214,6 +214,53 @@ int main(int argc, char *argv[])
     waitToPaint([main] { return main->session().currentStep() == 0; }, QStringLiteral("the timed question"));
     save(main, QStringLiteral("question-timed"));
 
+    // A test with pictures and sounds: the window grows by the pane that shows them.
+    const QString mediaFolder = program.tree().tests();
+    QVector<Question> flagQuestions;
+    const QStringList flagCountries{QStringLiteral("France"),  QStringLiteral("Italy"),
+                                    QStringLiteral("Ireland"), QStringLiteral("Belgium"),
+                                    QStringLiteral("Romania"), QStringLiteral("Chad")};
+    const QList<QColor> flagColours{QColor(0, 85, 164),  QColor(255, 255, 255), QColor(239, 65, 53),
+                                    QColor(0, 146, 70),  QColor(255, 255, 255), QColor(206, 43, 55),
+                                    QColor(22, 155, 98), QColor(255, 255, 255), QColor(255, 136, 62),
+                                    QColor(0, 0, 0),     QColor(253, 218, 36),  QColor(239, 51, 64),
+                                    QColor(0, 43, 127),  QColor(252, 209, 22),  QColor(206, 17, 38),
+                                    QColor(0, 38, 100),  QColor(254, 203, 0),   QColor(198, 12, 48)};
+    QDir(mediaFolder).mkpath(QStringLiteral("flags"));
+    for (int i = 0; i < flagCountries.size(); ++i) {
+        // Three upright bands, as these flags have them, three units wide and two high.
+        QImage flag(600, 400, QImage::Format_RGB32);
+        for (int band = 0; band < 3; ++band)
+            for (int y = 0; y < flag.height(); ++y)
+                for (int x = band * 200; x < (band + 1) * 200; ++x)
+                    flag.setPixelColor(x, y, flagColours.at(3 * i + band));
+        Question question(QString::number(i + 1), QStringLiteral("Whose flag is this? "), QString(),
+                          flagCountries.at(i));
+        question.fluid = QStringLiteral("Flag %1").arg(i + 1);
+        question.picture = QStringLiteral("flags/flag%1.png").arg(i + 1);
+        question.pictureDescription = QStringLiteral("Three upright bands of colour");
+        question.sound = QStringLiteral("flags/anthem%1.wav").arg(i + 1);
+        if (!flag.save(QDir(mediaFolder).filePath(question.picture)))
+            fail(QStringLiteral("cannot write ") + question.picture);
+        flagQuestions.append(question);
+    }
+    const Expected<void> flagsWritten =
+        writeTestFile(QDir(mediaFolder).filePath(QStringLiteral("Flags.csv")),
+                      QStringLiteral("Flags of Europe and Africa"), flagQuestions);
+    if (!flagsWritten.has_value())
+        fail(flagsWritten.error().message);
+    trigger(main, QStringLiteral("mnuOpenTestItem"));
+    chooser->fileList()->refresh();
+    if (!chooser->fileList()->pick(QStringLiteral("Flags.csv")))
+        fail(QStringLiteral("Flags.csv is not in the chooser"));
+    waitToPaint([main] { return main->session().isLoaded(); }, QStringLiteral("the test with pictures"));
+    if (nameBox->text().isEmpty())
+        QTest::keyClicks(nameBox, QStringLiteral("Alice"));
+    student.button(QStringLiteral("StartNext"))->click();
+    waitToPaint([main] { return main->session().currentStep() == 0; },
+                QStringLiteral("the question with a picture"));
+    save(main, QStringLiteral("question-picture"));
+
     // The teacher's windows.
     program.showCreator();
     QWidget *creator = program.creator().get();
