@@ -208,6 +208,9 @@ private slots:
     void flagsRecordsRunTogether();
     void findsHighByteAnywhere_data();
     void findsHighByteAnywhere();
+    void carriesStudentIdentityAfterEndOfBlock_data();
+    void carriesStudentIdentityAfterEndOfBlock();
+    void readsIdentityFieldsInAnyOrderAndSkipsUnknown();
 };
 
 namespace {
@@ -1376,6 +1379,68 @@ void TestResults::findsHighByteAnywhere()
     TextEncoding encoding = TextEncoding::Utf8;
     QCOMPARE(decodeText(bytes, &encoding), text);
     QCOMPARE(encoding, TextEncoding::Windows1252);
+}
+
+void TestResults::carriesStudentIdentityAfterEndOfBlock_data()
+{
+    QTest::addColumn<std::optional<AttemptTime>>("time");
+    QTest::addColumn<StudentIdentity>("student");
+    QTest::addColumn<QString>("endLine");
+    const std::optional<AttemptTime> untimed;
+    const std::optional<AttemptTime> timed = AttemptTime{1800, 754};
+    QTest::addRow("neither") << untimed << StudentIdentity{} << QStringLiteral("EOR");
+    QTest::addRow("time alone") << timed << StudentIdentity{}
+                                << QStringLiteral("EOR,Time used: 754 s of 1800 s");
+    QTest::addRow("ID alone") << untimed << StudentIdentity{QStringLiteral("10234"), QString()}
+                              << QStringLiteral("EOR,ID number: 10234");
+    QTest::addRow("e-mail alone") << untimed
+                                  << StudentIdentity{QString(), QStringLiteral("ann@school.example")}
+                                  << QStringLiteral("EOR,E-mail: ann@school.example");
+    QTest::addRow("time, ID and e-mail")
+        << timed << StudentIdentity{QStringLiteral("S-7"), QStringLiteral("ann@school.example")}
+        << QStringLiteral("EOR,Time used: 754 s of 1800 s,ID number: S-7,E-mail: ann@school.example");
+    QTest::addRow("ID with a comma") << untimed << StudentIdentity{QStringLiteral("7,8"), QString()}
+                                     << QStringLiteral("EOR,\"ID number: 7,8\"");
+}
+
+// The ID goes after the time, so a reader that takes the time from the field after
+// "EOR" and ignores the rest reads every block as before.
+void TestResults::carriesStudentIdentityAfterEndOfBlock()
+{
+    QFETCH(std::optional<AttemptTime>, time);
+    QFETCH(StudentIdentity, student);
+    QFETCH(QString, endLine);
+    ResultsBlock block = plainBlock(QStringLiteral("States"), QStringLiteral("Ann Lee"), true);
+    block.time = time;
+    block.student = student;
+    const QString text = formatResultsBlock(block);
+    QVERIFY2(text.endsWith(QStringLiteral("\r\n") + endLine + QStringLiteral("\r\n")), qPrintable(text));
+
+    const ResultsFileContents read = readResultsText(text, QStringLiteral("t.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.constFirst();
+    QCOMPARE(attempt.student, student);
+    QCOMPARE(attempt.time.has_value(), time.has_value());
+    if (time)
+        QCOMPARE(*attempt.time, *time);
+    QVERIFY(!attempt.flagged());
+    QCOMPARE(attempt.correctCount(), 1);
+}
+
+void TestResults::readsIdentityFieldsInAnyOrderAndSkipsUnknown()
+{
+    const QString text = QStringLiteral("BOR,100 %,Ann,10-26-2007_10 15 20_PM,States\r\n"
+                                        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                                        "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+                                        "1,Correct,,Alabama,Montgomery,Montgomery,Montgomery,,,\r\n"
+                                        "EOR,E-mail: a@b.example,Seat: 12,ID number:  42 \r\n");
+    const ResultsFileContents read = readResultsText(text, QStringLiteral("t.csv"));
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.constFirst();
+    QCOMPARE(attempt.student.idNumber, QStringLiteral("42"));
+    QCOMPARE(attempt.student.email, QStringLiteral("a@b.example"));
+    QVERIFY(!attempt.time);
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -481,10 +481,11 @@ QString formatResultsBlock(const ResultsBlock &block)
         text += csvLine({record.number, verdictText(record.verdict), record.stationary, record.fluid,
                          record.correctAnswer, record.chosen, record.choices[0], record.choices[1],
                          record.choices[2], record.choices[3]});
+    QStringList end{QStringLiteral("EOR")};
     if (block.time)
-        text += csvLine({QStringLiteral("EOR"), attemptTimeField(*block.time)});
-    else
-        text += csvLine({QStringLiteral("EOR")});
+        end << attemptTimeField(*block.time);
+    end << studentIdentityFields(block.student);
+    text += csvLine(end);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "base/expected.h"
 #include "results/attempttime.h"
 #include "results/resultsrecord.h"
+#include "results/studentfields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -39,6 +40,8 @@ struct ResultsBlock
     QVector<ResultsRecord> records;
     // An attempt with a time limit: after "EOR" on its last line; none keeps the bare "EOR".
     std::optional<AttemptTime> time;
+    // The student's ID number and e-mail from the class list: after "EOR" and its time.
+    StudentIdentity student;
 };
 
 // The longest file name the file systems the program runs on take: 255 bytes of the
