@@ -26,6 +26,7 @@ namespace quorbel {
 class AnswerPanel;
 class DisplayAdjustments;
 class MultiLineBox;
+class NameCompletion;
 class OptionGroup;
 class QuizNarrator;
 class Speaker;
@@ -201,6 +202,7 @@ private:
     QLabel *m_correctTally = nullptr;
     QLabel *m_nameCaption = nullptr;
     QLineEdit *m_nameBox = nullptr;
+    NameCompletion *m_nameCompletion = nullptr;
     QGroupBox *m_orderFrame = nullptr;
     QRadioButton *m_inOrderOption = nullptr;
     QRadioButton *m_randomOption = nullptr;

@@ -20,6 +20,9 @@ public:
     // chooser's current folder, asked anew at every save.
     ResultsSaver(const Environment &env, const FolderTree &tree, std::function<QString()> resultsFolder);
 
+    // The folder whose "Results" folder receives the blocks, asked now.
+    QString folder() const { return m_resultsFolder(); }
+
     // The block the session holds now, stamped with the environment's clock, with the
     // student's ID number and e-mail when the class list of the test's folder names them.
     ResultsBlock block(const QuizSession &session, const QString &name, bool finished) const;
