@@ -1,5 +1,6 @@
 #include "environment/foldertree.h"
 #include "quiz/quizsession.h"
+#include "classresults/resultsloader.h"
 #include "results/resultsencoding.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
@@ -13,7 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorbel;
 
@@ -211,6 +217,8 @@ private slots:
     void carriesStudentIdentityAfterEndOfBlock_data();
     void carriesStudentIdentityAfterEndOfBlock();
     void readsIdentityFieldsInAnyOrderAndSkipsUnknown();
+    void dropBoxTakesEachAttemptAsAFileOfItsOwn_data();
+    void dropBoxTakesEachAttemptAsAFileOfItsOwn();
 };
 
 namespace {
@@ -1441,6 +1449,73 @@ void TestResults::readsIdentityFieldsInAnyOrderAndSkipsUnknown()
     QCOMPARE(attempt.student.idNumber, QStringLiteral("42"));
     QCOMPARE(attempt.student.email, QStringLiteral("a@b.example"));
     QVERIFY(!attempt.time);
+}
+
+void TestResults::dropBoxTakesEachAttemptAsAFileOfItsOwn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addRow("1733") << 01733;
+    QTest::addRow("0333") << 0333;
+}
+
+// A folder students may add files to but not list, as a school sets one up: every
+// attempt goes to a new file of its own, by students who cannot read one another's
+// files, and nothing else is left there. The writes run as unprivileged users, as root
+// (which the tests run as in CI) lists and reads every folder.
+void TestResults::dropBoxTakesEachAttemptAsAFileOfItsOwn()
+{
+    QFETCH(int, mode);
+    if (geteuid() != 0)
+        QSKIP("the drop box is set up by root for unprivileged writers");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is missing, so the writes cannot run as unprivileged users");
+    QTemporaryDir dir;
+    const QString chooser = dir.filePath(QStringLiteral("class"));
+    const QString results = QDir(chooser).filePath(QStringLiteral("Results"));
+    const QString fallback = dir.filePath(QStringLiteral("fallback"));
+    QVERIFY(QDir().mkpath(results) && QDir().mkpath(fallback));
+    QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    QVERIFY(chmod(QFile::encodeName(chooser).constData(), 0755) == 0);
+    QVERIFY(chmod(QFile::encodeName(results).constData(), static_cast<mode_t>(mode)) == 0);
+    // A write that missed the drop box would be lost, not saved elsewhere.
+    QVERIFY(chmod(QFile::encodeName(fallback).constData(), 0700) == 0);
+
+    // Two attempts by one student with the same stamp, then one by another.
+    const QList<int> writers{65534, 65534, 65533};
+    for (const int uid : writers) {
+        QProcess child;
+        child.start(setpriv,
+                    {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                     QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                     QStringLiteral(QUORBEL_WRITE_HELPER), QStringLiteral("results"), chooser, fallback});
+        QVERIFY(child.waitForFinished(30000));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(child.exitCode() == 0 && output.startsWith(QStringLiteral("Primary\n")),
+                 qPrintable(output + QString::fromLocal8Bit(child.readAllStandardError())));
+    }
+
+    const QFileInfoList files =
+        QDir(results).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(files.size(), writers.size());
+    QList<int> owners;
+    for (const QFileInfo &file : files) {
+        QVERIFY2(file.fileName().endsWith(QStringLiteral("_Results.csv")), qPrintable(file.fileName()));
+        QVERIFY2(file.fileName().contains(QStringLiteral("Ann_50 percent_10-26-2007_10 15 20_PM_")),
+                 qPrintable(file.fileName()));
+        owners << static_cast<int>(file.ownerId());
+        const ResultsFileContents read = readResultsFile(file.filePath());
+        QVERIFY(read.problems.isEmpty());
+        QCOMPARE(read.attempts.size(), 1);
+        QCOMPARE(read.attempts.front().name, QStringLiteral("Ann"));
+    }
+    std::sort(owners.begin(), owners.end());
+    QCOMPARE(owners, (QList<int>{65533, 65534, 65534}));
+    QVERIFY(QDir(fallback).isEmpty());
+    // Class Results reads the folder of one-attempt files as any other.
+    const ResultsCollection collection = loadResults({chooser});
+    QVERIFY(collection.problems.isEmpty());
+    QCOMPARE(collection.attempts.size(), writers.size());
 }
 
 QTEST_GUILESS_MAIN(TestResults)
