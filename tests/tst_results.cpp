@@ -1,6 +1,6 @@
+#include "classresults/resultsloader.h"
 #include "environment/foldertree.h"
 #include "quiz/quizsession.h"
-#include "classresults/resultsloader.h"
 #include "results/resultsencoding.h"
 #include "results/resultsfile.h"
 #include "results/resultsreader.h"
