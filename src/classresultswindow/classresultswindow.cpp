@@ -52,7 +52,7 @@ namespace quorbel {
 
 namespace {
 
-enum ExportKind { AttemptsCsv, QuestionsCsv, HtmlReport, PdfReport };
+enum ExportKind { AttemptsCsv, QuestionsCsv, HtmlReport, PdfReport, MoodleGrades };
 
 QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = QString())
 {
@@ -288,6 +288,7 @@ void ClassResultsWindow::buildExportMenu()
     addExport(QStringLiteral("mnuExportQuestions"), tr("&Questions as CSV..."), QuestionsCsv);
     addExport(QStringLiteral("mnuExportHtml"), tr("&HTML report..."), HtmlReport);
     addExport(QStringLiteral("mnuExportPdf"), tr("&PDF report..."), PdfReport);
+    addExport(QStringLiteral("mnuExportMoodleGrades"), tr("&Grades for Moodle..."), MoodleGrades);
     m_exportButton->setMenu(menu);
 }
 
@@ -967,6 +968,11 @@ void ClassResultsWindow::exportWithDialog(int kind)
         filter = tr("CSV files (*.csv)");
         what = tr("The questions were saved in %1.");
         break;
+    case MoodleGrades:
+        suggested = title + QStringLiteral(" grades.csv");
+        filter = tr("CSV files (*.csv)");
+        what = tr("The grades were saved in %1.");
+        break;
     case HtmlReport:
         suggested = title + QStringLiteral(" report.html");
         filter = tr("Web pages (*.html)");
@@ -993,6 +999,9 @@ void ClassResultsWindow::exportWithDialog(int kind)
         break;
     case QuestionsCsv:
         result = exportQuestionsCsv(path);
+        break;
+    case MoodleGrades:
+        result = exportReport(ReportFormat::MoodleGrades, path, {});
         break;
     case HtmlReport:
         result = exportHtmlReport(path);
