@@ -23,6 +23,10 @@
 #include <cerrno>
 
 #ifdef Q_OS_WIN
+// std::min and std::max stay the standard's, not the header's macros.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <dirent.h>
