@@ -59,7 +59,8 @@ install_test_tools() {
     if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
         install_missing nodejs npm
     fi
-    if [ ! -f "$QUORBEL_SOURCE/tests/tools/node_modules/gift-pegjs/package.json" ]; then
+    if [ ! -f "$QUORBEL_SOURCE/tests/tools/node_modules/gift-pegjs/package.json" ] ||
+        [ ! -f "$QUORBEL_SOURCE/tests/tools/node_modules/xapi-validation/package.json" ]; then
         (cd "$QUORBEL_SOURCE/tests/tools" && npm ci --no-audit --no-fund --loglevel=error)
     fi
 }

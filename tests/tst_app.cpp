@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "commandrun.h"
 #include "environment/foldertree.h"
 #include "limitblock.h"
 #include "mainwindow/quorbelwindow.h"
@@ -6,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void firstStartCopiesSamplesOnlyOnce();
     void fileSizeLimitIsAnOrdinaryFailedWrite_data();
     void fileSizeLimitIsAnOrdinaryFailedWrite();
+    void reportsGradesAndStatements_data();
+    void reportsGradesAndStatements();
 };
 
 namespace {
@@ -220,6 +226,66 @@ void TestApp::fileSizeLimitIsAnOrdinaryFailedWrite()
 #else
     QSKIP("needs a per-process file size limit");
 #endif
+}
+
+// The grade book's and the record store's formats from the command line, of a class
+// whose list gives ID numbers and e-mail addresses.
+void TestApp::reportsGradesAndStatements_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("moodle grades") << QStringList{QStringLiteral("--format"), QStringLiteral("moodle-grades")}
+                                   << 0 << QStringLiteral("ID number,State Capitals\r\n42,3\r\n7,2\r\n")
+                                   << QStringLiteral("address: Cy Young.\n");
+    QTest::addRow("xapi passed") << QStringList{QStringLiteral("--format"), QStringLiteral("xapi"),
+                                                QStringLiteral("--pass-mark"), QStringLiteral("50")}
+                                 << 0 << QStringLiteral("passed failed") << QString();
+    QTest::addRow("xapi low pass mark") << QStringList{QStringLiteral("--format"), QStringLiteral("xapi"),
+                                                       QStringLiteral("--pass-mark"), QStringLiteral("30")}
+                                        << 0 << QStringLiteral("passed passed") << QString();
+    QTest::addRow("xapi completed") << QStringList{QStringLiteral("--format"), QStringLiteral("XAPI")} << 0
+                                    << QStringLiteral("completed completed") << QString();
+    QTest::addRow("pass mark out of range")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("xapi"), QStringLiteral("--pass-mark"),
+                       QStringLiteral("101")}
+        << 2 << QString()
+        << QStringLiteral("The pass mark \u201C101\u201D is not a percentage from 0 to 100.\n");
+    QTest::addRow("unknown format") << QStringList{QStringLiteral("--format"), QStringLiteral("moodle")} << 2
+                                    << QString()
+                                    << QStringLiteral("use csv, html, json, pdf, moodle-grades or xapi.\n");
+}
+
+void TestApp::reportsGradesAndStatements()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    const CommandRun run = runQuorbel(
+        QStringList{QStringLiteral("--report"), QStringLiteral(QUORBEL_TEST_DATA "/classresults/idlist")} +
+        options);
+    QCOMPARE(run.status, std::optional<int>(status));
+    QVERIFY2(run.err.endsWith(error), qPrintable(run.err));
+    if (!output.startsWith(QStringLiteral("ID number"))) {
+        if (output.isEmpty()) {
+            QVERIFY(run.out.isEmpty());
+            return;
+        }
+        // In reading order: A. Lee's attempt, 3 of 3 right, then Anne's first, 1 of 3;
+        // each attempt's statement is followed by one for each of its three questions.
+        const QJsonArray statements = QJsonDocument::fromJson(run.out.toUtf8()).array();
+        QCOMPARE(statements.size(), 16);
+        QStringList verbs;
+        for (const int at : {0, 4}) {
+            const QString verb = statements.at(at)[QStringLiteral("verb")][QStringLiteral("id")].toString();
+            verbs << verb.mid(verb.lastIndexOf(u'/') + 1);
+        }
+        QCOMPARE(verbs.join(u' '), output);
+        return;
+    }
+    QCOMPARE(run.out, output);
 }
 
 QTEST_MAIN(TestApp)

@@ -534,7 +534,7 @@ void CheckerTest::commandLine_data()
     QTest::addRow("report in an unknown format")
         << QStringList{QStringLiteral("--report"), classFolder, QStringLiteral("--format"),
                        QStringLiteral("xml")}
-        << 2 << QString() << QStringLiteral("use csv, html, json or pdf");
+        << 2 << QString() << QStringLiteral("use csv, html, json, pdf, moodle-grades or xapi");
     QTest::addRow("report without its folder")
         << QStringList{QStringLiteral("--report")} << 2 << QString()
         << QStringLiteral("quorbel: Missing value after \u201C--report\u201D.");

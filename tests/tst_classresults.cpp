@@ -2,8 +2,10 @@
 #include "classresults/classexport.h"
 #include "classresults/classmodels.h"
 #include "classresults/classstats.h"
+#include "classresults/gradeexport.h"
 #include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
+#include "classresults/xapiexport.h"
 #include "defaultlocale.h"
 #include "fixtures.h"
 #include "jobs/reportjob.h"
@@ -14,9 +16,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +37,9 @@ Q_DECLARE_METATYPE(quorbel::AttemptChoice)
 namespace {
 
 const QString classFolder = QStringLiteral(QUORBEL_TEST_DATA "/classresults/class");
+// A test's folder with a class list: Anne Lee (ID 42) took the test twice, once typing
+// "A. Lee"; Bob Stone has ID 7; Cy Young is not on the list.
+const QString idListFolder = QStringLiteral(QUORBEL_TEST_DATA "/classresults/idlist");
 const QString capitals = QStringLiteral("State Capitals");
 const QString tables = QStringLiteral("Times Tables, Part 1");
 
@@ -268,6 +276,14 @@ private Q_SLOTS:
     void csvExportQuotesEdgeBlanksInBytes();
     void csvExportKeepsFormulasAsText_data();
     void csvExportKeepsFormulasAsText();
+    void oneIdNumberIsOneStudent_data();
+    void oneIdNumberIsOneStudent();
+    void moodleGradesByIdNumberOrEmail_data();
+    void moodleGradesByIdNumberOrEmail();
+    void moodleGradesFromTheCommandLine();
+    void xapiStatementsOfEachAttemptAndQuestion_data();
+    void xapiStatementsOfEachAttemptAndQuestion();
+    void xapiStatementsPassTheValidator();
 };
 
 void TestClassResults::readerOnFiles_data()
@@ -1490,6 +1506,225 @@ void TestClassResults::changedTestIsReadAgain()
     const QString report = reportOf(folder.path(), ReportFormat::Csv);
     QVERIFY2(report.contains(QStringLiteral("Name : this flag [Tricolour]")), qPrintable(report));
     QVERIFY(!report.contains(QStringLiteral("Blue")));
+}
+
+void TestClassResults::oneIdNumberIsOneStudent_data()
+{
+    QTest::addColumn<AttemptChoice>("choice");
+    QTest::addColumn<QStringList>("chosenNames");
+    QTest::addRow("first") << AttemptChoice::First
+                           << QStringList{QStringLiteral("Anne Lee"), QStringLiteral("Bob Stone"),
+                                          QStringLiteral("Cy Young")};
+    QTest::addRow("last") << AttemptChoice::Last
+                          << QStringList{QStringLiteral("A. Lee"), QStringLiteral("Bob Stone"),
+                                         QStringLiteral("Cy Young")};
+    QTest::addRow("best") << AttemptChoice::Best
+                          << QStringList{QStringLiteral("A. Lee"), QStringLiteral("Bob Stone"),
+                                         QStringLiteral("Cy Young")};
+}
+
+// Two spellings with one ID number are one student: one of them is listed, and the
+// choice of attempts picks one attempt of the two.
+void TestClassResults::oneIdNumberIsOneStudent()
+{
+    QFETCH(AttemptChoice, choice);
+    QFETCH(QStringList, chosenNames);
+    const ResultsCollection collection = loadResults({idListFolder});
+    QVERIFY(collection.problems.isEmpty());
+    QCOMPARE(collection.attempts.size(), 4);
+    for (const Attempt &a : collection.attempts)
+        QVERIFY2(!a.flagged(), qPrintable(a.flagText()));
+    QCOMPARE(studentNames(collection.attempts).size(), 3);
+    QStringList names;
+    for (const int i : chosenAttempts(collection.attempts, capitals, choice))
+        names << collection.attempts.at(i).name;
+    names.sort();
+    QCOMPARE(names, chosenNames);
+    const QVector<TestAnalysis> analysis = analyseTests(collection.attempts, capitals, choice);
+    QCOMPARE(analysis.size(), 1);
+    QCOMPARE(analysis.front().test.attempts, 3);
+
+    // Without their IDs the two spellings are two students again.
+    QVector<Attempt> unnamed = collection.attempts;
+    for (Attempt &a : unnamed)
+        a.student = {};
+    QCOMPARE(chosenAttempts(unnamed, capitals, choice).size(), 4);
+}
+
+void TestClassResults::moodleGradesByIdNumberOrEmail_data()
+{
+    QTest::addColumn<bool>("withIds");
+    QTest::addColumn<bool>("withEmails");
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QStringList>("unidentified");
+    // Anne's best attempt is the one she typed as "A. Lee": 3 of 3.
+    QTest::addRow("ID numbers") << true << true
+                                << QStringLiteral("ID number,State Capitals\r\n42,3\r\n7,2\r\n")
+                                << QStringList{QStringLiteral("Cy Young")};
+    QTest::addRow("e-mail addresses")
+        << false << true
+        << QStringLiteral("Email address,State Capitals\r\n"
+                          "anne.lee@school.example,3\r\nbob.stone@school.example,2\r\n")
+        << QStringList{QStringLiteral("Cy Young")};
+    QTest::addRow("neither") << false << false << QStringLiteral("Email address,State Capitals\r\n")
+                             << QStringList{QStringLiteral("A. Lee"), QStringLiteral("Anne Lee"),
+                                            QStringLiteral("Bob Stone"), QStringLiteral("Cy Young")};
+}
+
+void TestClassResults::moodleGradesByIdNumberOrEmail()
+{
+    QFETCH(bool, withIds);
+    QFETCH(bool, withEmails);
+    QFETCH(QString, csv);
+    QFETCH(QStringList, unidentified);
+    QVector<Attempt> attempts = loadResults({idListFolder}).attempts;
+    for (Attempt &a : attempts) {
+        if (!withIds)
+            a.student.idNumber.clear();
+        if (!withEmails)
+            a.student.email.clear();
+    }
+    const GradeTable grades = moodleGrades(attempts, QString());
+    QCOMPARE(grades.csv, csv);
+    QCOMPARE(grades.unidentified, unidentified);
+    QCOMPARE(moodleGrades(attempts, capitals).csv, csv);
+    // Another test's grades hold none of these.
+    QCOMPARE(moodleGrades(attempts, tables).csv.count(u'\n'), 1);
+}
+
+void TestClassResults::moodleGradesFromTheCommandLine()
+{
+    QTemporaryDir dir;
+    ReportRequest request;
+    request.folder = idListFolder;
+    request.format = ReportFormat::MoodleGrades;
+    QCOMPARE(reportFormatFromText(QStringLiteral("Moodle-Grades")), ReportFormat::MoodleGrades);
+    QCOMPARE(reportFormatFromText(QStringLiteral("xapi")), ReportFormat::Xapi);
+    const ReportOutcome text = runReportJob(request);
+    QVERIFY(text.written());
+    QCOMPARE(text.text, QStringLiteral("ID number,State Capitals\r\n42,3\r\n7,2\r\n"));
+    QCOMPARE(text.notes.size(), 1);
+    QVERIFY(text.notes.front().endsWith(QStringLiteral(": Cy Young.")));
+    request.outFile = dir.filePath(QStringLiteral("grades.csv"));
+    QVERIFY(runReportJob(request).written());
+    QFile file(request.outFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text.text.toUtf8());
+}
+
+void TestClassResults::xapiStatementsOfEachAttemptAndQuestion_data()
+{
+    QTest::addColumn<std::optional<double>>("passMark");
+    QTest::addColumn<QStringList>("verbs");
+    // In reading order: A. Lee 3 of 3, Anne Lee 1 of 3, Bob 2 of 3, Cy 2 of 3.
+    QTest::addRow("no pass mark") << std::optional<double>()
+                                  << QStringList{QStringLiteral("completed"), QStringLiteral("completed"),
+                                                 QStringLiteral("completed"), QStringLiteral("completed")};
+    QTest::addRow("pass mark 66.66") << std::optional<double>(66.66)
+                                     << QStringList{QStringLiteral("passed"), QStringLiteral("failed"),
+                                                    QStringLiteral("passed"), QStringLiteral("passed")};
+    QTest::addRow("pass mark 70") << std::optional<double>(70)
+                                  << QStringList{QStringLiteral("passed"), QStringLiteral("failed"),
+                                                 QStringLiteral("failed"), QStringLiteral("failed")};
+}
+
+void TestClassResults::xapiStatementsOfEachAttemptAndQuestion()
+{
+    QFETCH(std::optional<double>, passMark);
+    QFETCH(QStringList, verbs);
+    const QVector<Attempt> attempts = loadResults({idListFolder}).attempts;
+    XapiOptions options;
+    options.passMark = passMark;
+    const QString text = xapiStatements(attempts, options);
+    QJsonParseError error;
+    const QJsonArray statements = QJsonDocument::fromJson(text.toUtf8(), &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(statements.size(), 4 * 4);
+    QStringList attemptVerbs;
+    QSet<QString> ids;
+    for (qsizetype s = 0; s < statements.size(); ++s) {
+        const QJsonObject st = statements.at(s).toObject();
+        ids.insert(st.value(QStringLiteral("id")).toString());
+        const QString verb = st[QStringLiteral("verb")][QStringLiteral("id")].toString();
+        QVERIFY(verb.startsWith(QStringLiteral("http://adlnet.gov/expapi/verbs/")));
+        const QJsonObject result = st[QStringLiteral("result")].toObject();
+        const Attempt &a = attempts.at(s / 4);
+        const QJsonObject actor = st[QStringLiteral("actor")].toObject();
+        if (a.student.email.isEmpty()) {
+            QCOMPARE(actor[QStringLiteral("account")][QStringLiteral("name")].toString(), a.name);
+        } else {
+            QCOMPARE(actor[QStringLiteral("mbox")].toString(), QStringLiteral("mailto:") + a.student.email);
+            QVERIFY(!actor.contains(QStringLiteral("account")));
+        }
+        if (s % 4 == 0) {
+            attemptVerbs << verb.mid(verb.lastIndexOf(u'/') + 1);
+            const QJsonObject score = result[QStringLiteral("score")].toObject();
+            QCOMPARE(score[QStringLiteral("raw")].toInt(), a.correctCount());
+            QCOMPARE(score[QStringLiteral("max")].toInt(), 3);
+            QCOMPARE(score[QStringLiteral("min")].toInt(), 0);
+            QCOMPARE(score[QStringLiteral("scaled")].toDouble(), a.correctCount() / 3.0);
+            QCOMPARE(result.contains(QStringLiteral("success")), passMark.has_value());
+            QCOMPARE(st[QStringLiteral("timestamp")].toString(), a.when.toUTC().toString(Qt::ISODate));
+            // Only Anne's first attempt had a time limit: 300 s used.
+            QCOMPARE(result[QStringLiteral("duration")].toString(),
+                     a.time ? QStringLiteral("PT5M") : QString());
+            continue;
+        }
+        QCOMPARE(verb, QStringLiteral("http://adlnet.gov/expapi/verbs/answered"));
+        const ResultsRecord record = a.questions.at(s % 4 - 1);
+        const QJsonObject definition = st[QStringLiteral("object")][QStringLiteral("definition")].toObject();
+        QCOMPARE(definition[QStringLiteral("interactionType")].toString(), QStringLiteral("choice"));
+        const QJsonArray choices = definition[QStringLiteral("choices")].toArray();
+        QCOMPARE(choices.size(), 4);
+        QString responseText;
+        QString correctText;
+        for (qsizetype c = 0; c < choices.size(); ++c) {
+            const QJsonObject choice = choices.at(c).toObject();
+            const QString shown = choice[QStringLiteral("description")][QStringLiteral("und")].toString();
+            QCOMPARE(shown, record.choices.at(static_cast<size_t>(c)));
+            if (choice[QStringLiteral("id")] == result[QStringLiteral("response")])
+                responseText = shown;
+            if (choice[QStringLiteral("id")] == definition[QStringLiteral("correctResponsesPattern")][0])
+                correctText = shown;
+        }
+        QCOMPARE(responseText, record.chosen);
+        QCOMPARE(correctText, record.correctAnswer);
+        QCOMPARE(result[QStringLiteral("success")].toBool(), record.isRight());
+    }
+    QCOMPARE(attemptVerbs, verbs);
+    QCOMPARE(ids.size(), statements.size());
+    // The same attempts make the same statements: a record store keeps a resent one once.
+    QCOMPARE(xapiStatements(attempts, options), text);
+}
+
+void TestClassResults::xapiStatementsPassTheValidator()
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        QSKIP("node is not installed");
+    const QString tools = QStringLiteral(QUORBEL_TEST_TOOLS);
+    QVERIFY2(QFile::exists(tools + QStringLiteral("/node_modules/xapi-validation/package.json")),
+             "xapi-validation is missing: scripts/test installs it into tests/tools");
+    QTemporaryDir dir;
+    ReportRequest request;
+    request.folder = idListFolder;
+    request.format = ReportFormat::Xapi;
+    request.passMark = 50;
+    request.outFile = dir.filePath(QStringLiteral("statements.json"));
+    QVERIFY(runReportJob(request).written());
+    // Prints the number of statements, then each warning the validator gives.
+    const QString script =
+        QStringLiteral("const v=require('xapi-validation').default;const fs=require('fs');"
+                       "const all=JSON.parse(fs.readFileSync(process.argv[1],'utf8'));"
+                       "console.log(all.length);"
+                       "for(const s of all){for(const w of v(s))console.log(JSON.stringify(w));}");
+    QProcess process;
+    process.setWorkingDirectory(tools);
+    process.start(node, {QStringLiteral("-e"), script, request.outFile});
+    QVERIFY(process.waitForFinished(60000));
+    const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    QVERIFY2(process.exitCode() == 0, qPrintable(QString::fromUtf8(process.readAllStandardError())));
+    QCOMPARE(output, QStringLiteral("16"));
 }
 
 QTEST_GUILESS_MAIN(TestClassResults)

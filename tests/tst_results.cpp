@@ -1,3 +1,4 @@
+#include "classresults/resultsloader.h"
 #include "environment/foldertree.h"
 #include "quiz/quizsession.h"
 #include "results/resultsencoding.h"
@@ -13,7 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorbel;
 
@@ -208,6 +214,11 @@ private slots:
     void flagsRecordsRunTogether();
     void findsHighByteAnywhere_data();
     void findsHighByteAnywhere();
+    void carriesStudentIdentityAfterEndOfBlock_data();
+    void carriesStudentIdentityAfterEndOfBlock();
+    void readsIdentityFieldsInAnyOrderAndSkipsUnknown();
+    void dropBoxTakesEachAttemptAsAFileOfItsOwn_data();
+    void dropBoxTakesEachAttemptAsAFileOfItsOwn();
 };
 
 namespace {
@@ -1376,6 +1387,135 @@ void TestResults::findsHighByteAnywhere()
     TextEncoding encoding = TextEncoding::Utf8;
     QCOMPARE(decodeText(bytes, &encoding), text);
     QCOMPARE(encoding, TextEncoding::Windows1252);
+}
+
+void TestResults::carriesStudentIdentityAfterEndOfBlock_data()
+{
+    QTest::addColumn<std::optional<AttemptTime>>("time");
+    QTest::addColumn<StudentIdentity>("student");
+    QTest::addColumn<QString>("endLine");
+    const std::optional<AttemptTime> untimed;
+    const std::optional<AttemptTime> timed = AttemptTime{1800, 754};
+    QTest::addRow("neither") << untimed << StudentIdentity{} << QStringLiteral("EOR");
+    QTest::addRow("time alone") << timed << StudentIdentity{}
+                                << QStringLiteral("EOR,Time used: 754 s of 1800 s");
+    QTest::addRow("ID alone") << untimed << StudentIdentity{QStringLiteral("10234"), QString()}
+                              << QStringLiteral("EOR,ID number: 10234");
+    QTest::addRow("e-mail alone") << untimed
+                                  << StudentIdentity{QString(), QStringLiteral("ann@school.example")}
+                                  << QStringLiteral("EOR,E-mail: ann@school.example");
+    QTest::addRow("time, ID and e-mail")
+        << timed << StudentIdentity{QStringLiteral("S-7"), QStringLiteral("ann@school.example")}
+        << QStringLiteral("EOR,Time used: 754 s of 1800 s,ID number: S-7,E-mail: ann@school.example");
+    QTest::addRow("ID with a comma") << untimed << StudentIdentity{QStringLiteral("7,8"), QString()}
+                                     << QStringLiteral("EOR,\"ID number: 7,8\"");
+}
+
+// The ID goes after the time, so a reader that takes the time from the field after
+// "EOR" and ignores the rest reads every block as before.
+void TestResults::carriesStudentIdentityAfterEndOfBlock()
+{
+    QFETCH(std::optional<AttemptTime>, time);
+    QFETCH(StudentIdentity, student);
+    QFETCH(QString, endLine);
+    ResultsBlock block = plainBlock(QStringLiteral("States"), QStringLiteral("Ann Lee"), true);
+    block.time = time;
+    block.student = student;
+    const QString text = formatResultsBlock(block);
+    QVERIFY2(text.endsWith(QStringLiteral("\r\n") + endLine + QStringLiteral("\r\n")), qPrintable(text));
+
+    const ResultsFileContents read = readResultsText(text, QStringLiteral("t.csv"));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.constFirst();
+    QCOMPARE(attempt.student, student);
+    QCOMPARE(attempt.time.has_value(), time.has_value());
+    if (time)
+        QCOMPARE(*attempt.time, *time);
+    QVERIFY(!attempt.flagged());
+    QCOMPARE(attempt.correctCount(), 1);
+}
+
+void TestResults::readsIdentityFieldsInAnyOrderAndSkipsUnknown()
+{
+    const QString text = QStringLiteral("BOR,100 %,Ann,10-26-2007_10 15 20_PM,States\r\n"
+                                        "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
+                                        "Choice 1,Choice 2,Choice 3,Choice 4\r\n"
+                                        "1,Correct,,Alabama,Montgomery,Montgomery,Montgomery,,,\r\n"
+                                        "EOR,E-mail: a@b.example,Seat: 12,ID number:  42 \r\n");
+    const ResultsFileContents read = readResultsText(text, QStringLiteral("t.csv"));
+    QCOMPARE(read.attempts.size(), 1);
+    const Attempt &attempt = read.attempts.constFirst();
+    QCOMPARE(attempt.student.idNumber, QStringLiteral("42"));
+    QCOMPARE(attempt.student.email, QStringLiteral("a@b.example"));
+    QVERIFY(!attempt.time);
+}
+
+void TestResults::dropBoxTakesEachAttemptAsAFileOfItsOwn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addRow("1733") << 01733;
+    QTest::addRow("0333") << 0333;
+}
+
+// A folder students may add files to but not list, as a school sets one up: every
+// attempt goes to a new file of its own, by students who cannot read one another's
+// files, and nothing else is left there. The writes run as unprivileged users, as root
+// (which the tests run as in CI) lists and reads every folder.
+void TestResults::dropBoxTakesEachAttemptAsAFileOfItsOwn()
+{
+    QFETCH(int, mode);
+    if (geteuid() != 0)
+        QSKIP("the drop box is set up by root for unprivileged writers");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is missing, so the writes cannot run as unprivileged users");
+    QTemporaryDir dir;
+    const QString chooser = dir.filePath(QStringLiteral("class"));
+    const QString results = QDir(chooser).filePath(QStringLiteral("Results"));
+    const QString fallback = dir.filePath(QStringLiteral("fallback"));
+    QVERIFY(QDir().mkpath(results) && QDir().mkpath(fallback));
+    QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    QVERIFY(chmod(QFile::encodeName(chooser).constData(), 0755) == 0);
+    QVERIFY(chmod(QFile::encodeName(results).constData(), static_cast<mode_t>(mode)) == 0);
+    // A write that missed the drop box would be lost, not saved elsewhere.
+    QVERIFY(chmod(QFile::encodeName(fallback).constData(), 0700) == 0);
+
+    // Two attempts by one student with the same stamp, then one by another.
+    const QList<int> writers{65534, 65534, 65533};
+    for (const int uid : writers) {
+        QProcess child;
+        child.start(setpriv,
+                    {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                     QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                     QStringLiteral(QUORBEL_WRITE_HELPER), QStringLiteral("results"), chooser, fallback});
+        QVERIFY(child.waitForFinished(30000));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(child.exitCode() == 0 && output.startsWith(QStringLiteral("Primary\n")),
+                 qPrintable(output + QString::fromLocal8Bit(child.readAllStandardError())));
+    }
+
+    const QFileInfoList files =
+        QDir(results).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(files.size(), writers.size());
+    QList<int> owners;
+    for (const QFileInfo &file : files) {
+        QVERIFY2(file.fileName().endsWith(QStringLiteral("_Results.csv")), qPrintable(file.fileName()));
+        QVERIFY2(file.fileName().contains(QStringLiteral("Ann_50 percent_10-26-2007_10 15 20_PM_")),
+                 qPrintable(file.fileName()));
+        owners << static_cast<int>(file.ownerId());
+        const ResultsFileContents read = readResultsFile(file.filePath());
+        QVERIFY(read.problems.isEmpty());
+        QCOMPARE(read.attempts.size(), 1);
+        QCOMPARE(read.attempts.front().name, QStringLiteral("Ann"));
+    }
+    std::sort(owners.begin(), owners.end());
+    QCOMPARE(owners, (QList<int>{65533, 65534, 65534}));
+    QVERIFY(QDir(fallback).isEmpty());
+    // Class Results reads the folder of one-attempt files as any other.
+    const ResultsCollection collection = loadResults({chooser});
+    QVERIFY(collection.problems.isEmpty());
+    QCOMPARE(collection.attempts.size(), writers.size());
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -11,9 +11,11 @@
 #include "toolkit/multilinebox.h"
 #include "toolkit/screenfit.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
@@ -72,6 +74,9 @@ private Q_SLOTS:
     void keysChooseTheirAnswer_data();
     void keysChooseTheirAnswer();
     void arrowsPageOnlyInReview();
+    void nameBoxCompletesFromTheClassList();
+    void classListMayRefuseNamesOffIt_data();
+    void classListMayRefuseNamesOffIt();
 
 private:
     template <class T>
@@ -101,6 +106,8 @@ private:
     QStringList resultsFiles() const;
     ResumeTest *openResumer();
     void pressKey(int key);
+    void writeClassList(const QString &text);
+    void focusNameBox();
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Program> m_program;
@@ -883,6 +890,111 @@ void TestStudent::arrowsPageOnlyInReview()
         QCOMPARE(nameBox()->cursorPosition(), 1);
         QCOMPARE(session().currentStep(), marked ? 1 : 0);
     }
+}
+
+void TestStudent::writeClassList(const QString &text)
+{
+    QFile file(QDir(m_program->tree().tests()).filePath(QStringLiteral("Class list.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(text.toUtf8()) > 0);
+}
+
+void TestStudent::focusNameBox()
+{
+    QuorbelWindow *main = m_program->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    nameBox()->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), nameBox());
+}
+
+// Any part of a name, in any case, offers the names on the list that hold it.
+void TestStudent::nameBoxCompletesFromTheClassList()
+{
+    writeClassList(QStringLiteral("Name,ID number\r\nAnne Lee,42\r\nBob Stone,7\r\nLee Park,9\r\n"));
+    focusNameBox();
+    QCompleter *completer = nameBox()->completer();
+    QVERIFY(completer);
+    const auto offered = [completer] {
+        QStringList names;
+        const QAbstractItemModel *model = completer->completionModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data().toString();
+        return names;
+    };
+    QTest::keyClicks(nameBox(), QStringLiteral("LEE"));
+    QCOMPARE(offered(), (QStringList{QStringLiteral("Anne Lee"), QStringLiteral("Lee Park")}));
+    QTest::keyClicks(nameBox(), QStringLiteral(" p"));
+    QCOMPARE(offered(), QStringList{QStringLiteral("Lee Park")});
+
+    // A list the teacher changes is read again when the box takes the focus.
+    writeClassList(QStringLiteral("Name\r\nZoe Lee\r\n"));
+    completer->popup()->hide();
+    nameBox()->clearFocus();
+    QTRY_VERIFY(!nameBox()->hasFocus());
+    focusNameBox();
+    nameBox()->clear();
+    QTest::keyClicks(nameBox(), QStringLiteral("lee"));
+    QCOMPARE(offered(), QStringList{QStringLiteral("Zoe Lee")});
+}
+
+void TestStudent::classListMayRefuseNamesOffIt_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("idField");
+    const QString onlyListed = QStringLiteral("Name,ID number,Only listed names\r\nAnne Lee,42,\r\n");
+    QTest::addRow("only listed, a name off it")
+        << onlyListed << QStringLiteral("Zed") << true << QStringLiteral(",ID number: 42\r\n");
+    QTest::addRow("only listed, a listed name as typed")
+        << onlyListed << QStringLiteral("anne  LEE") << false << QStringLiteral(",ID number: 42\r\n");
+    QTest::addRow("any name, a name off it")
+        << QStringLiteral("Name,ID number\r\nAnne Lee,42\r\n") << QStringLiteral("Zed") << false << QString();
+    QTest::addRow("any name, a listed name")
+        << QStringLiteral("Name,E-mail,ID number\r\nAnne Lee,anne@school.example,42\r\n")
+        << QStringLiteral("Anne Lee") << false
+        << QStringLiteral(",ID number: 42,E-mail: anne@school.example\r\n");
+}
+
+// START is refused, and the student told why, only when the list says so and the name is
+// not on it; a listed student's results carry the list's ID.
+void TestStudent::classListMayRefuseNamesOffIt()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(QString, idField);
+    writeClassList(list);
+    QTest::keyClicks(nameBox(), typed);
+    loadTest(6);
+    button(QStringLiteral("StartNext"))->click();
+    QCOMPARE(m_env->messages.size(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY2(m_env->messages.first().second.contains(QStringLiteral("\u201CZed\u201D")),
+                 qPrintable(m_env->messages.first().second));
+        QCOMPARE(session().phase(), Phase::Ready);
+        QVERIFY(!nameBox()->isReadOnly());
+        // The name corrected, START goes on.
+        nameBox()->setText(QStringLiteral("Anne Lee"));
+        button(QStringLiteral("StartNext"))->click();
+        QCOMPARE(m_env->messages.size(), 1);
+    }
+    QCOMPARE(session().phase(), Phase::Choosing);
+    answerCurrent(true);
+    for (int i = 1; i < session().questionTotal(); ++i) {
+        button(QStringLiteral("StartNext"))->click();
+        answerCurrent(true);
+    }
+    QVERIFY(session().isFinished());
+    const QStringList saved = resultsFiles();
+    QCOMPARE(saved.size(), 1);
+    QFile file(QDir(m_program->tree().tests()).filePath(QStringLiteral("Results/") + saved.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(
+        text.endsWith(QStringLiteral("\r\nEOR") + (idField.isEmpty() ? QStringLiteral("\r\n") : idField)),
+        qPrintable(text.right(80)));
 }
 
 QTEST_MAIN(TestStudent)

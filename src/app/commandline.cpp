@@ -62,8 +62,14 @@ const QCommandLineOption kReportFormat = untranslatedOption(
     QStringList{QStringLiteral("format")},
     QT_TRANSLATE_NOOP("CommandLine",
                       "With --report: csv (the default), html, json (for scripts; its schema is in the "
-                      "README) or pdf (needs -o)."),
-    "csv|html|json|pdf");
+                      "README), pdf (needs -o), moodle-grades (Moodle's grade import CSV) or xapi "
+                      "(xAPI statements as JSON)."),
+    "csv|html|json|pdf|moodle-grades|xapi");
+const QCommandLineOption kReportPassMark = untranslatedOption(
+    QStringList{QStringLiteral("pass-mark")},
+    QT_TRANSLATE_NOOP("CommandLine", "With --report --format xapi: the score in percent from which an "
+                                     "attempt is passed; without it, attempts are completed."),
+    QT_TRANSLATE_NOOP("CommandLine", "PERCENT"));
 const QCommandLineOption kReportAttempts = untranslatedOption(
     QStringList{QStringLiteral("attempts")},
     QT_TRANSLATE_NOOP("CommandLine", "With --report: which attempts of each student the test and question "
@@ -309,6 +315,8 @@ int reportStatus(const ReportOutcome &outcome, QTextStream &out, QTextStream &er
             err << ", line " << p.line;
         err << ": " << p.reason << "\n";
     }
+    for (const QString &note : outcome.notes)
+        err << note << "\n";
     switch (outcome.result) {
     case ReportOutcome::Result::Written:
         break;
@@ -339,7 +347,8 @@ int runReportCommand(const QCommandLineParser &parser, const QString &file, QTex
                                                    ? std::optional<ReportFormat>(ReportFormat::Csv)
                                                    : reportFormatFromText(formatText);
     if (!format) {
-        err << "Unknown report format \u201C" << formatText << "\u201D: use csv, html, json or pdf.\n";
+        err << "Unknown report format \u201C" << formatText
+            << "\u201D: use csv, html, json, pdf, moodle-grades or xapi.\n";
         return kBadArguments;
     }
     const QString choiceText = parser.value(kReportAttempts);
@@ -351,6 +360,16 @@ int runReportCommand(const QCommandLineParser &parser, const QString &file, QTex
         return kBadArguments;
     }
     ReportRequest request;
+    if (parser.isSet(kReportPassMark)) {
+        bool isNumber = false;
+        const double mark = QLocale::c().toDouble(parser.value(kReportPassMark), &isNumber);
+        if (!isNumber || mark < 0 || mark > 100) {
+            err << "The pass mark \u201C" << parser.value(kReportPassMark)
+                << "\u201D is not a percentage from 0 to 100.\n";
+            return kBadArguments;
+        }
+        request.passMark = mark;
+    }
     request.folder = parser.value(QStringLiteral("report"));
     request.test = parser.value(kReportTest);
     request.format = *format;
@@ -485,7 +504,7 @@ const std::vector<Command> &commands()
                                "and question tables without opening a window. Exit status 1 when "
                                "nothing could be read or written."),
              QT_TRANSLATE_NOOP("CommandLine", "FOLDER")),
-         {kReportTest, kReportFormat, kOutputFile, kReportAttempts},
+         {kReportTest, kReportFormat, kOutputFile, kReportAttempts, kReportPassMark},
          &writeReport},
         {untranslatedOption(
              QStringList{QStringLiteral("convert")},

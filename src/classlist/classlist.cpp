@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -104,12 +106,16 @@ Expected<ClassList> parseClassList(const QString &text)
         if (known >= 0 && at[known] < 0)
             at[known] = i;
     }
+    const bool onlyListed = std::any_of(header.cbegin(), header.cend(), [](const QString &title) {
+        return title.simplified().toCaseFolded() == QLatin1String("only listed names");
+    });
     if (at[Name] < 0)
         return makeError(
             Error::Code::Refused,
             QCoreApplication::translate("ClassList", "the class list's first row names no column Name"));
 
     ClassList list;
+    list.onlyListedNames = onlyListed;
     const auto cell = [&at](const QStringList &record, Column column) {
         return at[column] >= 0 ? record.value(at[column]).trimmed() : QString();
     };

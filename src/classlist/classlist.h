@@ -26,10 +26,15 @@ struct ClassMember
 // A class list: "Class list.csv" in a test's folder, written in a spreadsheet. Its first
 // row names the columns, in any order and any case: Name, ID number, E-mail, Group and
 // Extra time; only Name is needed, and other columns are left alone. An extra time is a
-// factor written with a full stop ("1.5"), at least 1.
+// factor written with a full stop ("1.5"), at least 1. A column titled "Only listed
+// names" (its cells may stay empty) tells the student's name box to accept only names
+// on the list: a spreadsheet keeps a column, where a line of another form would be lost
+// or read as a student.
 struct ClassList
 {
     QVector<ClassMember> members;
+    // Only names on the list may start a test of this folder.
+    bool onlyListedNames = false;
     // Rows that were read only in part, and why; for the teacher.
     QStringList problems;
 

@@ -25,6 +25,13 @@ QString nameKey(const QString &name)
     return name.simplified().toCaseFolded();
 }
 
+QString studentKey(const Attempt &attempt)
+{
+    if (attempt.student.idNumber.isEmpty())
+        return nameKey(attempt.name);
+    return QChar(u'\x1') + attempt.student.idNumber;
+}
+
 QStringList testTitles(const QVector<Attempt> &attempts)
 {
     QSet<QString> seen;
@@ -46,7 +53,7 @@ QStringList studentNames(const QVector<Attempt> &attempts)
     QSet<QString> seen;
     QStringList names;
     for (const Attempt &a : attempts) {
-        const QString key = nameKey(a.name);
+        const QString key = studentKey(a);
         if (!seen.contains(key)) {
             seen.insert(key);
             names.append(a.name.trimmed());

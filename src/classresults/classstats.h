@@ -23,6 +23,10 @@ struct ResultsCollection
 // Names are compared with blanks trimmed, runs of blanks inside taken as one and case
 // ignored, as teachers type them.
 QString nameKey(const QString &name);
+// What tells one student's attempts from another's: the ID number the class list gave
+// the block when it carries one (two spellings of one student are then one student),
+// the nameKey otherwise. The two never meet, so an ID never matches a name.
+QString studentKey(const Attempt &attempt);
 
 // The test titles of the attempts, sorted, each once.
 QStringList testTitles(const QVector<Attempt> &attempts);

@@ -1098,7 +1098,8 @@ QVector<int> chosenAttempts(const QVector<Attempt> &attempts, const QString &tit
         scores[i] = exactScore(attempts.at(i));
     for (const int i : candidates) {
         const Attempt &a = attempts.at(i);
-        const TextPair key{a.title, keys.key(keys.idOf(a.name))};
+        const TextPair key{a.title,
+                           a.student.idNumber.isEmpty() ? keys.key(keys.idOf(a.name)) : studentKey(a)};
         auto found = pick.find(key);
         if (found == pick.end()) {
             pick.insert(key, i);

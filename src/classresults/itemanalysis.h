@@ -30,7 +30,7 @@ double recordedScore(const Attempt &attempt);
 
 // The finished attempts at the test of this title (every title when it is empty)
 // that the choice counts, as indices into attempts, in reading order. Students are
-// told apart by nameKey; "first" and "last" go by the block's date and time (a
+// told apart by studentKey; "first" and "last" go by the block's date and time (a
 // block without a readable one comes after every dated one, then by file and line);
 // "best" takes the highest score from the records, the earliest of equal ones.
 QVector<int> chosenAttempts(const QVector<Attempt> &attempts, const QString &title, AttemptChoice choice);

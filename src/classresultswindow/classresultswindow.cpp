@@ -55,7 +55,7 @@ namespace quorbel {
 
 namespace {
 
-enum ExportKind { AttemptsCsv, QuestionsCsv, HtmlReport, PdfReport };
+enum ExportKind { AttemptsCsv, QuestionsCsv, HtmlReport, PdfReport, MoodleGrades };
 
 QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = QString())
 {
@@ -291,6 +291,7 @@ void ClassResultsWindow::buildExportMenu()
     addExport(QStringLiteral("mnuExportQuestions"), tr("&Questions as CSV..."), QuestionsCsv);
     addExport(QStringLiteral("mnuExportHtml"), tr("&HTML report..."), HtmlReport);
     addExport(QStringLiteral("mnuExportPdf"), tr("&PDF report..."), PdfReport);
+    addExport(QStringLiteral("mnuExportMoodleGrades"), tr("&Grades for Moodle..."), MoodleGrades);
     m_exportButton->setMenu(menu);
 }
 
@@ -994,6 +995,11 @@ void ClassResultsWindow::exportWithDialog(int kind)
         filter = tr("CSV files (*.csv)");
         what = tr("The questions were saved in %1.");
         break;
+    case MoodleGrades:
+        suggested = title + QStringLiteral(" grades.csv");
+        filter = tr("CSV files (*.csv)");
+        what = tr("The grades were saved in %1.");
+        break;
     case HtmlReport:
         suggested = title + QStringLiteral(" report.html");
         filter = tr("Web pages (*.html)");
@@ -1020,6 +1026,9 @@ void ClassResultsWindow::exportWithDialog(int kind)
         break;
     case QuestionsCsv:
         result = exportQuestionsCsv(path);
+        break;
+    case MoodleGrades:
+        result = exportReport(ReportFormat::MoodleGrades, path, {});
         break;
     case HtmlReport:
         result = exportHtmlReport(path);

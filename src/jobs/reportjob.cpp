@@ -2,7 +2,9 @@
 
 #include "base/atomicfile.h"
 #include "classresults/classexport.h"
+#include "classresults/gradeexport.h"
 #include "classresults/resultsloader.h"
+#include "classresults/xapiexport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +68,26 @@ bool ofAnotherTest(const Attempt &attempt, const ReportRequest &request)
     return (!request.test.isEmpty() || request.untitled) && attempt.title != request.test;
 }
 
+XapiOptions xapiOptions(const ReportRequest &request)
+{
+    XapiOptions options;
+    options.passMark = request.passMark;
+    return options;
+}
+
+// The students a grade book cannot place, for the teacher to enter by hand.
+QStringList gradeNotes(const QVector<Attempt> &attempts, const ReportRequest &request)
+{
+    if (request.format != ReportFormat::MoodleGrades)
+        return {};
+    const QStringList left = moodleGrades(attempts, request.test, request.untitled).unidentified;
+    if (left.isEmpty())
+        return {};
+    return {QStringLiteral("Left out of the grades, as the class list gives them no ID number or e-mail "
+                           "address: ") +
+            left.join(QStringLiteral(", ")) + u'.'};
+}
+
 Expected<void> saveReport(const QVector<Attempt> &attempts, const QVector<ReadProblem> &skipped,
                           const ReportRequest &request, const PdfReportWriter &pdfWriter)
 {
@@ -76,6 +98,10 @@ Expected<void> saveReport(const QVector<Attempt> &attempts, const QVector<ReadPr
         return saveHtmlReport(request.outFile, attempts, request.test, request.choice, request.untitled);
     case ReportFormat::Json:
         return saveJsonReport(request.outFile, attempts, skipped, request.test, request.choice);
+    case ReportFormat::MoodleGrades:
+        return saveMoodleGrades(request.outFile, moodleGrades(attempts, request.test, request.untitled));
+    case ReportFormat::Xapi:
+        return saveXapiStatements(request.outFile, attempts, xapiOptions(request));
     case ReportFormat::Csv:
         break;
     }
@@ -96,6 +122,10 @@ bool writeReportText(const QVector<Attempt> &attempts, const QVector<ReadProblem
     }
     case ReportFormat::Json:
         return writeJsonReport(put, attempts, skipped, request.test, request.choice);
+    case ReportFormat::MoodleGrades:
+        return put(moodleGrades(attempts, request.test, request.untitled).csv);
+    case ReportFormat::Xapi:
+        return writeXapiStatements(put, attempts, xapiOptions(request));
     case ReportFormat::Csv:
     case ReportFormat::Pdf:
         break;
@@ -138,6 +168,10 @@ std::optional<ReportFormat> reportFormatFromText(const QString &text)
         return ReportFormat::Json;
     if (word == QLatin1String("pdf"))
         return ReportFormat::Pdf;
+    if (word == QLatin1String("moodle-grades"))
+        return ReportFormat::MoodleGrades;
+    if (word == QLatin1String("xapi"))
+        return ReportFormat::Xapi;
     return std::nullopt;
 }
 
@@ -158,6 +192,7 @@ ReportOutcome writeReportOf(const QVector<Attempt> &attempts, const QVector<Read
     ReportOutcome outcome;
     outcome.skipped = skipped;
     outcome.attempts = static_cast<int>(reported.size());
+    outcome.notes = gradeNotes(reported, request);
     if (request.outFile.isEmpty()) {
         if (request.textOut) {
             writeReportText(reported, skipped, request, request.textOut);

@@ -5,6 +5,7 @@
 #include "results/resultsreader.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -12,9 +13,9 @@
 
 namespace quorbel {
 
-enum class ReportFormat { Csv, Html, Json, Pdf };
+enum class ReportFormat { Csv, Html, Json, Pdf, MoodleGrades, Xapi };
 
-// "csv", "html", "json" or "pdf" in any case; none for any other text.
+// "csv", "html", "json", "pdf", "moodle-grades" or "xapi" in any case; none for any other text.
 std::optional<ReportFormat> reportFormatFromText(const QString &text);
 
 // What a class report is of and where it goes.
@@ -26,6 +27,8 @@ struct ReportRequest
     bool untitled = false;
     ReportFormat format = ReportFormat::Csv;
     AttemptChoice choice = AttemptChoice::First;
+    // With xAPI statements: the score in percent from which an attempt passed.
+    std::optional<double> passMark;
     // The file written; when empty, the report comes back as text (never a PDF).
     QString outFile;
     // With no file named: takes the text a piece at a time as it is written (a large
@@ -57,13 +60,17 @@ struct ReportOutcome
     QVector<ReadProblem> skipped; // files and blocks that could not be read, in reading order
     int filesRead = 0;            // results files found and opened
     int attempts = 0;             // attempts in the report
+    // What the teacher should know of the report itself, in English: the students a
+    // grade book cannot place, say.
+    QStringList notes;
 
     bool written() const { return result == Result::Written; }
 };
 
 // Reads every results file below the request's folder and writes the report: CSV (the
 // attempts, questions and answers offered, a blank row between tables), an HTML page,
-// the JSON of the README's schema or, through pdfWriter and only to a file, a PDF.
+// the JSON of the README's schema, Moodle's grade import CSV (moodleGrades()), xAPI
+// statements (writeXapiStatements()) or, through pdfWriter and only to a file, a PDF.
 ReportOutcome runReportJob(const ReportRequest &request, const PdfReportWriter &pdfWriter = {},
                            const ReportProgress &progress = {});
 

@@ -3,6 +3,7 @@
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
 #include "mainwindow/mediapane.h"
+#include "mainwindow/namecompletion.h"
 #include "mainwindow/quiznarrator.h"
 
 #include "checker/checker.h"
@@ -325,8 +326,13 @@ void QuorbelWindow::onStartNext()
         m_startNext->setEnabled(false);
         return;
     }
-    m_advanceTimer->stop();
     const bool beginning = m_session.phase() == Phase::Ready;
+    if (const QString refused = beginning ? m_nameCompletion->refusal(m_nameBox->text()) : QString();
+        !refused.isEmpty()) {
+        m_env.showMessage(tr("Class List"), refused);
+        return;
+    }
+    m_advanceTimer->stop();
     m_orderFrame->setEnabled(false);
     m_nameBox->setReadOnly(true);
     m_adjustments->setEnabled(true);

@@ -27,6 +27,7 @@ class AnswerPanel;
 class DisplayAdjustments;
 class MediaPane;
 class MultiLineBox;
+class NameCompletion;
 class OptionGroup;
 class QuizNarrator;
 class SoundPlayer;
@@ -216,6 +217,7 @@ private:
     QLabel *m_correctTally = nullptr;
     QLabel *m_nameCaption = nullptr;
     QLineEdit *m_nameBox = nullptr;
+    NameCompletion *m_nameCompletion = nullptr;
     QGroupBox *m_orderFrame = nullptr;
     QRadioButton *m_inOrderOption = nullptr;
     QRadioButton *m_randomOption = nullptr;

@@ -3,6 +3,7 @@
 #include "mainwindow/answerpanel.h"
 #include "mainwindow/displayadjustments.h"
 #include "mainwindow/mediapane.h"
+#include "mainwindow/namecompletion.h"
 #include "mainwindow/quizkeys.h"
 #include "mainwindow/quiznarrator.h"
 
@@ -13,6 +14,7 @@
 #include "toolkit/optiongroup.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -100,6 +102,10 @@ void QuorbelWindow::buildTopRow()
     m_nameBox = makeLineEdit(w, QStringLiteral("Text1(0)"), twipsRect(7560, 120, 3735, 525), comicFont(12),
                              Qt::AlignCenter);
     setBackground(m_nameBox, colors::green());
+    // The class list of the loaded test's folder, or of the chooser's before a test is loaded.
+    m_nameCompletion = new NameCompletion(m_nameBox, [this] {
+        return m_session.isLoaded() ? QFileInfo(m_session.testPath()).absolutePath() : m_saver.folder();
+    });
 }
 
 // The choice between In Order and Random, beside the name.

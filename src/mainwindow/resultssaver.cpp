@@ -1,5 +1,6 @@
 #include "mainwindow/resultssaver.h"
 
+#include "classlist/classlist.h"
 #include "quiz/quizsession.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,12 @@ ResultsSaver::ResultsSaver(const Environment &env, const FolderTree &tree,
 ResultsBlock ResultsSaver::block(const QuizSession &session, const QString &name, bool finished) const
 {
     const QDateTime now = m_env.now();
-    return session.resultsBlock(finished, name, makeStamp(dateTimeText(now)), now);
+    ResultsBlock block = session.resultsBlock(finished, name, makeStamp(dateTimeText(now)), now);
+    if (const std::optional<ClassList> list = classListIn(m_resultsFolder())) {
+        if (const ClassMember *member = list->find(name))
+            block.student = {member->idNumber, member->email};
+    }
+    return block;
 }
 
 std::optional<SavedResults> ResultsSaver::append(const ResultsBlock &block) const
@@ -28,6 +34,8 @@ std::optional<SavedResults> ResultsSaver::append(const ResultsBlock &block) cons
     }
     if (!saved->message.isEmpty())
         m_env.showMessage(caption, saved->message);
+    if (m_savedListener)
+        m_savedListener(block, *saved);
     return *saved;
 }
 

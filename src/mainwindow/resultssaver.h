@@ -20,16 +20,26 @@ public:
     // chooser's current folder, asked anew at every save.
     ResultsSaver(const Environment &env, const FolderTree &tree, std::function<QString()> resultsFolder);
 
-    // The block the session holds now, stamped with the environment's clock.
+    // The folder whose "Results" folder receives the blocks, asked now.
+    QString folder() const { return m_resultsFolder(); }
+
+    // The block the session holds now, stamped with the environment's clock, with the
+    // student's ID number and e-mail when the class list of the test's folder names them.
     ResultsBlock block(const QuizSession &session, const QString &name, bool finished) const;
     // Appends the block. When it fails, or lands in the fallback folder, the student is
     // told why; nothing comes back when it was not written at all.
     std::optional<SavedResults> append(const ResultsBlock &block) const;
 
+    // Told of every block once it is written, wherever it went: for whatever else wants
+    // each attempt (another place to send it), without the window knowing of it.
+    using SavedListener = std::function<void(const ResultsBlock &block, const SavedResults &saved)>;
+    void setSavedListener(SavedListener listener) { m_savedListener = std::move(listener); }
+
 private:
     const Environment &m_env;
     const FolderTree &m_tree;
     std::function<QString()> m_resultsFolder;
+    SavedListener m_savedListener;
 };
 
 } // namespace quorbel

@@ -22,6 +22,16 @@
 #include <algorithm>
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+// std::min and std::max stay the standard's, not the header's macros.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <dirent.h>
+#endif
+
 namespace quorbel {
 
 namespace {
@@ -359,6 +369,74 @@ AttemptResult appendTo(const QString &folder, const QString &fileName, const QSt
     return result;
 }
 
+// Whether folder is a drop box for this user: files may be made in it, but it cannot be
+// listed. Schools set such folders up so that students hand in work they can neither
+// see nor change afterwards: on Linux a folder of mode 1733 or 0333 owned by the
+// teacher, on a Windows share a folder where students have only "Create files / write
+// data". A folder that merely cannot be reached is no drop box.
+bool isDropBox(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+#ifdef Q_OS_WIN
+    const std::wstring pattern = QDir::toNativeSeparators(folder + QStringLiteral("/*")).toStdWString();
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    FindClose(search);
+    return false;
+#else
+    DIR *listing = opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return errno == EACCES;
+    closedir(listing);
+    return false;
+#endif
+}
+
+// Puts the block in a drop box: a new file of its own, made only if no file of that
+// name is there, written once and never read back, with no lock file (the folder lets
+// none be taken away again, and no one else ever writes to this file). Sixteen random
+// hexadecimal digits after the stamp make the name one no one else can guess, as the
+// files of a folder of mode 0333 can be opened by anyone who knows their names.
+AttemptResult dropInto(const QString &folder, const ResultsBlock &block, const QString &blockText)
+{
+    AttemptResult result;
+    const QByteArray bytes = encodeText(blockText);
+    for (int tries = 0; tries < 8; ++tries) {
+        ResultsBlock named = block;
+        named.stamp +=
+            u'_' + QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
+        result.path = QDir(folder).filePath(resultsFileName(named));
+        QFile file(result.path);
+        // Unbuffered, so that a short write shows in what write() returns.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (QFileInfo::exists(result.path))
+                continue;
+            result.reason = QCoreApplication::translate("Results", "the file %1 could not be written: %2")
+                                .arg(nativePath(result.path), file.errorString());
+            return result;
+        }
+        QString reason;
+        bool ok = writeAll(file, bytes, &reason) && file.flush();
+        file.close();
+        ok = ok && file.error() == QFileDevice::NoError;
+        if (ok) {
+            result.ok = true;
+            return result;
+        }
+        // A part of a block would read as one cut short; the folder may not let it go.
+        file.remove();
+        result.reason = QCoreApplication::translate("Results", "the file %1 could not be written: %2")
+                            .arg(nativePath(result.path), reason.isEmpty() ? file.errorString() : reason);
+        return result;
+    }
+    result.reason =
+        QCoreApplication::translate("Results", "no new file could be made in %1").arg(nativePath(folder));
+    return result;
+}
+
 // The "Result" field of a record.
 QString verdictText(Verdict verdict)
 {
@@ -481,10 +559,11 @@ QString formatResultsBlock(const ResultsBlock &block)
         text += csvLine({record.number, verdictText(record.verdict), record.stationary, record.fluid,
                          record.correctAnswer, record.chosen, record.choices[0], record.choices[1],
                          record.choices[2], record.choices[3]});
+    QStringList end{QStringLiteral("EOR")};
     if (block.time)
-        text += csvLine({QStringLiteral("EOR"), attemptTimeField(*block.time)});
-    else
-        text += csvLine({QStringLiteral("EOR")});
+        end << attemptTimeField(*block.time);
+    end << studentIdentityFields(block.student);
+    text += csvLine(end);
     return text;
 }
 
@@ -512,7 +591,8 @@ Expected<SavedResults> appendResultsBlock(const ResultsBlock &block, const QStri
     const QString primaryFolder = QDir(chooserFolder).filePath(QStringLiteral("Results"));
 
     SavedResults saved;
-    const AttemptResult primary = appendTo(primaryFolder, fileName, text, false);
+    const AttemptResult primary = isDropBox(primaryFolder) ? dropInto(primaryFolder, block, text)
+                                                           : appendTo(primaryFolder, fileName, text, false);
     if (primary.ok) {
         saved.path = primary.path;
         return saved;

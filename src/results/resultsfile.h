@@ -3,6 +3,7 @@
 #include "base/expected.h"
 #include "results/attempttime.h"
 #include "results/resultsrecord.h"
+#include "results/studentfields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -39,6 +40,8 @@ struct ResultsBlock
     QVector<ResultsRecord> records;
     // An attempt with a time limit: after "EOR" on its last line; none keeps the bare "EOR".
     std::optional<AttemptTime> time;
+    // The student's ID number and e-mail from the class list: after "EOR" and its time.
+    StudentIdentity student;
 };
 
 // The longest file name the file systems the program runs on take: 255 bytes of the
@@ -89,6 +92,10 @@ struct SavedResults
 // block goes to fallbackFolder (the tree's Results folder, created when missing)
 // instead and the message says where and why; when that fails too, the block is
 // lost and the error (Error::Code::CannotWrite) says the results were not saved and why.
+// A Results folder that this user may add files to but not list is a drop box: there
+// the block goes to a new file of its own instead, created only when no file has its
+// name, written once and never read back, with no lock file; its name is the usual one
+// with sixteen random hexadecimal digits after the stamp.
 Expected<SavedResults> appendResultsBlock(const ResultsBlock &block, const QString &chooserFolder,
                                           const QString &fallbackFolder);
 

@@ -989,8 +989,14 @@ QString readBlock(RecordQueue &records, Attempt &attempt, TextPool &pool, Record
         if (isEndOfBlock(*body)) {
             const RawRecord &end = records.take();
             attempt.endLine = end.line;
-            if (end.fields.size() > 1)
-                attempt.time = readAttemptTimeField(end.fields.at(1));
+            for (qsizetype f = 1; f < end.fields.size(); ++f) {
+                if (f == 1) {
+                    attempt.time = readAttemptTimeField(end.fields.at(f));
+                    if (attempt.time)
+                        continue;
+                }
+                readStudentIdentityField(end.fields.at(f), attempt.student);
+            }
             return reason;
         }
         const RawRecord &current = records.take();

@@ -3,6 +3,7 @@
 #include "results/attemptrecords.h"
 #include "results/attempttime.h"
 #include "results/resultsrecord.h"
+#include "results/studentfields.h"
 #include "results/texthash.h"
 
 #include <QDateTime>
@@ -35,6 +36,8 @@ struct Attempt
     AttemptRecords questions;
     // The time of an attempt with a time limit, from the field after its "EOR".
     std::optional<AttemptTime> time;
+    // The ID number and e-mail the class list gave the student, from the fields after "EOR".
+    StudentIdentity student;
 
     // Problems met while reading that the reader worked round (an older file whose
     // commas split fields). The texts may then be cut in the wrong places.
