@@ -216,7 +216,7 @@ int main(int argc, char *argv[])
 
     // A test with pictures and sounds: the window grows by the pane that shows them.
     const QString mediaFolder = program.tree().tests();
-    QVector<Question> flagQuestions;
+    QVector<Question> tricolourQuestions;
     const QStringList flagCountries{QStringLiteral("France"),  QStringLiteral("Italy"),
                                     QStringLiteral("Ireland"), QStringLiteral("Belgium"),
                                     QStringLiteral("Romania"), QStringLiteral("Chad")};
@@ -242,17 +242,17 @@ int main(int argc, char *argv[])
         question.sound = QStringLiteral("flags/anthem%1.wav").arg(i + 1);
         if (!flag.save(QDir(mediaFolder).filePath(question.picture)))
             fail(QStringLiteral("cannot write ") + question.picture);
-        flagQuestions.append(question);
+        tricolourQuestions.append(question);
     }
     const Expected<void> flagsWritten =
-        writeTestFile(QDir(mediaFolder).filePath(QStringLiteral("Flags.csv")),
-                      QStringLiteral("Flags of Europe and Africa"), flagQuestions);
+        writeTestFile(QDir(mediaFolder).filePath(QStringLiteral("Tricolours.csv")),
+                      QStringLiteral("Flags of Europe and Africa"), tricolourQuestions);
     if (!flagsWritten.has_value())
         fail(flagsWritten.error().message);
     trigger(main, QStringLiteral("mnuOpenTestItem"));
     chooser->fileList()->refresh();
-    if (!chooser->fileList()->pick(QStringLiteral("Flags.csv")))
-        fail(QStringLiteral("Flags.csv is not in the chooser"));
+    if (!chooser->fileList()->pick(QStringLiteral("Tricolours.csv")))
+        fail(QStringLiteral("Tricolours.csv is not in the chooser"));
     waitToPaint([main] { return main->session().isLoaded(); }, QStringLiteral("the test with pictures"));
     if (nameBox->text().isEmpty())
         QTest::keyClicks(nameBox, QStringLiteral("Alice"));
