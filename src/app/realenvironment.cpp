@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -34,6 +35,10 @@ Environment realEnvironment()
         env.readMePath = QDir(programFolder).filePath(QStringLiteral("readme.html"));
     env.sampleTestsFolder = findDataFile(folders, QStringLiteral("samples"));
     env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // A lab's machines share the system-wide settings, which these fall back to.
+    const QSettings settings;
+    env.resultsServer = settings.value(QStringLiteral("results/server")).toString();
+    env.resultsServerPassword = settings.value(QStringLiteral("results/password")).toString();
     env.now = [] { return QDateTime::currentDateTime(); };
     env.seed = [] {
         return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) ^

@@ -28,6 +28,8 @@ std::optional<SavedResults> ResultsSaver::append(const ResultsBlock &block) cons
     }
     if (!saved->message.isEmpty())
         m_env.showMessage(caption, saved->message);
+    if (m_env.resultsSaved)
+        m_env.resultsSaved(block, saved->path);
     return *saved;
 }
 
