@@ -1,6 +1,5 @@
 #include "server/serverresults.h"
 
-#include "classresults/itemanalysis.h"
 #include "classresults/resultsloader.h"
 #include "server/submission.h"
 
@@ -86,30 +85,40 @@ Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QS
         if (!query.exec()) {
             failure = makeError(Error::Code::Failed, serverError(query.lastError()));
         } else {
+            // Read in runs, as a load reads its files: the texts of a run go into the
+            // collection's tables once, and the records stay packed.
+            constexpr qsizetype runLength = 512;
+            ResultsGatherer gatherer(collection);
             TextPool pool;
+            QVector<ResultsFileContents> run;
+            auto texts = std::make_unique<RecordTexts>();
             QString lastFile;
+            int files = 0;
             while (query.next()) {
+                // The attempts of a file share one copy of its path, as a load's do.
                 const QString file = query.value(0).toString();
-                const int line = query.value(1).toInt();
-                ResultsFileContents read = readResultsText(query.value(2).toString(), file, &pool);
-                if (file != lastFile || collection.filesRead == 0) {
-                    ++collection.filesRead;
+                if (files == 0 || file != lastFile) {
+                    ++files;
                     lastFile = file;
                 }
+                const int line = query.value(1).toInt();
+                ResultsFileContents read =
+                    readResultsText(query.value(2).toString(), lastFile, &pool, texts.get());
                 for (Attempt &attempt : read.attempts) {
                     attempt.endLine += line - attempt.line;
                     attempt.line = line;
-                    if (!holdsQuestions(attempt)) {
-                        collection.problems.append(
-                            {attempt.file, attempt.line,
-                             QCoreApplication::translate("ClassResults",
-                                                         "the block holds no question: it was saved before "
-                                                         "any test was loaded")});
-                        continue;
-                    }
-                    collection.attempts.append(std::move(attempt));
+                }
+                for (ReadProblem &problem : read.problems)
+                    problem.line += line - 1;
+                run.append(std::move(read));
+                if (run.size() == runLength) {
+                    gatherer.takeRun(run, std::move(texts));
+                    texts = std::make_unique<RecordTexts>();
                 }
             }
+            gatherer.takeRun(run, std::move(texts));
+            gatherer.finish();
+            collection.filesRead = files;
             if (query.lastError().isValid())
                 failure = makeError(Error::Code::Failed, serverError(query.lastError()));
         }
