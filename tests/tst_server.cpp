@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void outboxEndsWithEveryAttemptOnce_data();
     void outboxEndsWithEveryAttemptOnce();
     void labOfThirtyMachinesThroughARestart();
+    void outboxCommandListsThenSends();
     void cleanupTestCase();
 
 private:
@@ -524,6 +526,39 @@ void ServerTest::labOfThirtyMachinesThroughARestart()
         m_cluster.value(QStringLiteral("SELECT count(DISTINCT (student, test, stamp)) FROM quorbel.attempts"),
                         QStringLiteral("lab")),
         QStringLiteral("3000"));
+}
+
+void ServerTest::outboxCommandListsThenSends()
+{
+    QVERIFY(m_ready);
+    // The command line's data folder, below the test's own XDG_DATA_HOME.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(dataFolder.startsWith(m_dir.path()));
+    const Outbox outbox(outboxFolder(dataFolder));
+    for (int k = 0; k < 2; ++k)
+        QVERIFY(outbox.put({formatResultsBlock(classBlock(QStringLiteral("Waiting"),
+                                                          QStringLiteral("Kim %1").arg(k), 5, 2, k)),
+                            QStringLiteral("/lab/kim_Results.csv"), 1 + 15 * k}));
+    const CommandRun listed = runQuorbel({QStringLiteral("--outbox")});
+    QCOMPARE(listed.status, std::optional<int>(1));
+    QVERIFY2(listed.out.contains(QLatin1String("Kim 0\tWaiting")) &&
+                 listed.out.contains(QLatin1String("Kim 1\t")),
+             qPrintable(listed.out));
+    QVERIFY2(listed.out.contains(QLatin1String("2 attempt")), qPrintable(listed.out));
+
+    const CommandRun wrong = runQuorbel({QStringLiteral("--outbox"), QStringLiteral("--results-server"),
+                                         m_cluster.url(QStringLiteral("nobody"))});
+    QCOMPARE(wrong.status, std::optional<int>(1));
+    QCOMPARE(outbox.waiting().size(), 2);
+
+    const QString before = m_cluster.value(QStringLiteral("SELECT count(*) FROM quorbel.attempts"));
+    const CommandRun sent = runQuorbel({QStringLiteral("--outbox"), QStringLiteral("--results-server"),
+                                        m_cluster.url(QStringLiteral("lab"))});
+    QCOMPARE(sent.status, std::optional<int>(0));
+    QVERIFY2(sent.out.contains(QLatin1String("0 attempt")), qPrintable(sent.out + sent.err));
+    QVERIFY(outbox.waiting().isEmpty());
+    QCOMPARE(m_cluster.value(QStringLiteral("SELECT count(*) FROM quorbel.attempts")),
+             QString::number(before.toInt() + 2));
 }
 
 QTEST_GUILESS_MAIN(ServerTest)
