@@ -35,11 +35,9 @@ QStringList resultsFilesBelow(const QString &folder)
     return files;
 }
 
-// Starts the program, has Ann take the test and answer every question.
+// Has Ann take the test in the started program and answer every question.
 bool takeTest(Program &program, int questions)
 {
-    if (!program.start())
-        return false;
     LoadTestFile *chooser = program.chooser().get();
     chooser->fileList()->refresh();
     if (!chooser->fileList()->pick(QStringLiteral("sample.csv")) ||
@@ -89,11 +87,18 @@ void ServerOutboxTest::finishedAttemptWaitsThenReachesTheServer()
     const QString outboxPath = outboxFolder(te.env.dataFolder);
     {
         Program program(te.env);
+        QVERIFY(program.start());
+        QVERIFY(program.outbox());
+        QSignalSpy told(program.outbox(), &OutboxSender::waitingChanged);
         QVERIFY(takeTest(program, 6));
         QVERIFY(program.mainWindow()->session().isFinished());
         QCOMPARE(resultsFilesBelow(te.driveRoot()).size(), 1);
-        QVERIFY(program.outbox());
         QCOMPARE(program.outbox()->waitingCount(), 1);
+        // The sending goes on a thread of its own and tells why the attempt waits.
+        QTRY_VERIFY(!told.isEmpty() && !program.outbox()->isSending());
+        QCOMPARE(told.constLast().at(0).toInt(), 1);
+        QVERIFY2(told.constLast().at(1).toString().contains(QLatin1String("cannot be reached")),
+                 qPrintable(told.constLast().at(1).toString()));
     }
     const QStringList results = resultsFilesBelow(te.driveRoot());
     QCOMPARE(results.size(), 1);

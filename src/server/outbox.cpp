@@ -161,7 +161,12 @@ OutboxSender::OutboxSender(const QString &folder, const ServerLogin &login, QObj
 
 OutboxSender::~OutboxSender()
 {
-    closeServer(m_connection);
+    // The attempt being sent stays in the outbox until confirmed, so waiting for the
+    // worker loses nothing; it ends within the connection's time-out.
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
 }
 
 void OutboxSender::submit(const Submission &submission)
@@ -177,11 +182,28 @@ void OutboxSender::submit(const Submission &submission)
 
 void OutboxSender::sendNow()
 {
-    const Outbox::Sent sent = m_outbox.send(m_login, m_connection);
-    if (sent.left > 0)
-        qWarning("%d attempt(s) wait for the results server: %s", sent.left,
-                 qUtf8Printable(sent.error.message));
-    Q_EMIT waitingChanged(sent.left, sent.error.message);
+    if (m_worker) {
+        m_again = true;
+        return;
+    }
+    m_worker = QThread::create([this] { m_lastSent = m_outbox.send(m_login, m_connection); });
+    connect(m_worker, &QThread::finished, this, &OutboxSender::sent);
+    m_worker->start();
+}
+
+void OutboxSender::sent()
+{
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    if (m_lastSent.left > 0)
+        qWarning("%d attempt(s) wait for the results server: %s", m_lastSent.left,
+                 qUtf8Printable(m_lastSent.error.message));
+    Q_EMIT waitingChanged(m_lastSent.left, m_lastSent.error.message);
+    if (m_again) {
+        m_again = false;
+        sendNow();
+    }
 }
 
 } // namespace quorbel

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -51,7 +52,8 @@ private:
 // The folder of the outbox in the program's data folder.
 QString outboxFolder(const QString &dataFolder);
 
-// Sends an outbox at the start, when asked (after each test) and every few minutes.
+// Sends an outbox at the start, when asked (after each test) and every few minutes, on
+// a thread of its own: a server that does not answer never holds up the window.
 class OutboxSender : public QObject
 {
     Q_OBJECT
@@ -62,8 +64,9 @@ public:
     Outbox &outbox() { return m_outbox; }
     // Keeps the submission and sends everything waiting.
     void submit(const Submission &submission);
-    // Sends what is waiting now.
+    // Sends what is waiting now; when a sending is under way, once more after it.
     void sendNow();
+    bool isSending() const { return m_worker != nullptr; }
     int waitingCount() const { return static_cast<int>(m_outbox.waiting().size()); }
     // How often the waiting attempts are tried again.
     static constexpr int retryMilliseconds = 3 * 60 * 1000;
@@ -73,10 +76,15 @@ Q_SIGNALS:
     void waitingChanged(int waiting, const QString &reason);
 
 private:
+    void sent();
+
     Outbox m_outbox;
     ServerLogin m_login;
     QString m_connection;
     QTimer m_timer;
+    QThread *m_worker = nullptr;
+    Outbox::Sent m_lastSent; // written by the worker, read once it has finished
+    bool m_again = false;
 };
 
 } // namespace quorbel
