@@ -66,6 +66,7 @@ private Q_SLOTS:
     void initTestCase();
     void urls_data();
     void urls();
+    void resultsServerAloneStartsTheWindow();
     void setUpTwiceChangesNothing();
     void studentSubmitsButCannotRead_data();
     void studentSubmitsButCannotRead();
@@ -197,6 +198,26 @@ void ServerTest::urls()
     const Expected<ServerLogin> again = parseServerUrl(login->displayText());
     QVERIFY2(again, qPrintable(login->displayText()));
     QCOMPARE(again->host, login->host);
+}
+
+void ServerTest::resultsServerAloneStartsTheWindow()
+{
+    const QString url = QStringLiteral("postgresql://lab@db.school.example/results");
+    QCOMPARE(runQuorbel({QStringLiteral("--results-server"), url}).status, std::nullopt);
+    QCOMPARE(windowResultsServer({QStringLiteral("quorbel"), QStringLiteral("--results-server"), url}), url);
+    QCOMPARE(windowResultsServer({QStringLiteral("quorbel"), QStringLiteral("--results-server=") + url}),
+             url);
+    QCOMPARE(windowResultsServer({QStringLiteral("quorbel")}), QString());
+    const CommandRun withPassword = runQuorbel(
+        {QStringLiteral("--results-server"), QStringLiteral("postgresql://lab:hunter2@db/results")});
+    QCOMPARE(withPassword.status, std::optional<int>(2));
+    QVERIFY2(withPassword.err.contains(QLatin1String("password")), qPrintable(withPassword.err));
+    QVERIFY(!withPassword.err.contains(QLatin1String("hunter2")));
+    // With another command's option it is no sitting of the window.
+    QCOMPARE(runQuorbel({QStringLiteral("--results-server"), url, QStringLiteral("--format"),
+                         QStringLiteral("json")})
+                 .status,
+             std::optional<int>(2));
 }
 
 void ServerTest::setUpTwiceChangesNothing()
