@@ -71,6 +71,7 @@ private Q_SLOTS:
     void studentSubmitsButCannotRead_data();
     void studentSubmitsButCannotRead();
     void uploadTwiceAddsEachAttemptOnce();
+    void serverAndPasswordFromTheSettings();
     void reportFromServerEqualsReportFromFolder();
     void outboxEndsWithEveryAttemptOnce_data();
     void outboxEndsWithEveryAttemptOnce();
@@ -326,6 +327,31 @@ void ServerTest::uploadTwiceAddsEachAttemptOnce()
                     QStringLiteral("postgresql://teacher:teacher-secret@%2Ftmp/school")});
     QCOMPARE(withPassword.status, std::optional<int>(2));
     QVERIFY(!withPassword.err.contains(QLatin1String("teacher-secret")));
+}
+
+void ServerTest::serverAndPasswordFromTheSettings()
+{
+    QVERIFY(m_ready);
+    QVERIFY(m_cluster.sql(
+        QStringLiteral("CREATE ROLE office LOGIN PASSWORD 'office-secret' IN ROLE quorbel_teacher")));
+    const QString folder = writeClass(QStringLiteral("settings"));
+    const CommandRun none = runQuorbel({QStringLiteral("--upload-results"), folder});
+    QCOMPARE(none.status, std::optional<int>(2));
+    QVERIFY2(none.err.contains(QLatin1String("results/server")), qPrintable(none.err));
+    // The user's settings, below the test's own XDG_CONFIG_HOME; the password is in no password file.
+    const QString config = m_dir.filePath(QStringLiteral("config/quorbel"));
+    QVERIFY(QDir().mkpath(config));
+    QFile file(config + QStringLiteral("/quorbel.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[results]\nserver=" + m_cluster.url(QStringLiteral("office")).toUtf8() +
+               "\npassword=office-secret\n");
+    file.close();
+    const CommandRun uploaded = runQuorbel({QStringLiteral("--upload-results"), folder});
+    QCOMPARE(uploaded.status, std::optional<int>(0));
+    QVERIFY2(uploaded.out.contains(QLatin1String("9 attempts: 0 new on the server, 9 there already")),
+             qPrintable(uploaded.out + uploaded.err));
+    QVERIFY(!uploaded.out.contains(QLatin1String("office-secret")));
+    QVERIFY(file.remove());
 }
 
 void ServerTest::reportFromServerEqualsReportFromFolder()

@@ -25,7 +25,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -314,10 +313,8 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
 // system-wide settings among them), with the password of the settings when there is one.
 Expected<ServerLogin> resultsServerLogin(const QString &fromCommandLine)
 {
-    const QSettings settings;
-    const QString url = fromCommandLine.isEmpty()
-                            ? settings.value(QStringLiteral("results/server")).toString()
-                            : fromCommandLine;
+    const ServerSettings settings = serverSettings();
+    const QString url = fromCommandLine.isEmpty() ? settings.url : fromCommandLine;
     if (url.isEmpty())
         return makeError(Error::Code::Refused,
                          QCoreApplication::translate("CommandLine",
@@ -325,7 +322,7 @@ Expected<ServerLogin> resultsServerLogin(const QString &fromCommandLine)
                                                      "or in the settings (results/server)."));
     Expected<ServerLogin> login = parseServerUrl(url);
     if (login)
-        login->password = settings.value(QStringLiteral("results/password")).toString();
+        login->password = settings.password;
     return login;
 }
 

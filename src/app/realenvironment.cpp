@@ -1,6 +1,7 @@
 #include "app/realenvironment.h"
 
 #include "environment/datafiles.h"
+#include "server/serverlogin.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -36,9 +36,9 @@ Environment realEnvironment()
     env.sampleTestsFolder = findDataFile(folders, QStringLiteral("samples"));
     env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // A lab's machines share the system-wide settings, which these fall back to.
-    const QSettings settings;
-    env.resultsServer = settings.value(QStringLiteral("results/server")).toString();
-    env.resultsServerPassword = settings.value(QStringLiteral("results/password")).toString();
+    const ServerSettings server = serverSettings();
+    env.resultsServer = server.url;
+    env.resultsServerPassword = server.password;
     env.now = [] { return QDateTime::currentDateTime(); };
     env.seed = [] {
         return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) ^

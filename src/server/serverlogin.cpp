@@ -1,6 +1,7 @@
 #include "server/serverlogin.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
@@ -44,6 +45,13 @@ QString ServerLogin::displayText() const
         query.addQueryItem(QStringLiteral("sslmode"), sslMode);
     url.setQuery(query);
     return url.toString();
+}
+
+ServerSettings serverSettings()
+{
+    const QSettings settings(QStringLiteral("quorbel"), QStringLiteral("quorbel"));
+    return {settings.value(QStringLiteral("results/server")).toString(),
+            settings.value(QStringLiteral("results/password")).toString()};
 }
 
 bool isServerUrl(const QString &text)

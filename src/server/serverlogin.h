@@ -27,6 +27,16 @@ struct ServerLogin
     QString displayText() const;
 };
 
+// The results server of the program's settings: results/server and results/password,
+// the user's settings falling back to the system-wide ones a lab shares
+// (/etc/xdg/quorbel/quorbel.conf, HKEY_LOCAL_MACHINE\Software\quorbel\quorbel).
+struct ServerSettings
+{
+    QString url;
+    QString password;
+};
+ServerSettings serverSettings();
+
 // Whether text names a results server rather than a folder.
 bool isServerUrl(const QString &text);
 
