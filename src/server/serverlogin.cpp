@@ -10,11 +10,6 @@ namespace quorbel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ResultsServer", text);
-}
-
 // Connection options are "key=value" pairs separated by ";" for Qt's driver; a value
 // with a blank or a quote would break it and is refused instead.
 bool plainOption(const QString &value)
@@ -64,8 +59,10 @@ Expected<ServerLogin> parseServerUrl(const QString &text)
 {
     const auto refused = [](const QString &why) { return makeError(Error::Code::Refused, why); };
     if (!isServerUrl(text))
-        return refused(
-            tr("\u201C%1\u201D is no results server: write postgresql://user@host/database.").arg(text));
+        return refused(QCoreApplication::translate(
+                           "ResultsServer",
+                           "\u201C%1\u201D is no results server: write postgresql://user@host/database.")
+                           .arg(text));
     // The host of a socket folder is percent-encoded, which QUrl keeps as a host only
     // when it is decoded by hand first.
     const qsizetype afterScheme = text.indexOf(QLatin1String("://")) + 3;
@@ -76,9 +73,10 @@ Expected<ServerLogin> parseServerUrl(const QString &text)
     const qsizetype at = authority.lastIndexOf(u'@');
     const QString userInfo = at < 0 ? QString() : authority.left(at);
     if (userInfo.contains(u':'))
-        return refused(tr("The results server\u2019s address holds a password. Put the password in the "
-                          "PostgreSQL password file (~/.pgpass) or the program\u2019s settings instead, "
-                          "never in the address."));
+        return refused(QCoreApplication::translate(
+            "ResultsServer", "The results server\u2019s address holds a password. Put the password in the "
+                             "PostgreSQL password file (~/.pgpass) or the program\u2019s settings instead, "
+                             "never in the address."));
     login.user = QUrl::fromPercentEncoding(userInfo.toUtf8());
     QString hostPort = at < 0 ? authority : authority.mid(at + 1);
     const qsizetype colon = hostPort.startsWith(u'[') ? hostPort.indexOf(u':', hostPort.indexOf(u']'))
@@ -87,7 +85,9 @@ Expected<ServerLogin> parseServerUrl(const QString &text)
         bool number = false;
         login.port = hostPort.mid(colon + 1).toInt(&number);
         if (!number || login.port <= 0 || login.port > 65535)
-            return refused(tr("\u201C%1\u201D is no port of a results server.").arg(hostPort.mid(colon + 1)));
+            return refused(
+                QCoreApplication::translate("ResultsServer", "\u201C%1\u201D is no port of a results server.")
+                    .arg(hostPort.mid(colon + 1)));
         hostPort.truncate(colon);
     }
     if (hostPort.startsWith(u'[') && hostPort.endsWith(u']'))
@@ -105,29 +105,37 @@ Expected<ServerLogin> parseServerUrl(const QString &text)
             } else if (key == QLatin1String("port")) {
                 login.port = value.toInt();
             } else if (key == QLatin1String("password")) {
-                return refused(
-                    tr("The results server\u2019s address holds a password. Put the password in the "
-                       "PostgreSQL password file (~/.pgpass) or the program\u2019s settings instead, "
-                       "never in the address."));
+                return refused(QCoreApplication::translate(
+                    "ResultsServer",
+                    "The results server\u2019s address holds a password. Put the password in the "
+                    "PostgreSQL password file (~/.pgpass) or the program\u2019s settings instead, "
+                    "never in the address."));
             } else {
-                return refused(tr("The results server\u2019s address has an option Quorbel does not know: "
-                                  "\u201C%1\u201D.")
+                return refused(QCoreApplication::translate(
+                                   "ResultsServer",
+                                   "The results server\u2019s address has an option Quorbel does not know: "
+                                   "\u201C%1\u201D.")
                                    .arg(key));
             }
         }
     }
     if (login.user.isEmpty() || login.database.isEmpty() || login.host.isEmpty())
-        return refused(tr("The results server\u2019s address needs a user, a host and a database: "
-                          "postgresql://user@host/database."));
+        return refused(QCoreApplication::translate(
+            "ResultsServer", "The results server\u2019s address needs a user, a host and a database: "
+                             "postgresql://user@host/database."));
     static const QStringList sslModes{QStringLiteral("disable"),   QStringLiteral("allow"),
                                       QStringLiteral("prefer"),    QStringLiteral("require"),
                                       QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
     if (!login.sslMode.isEmpty() && !sslModes.contains(login.sslMode))
         return refused(
-            tr("\u201C%1\u201D is no sslmode: use require, verify-ca or verify-full.").arg(login.sslMode));
+            QCoreApplication::translate(
+                "ResultsServer", "\u201C%1\u201D is no sslmode: use require, verify-ca or verify-full.")
+                .arg(login.sslMode));
     if (!plainOption(login.sslMode))
         return refused(
-            tr("\u201C%1\u201D is no sslmode: use require, verify-ca or verify-full.").arg(login.sslMode));
+            QCoreApplication::translate(
+                "ResultsServer", "\u201C%1\u201D is no sslmode: use require, verify-ca or verify-full.")
+                .arg(login.sslMode));
     return login;
 }
 
@@ -135,8 +143,10 @@ Expected<QSqlDatabase> openServer(const ServerLogin &login, const QString &conne
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         return makeError(Error::Code::CannotOpen,
-                         tr("Qt\u2019s PostgreSQL driver (QPSQL) is not installed, so the results server "
-                            "cannot be reached."));
+                         QCoreApplication::translate(
+                             "ResultsServer",
+                             "Qt\u2019s PostgreSQL driver (QPSQL) is not installed, so the results server "
+                             "cannot be reached."));
     closeServer(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setHostName(login.host);
@@ -154,8 +164,10 @@ Expected<QSqlDatabase> openServer(const ServerLogin &login, const QString &conne
         const QString reason = serverError(db.lastError());
         db = QSqlDatabase();
         closeServer(connectionName);
-        return makeError(Error::Code::CannotOpen,
-                         tr("The results server %1 cannot be reached: %2").arg(login.displayText(), reason));
+        return makeError(
+            Error::Code::CannotOpen,
+            QCoreApplication::translate("ResultsServer", "The results server %1 cannot be reached: %2")
+                .arg(login.displayText(), reason));
     }
     return db;
 }
