@@ -5,14 +5,14 @@ QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Read Aloud speaks through Qt TextToSpeech and speech-dispatcher; Debian's qt6-speech-dev needs
 # the QmlIntegration CMake files of qt6-declarative-dev without depending on it.
 QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6sql6-sqlite libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev)
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev libqt6sql6-psql)
 # The fuzz targets need clang and its libFuzzer and sanitizer runtimes.
 QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,
 # and builds the benchmarks; the fault injection uses prlimit, setpriv and mount; the GIFT
 # export is read back by gift-pegjs under Node. The tests in Chinese and Japanese need a font
 # with their glyphs, which Comic Neue lacks. The printed tests are read back with poppler's
-# pdftotext and pdfinfo.
+# pdftotext and pdfinfo. The results server's tests start a PostgreSQL cluster of their own.
 # The accessibility walk reads the windows on the AT-SPI bus, as a screen reader does, under
 # an X server of its own and a session bus of its own.
 QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
@@ -21,7 +21,7 @@ QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
 # focus, and xdotool for the keys.
 QUORBEL_SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
     at-spi2-core xvfb dbus python3-pyatspi)
-QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk poppler-utils
+QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk poppler-utils postgresql
     qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev "${QUORBEL_FUZZ_PACKAGES[@]}"
     "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}")
 

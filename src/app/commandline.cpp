@@ -11,6 +11,10 @@
 #include "jobs/reportjob.h"
 #include "papertest/papertest.h"
 #include "printing/paperpdf.h"
+#include "server/outbox.h"
+#include "server/serverlogin.h"
+#include "server/serverresults.h"
+#include "server/serverschema.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -21,6 +25,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -115,6 +120,14 @@ const QCommandLineOption kPageSize = untranslatedOption(
     QT_TRANSLATE_NOOP("CommandLine", "With --print: the paper, A4 or Letter (the default is the one "
                                      "used where the system's language settings are)."),
     "A4|Letter");
+
+const QCommandLineOption kResultsServer = untranslatedOption(
+    QStringList{QStringLiteral("results-server")},
+    QT_TRANSLATE_NOOP("CommandLine", "With --upload-results or --outbox: the results server, "
+                                     "postgresql://user@host:port/database, instead of the one in the "
+                                     "settings. The password comes from the PostgreSQL password file or the "
+                                     "settings, never from the command line."),
+    "URL");
 
 // The options shared by several commands are made once, before any translator is
 // installed; the parser gets a copy with the description in the user's language.
@@ -302,6 +315,54 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
     return outcome.written.isEmpty() ? 1 : 0;
 }
 
+// The results server named on the command line, or else in the settings (a lab's
+// system-wide settings among them), with the password of the settings when there is one.
+Expected<ServerLogin> resultsServerLogin(const QString &fromCommandLine)
+{
+    const ServerSettings settings = serverSettings();
+    const QString url = fromCommandLine.isEmpty() ? settings.url : fromCommandLine;
+    if (url.isEmpty())
+        return makeError(Error::Code::Refused,
+                         QCoreApplication::translate("CommandLine",
+                                                     "No results server: name one with --results-server URL "
+                                                     "or in the settings (results/server)."));
+    Expected<ServerLogin> login = parseServerUrl(url);
+    if (login)
+        login->password = settings.password;
+    return login;
+}
+
+// The report of the attempts on a results server, as runReportJob writes that of a folder.
+ReportOutcome serverReport(const ReportRequest &request, const PdfReportWriter &pdf)
+{
+    ReportOutcome outcome;
+    const Expected<ServerLogin> login = resultsServerLogin(request.folder);
+    if (!login) {
+        outcome.result = ReportOutcome::Result::BadRequest;
+        outcome.error = login.error();
+        return outcome;
+    }
+    Expected<ResultsCollection> collection = loadServerResults(*login, request.test, request.untitled);
+    if (!collection) {
+        outcome.result = ReportOutcome::Result::NothingToReport;
+        outcome.error = collection.error();
+        return outcome;
+    }
+    if (collection->attempts.isEmpty()) {
+        outcome.result = ReportOutcome::Result::NothingToReport;
+        outcome.error =
+            makeError(Error::Code::Failed, request.test.isEmpty()
+                                               ? QStringLiteral("No results block could be read.")
+                                               : QStringLiteral("No attempt at the test \u201C") +
+                                                     request.test + QStringLiteral("\u201D could be read."));
+        outcome.skipped = collection->problems;
+        return outcome;
+    }
+    outcome = writeReportOf(collection->attempts, collection->problems, request, pdf);
+    outcome.filesRead = collection->filesRead;
+    return outcome;
+}
+
 // Prints what the report job read past and why it wrote nothing, and gives the exit status.
 int reportStatus(const ReportOutcome &outcome, QTextStream &out, QTextStream &err)
 {
@@ -386,6 +447,8 @@ int runReportCommand(const QCommandLineParser &parser, const QString &file, QTex
                                    const QString &title, AttemptChoice chosen, bool untitled) {
         return writePdfReport(path, attempts, title, ChartPainter(), chosen, untitled);
     };
+    if (isServerUrl(request.folder))
+        return reportStatus(serverReport(request, pdf), out, err);
     return reportStatus(runReportJob(request, pdf), out, err);
 }
 
@@ -486,6 +549,98 @@ int printTest(const QCommandLineParser &parser, QTextStream &out, QTextStream &e
     return status;
 }
 
+// Creates or upgrades the results server's schema and roles.
+int setUpResultsServer(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const Expected<ServerLogin> login = parseServerUrl(parser.value(QStringLiteral("setup-server")));
+    if (!login) {
+        err << "quorbel: " << login.error().message << '\n';
+        return kBadArguments;
+    }
+    const Expected<SchemaOutcome> done = setUpServer(*login);
+    if (!done) {
+        err << "quorbel: " << done.error().message << '\n';
+        return kCannotWrite;
+    }
+    if (done->before == done->after)
+        out << QCoreApplication::translate("CommandLine", "The results server %1 is up to date (version %2).")
+                   .arg(login->displayText())
+                   .arg(done->after)
+            << '\n';
+    else
+        out << QCoreApplication::translate("CommandLine",
+                                           "The results server %1 was set up: version %2 to %3.")
+                   .arg(login->displayText())
+                   .arg(done->before)
+                   .arg(done->after)
+            << '\n';
+    return 0;
+}
+
+// Brings the results files below folders to the results server.
+int uploadResultsFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const Expected<ServerLogin> login = resultsServerLogin(parser.value(kResultsServer));
+    if (!login) {
+        err << "quorbel: " << login.error().message << '\n';
+        return kBadArguments;
+    }
+    const QStringList folders =
+        QStringList{parser.value(QStringLiteral("upload-results"))} + parser.positionalArguments();
+    const Expected<UploadSummary> summary = uploadResults(folders, *login);
+    if (!summary) {
+        err << "quorbel: " << summary.error().message << '\n';
+        return kCannotWrite;
+    }
+    for (const ReadProblem &p : summary->problems) {
+        err << QDir::toNativeSeparators(p.file);
+        if (p.line > 0)
+            err << ", line " << p.line;
+        err << ": " << p.reason << "\n";
+    }
+    out << QCoreApplication::translate(
+               "CommandLine", "%1 results files, %2 attempts: %3 new on the server, %4 there already.")
+               .arg(summary->files)
+               .arg(summary->attempts)
+               .arg(summary->added)
+               .arg(summary->alreadyThere)
+        << '\n';
+    return 0;
+}
+
+// Lists the attempts that wait for the results server on this machine, sending them
+// first when a server is named.
+int listOutbox(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const Outbox outbox(outboxFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    if (parser.isSet(kResultsServer)) {
+        const Expected<ServerLogin> login = resultsServerLogin(parser.value(kResultsServer));
+        if (!login) {
+            err << "quorbel: " << login.error().message << '\n';
+            return kBadArguments;
+        }
+        const Outbox::Sent sent = outbox.send(*login, QStringLiteral("quorbel-outbox"));
+        if (!sent.error.message.isEmpty())
+            err << "quorbel: " << sent.error.message << '\n';
+    }
+    const QStringList waiting = outbox.waiting();
+    for (const QString &path : waiting) {
+        const Expected<Submission> submission = Outbox::read(path);
+        if (!submission)
+            continue;
+        const ResultsFileContents read = readResultsText(submission->block, submission->sourceFile);
+        if (read.attempts.isEmpty())
+            continue;
+        const Attempt &a = read.attempts.constFirst();
+        out << a.name << '\t' << a.title << '\t' << a.stamp << '\t'
+            << QDir::toNativeSeparators(submission->sourceFile) << '\n';
+    }
+    out << QCoreApplication::translate("CommandLine", "%n attempt(s) wait for the results server.", nullptr,
+                                       static_cast<int>(waiting.size()))
+        << '\n';
+    return waiting.isEmpty() ? 0 : 1;
+}
+
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list{
@@ -500,7 +655,8 @@ const std::vector<Command> &commands()
         {untranslatedOption(
              QStringList{QStringLiteral("report")},
              QT_TRANSLATE_NOOP("CommandLine",
-                               "Read every results file in or below FOLDER and write the attempts "
+                               "Read every results file in or below FOLDER (or every attempt on a "
+                               "results server, postgresql://user@host/database) and write the attempts "
                                "and question tables without opening a window. Exit status 1 when "
                                "nothing could be read or written."),
              QT_TRANSLATE_NOOP("CommandLine", "FOLDER")),
@@ -525,6 +681,31 @@ const std::vector<Command> &commands()
              QT_TRANSLATE_NOOP("CommandLine", "TEST")),
          {kOutputFile, kConvertSeed, kPrintVersions, kPageSize},
          &printTest},
+        {untranslatedOption(
+             QStringList{QStringLiteral("setup-server")},
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "Create or upgrade the results server's tables and its roles "
+                               "quorbel_student and quorbel_teacher at URL. Running it again changes "
+                               "nothing."),
+             "URL"),
+         {},
+         &setUpResultsServer},
+        {untranslatedOption(
+             QStringList{QStringLiteral("upload-results")},
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "Bring every results file in or below FOLDER (and the further folders "
+                               "given) to the results server; an attempt it has already is not added "
+                               "again."),
+             QT_TRANSLATE_NOOP("CommandLine", "FOLDER")),
+         {kResultsServer},
+         &uploadResultsFiles},
+        {untranslatedOption(QStringList{QStringLiteral("outbox")},
+                            QT_TRANSLATE_NOOP("CommandLine",
+                                              "List the attempts of this machine that have not yet reached "
+                                              "the results server (with --results-server: send them first). "
+                                              "Exit status 1 when some wait.")),
+         {kResultsServer},
+         &listOutbox},
     };
     return list;
 }
@@ -719,6 +900,13 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
             return badArguments(QCoreApplication::translate("CommandLine", "give one command at a time."));
         chosen = &command;
     }
+    // The results server alone is for the window: its sitting sends every attempt there.
+    if (!chosen && parser.positionalArguments().isEmpty() &&
+        parser.optionNames() == QStringList{kResultsServer.names().constFirst()}) {
+        if (const Expected<ServerLogin> login = parseServerUrl(parser.value(kResultsServer)); !login)
+            return badArguments(login.error().message);
+        return std::nullopt;
+    }
     for (const Command &command : commands()) {
         if (&command == chosen)
             continue;
@@ -737,6 +925,18 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         return badArguments(QCoreApplication::translate(
             "CommandLine", "files are read only with a command such as --check."));
     return withOutputChecked(chosen->run(parser, out, err), out, err);
+}
+
+QString windowResultsServer(const QStringList &arguments)
+{
+    const QString option = QStringLiteral("--results-server");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == option && i + 1 < arguments.size())
+            return arguments.at(i + 1);
+        if (arguments.at(i).startsWith(option + u'='))
+            return arguments.at(i).mid(option.size() + 1);
+    }
+    return QString();
 }
 
 std::optional<int> handleCommandLine(int argc, char *argv[])

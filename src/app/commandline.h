@@ -28,6 +28,9 @@ Expected<SittingOptions> sittingOptions(const QStringList &arguments);
 // arguments without the sitting options and their values.
 QStringList withoutSittingOptions(const QStringList &arguments);
 
+// The results server --results-server names for the window's sitting; empty for none.
+QString windowResultsServer(const QStringList &arguments);
+
 // For main(), before any window exists: runs the command line on the process's own
 // arguments, under a QCoreApplication of its own when there is something to run.
 std::optional<int> handleCommandLine(int argc, char *argv[]);

@@ -51,6 +51,8 @@ int main(int argc, char *argv[])
         environment.sittingExtraTime = sitting->extraTime;
         environment.timeLimitOff = sitting->timeLimitOff;
     }
+    if (const QString server = quorbel::windowResultsServer(QCoreApplication::arguments()); !server.isEmpty())
+        environment.resultsServer = server;
     quorbel::Program program(environment);
     if (!program.start())
         return program.exitStatus();

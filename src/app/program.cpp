@@ -12,6 +12,8 @@
 #include "readme/readmewindow.h"
 #include "results/resultsfile.h"
 #include "resume/resumetest.h"
+#include "server/outbox.h"
+#include "server/serverlogin.h"
 #include "snapshot/snapshot.h"
 #include "transfer/transferwindows.h"
 
@@ -21,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <utility>
 
@@ -143,6 +146,7 @@ bool Program::start()
         qWarning("Sample test not copied: %s", qUtf8Printable(failure));
     // Results go below the chooser's current folder, which is the Tests folder
     // until the student picks another (the chooser is built when first asked).
+    startOutbox();
     m_mainWindow =
         std::make_unique<QuorbelWindow>(m_env, m_tree, [this] { return m_chooser.get()->currentFolder(); });
     QuorbelWindow *main = m_mainWindow.get();
@@ -193,6 +197,25 @@ bool Program::start()
     m_mainWindow->showCentred();
     offerInterruptedTest();
     return true;
+}
+
+void Program::startOutbox()
+{
+    if (m_env.resultsServer.isEmpty() || m_env.dataFolder.isEmpty())
+        return;
+    Expected<ServerLogin> login = parseServerUrl(m_env.resultsServer);
+    if (!login) {
+        qWarning("No results server: %s", qUtf8Printable(login.error().message));
+        return;
+    }
+    login->password = m_env.resultsServerPassword;
+    m_outbox = std::make_unique<OutboxSender>(outboxFolder(m_env.dataFolder), *login);
+    // The block is in its results file already; the outbox keeps it before any network.
+    m_env.resultsSaved = [this](const ResultsBlock &block, const QString &path) {
+        m_outbox->submit(submissionOfSaved(block, path));
+    };
+    // What waits from an earlier run goes once the window is up, not before it shows.
+    QTimer::singleShot(0, m_outbox.get(), &OutboxSender::sendNow);
 }
 
 bool Program::offerInterruptedTest()

@@ -28,6 +28,7 @@ class ImportTestsWindow;
 class ExportTestWindow;
 class EditTestWindow;
 class PrintTestWindow;
+class OutboxSender;
 
 // One run of the program: its environment, its folder tree and its windows.
 // main() and the tests start the program the same way, through start().
@@ -48,6 +49,8 @@ public:
     const Environment &env() const { return m_env; }
     const FolderTree &tree() const { return m_tree; }
     const AttemptRecovery &recovery() const { return m_recovery; }
+    // The attempts waiting for the results server; none without a server.
+    OutboxSender *outbox() const { return m_outbox.get(); }
 
     QuorbelWindow *mainWindow() const { return m_mainWindow.get(); }
     SingleInstance<LoadTestFile> &chooser() { return m_chooser; }
@@ -120,6 +123,8 @@ private:
     // The attempt on screen is finished and its results written: the saved tests it
     // was resumed from or saved as are retired.
     void retireSavedSnapshots();
+    // With a results server: every saved block waits in the outbox until the server has it.
+    void startOutbox();
 
     Environment m_env;
     FolderTree m_tree;
@@ -144,6 +149,7 @@ private:
     QVector<QPointer<QObject>> m_editors;
     std::function<QString()> m_pickTestToEdit;
     SingleInstance<PrintTestWindow> m_printer;
+    std::unique_ptr<OutboxSender> m_outbox;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 

@@ -1,6 +1,7 @@
 #include "app/realenvironment.h"
 
 #include "environment/datafiles.h"
+#include "server/serverlogin.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ Environment realEnvironment()
         env.readMePath = QDir(programFolder).filePath(QStringLiteral("readme.html"));
     env.sampleTestsFolder = findDataFile(folders, QStringLiteral("samples"));
     env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // A lab's machines share the system-wide settings, which these fall back to.
+    const ServerSettings server = serverSettings();
+    env.resultsServer = server.url;
+    env.resultsServerPassword = server.password;
     env.now = [] { return QDateTime::currentDateTime(); };
     env.seed = [] {
         return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) ^

@@ -337,6 +337,30 @@ ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool
     return collection;
 }
 
+struct ResultsGatherer::Private
+{
+    explicit Private(ResultsCollection &collection) : gatherer(collection) {}
+    Gatherer gatherer;
+};
+
+ResultsGatherer::ResultsGatherer(ResultsCollection &collection) : d(std::make_unique<Private>(collection)) {}
+
+ResultsGatherer::~ResultsGatherer() = default;
+
+void ResultsGatherer::takeRun(QVector<ResultsFileContents> &contents, std::unique_ptr<RecordTexts> texts)
+{
+    FileRead read{std::move(contents), std::move(texts)};
+    d->gatherer.take(read);
+    for (qsizetype k = 0; k < read.files.size(); ++k)
+        d->gatherer.takeFile(read, k);
+    contents.clear();
+}
+
+void ResultsGatherer::finish()
+{
+    d->gatherer.finish();
+}
+
 Expected<QVector<ResultsRecord>> rereadRecords(const Attempt &attempt)
 {
     const QString shown = QDir::toNativeSeparators(attempt.file);

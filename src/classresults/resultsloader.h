@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QThread;
 
@@ -32,6 +33,28 @@ int resultsReadingThreads();
 ResultsCollection loadResults(const QStringList &folders, const std::atomic_bool *cancel = nullptr,
                               const std::function<void(int done, int total)> &progress = {},
                               int threads = resultsReadingThreads());
+
+// Takes attempts read elsewhere (from a results server, say) into a collection as
+// loadResults takes in its files: records packed into the collection's tables, texts
+// shared, dates read, blocks without a question set aside as problems. Each run holds
+// results read with readResultsText(..., pool, texts) into one RecordTexts.
+class ResultsGatherer
+{
+public:
+    explicit ResultsGatherer(ResultsCollection &collection);
+    ~ResultsGatherer();
+    ResultsGatherer(const ResultsGatherer &) = delete;
+    ResultsGatherer &operator=(const ResultsGatherer &) = delete;
+
+    // Takes every attempt of the run; each element of contents counts as a file read.
+    void takeRun(QVector<ResultsFileContents> &contents, std::unique_ptr<RecordTexts> texts);
+    // Gives back to the system what the reading used.
+    void finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 // The records of an attempt read again from its file, for a teacher who opens it:
 // the block at its line, which must still be the block that was loaded (the same

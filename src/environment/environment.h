@@ -8,6 +8,8 @@
 
 namespace quorbel {
 
+struct ResultsBlock;
+
 // Everything the program takes from the world outside its windows. main() hands
 // in the real ones; tests hand in a temporary folder, a fixed clock, a seed and
 // recorders, so nothing they do reaches the real home folder or ends the process.
@@ -27,6 +29,13 @@ struct Environment
     // time for every student (a factor, 1 for none), or no time limit at all.
     double sittingExtraTime = 1.0;
     bool timeLimitOff = false;
+
+    // The results server every saved block goes to as well (postgresql://...), empty for
+    // none, and the password for it from the settings (empty: the PostgreSQL password file).
+    QString resultsServer;
+    QString resultsServerPassword;
+    // Told of every results block appended to a results file, and of the file.
+    std::function<void(const ResultsBlock &block, const QString &path)> resultsSaved;
 
     std::function<QDateTime()> now;
     // A fresh seed for every test loaded; the real one comes from the clock.

@@ -34,8 +34,8 @@ std::optional<SavedResults> ResultsSaver::append(const ResultsBlock &block) cons
     }
     if (!saved->message.isEmpty())
         m_env.showMessage(caption, saved->message);
-    if (m_savedListener)
-        m_savedListener(block, *saved);
+    if (m_env.resultsSaved)
+        m_env.resultsSaved(block, saved->path);
     return *saved;
 }
 

@@ -30,16 +30,10 @@ public:
     // told why; nothing comes back when it was not written at all.
     std::optional<SavedResults> append(const ResultsBlock &block) const;
 
-    // Told of every block once it is written, wherever it went: for whatever else wants
-    // each attempt (another place to send it), without the window knowing of it.
-    using SavedListener = std::function<void(const ResultsBlock &block, const SavedResults &saved)>;
-    void setSavedListener(SavedListener listener) { m_savedListener = std::move(listener); }
-
 private:
     const Environment &m_env;
     const FolderTree &m_tree;
     std::function<QString()> m_resultsFolder;
-    SavedListener m_savedListener;
 };
 
 } // namespace quorbel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/expected.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+namespace quorbel {
+
+// Where the results server is and who logs in: parsed from
+// "postgresql://user@host:port/database[?sslmode=require]". The host may be a folder
+// holding the server's Unix socket, written percent-encoded ("%2Frun%2Fpostgresql")
+// or as "?host=/run/postgresql".
+struct ServerLogin
+{
+    QString user;
+    QString host; // a name, an address, or the folder of a Unix socket
+    int port = 5432;
+    QString database;
+    QString sslMode; // empty leaves libpq's default
+    // From the program's settings, or empty: libpq then reads the password file
+    // (PGPASSFILE or ~/.pgpass) itself. Never taken from the command line, never printed.
+    QString password;
+
+    // The address without any password, for messages and the outbox.
+    QString displayText() const;
+};
+
+// The results server of the program's settings: results/server and results/password,
+// the user's settings falling back to the system-wide ones a lab shares
+// (/etc/xdg/quorbel/quorbel.conf, HKEY_LOCAL_MACHINE\Software\quorbel\quorbel).
+struct ServerSettings
+{
+    QString url;
+    QString password;
+};
+ServerSettings serverSettings();
+
+// Whether text names a results server rather than a folder.
+bool isServerUrl(const QString &text);
+
+// The login a URL names; refused, saying why, when it is no such URL or carries a
+// password (which would then stand in shell histories and process lists).
+Expected<ServerLogin> parseServerUrl(const QString &url);
+
+// Opens a connection of this thread named connectionName (replacing one of that name).
+// Fails with the server's reason, the password never in it.
+Expected<QSqlDatabase> openServer(const ServerLogin &login, const QString &connectionName);
+
+// Closes and forgets the connection of that name.
+void closeServer(const QString &connectionName);
+
+// The server's reason for the last failure on db, on one line.
+QString serverError(const QSqlError &error);
+
+} // namespace quorbel

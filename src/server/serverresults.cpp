@@ -1,0 +1,138 @@
+#include "server/serverresults.h"
+
+#include "classresults/resultsloader.h"
+#include "server/submission.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace quorbel {
+
+Expected<UploadSummary> uploadResults(const QStringList &folders, const ServerLogin &login)
+{
+    const QString name = QStringLiteral("quorbel-upload");
+    UploadSummary summary;
+    Error failure;
+    {
+        Expected<QSqlDatabase> opened = openServer(login, name);
+        if (!opened)
+            return opened.error();
+        QSqlDatabase db = *opened;
+        opened = Error();
+        const QStringList files = findResultsFiles(folders, nullptr, &summary.problems);
+        summary.files = static_cast<int>(files.size());
+        for (const QString &file : files) {
+            const QVector<Submission> blocks = submissionsOfFile(file, &summary.problems);
+            if (blocks.isEmpty())
+                continue;
+            // A file goes in whole or not at all: a run stopped half-way is simply run again.
+            if (!db.transaction()) {
+                failure = makeError(Error::Code::Failed, serverError(db.lastError()));
+                break;
+            }
+            int added = 0;
+            int already = 0;
+            for (const Submission &block : blocks) {
+                const Expected<bool> taken = submitAttempt(db, block);
+                if (!taken) {
+                    failure = taken.error();
+                    break;
+                }
+                ++(*taken ? added : already);
+            }
+            if (!failure.message.isEmpty()) {
+                db.rollback();
+                break;
+            }
+            if (!db.commit()) {
+                failure = makeError(Error::Code::Failed, serverError(db.lastError()));
+                break;
+            }
+            summary.attempts += static_cast<int>(blocks.size());
+            summary.added += added;
+            summary.alreadyThere += already;
+        }
+    }
+    closeServer(name);
+    if (!failure.message.isEmpty())
+        return failure;
+    return summary;
+}
+
+Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QString &test, bool untitled)
+{
+    const QString name = QStringLiteral("quorbel-report");
+    ResultsCollection collection;
+    Error failure;
+    {
+        Expected<QSqlDatabase> opened = openServer(login, name);
+        if (!opened)
+            return opened.error();
+        QSqlDatabase db = *opened;
+        opened = Error();
+        // A school's years of attempts are read as they come rather than gathered by the driver first.
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        const bool narrowed = !test.isEmpty() || untitled;
+        query.prepare(QStringLiteral("SELECT source_file, source_line, block FROM quorbel.attempts") +
+                      (narrowed ? QStringLiteral(" WHERE test = ?") : QString()) +
+                      QStringLiteral(" ORDER BY source_file COLLATE \"C\", source_line, attempt_id"));
+        if (narrowed)
+            query.addBindValue(test);
+        if (!query.exec()) {
+            failure = makeError(Error::Code::Failed, serverError(query.lastError()));
+        } else {
+            // Read in runs, as a load reads its files: the texts of a run go into the
+            // collection's tables once, and the records stay packed.
+            constexpr qsizetype runLength = 512;
+            ResultsGatherer gatherer(collection);
+            TextPool pool;
+            QVector<ResultsFileContents> run;
+            auto texts = std::make_unique<RecordTexts>();
+            QString lastFile;
+            int files = 0;
+            while (query.next()) {
+                // The attempts of a file share one copy of its path, as a load's do.
+                const QString file = query.value(0).toString();
+                if (files == 0 || file != lastFile) {
+                    ++files;
+                    lastFile = file;
+                }
+                const int line = query.value(1).toInt();
+                ResultsFileContents read =
+                    readResultsText(query.value(2).toString(), lastFile, &pool, texts.get());
+                for (Attempt &attempt : read.attempts) {
+                    attempt.endLine += line - attempt.line;
+                    attempt.line = line;
+                }
+                for (ReadProblem &problem : read.problems)
+                    problem.line += line - 1;
+                run.append(std::move(read));
+                if (run.size() == runLength) {
+                    gatherer.takeRun(run, std::move(texts));
+                    texts = std::make_unique<RecordTexts>();
+                }
+            }
+            gatherer.takeRun(run, std::move(texts));
+            gatherer.finish();
+            collection.filesRead = files;
+            if (query.lastError().isValid())
+                failure = makeError(Error::Code::Failed, serverError(query.lastError()));
+        }
+    }
+    closeServer(name);
+    if (!failure.message.isEmpty())
+        return failure;
+    // The folder's order is its paths' order as the program compares them, which for
+    // a few characters beyond the basic plane differs from the server's.
+    std::stable_sort(collection.attempts.begin(), collection.attempts.end(),
+                     [](const Attempt &a, const Attempt &b) {
+                         return a.file != b.file ? a.file < b.file : a.line < b.line;
+                     });
+    return collection;
+}
+
+} // namespace quorbel

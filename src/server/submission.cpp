@@ -1,0 +1,121 @@
+#include "server/submission.h"
+
+#include "results/resultsencoding.h"
+#include "results/resultsreader.h"
+#include "server/serverlogin.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace quorbel {
+
+namespace {
+
+// The namespace of attempt IDs: every Quorbel names its attempts the same way.
+const QUuid kAttemptNamespace(QStringLiteral("{6f1d4c8e-0b53-4a2e-9d7c-5e31a8f20c47}"));
+
+// Offsets of the start of each line of text (the first line starts at 0), and the end.
+QVector<qsizetype> lineStarts(const QString &text)
+{
+    QVector<qsizetype> starts{0};
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u'\n')
+            starts.append(i + 1);
+    if (starts.constLast() != text.size())
+        starts.append(text.size());
+    return starts;
+}
+
+QVariant orNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+} // namespace
+
+QUuid attemptIdOf(const QString &blockText)
+{
+    return QUuid::createUuidV5(kAttemptNamespace, blockText);
+}
+
+QUuid Submission::attemptId() const
+{
+    return attemptIdOf(block);
+}
+
+QVector<Submission> submissionsOfFile(const QString &path, QVector<ReadProblem> *problems)
+{
+    QVector<Submission> found;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problems)
+            problems->append({path, 0, file.errorString(), true});
+        return found;
+    }
+    if (file.size() > maxResultsFileBytes) {
+        if (problems)
+            problems->append(
+                {path, 0, QCoreApplication::translate("ResultsServer", "the file is too large to be results"),
+                 true});
+        return found;
+    }
+    const QString text = decodeResultsBytes(file.readAll());
+    const ResultsFileContents contents = readResultsText(text, path);
+    if (problems)
+        problems->append(contents.problems);
+    const QVector<qsizetype> starts = lineStarts(text);
+    for (const Attempt &attempt : contents.attempts) {
+        if (attempt.line < 1 || attempt.endLine < attempt.line || attempt.endLine >= starts.size())
+            continue;
+        const qsizetype from = starts.at(attempt.line - 1);
+        const qsizetype to = starts.at(attempt.endLine);
+        found.append({text.mid(from, to - from), path, attempt.line});
+    }
+    return found;
+}
+
+Submission submissionOfSaved(const ResultsBlock &block, const QString &path)
+{
+    Submission submission{formatResultsBlock(block), path, 0};
+    for (const Submission &inFile : submissionsOfFile(path))
+        if (inFile.block == submission.block)
+            submission.sourceLine = inFile.sourceLine;
+    return submission;
+}
+
+Expected<bool> submitAttempt(QSqlDatabase &db, const Submission &submission)
+{
+    const ResultsFileContents read = readResultsText(submission.block, submission.sourceFile);
+    if (read.attempts.size() != 1)
+        return makeError(Error::Code::Refused,
+                         QCoreApplication::translate("ResultsServer", "%1, line %2: no results block to send")
+                             .arg(submission.sourceFile)
+                             .arg(submission.sourceLine));
+    const Attempt &a = read.attempts.constFirst();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT quorbel.submit_attempt(?::uuid, ?, ?, ?, ?, ?, ?::timestamp, "
+                                 "?::timestamp, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(submission.attemptId().toString(QUuid::WithoutBraces));
+    query.addBindValue(a.title);
+    query.addBindValue(a.name);
+    query.addBindValue(orNull(a.student.idNumber));
+    query.addBindValue(a.finished);
+    query.addBindValue(a.stamp);
+    const bool timed = a.when.isValid() && a.time.has_value();
+    query.addBindValue(timed ? a.when.addSecs(-qint64(a.time->usedSeconds)).toString(Qt::ISODate)
+                             : QVariant(QMetaType::fromType<QString>()));
+    query.addBindValue(orNull(a.when.isValid() ? a.when.toString(Qt::ISODate) : QString()));
+    query.addBindValue(a.score < 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(a.score));
+    query.addBindValue(a.correctCount());
+    query.addBindValue(static_cast<int>(a.questions.size()));
+    query.addBindValue(submission.sourceFile);
+    query.addBindValue(submission.sourceLine);
+    query.addBindValue(submission.block);
+    if (!query.exec() || !query.next())
+        return makeError(Error::Code::Failed, serverError(query.lastError()));
+    return query.value(0).toBool();
+}
+
+} // namespace quorbel
