@@ -239,6 +239,15 @@ void MediaFormatsTest::placingNeverOverwritesAnotherFile()
     QCOMPARE(fileBytes(other), QByteArray("someone else's"));
     QCOMPARE(fileBytes(folder.filePath(QStringLiteral("T media/flag (2).png"))), pictureBytes());
     QCOMPARE(QDir(folder.filePath(QStringLiteral("T media"))).entryList(QDir::Files).size(), 3);
+
+    // A link where the media folder would be leads nowhere: nothing is written through it.
+    const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, folder.filePath(QStringLiteral("L media"))));
+    const Expected<PlacedMedia> refused =
+        placeMediaBeside(folder.filePath(QStringLiteral("L.csv")), questions, media);
+    QVERIFY(!refused);
+    QVERIFY(QDir(elsewhere).isEmpty());
 }
 
 // A test whose question names a file outside its folder gives nothing of it to a writer:

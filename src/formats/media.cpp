@@ -132,7 +132,8 @@ Expected<PlacedMedia> placeMediaBeside(const QString &filePath, const QVector<Qu
             names.insert(name, QString());
             return QString();
         }
-        if (!QDir().mkpath(folder))
+        // A link in the folder's place would lead the files somewhere else.
+        if (QFileInfo(folder).isSymLink() || !QDir().mkpath(folder))
             return makeError(
                 Error::Code::CannotWrite,
                 writeErrorText(folder, QCoreApplication::translate("Formats", "the folder cannot be made")));
