@@ -83,6 +83,7 @@ private slots:
     void findsMediaInHtml();
     void moodlePictureRoundTrips();
     void moodleKeepsNamesApart();
+    void streamOutputTellsMediaAreNotWritten();
     void placingNeverOverwritesAnotherFile();
     void writersRefuseMediaOutsideTheFolder();
     void kvtmlMediaBesideBothWays();
@@ -183,6 +184,35 @@ void MediaFormatsTest::moodlePictureRoundTrips()
     QVERIFY(picturedAgain && soundAgain);
     QCOMPARE(picturedAgain->bytes, pictureBytes());
     QCOMPARE(soundAgain->bytes, soundBytes());
+}
+
+// Written to the standard output, a test has no folder beside it for its pictures and sounds:
+// that is told, not left for the teacher to find out.
+void MediaFormatsTest::streamOutputTellsMediaAreNotWritten()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString quiz = folder.filePath(QStringLiteral("flags.xml"));
+    writeFile(quiz, moodleQuiz());
+    for (const Format to : {Format::Quorbel, Format::Kvtml, Format::MoodleXml}) {
+        ConvertRequest request;
+        request.inputs = {quiz};
+        request.output = QStringLiteral("-");
+        request.to = to;
+        QByteArray out;
+        request.standardOutput = [&out](const QByteArray &bytes) { out = bytes; };
+        const ConvertOutcome outcome = runConvertJob(request);
+        QCOMPARE(outcome.written, QStringList{QStringLiteral("-")});
+        bool told = false;
+        for (const ConvertNote &note : outcome.notes)
+            for (const Finding &finding : note.findings)
+                told = told ||
+                       finding.message.startsWith(QLatin1String("The pictures and sounds of 1 question(s) "
+                                                                "are not written"));
+        // Moodle XML holds them in itself.
+        QCOMPARE(told, to != Format::MoodleXml);
+        QVERIFY(!out.isEmpty());
+    }
 }
 
 // Two questions of one quiz each with their own "image.png" keep both, under two names;

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -124,6 +126,18 @@ private:
                          QCoreApplication::translate("Formats",
                                                      "The tests joined have different time limits or draws: "
                                                      "the joined test has none.")});
+        // A test or a vocabulary names its pictures and sounds as files beside it; a stream has no
+        // folder for them, so what it names is not there.
+        const auto withMedia =
+            std::count_if(questions.begin(), questions.end(), [](const Question &q) { return hasMedia(q); });
+        if ((m_request.to == Format::Quorbel || m_request.to == Format::Kvtml) && withMedia > 0 &&
+            (isStandardOutput(path) || isStream(path)))
+            told.append({0, Severity::Warning,
+                         QCoreApplication::translate("Formats",
+                                                     "The pictures and sounds of %1 question(s) are not "
+                                                     "written: they lie in a folder beside a file, and the "
+                                                     "output is no file.")
+                             .arg(withMedia)});
         if (m_request.to == Format::Quorbel)
             told += testFindings(title, questions, rules);
         findings(path, told);
