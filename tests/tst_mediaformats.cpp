@@ -131,7 +131,8 @@ void MediaFormatsTest::findsMediaInHtml()
 }
 
 // A Moodle quiz with a picture becomes a test whose picture lies beside it with the same
-// bytes, and that test becomes a quiz with the picture in it again.
+// bytes, and that test becomes a quiz with the picture in it again, and a content package
+// that becomes a test with the same picture beside it.
 void MediaFormatsTest::moodlePictureRoundTrips()
 {
     QTemporaryDir folder;
@@ -184,6 +185,22 @@ void MediaFormatsTest::moodlePictureRoundTrips()
     QVERIFY(picturedAgain && soundAgain);
     QCOMPARE(picturedAgain->bytes, pictureBytes());
     QCOMPARE(soundAgain->bytes, soundBytes());
+
+    // The same test as a content package, and that package as a test of its own.
+    back.target = folder.filePath(QStringLiteral("flags.zip"));
+    back.format = Format::Qti;
+    QVERIFY(!runExportJob(back).error);
+    ConvertRequest fromPackage;
+    fromPackage.inputs = {back.target};
+    fromPackage.output = folder.filePath(QStringLiteral("From package.csv"));
+    QCOMPARE(runConvertJob(fromPackage).written, QStringList{fromPackage.output});
+    const Expected<TestFile> unpacked = readTestFile(fromPackage.output);
+    QVERIFY(unpacked);
+    const Question &third = unpacked->questions.at(0);
+    QCOMPARE(third.picture, QStringLiteral("From package media/flag of France.png"));
+    QCOMPARE(third.pictureDescription, first.pictureDescription);
+    QCOMPARE(fileBytes(*mediaFilePath(folder.path(), third.picture)), pictureBytes());
+    QCOMPARE(fileBytes(*mediaFilePath(folder.path(), third.sound)), soundBytes());
 }
 
 // Written to the standard output, a test has no folder beside it for its pictures and sounds:
