@@ -8,6 +8,8 @@
 #include "formats/htmltext.h"
 #include "formats/packages.h"
 #include "formats/readers.h"
+#include "jobs/exportjob.h"
+#include "jobs/importjob.h"
 #include "mainwindow/quorbelwindow.h"
 #include "quiz/quizsession.h"
 #include "transfer/transferwindows.h"
@@ -217,6 +219,7 @@ private slots:
     void detectsFormat();
     void importsQtiPackage();
     void readsAnkiDeck();
+    void importsDeckMedia();
     void refusesBrokenDeck_data();
     void refusesBrokenDeck();
     void convertsAnkiDeckFromCommandLine();
@@ -375,7 +378,6 @@ void FormatsTest::importsEachFormat_data()
                        "6 note: The formatting of the question",
                        "23 warning: The weights of the answers are dropped",
                        "29 warning: 1 extra answer(s) of the matching question",
-                       "36 warning: An image in the question is dropped",
                        "45 warning: A question of the type \u201C"
                        "essay\u201D is skipped"};
     QTest::newRow("anki") << "anki.txt" << int(Format::Cards) << "anki"
@@ -389,8 +391,10 @@ void FormatsTest::importsEachFormat_data()
                              << QStringList{};
     QTest::newRow("kvtml") << "vocabulary.kvtml" << int(Format::Kvtml) << "Animals"
                            << QStringList{"English -> French: |dog|chien", "English -> French: |cat|chat"}
-                           << QStringList{"0 warning: The images and sounds of the entries are dropped",
-                                          "0 note: Comments, word types"};
+                           << QStringList{
+                                  "0 note: Comments, word types",
+                                  "18 warning: A picture or sound is not kept: \u201Ccat.png\u201D is not "
+                                  "there."};
 }
 
 void FormatsTest::importsEachFormat()
@@ -927,8 +931,8 @@ void FormatsTest::readsAnkiDeck()
              (QStringList{"|le chat|the cat|[French]", "|der Hund|the dog & its bone|[German]",
                           "|la maison|the house|[French]", "|das Haus|the house|[German]"}));
     compareFindings(described(result->findings),
-                    {"0 warning: Note 3 has a picture or a sound; pictures and sounds are not kept yet.",
-                     "0 warning: Note 4 has a picture or a sound; pictures and sounds are not kept yet.",
+                    {"0 warning: The picture “house.jpg” of note 3 is not kept: the deck does not hold it.",
+                     "0 warning: The sound “haus.mp3” of note 4 is not kept: the deck does not hold it.",
                      "0 warning: 1 cloze note(s) are skipped"});
 
     // The newer collection is read when Anki wrote both; one deck alone is no category.
@@ -946,6 +950,84 @@ void FormatsTest::readsAnkiDeck()
     QVERIFY(!written);
     QCOMPARE(written.error().message,
              QStringLiteral("Quorbel reads Anki deck files but does not write them."));
+}
+
+// A deck's pictures and sounds, numbered files in the zip that its media map names, become
+// files beside the test imported from it, with the same bytes; one the map does not name,
+// and those of an answer, are told of.
+void FormatsTest::importsDeckMedia()
+{
+    TestEnvironment t;
+    QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    picture += QByteArray(300, '\x7f');
+    const QByteArray sound = QByteArray("OggS\0\x02", 6) + QByteArray(200, '\x01');
+    const QByteArray collection = deckCollection(
+        t.dir.path(), {{1, {"la maison<br><img src=\"house.jpg\" alt=\"A red house\">", "the house"}, 1},
+                       {1, {"das Haus [sound:haus.mp3]", "the house"}, 1},
+                       {1, {"<img src=\"house.jpg\">le toit [sound:gone.mp3]", "the roof"}, 1},
+                       {1, {"le mur", "the wall <img src=\"house.jpg\">"}, 1},
+                       {1, {"la porte", "the door"}, 1},
+                       {1, {"la fenêtre", "the window"}, 1}});
+    QVERIFY(!collection.isEmpty());
+    const QString deck = t.dir.filePath(QStringLiteral("words.apkg"));
+    writeZip(deck,
+             {{QStringLiteral("collection.anki2"), collection},
+              {QStringLiteral("media"), R"({"0": "house.jpg", "1": "haus.mp3", "2": "../../evil.png"})"},
+              {QStringLiteral("0"), picture},
+              {QStringLiteral("1"), sound},
+              {QStringLiteral("2"), "evil"}});
+    const Expected<Conversion> read = readFormatFile(deck);
+    QVERIFY2(read, qPrintable(read.error().message));
+    compareFindings(
+        described(read->findings),
+        {"0 warning: The sound \u201Cgone.mp3\u201D of note 3 is not kept: the deck does not hold it.",
+         "0 warning: The pictures and sounds of the answer of note 4 are not kept"});
+
+    const QString folder = t.dir.filePath(QStringLiteral("tests"));
+    const ImportOutcome outcome = runImportJob({{deck}, folder});
+    QCOMPARE(outcome.written().size(), 1);
+    const Expected<TestFile> test = readTestFile(outcome.written().first());
+    QVERIFY(test);
+    QCOMPARE(test->questions.size(), 6);
+    const Question &house = test->questions.at(0);
+    QCOMPARE(house.fluid, QStringLiteral("la maison"));
+    QCOMPARE(house.picture, QStringLiteral("words media/house.jpg"));
+    QCOMPARE(house.pictureDescription, QStringLiteral("A red house"));
+    QCOMPARE(test->questions.at(1).sound, QStringLiteral("words media/haus.mp3"));
+    QCOMPARE(test->questions.at(2).picture, house.picture);
+    QCOMPARE(test->questions.at(2).pictureDescription, QString());
+    QVERIFY(test->questions.at(2).sound.isEmpty());
+    QVERIFY(!hasMedia(test->questions.at(3)));
+    const Expected<QString> placed = mediaFilePath(folder, house.picture);
+    QVERIFY2(placed, qPrintable(placed ? QString() : placed.error().message));
+    QFile pictureFile(*placed);
+    QVERIFY(pictureFile.open(QIODevice::ReadOnly));
+    QCOMPARE(pictureFile.readAll(), picture);
+    QFile soundFile(*mediaFilePath(folder, test->questions.at(1).sound));
+    QVERIFY(soundFile.open(QIODevice::ReadOnly));
+    QCOMPARE(soundFile.readAll(), sound);
+    // The file the map names outside the deck is nowhere.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+    QCOMPARE(QDir(folder + QStringLiteral("/words media")).entryList(QDir::Files).size(), 2);
+
+    // And on to a content package and back, with the same bytes.
+    ExportRequest request;
+    request.testPath = outcome.written().first();
+    request.target = t.dir.filePath(QStringLiteral("words.zip"));
+    request.format = Format::Qti;
+    const ExportOutcome exported = runExportJob(request);
+    QVERIFY(!exported.error);
+    const Expected<Conversion> back = readFormatFile(request.target);
+    QVERIFY2(back, qPrintable(back ? QString() : back.error().message));
+    QCOMPARE(back->questions.size(), 6);
+    QCOMPARE(back->questions.at(0).pictureDescription, QStringLiteral("A red house"));
+    const MediaFile *again = findMedia(back->media, back->questions.at(0).picture);
+    QVERIFY(again);
+    QCOMPARE(again->bytes, picture);
+    const MediaFile *heard = findMedia(back->media, back->questions.at(1).sound);
+    QVERIFY(heard);
+    QCOMPARE(heard->bytes, sound);
+    QCOMPARE(back->questions.at(2).picture, back->questions.at(0).picture);
 }
 
 void FormatsTest::refusesBrokenDeck_data()
@@ -1039,7 +1121,7 @@ void FormatsTest::convertsAnkiDeckFromCommandLine()
     outStream.flush();
     errStream.flush();
     QCOMPARE(status, std::optional<int>(0));
-    QVERIFY2((out + err).contains(QLatin1String("pictures and sounds are not kept yet")),
+    QVERIFY2((out + err).contains(QStringLiteral("\u201Chouse.jpg\u201D of note 3 is not kept")),
              qPrintable(out + err));
     const Expected<TestFile> contents = readTestFile(csv);
     QVERIFY2(contents, qPrintable(contents.error().message));
@@ -1577,7 +1659,7 @@ void FormatsTest::moodleOldImageIsTold()
     QVERIFY(quick && careful);
     for (const Conversion &read : {*quick, *careful}) {
         QCOMPARE(described(read.questions), QStringList{"|Which bird?|owl"});
-        compareFindings(described(read.findings), {"3 warning: An image in the question is dropped"});
+        compareFindings(described(read.findings), {"3 warning: A picture in the question is dropped"});
     }
 }
 

@@ -68,25 +68,86 @@ QHash<qint64, QString> deckNames(const QByteArray &json)
     return names;
 }
 
-// A field's text without its markup; whether it named a picture or a sound.
+// A field's text without its markup, and the pictures and sounds it names: each
+// <img src> (with its alternative text) and [sound:name].
 struct FieldText
 {
     QString text;
-    bool hadMedia = false;
+    QVector<HtmlMedia> pictures;
+    QStringList sounds;
+    bool otherMedia = false; // a video, an object, a link to a sound
 };
 
 FieldText fieldText(const QString &html)
 {
-    static const QRegularExpression sound(QStringLiteral("\\[sound:[^\\]]*\\]"));
-    QString rest = html;
+    static const QRegularExpression sound(QStringLiteral("\\[sound:([^\\]]*)\\]"));
     FieldText field;
-    field.hadMedia = rest.contains(sound);
+    QString rest = html;
+    for (auto match = sound.globalMatch(html); match.hasNext();)
+        field.sounds << match.next().captured(1).trimmed();
     rest.remove(sound);
-    const PlainText plain = htmlToPlainText(rest);
-    field.text = plain.text.simplified();
-    field.hadMedia = field.hadMedia || plain.hadImage;
+    for (const HtmlMedia &media : htmlMedia(rest)) {
+        if (media.kind == HtmlMedia::Kind::Picture && !media.source.isEmpty())
+            field.pictures << media;
+        else
+            field.otherMedia = true;
+    }
+    field.text = htmlToPlainText(rest).text.simplified();
     return field;
 }
+
+// The files of a deck: its "media" entry maps the numbered entries of the zip to the names
+// its notes use ({"0": "house.jpg"}). Each file is read when a note first names it, from
+// the budget the whole zip is read in.
+class DeckMedia
+{
+public:
+    DeckMedia(QuaZip &zip, qint64 &budget) : m_zip(zip), m_budget(budget)
+    {
+        if (!m_zip.setCurrentFile(QStringLiteral("media")))
+            return;
+        const Expected<QByteArray> map = readZipEntry(m_zip, m_budget);
+        if (!map)
+            return;
+        const QJsonObject entries = QJsonDocument::fromJson(*map).object();
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it.value().isString())
+                m_entries.insert(it.value().toString(), it.key());
+    }
+
+    // The name the questions call the deck's file of this name by; nothing when the deck
+    // does not hold it or it cannot be read (why is then set).
+    QString take(const QString &name, ConversionBuilder &builder, QString &why)
+    {
+        if (const auto known = m_taken.constFind(name); known != m_taken.constEnd())
+            return *known;
+        const auto entry = m_entries.constFind(name);
+        QString taken;
+        if (entry == m_entries.constEnd() || !isSafeEntry(*entry) || !m_zip.setCurrentFile(*entry)) {
+            why = QCoreApplication::translate("Formats", "the deck does not hold it");
+        } else if (const Expected<QByteArray> bytes = readZipEntry(m_zip, m_budget); !bytes) {
+            why = bytes.error().message;
+        } else {
+            taken = builder.addMedia(0, name, *bytes);
+            if (taken.isEmpty())
+                why = QCoreApplication::translate("Formats", "it is too large");
+        }
+        m_taken.insert(name, taken);
+        return taken;
+    }
+
+private:
+    static bool isSafeEntry(const QString &entry)
+    {
+        return !entry.isEmpty() && !entry.contains(u'/') && !entry.contains(u'\\') &&
+               entry != QLatin1String("..");
+    }
+
+    QuaZip &m_zip;
+    qint64 &m_budget;
+    QHash<QString, QString> m_entries; // name -> zip entry
+    QHash<QString, QString> m_taken;   // name -> name among the questions' media
+};
 
 // A connection of its own for each read, so that reads on several threads never share one.
 QString newConnectionName()
@@ -265,6 +326,7 @@ Expected<Conversion> readApkg(const QByteArray &bytes, const QString &path)
 
     ConversionBuilder builder(path);
     builder.setTitle(QFileInfo(path).completeBaseName());
+    DeckMedia media(zip, budget);
     int clozes = 0;
     int unknownTypes = 0;
     int number = 0;
@@ -288,11 +350,40 @@ Expected<Conversion> readApkg(const QByteArray &bytes, const QString &path)
         }
         const FieldText front = fieldText(fields.at(0));
         const FieldText back = fieldText(fields.at(1));
-        if (front.hadMedia || back.hadMedia)
-            builder.warn(
-                0, QCoreApplication::translate(
-                       "Formats", "Note %1 has a picture or a sound; pictures and sounds are not kept yet.")
-                       .arg(number));
+        // The front's picture and sound go with the question; the back's would tell the answer
+        // before it is given, and an answer has none.
+        QuestionMedia kept;
+        QString why;
+        if (!front.pictures.isEmpty()) {
+            kept.picture = media.take(front.pictures.first().source, builder, why);
+            kept.description = front.pictures.first().alt;
+            if (kept.picture.isEmpty())
+                builder.warn(0, QCoreApplication::translate(
+                                    "Formats", "The picture \u201C%1\u201D of note %2 is not kept: %3.")
+                                    .arg(front.pictures.first().source)
+                                    .arg(number)
+                                    .arg(why));
+        }
+        if (!front.sounds.isEmpty()) {
+            kept.sound = media.take(front.sounds.first(), builder, why);
+            if (kept.sound.isEmpty())
+                builder.warn(0, QCoreApplication::translate(
+                                    "Formats", "The sound \u201C%1\u201D of note %2 is not kept: %3.")
+                                    .arg(front.sounds.first())
+                                    .arg(number)
+                                    .arg(why));
+        }
+        if (front.pictures.size() > 1 || front.sounds.size() > 1 || front.otherMedia)
+            builder.warn(0, QCoreApplication::translate(
+                                "Formats", "Note %1 asks with more than one picture or sound; only the first "
+                                           "picture and the first sound are kept.")
+                                .arg(number));
+        if (!back.pictures.isEmpty() || !back.sounds.isEmpty() || back.otherMedia)
+            builder.warn(0, QCoreApplication::translate(
+                                "Formats", "The pictures and sounds of the answer of note %1 are not kept: a "
+                                           "question shows them, its answer has none.")
+                                .arg(number));
+        builder.setMedia(kept);
         // One deck for all is no category: only the deck of a deck with sub-decks tells apart.
         builder.setCategory(decksUsed.size() > 1 ? decks.value(note.deckId) : QString());
         builder.add(0, QString(), front.text, back.text);

@@ -27,6 +27,14 @@ enum class Format {
     Apkg,      // Anki deck: a zip around a SQLite database; read only
 };
 
+// A picture or a sound that questions name, as a file of its own.
+struct MediaFile
+{
+    QString name;     // as the questions name it: a relative path with forward slashes
+    QByteArray bytes; // what a file or a package held; nothing when path holds them
+    QString path;     // a file on disk, already found safe, read only when the bytes are wanted
+};
+
 // What a file of another program became: the questions that fit Quorbel's model,
 // and a finding for everything dropped or changed on the way.
 struct Conversion
@@ -35,6 +43,8 @@ struct Conversion
     QVector<Question> questions;
     TestRules rules; // a Quorbel test's time limit and draw; no other format holds them
     QVector<Finding> findings;
+    // The files the questions' pictures and sounds name; a name not among them was not there.
+    QVector<MediaFile> media;
 };
 
 // How questions are written to another format.
@@ -46,6 +56,9 @@ struct ExportOptions
     bool matching = false;
     // A Quorbel test keeps them; every other format tells that it cannot.
     TestRules rules;
+    // The files the questions' pictures and sounds name; a writer that holds media takes
+    // their bytes from here, and a name not among them is told of as not there.
+    QVector<MediaFile> media;
 };
 
 // Readers refuse anything larger, before reading it: far beyond a real question bank.
@@ -133,5 +146,36 @@ QVector<QStringList> drawChoices(const QVector<Question> &questions, quint64 see
 
 // The text a question shows: its stationary part followed by its fluid part.
 QString questionText(const Question &question);
+
+// The bytes of a media file, read from its path when it has one; refused past
+// maxMediaFileBytes, whatever the file claims.
+Expected<QByteArray> mediaBytes(const MediaFile &file);
+// The file of that name among media; nullptr when there is none.
+const MediaFile *findMedia(const QVector<MediaFile> &media, const QString &name);
+// The files a test's questions name, each found through mediaFilePath: one it refuses is
+// left out, so that nothing outside the test's folder is ever read.
+QVector<MediaFile> testMedia(const QString &testFolder, const QVector<Question> &questions);
+
+// The questions of a file about to be written at filePath with their pictures and sounds
+// written beside it, in a folder "<file's name> media", and named there. A name already
+// in that folder with other bytes is left alone and the file gets a name of its own; a
+// file already where the question names it stays. A picture or sound not among media
+// keeps its name (the checker tells it is not there); one that cannot be read is dropped
+// with a finding.
+struct PlacedMedia
+{
+    QVector<Question> questions;
+    QVector<Finding> findings;
+};
+Expected<PlacedMedia> placeMediaBeside(const QString &filePath, const QVector<Question> &questions,
+                                       const QVector<MediaFile> &media);
+
+// A file name for a picture or sound named name in a file of another program: its last
+// part, without characters a file system refuses; "media" when nothing is left.
+QString safeMediaName(const QString &name);
+// "name (n).ext": the nth file of one name.
+QString numberedMediaName(const QString &name, int n);
+// Whether a file name names a sound by its extension (mp3, ogg, wav, ...).
+bool isSoundName(const QString &name);
 
 } // namespace quorbel

@@ -2,6 +2,7 @@
 
 #include "base/textcodec.h"
 #include "quiz/testloader.h"
+#include "testfile/testfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -187,6 +188,9 @@ void ConversionBuilder::add(int line, const QString &stationary, const QString &
                        .arg(question.number)
                        .arg(wrong.size()));
     question.category = m_category;
+    question.picture = m_media.picture;
+    question.pictureDescription = m_media.picture.isEmpty() ? QString() : m_media.description;
+    question.sound = m_media.sound;
     bool fits = fitsWindows1252(question.stationary) && fitsWindows1252(question.fluid) &&
                 fitsWindows1252(question.answer) && fitsWindows1252(question.category);
     for (const QString &choice : std::as_const(question.wrongChoices))
@@ -196,6 +200,48 @@ void ConversionBuilder::add(int line, const QString &stationary, const QString &
             m_firstBeyondLine = line;
     }
     m_result.questions.append(question);
+}
+
+QString ConversionBuilder::addMedia(int line, const QString &name, const QByteArray &bytes)
+{
+    if (bytes.size() > maxMediaFileBytes) {
+        warn(line, QCoreApplication::translate(
+                       "Formats", "The file \u201C%1\u201D is larger than %2 MiB, too large to show, and is "
+                                  "not kept.")
+                       .arg(name)
+                       .arg(maxMediaFileBytes / (1024 * 1024)));
+        return QString();
+    }
+    const QString safe = safeMediaName(name);
+    QString candidate = safe;
+    for (int n = 2;; ++n) {
+        const auto found = m_mediaIndex.constFind(candidate);
+        if (found == m_mediaIndex.constEnd())
+            break;
+        const MediaFile &same = m_result.media.at(*found);
+        if (same.path.isEmpty() && same.bytes == bytes)
+            return candidate;
+        candidate = numberedMediaName(safe, n);
+    }
+    m_mediaIndex.insert(candidate, m_result.media.size());
+    m_result.media.append({candidate, bytes, QString()});
+    return candidate;
+}
+
+QString ConversionBuilder::addMediaFile(const QString &name, const QString &path)
+{
+    QString candidate = name;
+    for (int n = 2;; ++n) {
+        const auto found = m_mediaIndex.constFind(candidate);
+        if (found == m_mediaIndex.constEnd())
+            break;
+        if (m_result.media.at(*found).path == path)
+            return candidate;
+        candidate = numberedMediaName(name, n);
+    }
+    m_mediaIndex.insert(candidate, m_result.media.size());
+    m_result.media.append({candidate, QByteArray(), path});
+    return candidate;
 }
 
 void ConversionBuilder::setCategory(const QString &category)
@@ -452,6 +498,51 @@ QVector<Finding> noteOwnPartsLost(const QVector<Question> &questions, const QStr
                                         "them.")
                              .arg(withCategory)
                              .arg(formatName)});
+    return findings;
+}
+
+std::optional<QByteArray> mediaForWriting(const QVector<MediaFile> &media, const Question &question,
+                                          const QString &name, QVector<Finding> &findings)
+{
+    const MediaFile *file = findMedia(media, name);
+    const Expected<QByteArray> bytes =
+        file ? mediaBytes(*file)
+             : Expected<QByteArray>(makeError(Error::Code::CannotOpen,
+                                              QCoreApplication::translate("Formats", "it is not there")));
+    if (bytes)
+        return *bytes;
+    findings.append({0, Severity::Warning,
+                     QCoreApplication::translate(
+                         "Formats", "\u201C%1\u201D of question %2 cannot be read (%3) and is not kept.")
+                         .arg(name, question.number, bytes.error().message)});
+    return std::nullopt;
+}
+
+QVector<Finding> noteMediaLost(const QVector<Question> &questions, const QString &formatName)
+{
+    QStringList pictures;
+    QStringList sounds;
+    for (const Question &q : questions) {
+        if (!q.picture.isEmpty())
+            pictures << q.number;
+        if (!q.sound.isEmpty())
+            sounds << q.number;
+    }
+    QVector<Finding> findings;
+    if (!pictures.isEmpty())
+        findings.append({0, Severity::Warning,
+                         QCoreApplication::translate(
+                             "Formats", "The pictures of %1 question(s) are not kept: %2 has no place for "
+                                        "them (question %3).")
+                             .arg(pictures.size())
+                             .arg(formatName, pictures.mid(0, 5).join(QStringLiteral(", ")))});
+    if (!sounds.isEmpty())
+        findings.append({0, Severity::Warning,
+                         QCoreApplication::translate(
+                             "Formats", "The sounds of %1 question(s) are not kept: %2 has no place for them "
+                                        "(question %3).")
+                             .arg(sounds.size())
+                             .arg(formatName, sounds.mid(0, 5).join(QStringLiteral(", ")))});
     return findings;
 }
 

@@ -2,11 +2,23 @@
 
 #include "formats/formats.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 #include <utility>
 
 namespace quorbel {
+
+// The picture, its description and the sound of a question being read; the names are
+// those ConversionBuilder::addMedia gave.
+struct QuestionMedia
+{
+    QString picture;
+    QString description;
+    QString sound;
+};
 
 // Collects the questions and findings of one file being read, in one shape for every reader.
 class ConversionBuilder
@@ -23,6 +35,14 @@ public:
     // The category the questions added from now on stand in; for Moodle's and GIFT's
     // paths, which finishWithCategoryPaths() makes names.
     void setCategory(const QString &category);
+    // The picture and sound of the questions added from now on (none once cleared with {}).
+    void setMedia(const QuestionMedia &media) { m_media = media; }
+    // Keeps a file the file being read holds and returns the name the questions call it
+    // by: its own name made safe, numbered when another file of the same name but other
+    // bytes came first. Nothing, with a warning, for a file larger than a test may show.
+    QString addMedia(int line, const QString &name, const QByteArray &bytes);
+    // The same for a file on disk beside the file being read, already found safe.
+    QString addMediaFile(const QString &name, const QString &path);
     void warn(int line, const QString &message) { record({line, Severity::Warning, message}); }
     void note(int line, const QString &message) { record({line, Severity::Note, message}); }
     int count() const { return static_cast<int>(m_result.questions.size()); }
@@ -49,8 +69,10 @@ private:
     QString m_sourceName;
     Conversion m_result;
     QString m_category;
-    QStringList m_categoriesSeen; // in the order the file names them, each once
-    int m_beyondWindows1252 = 0;  // questions with characters Windows-1252 cannot hold
+    QuestionMedia m_media;
+    QHash<QString, qsizetype> m_mediaIndex; // names of m_result.media
+    QStringList m_categoriesSeen;           // in the order the file names them, each once
+    int m_beyondWindows1252 = 0;            // questions with characters Windows-1252 cannot hold
     int m_firstBeyondLine = 0;
 };
 
@@ -119,6 +141,15 @@ QVector<Finding> noteChoicesDrawn(const QVector<Question> &questions, const Expo
 // is false) or for categories (canHoldCategories false), for the questions that have them.
 QVector<Finding> noteOwnPartsLost(const QVector<Question> &questions, const QString &formatName,
                                   bool canHoldWrongChoices, bool canHoldCategories);
+
+// The bytes of a question's picture or sound (name) for a writer that puts them in its
+// file; nothing, with a finding, when it is not among media or cannot be read.
+std::optional<QByteArray> mediaForWriting(const QVector<MediaFile> &media, const Question &question,
+                                          const QString &name, QVector<Finding> &findings);
+
+// The findings of a format that has no place for pictures and sounds, for the questions
+// that have them.
+QVector<Finding> noteMediaLost(const QVector<Question> &questions, const QString &formatName);
 
 // A Moodle category path for a category of a test: the test's own path and the category's
 // name below it, a slash in the name doubled as Moodle writes it. The test's own path

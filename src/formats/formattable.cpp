@@ -17,6 +17,12 @@ namespace quorbel {
 
 namespace {
 
+enum class MediaPlace {
+    None,   // nowhere: every picture and sound is told of as not kept
+    Beside, // named by the file, as files in a folder beside it
+    Inside, // in the file itself; the writer takes them from ExportOptions::media
+};
+
 struct FormatRow
 {
     Format format;
@@ -34,6 +40,8 @@ struct FormatRow
     // Whether the reader's errors name the file themselves; the others' are told with
     // the file and the format in front.
     bool errorsNameFile = false;
+    // Where the format keeps pictures and sounds.
+    MediaPlace media = MediaPlace::None;
 };
 
 // In the order menus list the formats.
@@ -50,7 +58,8 @@ const QVector<FormatRow> &formatTable()
          recogniseQuorbel,
          readQuorbel,
          writeQuorbel,
-         true},
+         true,
+         MediaPlace::Beside},
         {Format::MoodleXml,
          "moodle",
          "Moodle XML",
@@ -60,7 +69,9 @@ const QVector<FormatRow> &formatTable()
          {QStringLiteral("xml"), QStringLiteral("moodlexml")},
          recogniseMoodleXml,
          readMoodleXml,
-         writeMoodleXml},
+         writeMoodleXml,
+         false,
+         MediaPlace::Inside},
         {Format::Gift,
          "gift",
          "GIFT",
@@ -91,7 +102,8 @@ const QVector<FormatRow> &formatTable()
          recogniseQti,
          readQtiPackage,
          writeQtiPackage,
-         true},
+         true,
+         MediaPlace::Inside},
         {Format::Kvtml,
          "kvtml",
          "KVTML (KWordQuiz, Parley)",
@@ -101,7 +113,9 @@ const QVector<FormatRow> &formatTable()
          {},
          recogniseKvtml,
          readKvtml,
-         writeKvtml},
+         writeKvtml,
+         false,
+         MediaPlace::Beside},
         {Format::Cards,
          "cards",
          QT_TRANSLATE_NOOP("Formats", "Anki or Quizlet text"),
@@ -262,7 +276,10 @@ Expected<Written> writeFormat(Format format, const QString &title, const QVector
             Error::Code::Failed,
             QCoreApplication::translate("Formats", "Quorbel reads %1 files but does not write them.")
                 .arg(formatTitle(format)));
-    Expected<Written> written = rowOf(format).write(title, questions, options);
+    const FormatRow &row = rowOf(format);
+    Expected<Written> written = row.write(title, questions, options);
+    if (written && row.media == MediaPlace::None)
+        written->findings += noteMediaLost(questions, formatTitle(format));
     if (written && format != Format::Quorbel && !options.rules.isEmpty())
         written->findings.append(
             {0, Severity::Warning,
@@ -304,9 +321,20 @@ Expected<Conversion> readFormatFile(const QString &path, std::optional<Format> f
 Expected<QVector<Finding>> writeFormatFile(const QString &path, Format format, const QString &title,
                                            const QVector<Question> &questions, const ExportOptions &options)
 {
-    Expected<Written> written = writeFormat(format, title, questions, options);
+    QVector<Question> named = questions;
+    QVector<Finding> placing;
+    if (rowOf(format).media == MediaPlace::Beside &&
+        std::any_of(questions.begin(), questions.end(), [](const Question &q) { return hasMedia(q); })) {
+        Expected<PlacedMedia> placed = placeMediaBeside(path, questions, options.media);
+        if (!placed)
+            return placed.error();
+        named = std::move(placed->questions);
+        placing = std::move(placed->findings);
+    }
+    Expected<Written> written = writeFormat(format, title, named, options);
     if (!written)
         return written.error();
+    written->findings = placing + written->findings;
     const Expected<void> saved = saveFileAtomically(path, written->bytes);
     if (!saved)
         return saved.error();

@@ -308,6 +308,152 @@ PlainText htmlToPlainText(const QString &html)
     return result;
 }
 
+namespace {
+
+// The value of one attribute of a tag's text (after its name), decoded; empty when absent.
+QString attributeOf(QStringView tag, QLatin1StringView wanted)
+{
+    qsizetype i = 0;
+    const qsizetype n = tag.size();
+    while (i < n) {
+        while (i < n && (tag.at(i).isSpace() || tag.at(i) == u'/'))
+            ++i;
+        const qsizetype nameStart = i;
+        while (i < n && !tag.at(i).isSpace() && tag.at(i) != u'=' && tag.at(i) != u'/')
+            ++i;
+        const QStringView name = tag.mid(nameStart, i - nameStart);
+        while (i < n && tag.at(i).isSpace())
+            ++i;
+        QStringView value;
+        if (i < n && tag.at(i) == u'=') {
+            ++i;
+            while (i < n && tag.at(i).isSpace())
+                ++i;
+            if (i < n && (tag.at(i) == u'"' || tag.at(i) == u'\'')) {
+                const QChar quote = tag.at(i++);
+                const qsizetype valueStart = i;
+                while (i < n && tag.at(i) != quote)
+                    ++i;
+                value = tag.mid(valueStart, i - valueStart);
+                ++i;
+            } else {
+                const qsizetype valueStart = i;
+                while (i < n && !tag.at(i).isSpace())
+                    ++i;
+                value = tag.mid(valueStart, i - valueStart);
+            }
+        }
+        if (name.isEmpty() && i == nameStart)
+            ++i; // a stray character: step over it
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return decodeEntities(value.toString()).trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+HtmlMedia::Kind mediaKindOf(const QString &name, const QString &type)
+{
+    static const QStringList pictures{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("gif"), QStringLiteral("svg"), QStringLiteral("webp"),
+                                      QStringLiteral("bmp")};
+    static const QStringList sounds{QStringLiteral("mp3"),  QStringLiteral("ogg"),  QStringLiteral("oga"),
+                                    QStringLiteral("wav"),  QStringLiteral("m4a"),  QStringLiteral("aac"),
+                                    QStringLiteral("flac"), QStringLiteral("opus"), QStringLiteral("spx")};
+    if (type.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
+        return HtmlMedia::Kind::Picture;
+    if (type.startsWith(QLatin1String("audio/"), Qt::CaseInsensitive))
+        return HtmlMedia::Kind::Sound;
+    QString path = name.section(u'?', 0, 0).section(u'#', 0, 0);
+    const QString suffix = path.section(u'.', -1).toLower();
+    if (!path.contains(u'.'))
+        return HtmlMedia::Kind::Other;
+    if (pictures.contains(suffix))
+        return HtmlMedia::Kind::Picture;
+    if (sounds.contains(suffix))
+        return HtmlMedia::Kind::Sound;
+    return HtmlMedia::Kind::Other;
+}
+
+QVector<HtmlMedia> htmlMedia(const QString &html)
+{
+    QVector<HtmlMedia> found;
+    // Once an end tag is missing, it is missing after every later place too: a fragment of
+    // many unclosed links is read in one pass.
+    QHash<QString, qsizetype> noEndFrom;
+    for (qsizetype i = html.indexOf(u'<'); i >= 0 && i < html.size(); i = html.indexOf(u'<', i)) {
+        const qsizetype close = html.indexOf(u'>', i + 1);
+        if (close < 0)
+            break;
+        const QStringView tag = QStringView(html).mid(i + 1, close - i - 1);
+        qsizetype nameEnd = 0;
+        while (nameEnd < tag.size() && tag.at(nameEnd).isLetterOrNumber())
+            ++nameEnd;
+        const QString name = tag.left(nameEnd).toString().toLower();
+        const QStringView rest = tag.mid(nameEnd);
+        HtmlMedia media;
+        media.start = i;
+        media.end = close + 1;
+        // The end tag of a link or a sound, which the element reaches to.
+        const auto through = [&](QLatin1StringView endTag) {
+            const QString key = endTag;
+            if (close + 1 >= noEndFrom.value(key, html.size() + 1))
+                return close + 1;
+            const qsizetype end = html.indexOf(endTag, close + 1, Qt::CaseInsensitive);
+            if (end < 0)
+                noEndFrom.insert(key, close + 1);
+            return end < 0 ? close + 1 : end + endTag.size();
+        };
+        bool wanted = true;
+        if (name == QLatin1String("img")) {
+            media.kind = HtmlMedia::Kind::Picture;
+            media.source = attributeOf(rest, QLatin1StringView("src"));
+            media.alt = attributeOf(rest, QLatin1StringView("alt"));
+        } else if (name == QLatin1String("audio")) {
+            media.kind = HtmlMedia::Kind::Sound;
+            media.source = attributeOf(rest, QLatin1StringView("src"));
+            media.end = through(QLatin1StringView("</audio>"));
+            if (media.source.isEmpty()) {
+                const QString inner = html.mid(close + 1, media.end - close - 1);
+                for (const HtmlMedia &source : htmlMedia(inner))
+                    if (!source.source.isEmpty()) {
+                        media.source = source.source;
+                        break;
+                    }
+            }
+        } else if (name == QLatin1String("source")) {
+            // Stands for the <audio> or <video> around it, read above; alone, a sound's source.
+            media.kind = HtmlMedia::Kind::Sound;
+            media.source = attributeOf(rest, QLatin1StringView("src"));
+        } else if (name == QLatin1String("object") || name == QLatin1String("embed")) {
+            media.source =
+                attributeOf(rest, QLatin1StringView(name == QLatin1String("object") ? "data" : "src"));
+            media.kind = mediaKindOf(media.source, attributeOf(rest, QLatin1StringView("type")));
+            if (name == QLatin1String("object"))
+                media.end = through(QLatin1StringView("</object>"));
+        } else if (name == QLatin1String("video")) {
+            media.kind = HtmlMedia::Kind::Other;
+            media.end = through(QLatin1StringView("</video>"));
+        } else if (name == QLatin1String("a")) {
+            media.source = attributeOf(rest, QLatin1StringView("href"));
+            media.kind = HtmlMedia::Kind::Sound;
+            media.end = through(QLatin1StringView("</a>"));
+            wanted = mediaKindOf(media.source, attributeOf(rest, QLatin1StringView("type"))) ==
+                     HtmlMedia::Kind::Sound;
+        } else {
+            wanted = false;
+        }
+        if (wanted) {
+            found.append(media);
+            i = media.end;
+        } else {
+            i = close + 1;
+        }
+    }
+    return found;
+}
+
 QString withKeptSpaces(const QString &text)
 {
     QString out;

@@ -3,9 +3,14 @@
 #include "formats/readers.h"
 #include "formats/xmltree.h"
 
+#include "testfile/testfile.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -37,6 +42,10 @@ public:
     KvtmlReader(const QByteArray &bytes, const QString &sourceName)
         : m_xml(bytes), m_guard(m_xml), m_builder(sourceName)
     {
+        // Pictures and sounds are looked for beside a file on disk only: bytes from
+        // nowhere have no folder, and the working folder is none of theirs.
+        if (QFileInfo(sourceName).isFile())
+            m_folder = QFileInfo(sourceName).absolutePath();
     }
 
     Expected<Conversion> read();
@@ -48,13 +57,17 @@ private:
     // A text as Quorbel shows it: without the brackets KWordQuiz puts around the words
     // to fill in, which would otherwise be shown as they stand.
     QString entryText(const Node &translation);
+    // A picture or sound a translation names, as a file beside the vocabulary file; nothing,
+    // with a warning, when there is none there or it lies outside that folder.
+    QString mediaOf(const Node &translation, QStringView element, int line);
 
     QXmlStreamReader m_xml;
     XmlGuard m_guard;
     ConversionBuilder m_builder;
     QHash<QString, QString> m_languages; // identifier id -> name
     QStringList m_order;
-    bool m_images = false;
+    QString m_folder;      // of the file read; none for bytes from nowhere
+    int m_answerMedia = 0; // entries whose answer has a picture or sound
     bool m_extraLanguages = false;
     bool m_extras = false;
     int m_blanks = 0; // texts whose bracketed words were unmarked
@@ -91,6 +104,48 @@ void KvtmlReader::readEntries()
     }
 }
 
+QString KvtmlReader::mediaOf(const Node &translation, QStringView element, int line)
+{
+    const QString given = translation.childText(element).trimmed();
+    if (given.isEmpty())
+        return QString();
+    // KWordQuiz and Parley write URLs, a file's own or one relative to the vocabulary.
+    QString path = given;
+    const QUrl url(given);
+    if (url.isLocalFile()) {
+        path = url.toLocalFile();
+        // Beside the vocabulary, an absolute name is as good as a relative one.
+        if (!m_folder.isEmpty()) {
+            const QString relative = QDir(m_folder).relativeFilePath(path);
+            if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative))
+                path = relative;
+        }
+    }
+    Expected<QString> found = makeError(Error::Code::CannotOpen, QString());
+    if (m_folder.isEmpty()) {
+        m_builder.warn(line,
+                       QCoreApplication::translate(
+                           "Formats", "\u201C%1\u201D is not kept: the vocabulary was read from no folder.")
+                           .arg(given));
+        return QString();
+    }
+    found = mediaFilePath(m_folder, path);
+    if (!found && path.contains(u'%')) {
+        const QString decoded = QUrl::fromPercentEncoding(path.toUtf8());
+        if (const Expected<QString> again = mediaFilePath(m_folder, decoded)) {
+            found = again;
+            path = decoded;
+        }
+    }
+    if (!found) {
+        //: %1 is why, a whole sentence.
+        m_builder.warn(line, QCoreApplication::translate("Formats", "A picture or sound is not kept: %1")
+                                 .arg(found.error().message));
+        return QString();
+    }
+    return m_builder.addMediaFile(QString(path).replace(u'\\', u'/'), *found);
+}
+
 QString KvtmlReader::entryText(const Node &translation)
 {
     static const QRegularExpression bracketed(QStringLiteral("\\[([^\\[\\]]*)\\]"));
@@ -112,17 +167,22 @@ void KvtmlReader::readEntry(const Node &entry)
     }
     QString first;
     QString second;
+    QuestionMedia media;
     for (const auto &translation : entry.children) {
         if (translation->name != QLatin1String("translation"))
             continue;
         const QString id = translation->attribute(QLatin1StringView("id"));
-        if (id == m_order.at(0))
+        const bool hasMedia = translation->child(u"image") || translation->child(u"sound");
+        if (id == m_order.at(0)) {
             first = entryText(*translation);
-        else if (id == m_order.at(1))
+            media.picture = mediaOf(*translation, u"image", translation->line);
+            media.sound = mediaOf(*translation, u"sound", translation->line);
+        } else if (id == m_order.at(1)) {
             second = entryText(*translation);
-        else
+            m_answerMedia += hasMedia ? 1 : 0;
+        } else {
             m_extraLanguages = true;
-        m_images = m_images || translation->child(u"image") || translation->child(u"sound");
+        }
         for (const auto &part : translation->children)
             if (part->name != QLatin1String("text") && part->name != QLatin1String("image") &&
                 part->name != QLatin1String("sound") && part->name != QLatin1String("grade"))
@@ -132,10 +192,13 @@ void KvtmlReader::readEntry(const Node &entry)
         m_builder.warn(entry.line,
                        QCoreApplication::translate("Formats", "An entry without a %1 text is skipped.")
                            .arg(m_languages.value(m_order.at(0))));
-    else
+    else {
+        m_builder.setMedia(media);
         m_builder.add(entry.line,
                       kvtmlStationary(m_languages.value(m_order.at(0)), m_languages.value(m_order.at(1))),
                       first, second);
+        m_builder.setMedia({});
+    }
 }
 
 Expected<Conversion> KvtmlReader::read()
@@ -175,10 +238,12 @@ Expected<Conversion> KvtmlReader::read()
     if (!isKvtml)
         return makeError(Error::Code::Failed,
                          QCoreApplication::translate("Formats", "The file holds no KVTML vocabulary."));
-    if (m_images)
-        m_builder.warn(
-            0, QCoreApplication::translate(
-                   "Formats", "The images and sounds of the entries are dropped: Quorbel shows text only."));
+    if (m_answerMedia > 0)
+        m_builder.warn(0,
+                       QCoreApplication::translate(
+                           "Formats", "The pictures and sounds of the answers of %1 entry(ies) are not kept: "
+                                      "a question shows them, its answer has none.")
+                           .arg(m_answerMedia));
     if (m_extraLanguages)
         m_builder.note(0, QCoreApplication::translate(
                               "Formats", "Only the first two languages are kept; the others are dropped."));
@@ -275,11 +340,19 @@ Expected<Written> writeKvtml(const QString &givenTitle, const QVector<Question> 
     for (qsizetype i = 0; i < questions.size(); ++i) {
         xml.writeStartElement(QStringLiteral("entry"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-        const QString texts[] = {questions.at(i).fluid, questions.at(i).answer};
+        const Question &q = questions.at(i);
+        const QString texts[] = {q.fluid, q.answer};
         for (int id = 0; id < 2; ++id) {
             xml.writeStartElement(QStringLiteral("translation"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(id));
             xml.writeTextElement(QStringLiteral("text"), texts[id]);
+            // Named relative to the vocabulary, as a URL: the files lie beside it.
+            if (id == 0 && !q.picture.isEmpty())
+                xml.writeTextElement(QStringLiteral("image"),
+                                     QString::fromUtf8(QUrl::toPercentEncoding(q.picture, "/")));
+            if (id == 0 && !q.sound.isEmpty())
+                xml.writeTextElement(QStringLiteral("sound"),
+                                     QString::fromUtf8(QUrl::toPercentEncoding(q.sound, "/")));
             xml.writeEndElement();
         }
         xml.writeEndElement();
@@ -291,6 +364,16 @@ Expected<Written> writeKvtml(const QString &givenTitle, const QVector<Question> 
                      QCoreApplication::translate(
                          "Formats", "A vocabulary file has no wrong choices: the trainer draws its own.")});
     findings += noteOwnPartsLost(questions, QStringLiteral("KVTML"), false, false);
+    const auto described = std::count_if(questions.begin(), questions.end(), [](const Question &q) {
+        return !q.picture.isEmpty() && !q.pictureDescription.isEmpty();
+    });
+    if (described > 0)
+        findings.append(
+            {0, Severity::Warning,
+             QCoreApplication::translate("Formats", "The descriptions of the pictures of %1 "
+                                                    "question(s) are not kept: KVTML has no place "
+                                                    "for them.")
+                 .arg(described)});
     return Written{bytes, findings};
 }
 

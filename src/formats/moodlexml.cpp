@@ -7,7 +7,9 @@
 #include "formats/xmltree.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -59,6 +61,85 @@ double fractionOf(const QString &value)
         whole = whole * 10 + (c.unicode() - u'0');
     }
     return whole;
+}
+
+// A question's text with the picture and the sound it keeps, and what it drops.
+struct MoodleQuestionText
+{
+    MoodleText text; // hadImage: a picture (or anything but a sound) dropped
+    QuestionMedia media;
+    bool droppedSound = false;
+};
+
+const QString kPluginFile = QStringLiteral("@@PLUGINFILE@@/");
+
+// The <questiontext>: its first picture and first sound held as files in it
+// (<file encoding="base64">, named in the text by "@@PLUGINFILE@@/name"), and its text
+// without the links that only named the sound.
+MoodleQuestionText moodleQuestionText(const Node *node, ConversionBuilder &builder, int line)
+{
+    MoodleQuestionText result;
+    if (!node)
+        return result;
+    QString raw = node->childText(u"text");
+    const QString format = node->attribute(QLatin1StringView("format"));
+    const bool html = format == QLatin1String("html") || (format.isEmpty() && raw.contains(u'<'));
+    QHash<QString, QByteArray> files;
+    for (const auto &child : node->children) {
+        if (child->name != QLatin1String("file"))
+            continue;
+        const QString folder =
+            child->attribute(QLatin1StringView("path")).section(u'/', 0, -1, QString::SectionSkipEmpty);
+        const QString name = child->attribute(QLatin1StringView("name"));
+        if (child->attribute(QLatin1StringView("encoding")) != QLatin1String("base64") || name.isEmpty()) {
+            result.text.hadImage = true;
+            continue;
+        }
+        files.insert(folder.isEmpty() ? name : folder + u'/' + name,
+                     QByteArray::fromBase64(child->text.toLatin1()));
+    }
+    QSet<QString> used;
+    if (html) {
+        QVector<QPair<qsizetype, qsizetype>> cut;
+        for (const HtmlMedia &reference : htmlMedia(raw)) {
+            QString key;
+            if (reference.source.startsWith(kPluginFile))
+                key = QUrl::fromPercentEncoding(
+                    reference.source.mid(kPluginFile.size()).section(u'?', 0, 0).toUtf8());
+            const auto file = key.isEmpty() ? files.constEnd() : files.constFind(key);
+            const bool there = file != files.constEnd();
+            if (there && reference.kind == HtmlMedia::Kind::Picture && result.media.picture.isEmpty()) {
+                used.insert(key);
+                result.media.picture = builder.addMedia(line, key, *file);
+                result.media.description = reference.alt;
+                if (!result.media.picture.isEmpty())
+                    continue;
+            } else if (there && reference.kind == HtmlMedia::Kind::Sound && result.media.sound.isEmpty()) {
+                used.insert(key);
+                result.media.sound = builder.addMedia(line, key, *file);
+                cut.append({reference.start, reference.end});
+                continue;
+            }
+            // A link to a sound not kept stays, as the link's text.
+            if (reference.kind == HtmlMedia::Kind::Sound)
+                result.droppedSound =
+                    result.droppedSound ||
+                    !raw.mid(reference.start, 2).startsWith(QLatin1String("<a"), Qt::CaseInsensitive);
+            else
+                result.text.hadImage = true;
+        }
+        for (auto range = cut.crbegin(); range != cut.crend(); ++range)
+            raw.remove(range->first, range->second - range->first);
+        const PlainText plain = htmlToPlainText(raw);
+        result.text.text = plain.text;
+        result.text.hadMarkup = plain.hadMarkup;
+    } else {
+        result.text.text = raw.trimmed();
+    }
+    for (auto file = files.constBegin(); file != files.constEnd(); ++file)
+        if (!used.contains(file.key()))
+            result.text.hadImage = true;
+    return result;
 }
 
 bool hasText(const Node *node)
@@ -180,12 +261,22 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
                                .arg(type));
         return;
     }
-    const MoodleText text = moodleText(question.child(u"questiontext"));
-    // Moodle 1.9 named a question's picture in an element of its own.
+    MoodleQuestionText questionText = moodleQuestionText(question.child(u"questiontext"), builder, line);
+    const MoodleText &text = questionText.text;
+    // Moodle 1.9 named a question's picture in an element of its own, and held it in another.
     const Node *oldImage = question.child(u"image");
+    const Node *oldImageBytes = question.child(u"image_base64");
+    bool oldImageLost = oldImage && !oldImage->text.trimmed().isEmpty();
+    if (oldImageBytes && questionText.media.picture.isEmpty()) {
+        const QString name = oldImage ? oldImage->text.trimmed() : QString();
+        questionText.media.picture =
+            builder.addMedia(line, name.isEmpty() ? QStringLiteral("image.png") : name,
+                             QByteArray::fromBase64(oldImageBytes->text.toLatin1()));
+        oldImageLost = questionText.media.picture.isEmpty();
+    } else if (oldImageBytes) {
+        oldImageLost = true;
+    }
     MoodleLosses losses;
-    losses.image = text.hadImage || (oldImage && !oldImage->text.trimmed().isEmpty()) ||
-                   question.child(u"image_base64") != nullptr;
     losses.markup = text.hadMarkup;
     losses.feedback =
         hasText(question.child(u"generalfeedback")) || hasText(question.child(u"correctfeedback")) ||
@@ -193,16 +284,26 @@ void readMoodleQuestion(const Node &question, ConversionBuilder &builder)
     if (question.child(u"hint"))
         builder.warn(line, QCoreApplication::translate("Formats", "The hints of the question are dropped."));
 
+    builder.setMedia(questionText.media);
     if (type == QLatin1String("matching"))
         readMoodleMatching(question, text, losses, builder);
     else
         readMoodleAnswers(question, type, text, losses, builder);
+    builder.setMedia({});
     if (losses.feedback)
         builder.warn(line,
                      QCoreApplication::translate("Formats", "The feedback of the question is dropped."));
     if (losses.image)
         builder.warn(line, QCoreApplication::translate(
                                "Formats", "An image in the question is dropped: Quorbel shows text only."));
+    if (text.hadImage || oldImageLost)
+        builder.warn(line, QCoreApplication::translate(
+                               "Formats", "A picture in the question is dropped: Quorbel keeps one picture a "
+                                          "question, and only one the file holds."));
+    if (questionText.droppedSound)
+        builder.warn(line, QCoreApplication::translate(
+                               "Formats", "A sound in the question is dropped: Quorbel keeps one sound a "
+                                          "question, and only one the file holds."));
     if (losses.markup)
         builder.note(line,
                      QCoreApplication::translate(
@@ -216,6 +317,53 @@ void writeText(QXmlStreamWriter &xml, const QString &element, const QString &tex
     if (html)
         xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
     xml.writeTextElement(QStringLiteral("text"), html ? plainTextToHtml(text) : text);
+    xml.writeEndElement();
+}
+
+// The question's text as HTML with its picture and sound in it, each held by a <file> of
+// the question text and named by "@@PLUGINFILE@@/name", as Moodle exports them.
+void writeMoodleQuestionText(QXmlStreamWriter &xml, const Question &q, const QVector<MediaFile> &media,
+                             QVector<Finding> &findings)
+{
+    QString html = plainTextToHtml(questionText(q));
+    QVector<QPair<QString, QByteArray>> files;
+    const auto embed = [&](const QString &given) -> QString {
+        const std::optional<QByteArray> bytes = mediaForWriting(media, q, given, findings);
+        if (!bytes)
+            return QString();
+        QString name = safeMediaName(given);
+        for (int n = 2;
+             std::any_of(files.cbegin(), files.cend(), [&name](const auto &f) { return f.first == name; });
+             ++n)
+            name = numberedMediaName(safeMediaName(given), n);
+        files.append({name, *bytes});
+        return name;
+    };
+    const auto reference = [](const QString &name) {
+        return kPluginFile + QString::fromUtf8(QUrl::toPercentEncoding(name)).toHtmlEscaped();
+    };
+    if (!q.picture.isEmpty()) {
+        const QString name = embed(q.picture);
+        if (!name.isEmpty())
+            html += QStringLiteral("<p><img src=\"%1\" alt=\"%2\"></p>")
+                        .arg(reference(name), q.pictureDescription.toHtmlEscaped());
+    }
+    if (!q.sound.isEmpty()) {
+        const QString name = embed(q.sound);
+        if (!name.isEmpty())
+            html += QStringLiteral("<p><a href=\"%1\">%2</a></p>").arg(reference(name), name.toHtmlEscaped());
+    }
+    xml.writeStartElement(QStringLiteral("questiontext"));
+    xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+    xml.writeTextElement(QStringLiteral("text"), html);
+    for (const auto &[name, bytes] : std::as_const(files)) {
+        xml.writeStartElement(QStringLiteral("file"));
+        xml.writeAttribute(QStringLiteral("name"), name);
+        xml.writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
+        xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
+        xml.writeCharacters(QString::fromLatin1(bytes.toBase64()));
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
 }
 
@@ -427,6 +575,12 @@ Expected<Written> writeMoodleXml(const QString &givenTitle, const QVector<Questi
 
     const ExportLayout layout = layOutExport(questions, options);
     findings += layout.findings;
+    // A matching question's pairs are short texts; the pictures and sounds stay with the
+    // multiple-choice questions.
+    QVector<Question> paired;
+    for (const QVector<Question> &group : layout.groups)
+        paired += group;
+    findings += noteMediaLost(paired, QCoreApplication::translate("Formats", "a matching question"));
     int number = 0;
     for (const QVector<Question> &group : layout.groups) {
         enterCategory(group.first().category);
@@ -457,7 +611,7 @@ Expected<Written> writeMoodleXml(const QString &givenTitle, const QVector<Questi
         xml.writeAttribute(QStringLiteral("type"),
                            trueFalse ? QStringLiteral("truefalse") : QStringLiteral("multichoice"));
         writeMoodleName(xml, QStringLiteral("%1 %2").arg(title, q.number));
-        writeText(xml, QStringLiteral("questiontext"), questionText(q), true);
+        writeMoodleQuestionText(xml, q, options.media, findings);
         writeMoodleCommon(xml);
         if (trueFalse) {
             for (const QString &choice : {QStringLiteral("True"), QStringLiteral("False")}) {

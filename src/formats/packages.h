@@ -26,7 +26,8 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &sour
 Expected<Written> writeQtiPackage(const QString &title, const QVector<Question> &questions,
                                   const ExportOptions &options);
 
-// Reads the text of an Anki deck (.apkg: a zip around Anki's SQLite collection).
+// Reads an Anki deck (.apkg: a zip around Anki's SQLite collection): its basic notes,
+// with the picture and sound of their fronts through the deck's media map.
 // Only reading: Quorbel makes no decks.
 int recogniseApkg(const Sniff &sniff);
 Expected<Conversion> readApkg(const QByteArray &bytes, const QString &sourceName);

@@ -6,6 +6,7 @@
 #include "formats/xmltree.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamWriter>
 
@@ -81,6 +82,31 @@ const Node *findInteraction(const Node &node)
             return found;
     }
     return nullptr;
+}
+
+// The pictures (<img>, an <object> of an image) and sounds (an <object> of a sound) below
+// node, in the order of the document; feedback is no part of the question. Without
+// interactions: only the text around them, whose pictures are the question's own.
+void collectMedia(const Node &node, QVector<HtmlMedia> &found, bool interactions = true)
+{
+    for (const auto &child : node.children) {
+        if (child->name.isEmpty() || isFeedback(*child) ||
+            (!interactions && child->name.endsWith(QLatin1String("Interaction"))))
+            continue;
+        HtmlMedia media;
+        if (child->name == QLatin1String("img")) {
+            media.kind = HtmlMedia::Kind::Picture;
+            media.source = child->attribute(QLatin1StringView("src")).trimmed();
+            media.alt = child->attribute(QLatin1StringView("alt")).trimmed();
+            found.append(media);
+        } else if (child->name == QLatin1String("object")) {
+            media.source = child->attribute(QLatin1StringView("data")).trimmed();
+            media.kind = mediaKindOf(media.source, child->attribute(QLatin1StringView("type")));
+            found.append(media);
+            continue; // what an object holds stands in for it where it cannot be shown
+        }
+        collectMedia(*child, found, interactions);
+    }
 }
 
 const QString kQtiNamespace = QStringLiteral("http://www.imsglobal.org/xsd/imsqti_v2p1");
@@ -163,6 +189,7 @@ private:
     QHash<QString, QStringList> m_correct;
     ItemMarks m_marks;
     QString m_stem;
+    QtiItem m_media; // only its picture and sound
 };
 
 void QtiItemReader::readCorrectResponses()
@@ -271,7 +298,7 @@ void QtiItemReader::readInteraction(const Node &interaction)
 Expected<QtiItem> QtiItemReader::read(bool inPackage)
 {
     const auto finish = [this, inPackage] {
-        QtiItem item;
+        QtiItem item = m_media;
         if (inPackage)
             m_builder.leaveOutWindows1252Note();
         item.conversion = m_builder.finish();
@@ -303,6 +330,32 @@ Expected<QtiItem> QtiItemReader::read(bool inPackage)
                 .arg(m_name));
     else
         readInteraction(*interaction);
+    if (inPackage) {
+        // The question's first picture and first sound are kept; the package reads their files.
+        QVector<HtmlMedia> found;
+        collectMedia(*body, found);
+        QVector<HtmlMedia> asked; // around the interaction and in its prompt
+        collectMedia(*body, asked, false);
+        if (const Node *prompt = interaction->child(u"prompt"))
+            collectMedia(*prompt, asked);
+        int kept = 0;
+        for (const HtmlMedia &media : std::as_const(asked)) {
+            if (media.kind == HtmlMedia::Kind::Picture && m_media.picture.isEmpty() &&
+                !media.source.isEmpty()) {
+                m_media.picture = media.source;
+                m_media.pictureDescription = media.alt;
+                ++kept;
+            } else if (media.kind == HtmlMedia::Kind::Sound && m_media.sound.isEmpty() &&
+                       !media.source.isEmpty()) {
+                m_media.sound = media.source;
+                ++kept;
+            }
+        }
+        // plainOf counts every picture and object as one dropped.
+        m_marks.image = found.size() > kept;
+        if (m_builder.count() == 0)
+            m_media = QtiItem();
+    }
     if (m_marks.image)
         m_builder.warn(
             0, QCoreApplication::translate("Formats", "%1: an image is dropped: Quorbel shows text only.")
@@ -325,8 +378,33 @@ Expected<QtiItem> readItem(const QByteArray &bytes, const QString &itemName, boo
 
 // One item: the question with its choices, the correct one declared, scored by the
 // standard template.
+// A picture or a sound as an item names it: its place relative to the item, and for a sound
+// the MIME type an <object> must state.
+struct ItemMedia
+{
+    QString picture;
+    QString sound;
+    QString soundType;
+};
+
+QString soundType(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("mp3"))
+        return QStringLiteral("audio/mpeg");
+    if (suffix == QLatin1String("ogg") || suffix == QLatin1String("oga") || suffix == QLatin1String("opus"))
+        return QStringLiteral("audio/ogg");
+    if (suffix == QLatin1String("wav"))
+        return QStringLiteral("audio/wav");
+    if (suffix == QLatin1String("m4a") || suffix == QLatin1String("aac"))
+        return QStringLiteral("audio/mp4");
+    if (suffix == QLatin1String("flac"))
+        return QStringLiteral("audio/flac");
+    return QStringLiteral("audio/") + (suffix.isEmpty() ? QStringLiteral("basic") : suffix);
+}
+
 QByteArray writeQtiItem(const QString &id, const QString &itemTitle, const Question &q,
-                        const QStringList &offered)
+                        const QStringList &offered, const ItemMedia &media)
 {
     QByteArray bytes;
     QXmlStreamWriter x(&bytes);
@@ -354,6 +432,21 @@ QByteArray writeQtiItem(const QString &id, const QString &itemTitle, const Quest
     x.writeAttribute(QStringLiteral("baseType"), QStringLiteral("float"));
     x.writeEndElement();
     x.writeStartElement(QStringLiteral("itemBody"));
+    if (!media.picture.isEmpty()) {
+        x.writeStartElement(QStringLiteral("p"));
+        x.writeEmptyElement(QStringLiteral("img"));
+        x.writeAttribute(QStringLiteral("src"), media.picture);
+        x.writeAttribute(QStringLiteral("alt"), q.pictureDescription);
+        x.writeEndElement();
+    }
+    if (!media.sound.isEmpty()) {
+        x.writeStartElement(QStringLiteral("p"));
+        x.writeStartElement(QStringLiteral("object"));
+        x.writeAttribute(QStringLiteral("data"), media.sound);
+        x.writeAttribute(QStringLiteral("type"), media.soundType);
+        x.writeEndElement();
+        x.writeEndElement();
+    }
     x.writeStartElement(QStringLiteral("choiceInteraction"));
     x.writeAttribute(QStringLiteral("responseIdentifier"), QStringLiteral("RESPONSE"));
     x.writeAttribute(QStringLiteral("shuffle"), QStringLiteral("false"));
@@ -514,12 +607,43 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
         }
         m.writeEndElement();
     }
+    // Each picture and sound once, in a folder of its own beside the items' folder.
+    QHash<QString, QString> entries; // name among options.media -> entry in the package
+    QStringList entriesTaken;
+    QVector<Finding> mediaFindings;
+    const auto entryOf = [&](const Question &q, const QString &name) -> QString {
+        if (name.isEmpty())
+            return QString();
+        if (const auto known = entries.constFind(name); known != entries.constEnd())
+            return *known;
+        QString entry;
+        if (const std::optional<QByteArray> bytes = mediaForWriting(options.media, q, name, mediaFindings)) {
+            const QString fileName = safeMediaName(name);
+            entry = QStringLiteral("media/") + fileName;
+            for (int n = 2; entriesTaken.contains(entry); ++n)
+                entry = QStringLiteral("media/") + numberedMediaName(fileName, n);
+            entriesTaken << entry;
+            files.files.append({entry, *bytes});
+        }
+        entries.insert(name, entry);
+        return entry;
+    };
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
         const QString &id = ids.at(i);
         const QString &path = paths.at(i);
+        const QString picture = entryOf(q, q.picture);
+        const QString sound = entryOf(q, q.sound);
+        // The items lie in "items/", the media in "media/" beside it.
+        ItemMedia media;
+        if (!picture.isEmpty())
+            media.picture = QStringLiteral("../") + picture;
+        if (!sound.isEmpty()) {
+            media.sound = QStringLiteral("../") + sound;
+            media.soundType = soundType(sound);
+        }
         files.files.append(
-            {path, writeQtiItem(id, QStringLiteral("%1 %2").arg(title, q.number), q, choices.at(i))});
+            {path, writeQtiItem(id, QStringLiteral("%1 %2").arg(title, q.number), q, choices.at(i), media)});
 
         m.writeStartElement(QStringLiteral("resource"));
         m.writeAttribute(QStringLiteral("identifier"), id);
@@ -527,6 +651,11 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
         m.writeAttribute(QStringLiteral("href"), path);
         m.writeEmptyElement(QStringLiteral("file"));
         m.writeAttribute(QStringLiteral("href"), path);
+        for (const QString &entry : {picture, sound})
+            if (!entry.isEmpty()) {
+                m.writeEmptyElement(QStringLiteral("file"));
+                m.writeAttribute(QStringLiteral("href"), entry);
+            }
         m.writeEndElement();
     }
     m.writeEndElement();
@@ -535,7 +664,7 @@ Expected<QtiFiles> writeQtiFiles(const QString &givenTitle, const QVector<Questi
     files.files.prepend({QStringLiteral("imsmanifest.xml"), manifest});
     files.findings = joinedOnce(prepared.findings + safe.findings, again.findings) +
                      noteChoicesDrawn(questions, options) +
-                     noteOwnPartsLost(questions, QStringLiteral("QTI"), true, true);
+                     noteOwnPartsLost(questions, QStringLiteral("QTI"), true, true) + mediaFindings;
     return files;
 }
 

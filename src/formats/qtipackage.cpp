@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
@@ -184,6 +185,39 @@ QHash<QString, QString> readCategories(QuaZip &zip, qint64 &budget, const QStrin
     return categories;
 }
 
+// A picture or sound an item names (relative to the item), read from the package into the
+// builder; the name the question calls it by, or nothing with a warning when the package
+// does not hold it.
+QString packageMedia(QuaZip &zip, qint64 &budget, const QString &item, const QString &source,
+                     ConversionBuilder &builder)
+{
+    if (source.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(item).path();
+    QString name = entryName(folder, source);
+    if (name.isEmpty() || !zip.setCurrentFile(name)) {
+        // Authoring tools write "flag%20of%20France.png" as often as the name itself.
+        name = entryName(folder, QUrl::fromPercentEncoding(source.toUtf8()));
+        if (!name.isEmpty() && !zip.setCurrentFile(name))
+            name.clear();
+    }
+    if (name.isEmpty()) {
+        builder.warn(0, QCoreApplication::translate(
+                            "Formats", "%1: \u201C%2\u201D is missing from the package and is not kept.")
+                            .arg(item, source));
+        return QString();
+    }
+    const Expected<QByteArray> bytes = readZipEntry(zip, budget);
+    if (!bytes) {
+        builder.warn(0,
+                     QCoreApplication::translate("Formats", "%1: \u201C%2\u201D cannot be read (%3) and is "
+                                                            "not kept.")
+                         .arg(item, source, bytes.error().message));
+        return QString();
+    }
+    return builder.addMedia(0, name, *bytes);
+}
+
 } // namespace
 
 Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path)
@@ -251,6 +285,11 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
             continue;
         }
         builder.setCategory(categories.value(name));
+        QuestionMedia media;
+        media.picture = packageMedia(zip, budget, name, one->picture, builder);
+        media.description = one->pictureDescription;
+        media.sound = packageMedia(zip, budget, name, one->sound, builder);
+        builder.setMedia(media);
         for (const Question &q : std::as_const(one->conversion.questions))
             builder.add(0, q.stationary, q.fluid, q.answer, q.wrongChoices);
         // Lines inside an item mean nothing beside the package; the messages name the item.

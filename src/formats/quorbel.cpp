@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace quorbel {
@@ -95,6 +96,10 @@ Expected<Conversion> readQuorbel(const QByteArray &bytes, const QString &sourceN
     conversion.title = contents->title;
     conversion.questions = contents->questions;
     conversion.rules = contents->rules;
+    // Found now, through the folder the test lies in, so that a writer reads nothing else;
+    // bytes from nowhere have no folder, and the working folder is none of theirs.
+    if (QFileInfo(sourceName).isFile())
+        conversion.media = testMedia(QFileInfo(sourceName).absolutePath(), conversion.questions);
     return conversion;
 }
 

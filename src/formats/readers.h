@@ -48,6 +48,11 @@ Expected<Conversion> readKvtml(const QByteArray &bytes, const QString &sourceNam
 struct QtiItem
 {
     Conversion conversion;
+    // The picture and the sound of its question, as the item names them (relative to the
+    // item's place in the package), for the package to take from the zip.
+    QString picture;
+    QString pictureDescription;
+    QString sound;
 };
 Expected<QtiItem> readQtiPackageItem(const QByteArray &bytes, const QString &itemName);
 // An item an assessmentTest refers to, as the test names it (relative to the test's own

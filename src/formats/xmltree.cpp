@@ -143,6 +143,7 @@ XmlSafe xmlSafeQuestions(const QVector<Question> &questions, const QString &titl
         q.fluid = xmlSafe(q.fluid, &changed);
         q.answer = xmlSafe(q.answer, &changed);
         q.category = xmlSafe(q.category, &changed);
+        q.pictureDescription = xmlSafe(q.pictureDescription, &changed);
         for (QString &choice : q.wrongChoices)
             choice = xmlSafe(choice, &changed);
     }

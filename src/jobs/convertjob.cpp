@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace quorbel {
 
@@ -46,7 +49,7 @@ public:
     void writeJoined()
     {
         if (!m_request.toFolder && !m_joined.isEmpty())
-            write(m_request.output, m_title, m_joined, m_rulesDiffer ? TestRules{} : m_rules);
+            write(m_request.output, m_title, m_joined, m_rulesDiffer ? TestRules{} : m_rules, m_media);
     }
 
     ConvertOutcome take() { return std::move(m_outcome); }
@@ -66,7 +69,7 @@ private:
             m_outcome.notes.append(note);
             return;
         }
-        if (write(target, conversion.title, conversion.questions, conversion.rules))
+        if (write(target, conversion.title, conversion.questions, conversion.rules, conversion.media))
             m_taken << identity(target);
     }
 
@@ -79,17 +82,29 @@ private:
             m_rules = conversion.rules;
         else if (conversion.rules != m_rules)
             m_rulesDiffer = true;
+        // Two inputs may each have a "picture.png" of their own: the later one is renamed.
+        QHash<QString, QString> renamed;
+        for (const MediaFile &file : conversion.media) {
+            QString name = file.name;
+            for (int n = 2; findMedia(m_media, name); ++n)
+                name = numberedMediaName(file.name, n);
+            renamed.insert(file.name, name);
+            m_media.append({name, file.bytes, file.path});
+        }
         for (Question question : conversion.questions) {
             question.number = QString::number(m_joined.size() + 1);
+            question.picture = renamed.value(question.picture, question.picture);
+            question.sound = renamed.value(question.sound, question.sound);
             m_joined.append(question);
         }
     }
 
     bool write(const QString &path, const QString &title, const QVector<Question> &questions,
-               const TestRules &rules)
+               const TestRules &rules, const QVector<MediaFile> &media)
     {
         ExportOptions options = m_request.options;
         options.rules = rules;
+        options.media = media;
         QVector<Finding> told;
         const Expected<void> written = writeToTarget(
             path, QStringLiteral("converted.") + formatExtension(m_request.to),
@@ -111,6 +126,18 @@ private:
                          QCoreApplication::translate("Formats",
                                                      "The tests joined have different time limits or draws: "
                                                      "the joined test has none.")});
+        // A test or a vocabulary names its pictures and sounds as files beside it; a stream has no
+        // folder for them, so what it names is not there.
+        const auto withMedia =
+            std::count_if(questions.begin(), questions.end(), [](const Question &q) { return hasMedia(q); });
+        if ((m_request.to == Format::Quorbel || m_request.to == Format::Kvtml) && withMedia > 0 &&
+            (isStandardOutput(path) || isStream(path)))
+            told.append({0, Severity::Warning,
+                         QCoreApplication::translate("Formats",
+                                                     "The pictures and sounds of %1 question(s) are not "
+                                                     "written: they lie in a folder beside a file, and the "
+                                                     "output is no file.")
+                             .arg(withMedia)});
         if (m_request.to == Format::Quorbel)
             told += testFindings(title, questions, rules);
         findings(path, told);
@@ -139,6 +166,7 @@ private:
     QStringList m_taken; // inputs, and outputs written
     QString m_title;
     QVector<Question> m_joined;
+    QVector<MediaFile> m_media; // of the questions joined
     TestRules m_rules;
     bool m_rulesDiffer = false;
 };

@@ -19,6 +19,7 @@ ExportOutcome runExportJob(const ExportRequest &request, const JobProgress &prog
     }
     ExportOptions options = request.options;
     options.rules = read->rules;
+    options.media = testMedia(QFileInfo(request.testPath).absolutePath(), read->questions);
     const Expected<QVector<Finding>> written =
         writeQuestionFile(request.target, request.format, read->title, read->questions, options);
     if (!written) {

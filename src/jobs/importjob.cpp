@@ -58,6 +58,7 @@ ImportedFile importOne(const QString &path, const QString &folder)
     const QString target = freeTestPath(folder, QFileInfo(path).completeBaseName());
     ExportOptions options;
     options.rules = conversion->rules;
+    options.media = conversion->media;
     const Expected<QVector<Finding>> written =
         writeQuestionFile(target, Format::Quorbel, conversion->title, conversion->questions, options);
     if (!written) {

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                        Format::Kvtml};
     std::optional<Format> format = detectFormat(QString(), bytes.left(8192));
     // A deck is read through a database file in a temporary folder: too slow for this
-    // target's pace, and it is written by no format, so it gets a target of its own.
+    // target's pace, and it is written by no format, so it has a target of its own (fuzz_media).
     if (!format || *format == Format::Quorbel || *format == Format::Qti || *format == Format::Apkg)
         format = kReadable[data[0] % 5];
     (void)readQtiItem(bytes, QStringLiteral("item.xml"));
@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(careful.has_value());
         FUZZ_CHECK(quick->title == careful->title && quick->questions == careful->questions);
         FUZZ_CHECK(quick->findings.size() == careful->findings.size());
+        FUZZ_CHECK(quick->media.size() == careful->media.size());
+        for (qsizetype i = 0; i < quick->media.size(); ++i)
+            FUZZ_CHECK(quick->media.at(i).name == careful->media.at(i).name &&
+                       quick->media.at(i).bytes == careful->media.at(i).bytes);
         for (qsizetype i = 0; i < quick->findings.size(); ++i)
             FUZZ_CHECK(quick->findings.at(i).line == careful->findings.at(i).line &&
                        quick->findings.at(i).message == careful->findings.at(i).message);
