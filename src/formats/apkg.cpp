@@ -352,7 +352,7 @@ Expected<Conversion> readApkg(const QByteArray &bytes, const QString &path)
         const FieldText back = fieldText(fields.at(1));
         // The front's picture and sound go with the question; the back's would tell the answer
         // before it is given, and an answer has none.
-        QuestionMedia kept;
+        ReadMedia kept;
         QString why;
         if (!front.pictures.isEmpty()) {
             kept.picture = media.take(front.pictures.first().source, builder, why);

@@ -13,7 +13,7 @@ namespace quorbel {
 
 // The picture, its description and the sound of a question being read; the names are
 // those ConversionBuilder::addMedia gave.
-struct QuestionMedia
+struct ReadMedia
 {
     QString picture;
     QString description;
@@ -36,7 +36,7 @@ public:
     // paths, which finishWithCategoryPaths() makes names.
     void setCategory(const QString &category);
     // The picture and sound of the questions added from now on (none once cleared with {}).
-    void setMedia(const QuestionMedia &media) { m_media = media; }
+    void setMedia(const ReadMedia &media) { m_media = media; }
     // Keeps a file the file being read holds and returns the name the questions call it
     // by: its own name made safe, numbered when another file of the same name but other
     // bytes came first. Nothing, with a warning, for a file larger than a test may show.
@@ -69,7 +69,7 @@ private:
     QString m_sourceName;
     Conversion m_result;
     QString m_category;
-    QuestionMedia m_media;
+    ReadMedia m_media;
     QHash<QString, qsizetype> m_mediaIndex; // names of m_result.media
     QStringList m_categoriesSeen;           // in the order the file names them, each once
     int m_beyondWindows1252 = 0;            // questions with characters Windows-1252 cannot hold

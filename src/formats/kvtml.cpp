@@ -167,7 +167,7 @@ void KvtmlReader::readEntry(const Node &entry)
     }
     QString first;
     QString second;
-    QuestionMedia media;
+    ReadMedia media;
     for (const auto &translation : entry.children) {
         if (translation->name != QLatin1String("translation"))
             continue;

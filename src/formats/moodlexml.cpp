@@ -67,7 +67,7 @@ double fractionOf(const QString &value)
 struct MoodleQuestionText
 {
     MoodleText text; // hadImage: a picture (or anything but a sound) dropped
-    QuestionMedia media;
+    ReadMedia media;
     bool droppedSound = false;
 };
 

@@ -285,7 +285,7 @@ Expected<Conversion> readQtiPackage(const QByteArray &bytes, const QString &path
             continue;
         }
         builder.setCategory(categories.value(name));
-        QuestionMedia media;
+        ReadMedia media;
         media.picture = packageMedia(zip, budget, name, one->picture, builder);
         media.description = one->pictureDescription;
         media.sound = packageMedia(zip, budget, name, one->sound, builder);
