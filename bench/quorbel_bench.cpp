@@ -606,13 +606,12 @@ void letPaint()
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-// The program's main window as a student meets it, the test at path picked through
-// the chooser as a click would pick it.
-int windowWithTest(const QString &path)
+// The environment the window benchmarks run the program in: a home of their own, the
+// real clock, a fixed seed, and messages printed rather than shown.
+Environment windowEnvironment(const QString &home)
 {
-    QTemporaryDir home;
     Environment env;
-    env.driveRoot = home.path();
+    env.driveRoot = home;
     env.now = [] { return QDateTime::currentDateTime(); };
     env.seed = [] { return quint64(20240302); };
     env.quit = [](int) {};
@@ -622,6 +621,15 @@ int windowWithTest(const QString &path)
         QTextStream(stderr) << title << ": " << text << Qt::endl;
     };
     env.ask = [](const QString &, const QString &) { return false; };
+    return env;
+}
+
+// The program's main window as a student meets it, the test at path picked through
+// the chooser as a click would pick it.
+int windowWithTest(const QString &path)
+{
+    QTemporaryDir home;
+    Environment env = windowEnvironment(home.path());
     Program program(env);
     if (!program.start())
         return 1;
@@ -648,17 +656,7 @@ int windowWithTest(const QString &path)
 int pageTest(const QString &path)
 {
     QTemporaryDir home;
-    Environment env;
-    env.driveRoot = home.path();
-    env.now = [] { return QDateTime::currentDateTime(); };
-    env.seed = [] { return quint64(20240302); };
-    env.quit = [](int) {};
-    env.beep = [] {};
-    env.openUrl = [](const QUrl &) { return false; };
-    env.showMessage = [](const QString &title, const QString &text) {
-        QTextStream(stderr) << title << ": " << text << Qt::endl;
-    };
-    env.ask = [](const QString &, const QString &) { return false; };
+    Environment env = windowEnvironment(home.path());
     Program program(env);
     if (!program.start())
         return 1;
