@@ -781,7 +781,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation>Mit --report: csv (Standard), html, json (für Skripte; das Schema steht in der README) oder pdf (braucht -o).</translation>
+        <translation type="vanished">Mit --report: csv (Standard), html, json (für Skripte; das Schema steht in der README) oder pdf (braucht -o).</translation>
     </message>
     <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
@@ -886,7 +886,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation>Jede Ergebnisdatei in oder unter ORDNER lesen und die Tabellen der Versuche und Fragen schreiben, ohne ein Fenster zu öffnen. Exit-Status 1, wenn nichts gelesen oder geschrieben werden konnte.</translation>
+        <translation type="vanished">Jede Ergebnisdatei in oder unter ORDNER lesen und die Tabellen der Versuche und Fragen schreiben, ohne ein Fenster zu öffnen. Exit-Status 1, wenn nichts gelesen oder geschrieben werden konnte.</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -1007,6 +1007,54 @@ Die Testprüfung fand außerdem:
     <message>
         <source>Switch the tests&apos; time limits off for this sitting.</source>
         <translation>Die Zeitlimits der Tests für diese Sitzung abschalten.</translation>
+    </message>
+    <message>
+        <source>With --report: csv (the default), html, json (for scripts; its schema is in the README), pdf (needs -o), moodle-grades (Moodle&apos;s grade import CSV) or xapi (xAPI statements as JSON).</source>
+        <translation>Mit --report: csv (Standard), html, json (für Skripte; das Schema steht im README), pdf (braucht -o), moodle-grades (CSV für den Notenimport von Moodle) oder xapi (xAPI-Statements als JSON).</translation>
+    </message>
+    <message>
+        <source>With --report --format xapi: the score in percent from which an attempt is passed; without it, attempts are completed.</source>
+        <translation>Mit --report --format xapi: die Punktzahl in Prozent, ab der ein Versuch bestanden ist; ohne sie sind Versuche abgeschlossen (completed).</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>PROZENT</translation>
+    </message>
+    <message>
+        <source>With --upload-results or --outbox: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
+        <translation>Mit --upload-results oder --outbox: der Ergebnisserver, postgresql://user@host:port/database, statt des Servers aus den Einstellungen. Das Passwort kommt aus der PostgreSQL-Passwortdatei oder den Einstellungen, nie von der Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>No results server: name one with --results-server URL or in the settings (results/server).</source>
+        <translation>Kein Ergebnisserver: Geben Sie einen mit --results-server URL oder in den Einstellungen (results/server) an.</translation>
+    </message>
+    <message>
+        <source>The results server %1 is up to date (version %2).</source>
+        <translation>Der Ergebnisserver %1 ist auf dem neuesten Stand (Version %2).</translation>
+    </message>
+    <message>
+        <source>The results server %1 was set up: version %2 to %3.</source>
+        <translation>Der Ergebnisserver %1 wurde eingerichtet: Version %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>%1 results files, %2 attempts: %3 new on the server, %4 there already.</source>
+        <translation>%1 Ergebnisdateien, %2 Versuche: %3 neu auf dem Server, %4 schon vorhanden.</translation>
+    </message>
+    <message>
+        <source>Read every results file in or below FOLDER (or every attempt on a results server, postgresql://user@host/database) and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
+        <translation>Jede Ergebnisdatei in oder unter ORDNER (oder jeden Versuch auf einem Ergebnisserver, postgresql://user@host/database) lesen und die Tabellen der Versuche und Fragen schreiben, ohne ein Fenster zu öffnen. Exit-Status 1, wenn nichts gelesen oder geschrieben werden konnte.</translation>
+    </message>
+    <message>
+        <source>Create or upgrade the results server&apos;s tables and its roles quorbel_student and quorbel_teacher at URL. Running it again changes nothing.</source>
+        <translation>Die Tabellen des Ergebnisservers unter URL und seine Rollen quorbel_student und quorbel_teacher anlegen oder aktualisieren. Ein erneuter Aufruf ändert nichts.</translation>
+    </message>
+    <message>
+        <source>Bring every results file in or below FOLDER (and the further folders given) to the results server; an attempt it has already is not added again.</source>
+        <translation>Jede Ergebnisdatei in oder unter ORDNER (und den weiteren angegebenen Ordnern) auf den Ergebnisserver bringen; ein Versuch, den er schon hat, wird nicht noch einmal hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>List the attempts of this machine that have not yet reached the results server (with --results-server: send them first). Exit status 1 when some wait.</source>
+        <translation>Die Versuche dieses Rechners auflisten, die den Ergebnisserver noch nicht erreicht haben (mit --results-server: sie zuerst senden). Exit-Status 1, wenn welche warten.</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1419,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation>Die Bilder und Töne der Einträge werden weggelassen: Quorbel zeigt nur Text.</translation>
+        <translation type="vanished">Die Bilder und Töne der Einträge werden weggelassen: Quorbel zeigt nur Text.</translation>
     </message>
     <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
@@ -1601,7 +1649,7 @@ Die Testprüfung fand außerdem:
     </message>
     <message>
         <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
-        <translation>Notiz %1 hat ein Bild oder einen Ton; Bilder und Töne werden noch nicht übernommen.</translation>
+        <translation type="vanished">Notiz %1 hat ein Bild oder einen Ton; Bilder und Töne werden noch nicht übernommen.</translation>
     </message>
     <message>
         <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
@@ -1622,6 +1670,99 @@ Die Testprüfung fand außerdem:
     <message>
         <source>Quorbel reads %1 files but does not write them.</source>
         <translation>Quorbel liest %1-Dateien, schreibt sie aber nicht.</translation>
+    </message>
+    <message>
+        <source>the deck does not hold it</source>
+        <translation>der Stapel enthält die Datei nicht</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>The picture “%1” of note %2 is not kept: %3.</source>
+        <translation>Das Bild „%1“ der Notiz %2 wird nicht übernommen: %3.</translation>
+    </message>
+    <message>
+        <source>The sound “%1” of note %2 is not kept: %3.</source>
+        <translation>Der Ton „%1“ der Notiz %2 wird nicht übernommen: %3.</translation>
+    </message>
+    <message>
+        <source>Note %1 asks with more than one picture or sound; only the first picture and the first sound are kept.</source>
+        <translation>Notiz %1 fragt mit mehr als einem Bild oder Ton; nur das erste Bild und der erste Ton werden übernommen.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of the answer of note %1 are not kept: a question shows them, its answer has none.</source>
+        <translation>Die Bilder und Töne der Antwort von Notiz %1 werden nicht übernommen: Eine Frage zeigt sie, ihre Antwort hat keine.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than %2 MiB, too large to show, and is not kept.</source>
+        <translation>Die Datei „%1“ ist größer als %2 MiB, zu groß zum Anzeigen, und wird nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>die Datei ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>“%1” of question %2 cannot be read (%3) and is not kept.</source>
+        <translation>„%1“ der Frage %2 kann nicht gelesen werden (%3) und wird nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The pictures of %1 question(s) are not kept: %2 has no place for them (question %3).</source>
+        <translation>Die Bilder von %1 Frage(n) werden nicht übernommen: %2 hat keinen Platz für sie (Frage %3).</translation>
+    </message>
+    <message>
+        <source>The sounds of %1 question(s) are not kept: %2 has no place for them (question %3).</source>
+        <translation>Die Töne von %1 Frage(n) werden nicht übernommen: %2 hat keinen Platz für sie (Frage %3).</translation>
+    </message>
+    <message>
+        <source>“%1” is not kept: the vocabulary was read from no folder.</source>
+        <translation>„%1“ wird nicht übernommen: Der Wortschatz wurde aus keinem Ordner gelesen.</translation>
+    </message>
+    <message>
+        <source>A picture or sound is not kept: %1</source>
+        <extracomment>%1 is why, a whole sentence.</extracomment>
+        <translation>Ein Bild oder Ton wird nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of the answers of %1 entry(ies) are not kept: a question shows them, its answer has none.</source>
+        <translation>Die Bilder und Töne der Antworten von %1 Eintrag/Einträgen werden nicht übernommen: Eine Frage zeigt sie, ihre Antwort hat keine.</translation>
+    </message>
+    <message>
+        <source>The descriptions of the pictures of %1 question(s) are not kept: KVTML has no place for them.</source>
+        <translation>Die Beschreibungen der Bilder von %1 Frage(n) werden nicht übernommen: KVTML hat keinen Platz für sie.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>A picture in the question is dropped: Quorbel keeps one picture a question, and only one the file holds.</source>
+        <translation>Ein Bild der Frage wird weggelassen: Quorbel behält ein Bild je Frage, und nur eines, das die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>A sound in the question is dropped: Quorbel keeps one sound a question, and only one the file holds.</source>
+        <translation>Ein Ton der Frage wird weggelassen: Quorbel behält einen Ton je Frage, und nur einen, den die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>eine Zuordnungsfrage</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is missing from the package and is not kept.</source>
+        <translation>%1: „%2“ fehlt im Paket und wird nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” cannot be read (%3) and is not kept.</source>
+        <translation>%1: „%2“ kann nicht gelesen werden (%3) und wird nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of %1 question(s) are not written: they lie in a folder beside a file, and the output is no file.</source>
+        <translation>Die Bilder und Töne von %1 Frage(n) werden nicht geschrieben: Sie liegen in einem Ordner neben einer Datei, und die Ausgabe ist keine Datei.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1810,10 @@ Die Testprüfung fand außerdem:
         <source>“%1” has no questions to print.</source>
         <extracomment>%1 is the test&apos;s path.</extracomment>
         <translation>„%1“ hat keine Fragen zum Drucken.</translation>
+    </message>
+    <message>
+        <source>picture not printed</source>
+        <translation>Bild nicht gedruckt</translation>
     </message>
 </context>
 <context>
@@ -1926,6 +2071,73 @@ Letzte Antwort: %4</translation>
         <source>question %1 is numbered %2, not in order from 1 as the results are written; a double quote left open may have run records together</source>
         <translation>Frage %1 hat die Nummer %2, nicht fortlaufend ab 1, wie die Ergebnisse geschrieben werden; ein offen gebliebenes doppeltes Anführungszeichen hat vielleicht Sätze zusammenlaufen lassen</translation>
     </message>
+    <message>
+        <source>no new file could be made in %1</source>
+        <translation>in %1 konnte keine neue Datei angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsServer</name>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is no attempt waiting for the server</source>
+        <translation>%1 ist kein Versuch, der auf den Server wartet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>“%1” is no results server: write postgresql://user@host/database.</source>
+        <translation>„%1“ ist kein Ergebnisserver: Schreiben Sie postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>The results server’s address holds a password. Put the password in the PostgreSQL password file (~/.pgpass) or the program’s settings instead, never in the address.</source>
+        <translation>Die Adresse des Ergebnisservers enthält ein Passwort. Legen Sie das Passwort stattdessen in der PostgreSQL-Passwortdatei (~/.pgpass) oder in den Einstellungen des Programms ab, nie in der Adresse.</translation>
+    </message>
+    <message>
+        <source>“%1” is no port of a results server.</source>
+        <translation>„%1“ ist kein Port eines Ergebnisservers.</translation>
+    </message>
+    <message>
+        <source>The results server’s address has an option Quorbel does not know: “%1”.</source>
+        <translation>Die Adresse des Ergebnisservers hat eine Option, die Quorbel nicht kennt: „%1“.</translation>
+    </message>
+    <message>
+        <source>The results server’s address needs a user, a host and a database: postgresql://user@host/database.</source>
+        <translation>Die Adresse des Ergebnisservers braucht einen Benutzer, einen Host und eine Datenbank: postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>“%1” is no sslmode: use require, verify-ca or verify-full.</source>
+        <translation>„%1“ ist kein sslmode: Verwenden Sie require, verify-ca oder verify-full.</translation>
+    </message>
+    <message>
+        <source>Qt’s PostgreSQL driver (QPSQL) is not installed, so the results server cannot be reached.</source>
+        <translation>Der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert, daher ist der Ergebnisserver nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The results server %1 cannot be reached: %2</source>
+        <translation>Der Ergebnisserver %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The results server refused to set up: %1 (in %2)</source>
+        <translation>Der Ergebnisserver hat die Einrichtung verweigert: %1 (in %2)</translation>
+    </message>
+    <message>
+        <source>The results server’s tables are of version %1, newer than this program knows (%2): update Quorbel.</source>
+        <translation>Die Tabellen des Ergebnisservers haben Version %1, neuer als dieses Programm kennt (%2): Aktualisieren Sie Quorbel.</translation>
+    </message>
+    <message>
+        <source>the file is too large to be results</source>
+        <translation>die Datei ist zu groß, um Ergebnisse zu sein</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no results block to send</source>
+        <translation>%1, Zeile %2: kein Ergebnisblock zum Senden</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -2120,6 +2332,45 @@ Letzte Antwort: %4</translation>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Fragendateien (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel</name>
+    <message>
+        <source>The drawing is larger than a question&apos;s picture may be.</source>
+        <translation>Die Zeichnung ist größer, als das Bild einer Frage sein darf.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
+        <translation>Die Zeichnung ist komprimiert; nur eine unkomprimierte Zeichnung kann geprüft und angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
+        <translation>Die Zeichnung ist nicht in UTF-8 geschrieben, der einzigen Kodierung, die geprüft und angezeigt werden kann.</translation>
+    </message>
+    <message>
+        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
+        <translation>Die Zeichnung deklariert Entitäten, die das Bild einer Frage nie braucht.</translation>
+    </message>
+    <message>
+        <source>The drawing refers to a file or an address outside itself.</source>
+        <translation>Die Zeichnung verweist auf eine Datei oder Adresse außerhalb ihrer selbst.</translation>
+    </message>
+    <message>
+        <source>The picture file is missing.</source>
+        <translation>Die Bilddatei fehlt.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>Das Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a picture this program can show.</source>
+        <translation>Die Datei ist kein Bild, das dieses Programm anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
+        <translation>Das Bild hat %1 × %2 Pixel, mehr als das Bild einer Frage haben darf.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2805,14 @@ Letzte Antwort: %4</translation>
         <extracomment>A cell of the answers as a screen reader reads it: the column&apos;s title, then the cell.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>&amp;Grades for Moodle...</source>
+        <translation>&amp;Noten für Moodle...</translation>
+    </message>
+    <message>
+        <source>The grades were saved in %1.</source>
+        <translation>Die Noten wurden in %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -2912,6 +3171,132 @@ Ihre Änderungen sind noch da, und die Datei ist unverändert.</translation>
         <source>The checker finds nothing to mend.</source>
         <translation>Die Testprüfung findet nichts zu beheben.</translation>
     </message>
+    <message>
+        <source>“%1” cannot be read: %2</source>
+        <extracomment>%1 is the path of a picture or sound, %2 the system&apos;s reason.</extracomment>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be made.</source>
+        <extracomment>%1 is the path of the folder beside the test.</extracomment>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose Sound</source>
+        <translation>Ton auswählen</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a)</source>
+        <translation>Töne (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a)</translation>
+    </message>
+    <message>
+        <source>Picture and sound</source>
+        <translation>Bild und Ton</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Bild aus&amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Picture</source>
+        <translation>Bild ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Descr&amp;iption:</source>
+        <translation>Beschre&amp;ibung:</translation>
+    </message>
+    <message>
+        <source>Choose S&amp;ound...</source>
+        <translation>Ton &amp;auswählen...</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Ton entfernen</translation>
+    </message>
+    <message>
+        <source>Picture of the selected question</source>
+        <translation>Bild der ausgewählten Frage</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Bildbeschreibung</translation>
+    </message>
+    <message>
+        <source>What the picture shows, for students who cannot see it</source>
+        <translation>Was das Bild zeigt, für alle, die es nicht sehen können</translation>
+    </message>
+    <message>
+        <source>A picture from elsewhere is copied into a folder beside the test</source>
+        <translation>Ein Bild von anderswo wird in einen Ordner neben dem Test kopiert</translation>
+    </message>
+    <message>
+        <source>A sound from elsewhere is copied into a folder beside the test</source>
+        <translation>Ein Ton von anderswo wird in einen Ordner neben dem Test kopiert</translation>
+    </message>
+    <message>
+        <source>Take pictures and sounds along</source>
+        <translation>Bilder und Töne mitnehmen</translation>
+    </message>
+    <message>
+        <source>Picture not taken</source>
+        <translation>Bild nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Sound not taken</source>
+        <translation>Ton nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Save the test first: its pictures and sounds are kept in a folder beside it.</source>
+        <translation>Speichern Sie zuerst den Test: Seine Bilder und Töne werden in einem Ordner daneben aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a file that can be read.</source>
+        <extracomment>%1 is the path of the file chosen.</extracomment>
+        <translation>„%1“ ist keine Datei, die gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than %2 MB, too large to show or play in a test.</source>
+        <extracomment>%1 is the path of the file chosen, %2 the largest size taken in megabytes.</extracomment>
+        <translation>„%1“ ist größer als %2 MB, zu groß, um es in einem Test anzuzeigen oder abzuspielen.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be shown: %2</source>
+        <extracomment>%1 is the path of the file chosen, %2 why it cannot be shown.</extracomment>
+        <translation>„%1“ kann nicht angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>Replace &amp;Picture...</source>
+        <translation>Anderes Bild aus&amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Replace S&amp;ound...</source>
+        <translation>Anderen Ton &amp;auswählen...</translation>
+    </message>
+    <message>
+        <source>No sound</source>
+        <extracomment>%1 is the sound&apos;s file name.</extracomment>
+        <translation>Kein Ton</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Ton: %1</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ExportTestWindow</name>
@@ -3063,6 +3448,54 @@ Ihre Änderungen sind noch da, und die Datei ist unverändert.</translation>
         <source>“%1” cannot be taken as a test. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, a full sentence.</extracomment>
         <translation>„%1“ kann nicht als Test gestartet werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::MediaPane</name>
+    <message>
+        <source>Click to see the picture larger</source>
+        <translation>Klicken, um das Bild größer zu sehen</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound</source>
+        <translation>&amp;Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Play the question&apos;s sound (F6)</source>
+        <translation>Den Ton der Frage abspielen (F6)</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played: %1</source>
+        <extracomment>%1 is why the sound cannot be played, as the system says it.</extracomment>
+        <translation>Der Ton kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>&amp;Ton erneut abspielen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown. %1</source>
+        <translation>Das Bild kann nicht angezeigt werden. %1</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Wird abgespielt</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::NameCompletion</name>
+    <message>
+        <source>Only the names on the class list can take this test, and “%1” is not one of them. Type part of your name and choose it from the list that opens; ask your teacher if it is not there.</source>
+        <extracomment>%1 is the name the student typed.</extracomment>
+        <translation>Nur die Namen auf der Klassenliste können diesen Test ablegen, und „%1“ gehört nicht dazu. Tippen Sie einen Teil Ihres Namens ein und wählen Sie ihn aus der Liste, die sich öffnet; fragen Sie Ihre Lehrkraft, wenn er nicht darin steht.</translation>
     </message>
 </context>
 <context>
@@ -3541,6 +3974,10 @@ wiederholen</translation>
         <source>Read aloud needs a speech service, such as speech-dispatcher; none was found.</source>
         <translation>Vorlesen braucht einen Sprachdienst wie speech-dispatcher; keiner wurde gefunden.</translation>
     </message>
+    <message>
+        <source>Class List</source>
+        <translation>Klassenliste</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -3872,6 +4309,22 @@ Ihre Fragen sind noch in der Testerstellung. Prüfen Sie, ob der Ordner „%2“
     <message>
         <source>Change settings</source>
         <translation>Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Bildbeschreibung</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Remove the picture of row %1</source>
+        <translation>Das Bild der Zeile %1 entfernen</translation>
     </message>
 </context>
 </TS>

@@ -781,7 +781,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation>Con --report: csv (predeterminado), html, json (para scripts; su esquema está en el README) o pdf (necesita -o).</translation>
+        <translation type="vanished">Con --report: csv (predeterminado), html, json (para scripts; su esquema está en el README) o pdf (necesita -o).</translation>
     </message>
     <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
@@ -886,7 +886,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation>Lee todos los archivos de resultados de CARPETA y sus subcarpetas y escribe las tablas de intentos y de preguntas sin abrir ninguna ventana. Código de salida 1 cuando no se pudo leer o escribir nada.</translation>
+        <translation type="vanished">Lee todos los archivos de resultados de CARPETA y sus subcarpetas y escribe las tablas de intentos y de preguntas sin abrir ninguna ventana. Código de salida 1 cuando no se pudo leer o escribir nada.</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -1007,6 +1007,54 @@ El verificador de pruebas también encontró:
     <message>
         <source>Switch the tests&apos; time limits off for this sitting.</source>
         <translation>Desactiva los límites de tiempo de las pruebas en esta sesión.</translation>
+    </message>
+    <message>
+        <source>With --report: csv (the default), html, json (for scripts; its schema is in the README), pdf (needs -o), moodle-grades (Moodle&apos;s grade import CSV) or xapi (xAPI statements as JSON).</source>
+        <translation>Con --report: csv (predeterminado), html, json (para scripts; su esquema está en el README), pdf (requiere -o), moodle-grades (CSV de importación de calificaciones de Moodle) o xapi (declaraciones xAPI en JSON).</translation>
+    </message>
+    <message>
+        <source>With --report --format xapi: the score in percent from which an attempt is passed; without it, attempts are completed.</source>
+        <translation>Con --report --format xapi: la puntuación en porcentaje a partir de la cual un intento está aprobado (passed); sin ella, los intentos quedan completados (completed).</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>PORCENTAJE</translation>
+    </message>
+    <message>
+        <source>With --upload-results or --outbox: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
+        <translation>Con --upload-results o --outbox: el servidor de resultados, postgresql://user@host:port/database, en lugar del de los ajustes. La contraseña sale del archivo de contraseñas de PostgreSQL o de los ajustes, nunca de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>No results server: name one with --results-server URL or in the settings (results/server).</source>
+        <translation>No hay servidor de resultados: indique uno con --results-server URL o en los ajustes (results/server).</translation>
+    </message>
+    <message>
+        <source>The results server %1 is up to date (version %2).</source>
+        <translation>El servidor de resultados %1 está al día (versión %2).</translation>
+    </message>
+    <message>
+        <source>The results server %1 was set up: version %2 to %3.</source>
+        <translation>El servidor de resultados %1 se ha configurado: de la versión %2 a la %3.</translation>
+    </message>
+    <message>
+        <source>%1 results files, %2 attempts: %3 new on the server, %4 there already.</source>
+        <translation>%1 archivos de resultados, %2 intentos: %3 nuevos en el servidor, %4 ya estaban.</translation>
+    </message>
+    <message>
+        <source>Read every results file in or below FOLDER (or every attempt on a results server, postgresql://user@host/database) and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
+        <translation>Lee todos los archivos de resultados de CARPETA y sus subcarpetas (o todos los intentos de un servidor de resultados, postgresql://user@host/database) y escribe las tablas de intentos y de preguntas sin abrir ninguna ventana. Código de salida 1 cuando no se pudo leer ni escribir nada.</translation>
+    </message>
+    <message>
+        <source>Create or upgrade the results server&apos;s tables and its roles quorbel_student and quorbel_teacher at URL. Running it again changes nothing.</source>
+        <translation>Crea o actualiza las tablas del servidor de resultados en URL y sus roles quorbel_student y quorbel_teacher. Volver a ejecutarlo no cambia nada.</translation>
+    </message>
+    <message>
+        <source>Bring every results file in or below FOLDER (and the further folders given) to the results server; an attempt it has already is not added again.</source>
+        <translation>Lleva al servidor de resultados todos los archivos de resultados de CARPETA y sus subcarpetas (y de las demás carpetas indicadas); un intento que ya tiene no se vuelve a añadir.</translation>
+    </message>
+    <message>
+        <source>List the attempts of this machine that have not yet reached the results server (with --results-server: send them first). Exit status 1 when some wait.</source>
+        <translation>Enumera los intentos de este equipo que aún no han llegado al servidor de resultados (con --results-server: los envía primero). Código de salida 1 cuando alguno espera.</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1419,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation>Se descartan las imágenes y los sonidos de las entradas: Quorbel solo muestra texto.</translation>
+        <translation type="vanished">Se descartan las imágenes y los sonidos de las entradas: Quorbel solo muestra texto.</translation>
     </message>
     <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
@@ -1601,7 +1649,7 @@ El verificador de pruebas también encontró:
     </message>
     <message>
         <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
-        <translation>La nota %1 tiene una imagen o un sonido; las imágenes y los sonidos aún no se conservan.</translation>
+        <translation type="vanished">La nota %1 tiene una imagen o un sonido; las imágenes y los sonidos aún no se conservan.</translation>
     </message>
     <message>
         <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
@@ -1622,6 +1670,99 @@ El verificador de pruebas también encontró:
     <message>
         <source>Quorbel reads %1 files but does not write them.</source>
         <translation>Quorbel lee archivos %1 pero no los escribe.</translation>
+    </message>
+    <message>
+        <source>the deck does not hold it</source>
+        <translation>el mazo no contiene el archivo</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The picture “%1” of note %2 is not kept: %3.</source>
+        <translation>La imagen “%1” de la nota %2 no se conserva: %3.</translation>
+    </message>
+    <message>
+        <source>The sound “%1” of note %2 is not kept: %3.</source>
+        <translation>El sonido “%1” de la nota %2 no se conserva: %3.</translation>
+    </message>
+    <message>
+        <source>Note %1 asks with more than one picture or sound; only the first picture and the first sound are kept.</source>
+        <translation>La nota %1 pregunta con más de una imagen o sonido; solo se conservan la primera imagen y el primer sonido.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of the answer of note %1 are not kept: a question shows them, its answer has none.</source>
+        <translation>Las imágenes y los sonidos de la respuesta de la nota %1 no se conservan: una pregunta los muestra, su respuesta no tiene.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than %2 MiB, too large to show, and is not kept.</source>
+        <translation>El archivo “%1” supera los %2 MiB, es demasiado grande para mostrarlo y no se conserva.</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>el archivo no está</translation>
+    </message>
+    <message>
+        <source>“%1” of question %2 cannot be read (%3) and is not kept.</source>
+        <translation>“%1” de la pregunta %2 no se puede leer (%3) y no se conserva.</translation>
+    </message>
+    <message>
+        <source>The pictures of %1 question(s) are not kept: %2 has no place for them (question %3).</source>
+        <translation>Las imágenes de %1 pregunta(s) no se conservan: %2 no tiene sitio para ellas (pregunta %3).</translation>
+    </message>
+    <message>
+        <source>The sounds of %1 question(s) are not kept: %2 has no place for them (question %3).</source>
+        <translation>Los sonidos de %1 pregunta(s) no se conservan: %2 no tiene sitio para ellos (pregunta %3).</translation>
+    </message>
+    <message>
+        <source>“%1” is not kept: the vocabulary was read from no folder.</source>
+        <translation>“%1” no se conserva: el vocabulario no se leyó de ninguna carpeta.</translation>
+    </message>
+    <message>
+        <source>A picture or sound is not kept: %1</source>
+        <extracomment>%1 is why, a whole sentence.</extracomment>
+        <translation>Una imagen o un sonido no se conserva: %1</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of the answers of %1 entry(ies) are not kept: a question shows them, its answer has none.</source>
+        <translation>Las imágenes y los sonidos de las respuestas de %1 entrada(s) no se conservan: una pregunta los muestra, su respuesta no tiene.</translation>
+    </message>
+    <message>
+        <source>The descriptions of the pictures of %1 question(s) are not kept: KVTML has no place for them.</source>
+        <translation>Las descripciones de las imágenes de %1 pregunta(s) no se conservan: KVTML no tiene sitio para ellas.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>el archivo supera los %1 MiB</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>A picture in the question is dropped: Quorbel keeps one picture a question, and only one the file holds.</source>
+        <translation>Se descarta una imagen de la pregunta: Quorbel conserva una imagen por pregunta, y solo una que el archivo contenga.</translation>
+    </message>
+    <message>
+        <source>A sound in the question is dropped: Quorbel keeps one sound a question, and only one the file holds.</source>
+        <translation>Se descarta un sonido de la pregunta: Quorbel conserva un sonido por pregunta, y solo uno que el archivo contenga.</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is missing from the package and is not kept.</source>
+        <translation>%1: “%2” falta en el paquete y no se conserva.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” cannot be read (%3) and is not kept.</source>
+        <translation>%1: “%2” no se puede leer (%3) y no se conserva.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of %1 question(s) are not written: they lie in a folder beside a file, and the output is no file.</source>
+        <translation>Las imágenes y los sonidos de %1 pregunta(s) no se escriben: están en una carpeta junto a un archivo, y la salida no es un archivo.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1810,10 @@ El verificador de pruebas también encontró:
         <source>“%1” has no questions to print.</source>
         <extracomment>%1 is the test&apos;s path.</extracomment>
         <translation>«%1» no tiene preguntas que imprimir.</translation>
+    </message>
+    <message>
+        <source>picture not printed</source>
+        <translation>imagen no impresa</translation>
     </message>
 </context>
 <context>
@@ -1926,6 +2071,73 @@ Progreso: %3
         <source>question %1 is numbered %2, not in order from 1 as the results are written; a double quote left open may have run records together</source>
         <translation>la pregunta %1 tiene el número %2, no en orden desde 1 como se escriben los resultados; unas comillas dobles sin cerrar pueden haber juntado registros</translation>
     </message>
+    <message>
+        <source>no new file could be made in %1</source>
+        <translation>no se pudo crear ningún archivo nuevo en %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsServer</name>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is no attempt waiting for the server</source>
+        <translation>%1 no es un intento que espere al servidor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>“%1” is no results server: write postgresql://user@host/database.</source>
+        <translation>“%1” no es un servidor de resultados: escriba postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>The results server’s address holds a password. Put the password in the PostgreSQL password file (~/.pgpass) or the program’s settings instead, never in the address.</source>
+        <translation>La dirección del servidor de resultados contiene una contraseña. Ponga la contraseña en el archivo de contraseñas de PostgreSQL (~/.pgpass) o en los ajustes del programa, nunca en la dirección.</translation>
+    </message>
+    <message>
+        <source>“%1” is no port of a results server.</source>
+        <translation>“%1” no es un puerto de servidor de resultados.</translation>
+    </message>
+    <message>
+        <source>The results server’s address has an option Quorbel does not know: “%1”.</source>
+        <translation>La dirección del servidor de resultados tiene una opción que Quorbel no conoce: “%1”.</translation>
+    </message>
+    <message>
+        <source>The results server’s address needs a user, a host and a database: postgresql://user@host/database.</source>
+        <translation>La dirección del servidor de resultados necesita un usuario, un host y una base de datos: postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>“%1” is no sslmode: use require, verify-ca or verify-full.</source>
+        <translation>“%1” no es un sslmode: use require, verify-ca o verify-full.</translation>
+    </message>
+    <message>
+        <source>Qt’s PostgreSQL driver (QPSQL) is not installed, so the results server cannot be reached.</source>
+        <translation>El controlador PostgreSQL de Qt (QPSQL) no está instalado, así que no se puede llegar al servidor de resultados.</translation>
+    </message>
+    <message>
+        <source>The results server %1 cannot be reached: %2</source>
+        <translation>No se puede llegar al servidor de resultados %1: %2</translation>
+    </message>
+    <message>
+        <source>The results server refused to set up: %1 (in %2)</source>
+        <translation>El servidor de resultados rechazó la configuración: %1 (en %2)</translation>
+    </message>
+    <message>
+        <source>The results server’s tables are of version %1, newer than this program knows (%2): update Quorbel.</source>
+        <translation>Las tablas del servidor de resultados son de la versión %1, más nueva de lo que conoce este programa (%2): actualice Quorbel.</translation>
+    </message>
+    <message>
+        <source>the file is too large to be results</source>
+        <translation>el archivo es demasiado grande para ser de resultados</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no results block to send</source>
+        <translation>%1, línea %2: ningún bloque de resultados que enviar</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -2120,6 +2332,45 @@ Progreso: %3
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel</name>
+    <message>
+        <source>The drawing is larger than a question&apos;s picture may be.</source>
+        <translation>El dibujo es más grande de lo que puede ser la imagen de una pregunta.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
+        <translation>El dibujo está comprimido; solo un dibujo sin comprimir se puede comprobar y mostrar.</translation>
+    </message>
+    <message>
+        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
+        <translation>El dibujo no está escrito en UTF-8, la única codificación que se puede comprobar y mostrar.</translation>
+    </message>
+    <message>
+        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
+        <translation>El dibujo declara entidades, que la imagen de una pregunta nunca necesita.</translation>
+    </message>
+    <message>
+        <source>The drawing refers to a file or an address outside itself.</source>
+        <translation>El dibujo remite a un archivo o a una dirección fuera de sí mismo.</translation>
+    </message>
+    <message>
+        <source>The picture file is missing.</source>
+        <translation>Falta el archivo de la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>La imagen no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a picture this program can show.</source>
+        <translation>El archivo no es una imagen que este programa pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
+        <translation>La imagen mide %1 × %2 píxeles, más de lo que puede medir la imagen de una pregunta.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2805,14 @@ Progreso: %3
         <extracomment>A cell of the answers as a screen reader reads it: the column&apos;s title, then the cell.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>&amp;Grades for Moodle...</source>
+        <translation>&amp;Calificaciones para Moodle...</translation>
+    </message>
+    <message>
+        <source>The grades were saved in %1.</source>
+        <translation>Las calificaciones se guardaron en %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -2912,6 +3171,132 @@ Sus cambios siguen aquí y el archivo está como estaba.</translation>
         <source>The checker finds nothing to mend.</source>
         <translation>El verificador no encuentra nada que corregir.</translation>
     </message>
+    <message>
+        <source>“%1” cannot be read: %2</source>
+        <extracomment>%1 is the path of a picture or sound, %2 the system&apos;s reason.</extracomment>
+        <translation>“%1” no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be made.</source>
+        <extracomment>%1 is the path of the folder beside the test.</extracomment>
+        <translation>No se puede crear la carpeta “%1”.</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose Sound</source>
+        <translation>Elegir sonido</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a)</source>
+        <translation>Sonidos (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a)</translation>
+    </message>
+    <message>
+        <source>Picture and sound</source>
+        <translation>Imagen y sonido</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Elegir i&amp;magen...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Picture</source>
+        <translation>&amp;Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Descr&amp;iption:</source>
+        <translation>&amp;Descripción:</translation>
+    </message>
+    <message>
+        <source>Choose S&amp;ound...</source>
+        <translation>Elegir s&amp;onido...</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Quitar sonido</translation>
+    </message>
+    <message>
+        <source>Picture of the selected question</source>
+        <translation>Imagen de la pregunta seleccionada</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Descripción de la imagen</translation>
+    </message>
+    <message>
+        <source>What the picture shows, for students who cannot see it</source>
+        <translation>Lo que muestra la imagen, para quienes no pueden verla</translation>
+    </message>
+    <message>
+        <source>A picture from elsewhere is copied into a folder beside the test</source>
+        <translation>Una imagen de otro lugar se copia en una carpeta junto a la prueba</translation>
+    </message>
+    <message>
+        <source>A sound from elsewhere is copied into a folder beside the test</source>
+        <translation>Un sonido de otro lugar se copia en una carpeta junto a la prueba</translation>
+    </message>
+    <message>
+        <source>Take pictures and sounds along</source>
+        <translation>Llevar consigo las imágenes y los sonidos</translation>
+    </message>
+    <message>
+        <source>Picture not taken</source>
+        <translation>Imagen no admitida</translation>
+    </message>
+    <message>
+        <source>Sound not taken</source>
+        <translation>Sonido no admitido</translation>
+    </message>
+    <message>
+        <source>Save the test first: its pictures and sounds are kept in a folder beside it.</source>
+        <translation>Guarde antes la prueba: sus imágenes y sonidos se guardan en una carpeta junto a ella.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a file that can be read.</source>
+        <extracomment>%1 is the path of the file chosen.</extracomment>
+        <translation>“%1” no es un archivo que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than %2 MB, too large to show or play in a test.</source>
+        <extracomment>%1 is the path of the file chosen, %2 the largest size taken in megabytes.</extracomment>
+        <translation>“%1” supera los %2 MB, es demasiado grande para mostrarlo o reproducirlo en una prueba.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be shown: %2</source>
+        <extracomment>%1 is the path of the file chosen, %2 why it cannot be shown.</extracomment>
+        <translation>“%1” no se puede mostrar: %2</translation>
+    </message>
+    <message>
+        <source>Replace &amp;Picture...</source>
+        <translation>Reemplazar i&amp;magen...</translation>
+    </message>
+    <message>
+        <source>Replace S&amp;ound...</source>
+        <translation>Reemplazar s&amp;onido...</translation>
+    </message>
+    <message>
+        <source>No sound</source>
+        <extracomment>%1 is the sound&apos;s file name.</extracomment>
+        <translation>Sin sonido</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Sonido: %1</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ExportTestWindow</name>
@@ -3063,6 +3448,54 @@ Sus cambios siguen aquí y el archivo está como estaba.</translation>
         <source>“%1” cannot be taken as a test. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, a full sentence.</extracomment>
         <translation>“%1” no se puede realizar como prueba. %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::MediaPane</name>
+    <message>
+        <source>Click to see the picture larger</source>
+        <translation>Haga clic para ver la imagen más grande</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound</source>
+        <translation>&amp;Reproducir sonido</translation>
+    </message>
+    <message>
+        <source>Play the question&apos;s sound (F6)</source>
+        <translation>Reproducir el sonido de la pregunta (F6)</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played: %1</source>
+        <extracomment>%1 is why the sound cannot be played, as the system says it.</extracomment>
+        <translation>El sonido no se puede reproducir: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>&amp;Reproducir de nuevo</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown. %1</source>
+        <translation>La imagen no se puede mostrar. %1</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Reproduciendo</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::NameCompletion</name>
+    <message>
+        <source>Only the names on the class list can take this test, and “%1” is not one of them. Type part of your name and choose it from the list that opens; ask your teacher if it is not there.</source>
+        <extracomment>%1 is the name the student typed.</extracomment>
+        <translation>Solo los nombres de la lista de clase pueden hacer esta prueba, y “%1” no es uno de ellos. Escriba parte de su nombre y elíjalo en la lista que se abre; pregunte a su docente si no está.</translation>
     </message>
 </context>
 <context>
@@ -3541,6 +3974,10 @@ los
         <source>Read aloud needs a speech service, such as speech-dispatcher; none was found.</source>
         <translation>Leer en voz alta necesita un servicio de voz, como speech-dispatcher; no se encontró ninguno.</translation>
     </message>
+    <message>
+        <source>Class List</source>
+        <translation>Lista de clase</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -3872,6 +4309,22 @@ Sus preguntas siguen en el Creador de pruebas. Asegúrese de que la carpeta &quo
     <message>
         <source>Change settings</source>
         <translation>Cambiar los ajustes</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Descripción de la imagen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Remove the picture of row %1</source>
+        <translation>Quitar la imagen de la fila %1</translation>
     </message>
 </context>
 </TS>

@@ -781,7 +781,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation>Avec --report&#xa0;: csv (par défaut), html, json (pour les scripts&#xa0;; son schéma est dans le README) ou pdf (exige -o).</translation>
+        <translation type="vanished">Avec --report&#xa0;: csv (par défaut), html, json (pour les scripts&#xa0;; son schéma est dans le README) ou pdf (exige -o).</translation>
     </message>
     <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
@@ -886,7 +886,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation>Lire tous les fichiers de résultats de DOSSIER et de ses sous-dossiers, et écrire les tableaux des tentatives et des questions sans ouvrir de fenêtre. Code de sortie 1 quand rien n’a pu être lu ou écrit.</translation>
+        <translation type="vanished">Lire tous les fichiers de résultats de DOSSIER et de ses sous-dossiers, et écrire les tableaux des tentatives et des questions sans ouvrir de fenêtre. Code de sortie 1 quand rien n’a pu être lu ou écrit.</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -1007,6 +1007,54 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>Switch the tests&apos; time limits off for this sitting.</source>
         <translation>Désactiver les limites de temps des tests pour cette séance.</translation>
+    </message>
+    <message>
+        <source>With --report: csv (the default), html, json (for scripts; its schema is in the README), pdf (needs -o), moodle-grades (Moodle&apos;s grade import CSV) or xapi (xAPI statements as JSON).</source>
+        <translation>Avec --report&#xa0;: csv (par défaut), html, json (pour les scripts&#xa0;; son schéma est dans le README), pdf (demande -o), moodle-grades (CSV d’import des notes de Moodle) ou xapi (déclarations xAPI en JSON).</translation>
+    </message>
+    <message>
+        <source>With --report --format xapi: the score in percent from which an attempt is passed; without it, attempts are completed.</source>
+        <translation>Avec --report --format xapi&#xa0;: le score en pourcentage à partir duquel une tentative est réussie (passed)&#xa0;; sans lui, les tentatives sont terminées (completed).</translation>
+    </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>POURCENTAGE</translation>
+    </message>
+    <message>
+        <source>With --upload-results or --outbox: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
+        <translation>Avec --upload-results ou --outbox&#xa0;: le serveur de résultats, postgresql://user@host:port/database, au lieu de celui des réglages. Le mot de passe vient du fichier de mots de passe de PostgreSQL ou des réglages, jamais de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>No results server: name one with --results-server URL or in the settings (results/server).</source>
+        <translation>Aucun serveur de résultats&#xa0;: indiquez-en un avec --results-server URL ou dans les réglages (results/server).</translation>
+    </message>
+    <message>
+        <source>The results server %1 is up to date (version %2).</source>
+        <translation>Le serveur de résultats %1 est à jour (version %2).</translation>
+    </message>
+    <message>
+        <source>The results server %1 was set up: version %2 to %3.</source>
+        <translation>Le serveur de résultats %1 a été configuré&#xa0;: version %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 results files, %2 attempts: %3 new on the server, %4 there already.</source>
+        <translation>%1 fichier(s) de résultats, %2 tentative(s)&#xa0;: %3 nouvelle(s) sur le serveur, %4 déjà présente(s).</translation>
+    </message>
+    <message>
+        <source>Read every results file in or below FOLDER (or every attempt on a results server, postgresql://user@host/database) and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
+        <translation>Lire tous les fichiers de résultats de DOSSIER et de ses sous-dossiers (ou toutes les tentatives d’un serveur de résultats, postgresql://user@host/database) et écrire les tableaux des tentatives et des questions sans ouvrir de fenêtre. Code de sortie 1 quand rien n’a pu être lu ou écrit.</translation>
+    </message>
+    <message>
+        <source>Create or upgrade the results server&apos;s tables and its roles quorbel_student and quorbel_teacher at URL. Running it again changes nothing.</source>
+        <translation>Créer ou mettre à jour les tables du serveur de résultats situé à URL et ses rôles quorbel_student et quorbel_teacher. Le relancer ne change rien.</translation>
+    </message>
+    <message>
+        <source>Bring every results file in or below FOLDER (and the further folders given) to the results server; an attempt it has already is not added again.</source>
+        <translation>Envoyer au serveur de résultats tous les fichiers de résultats de DOSSIER et de ses sous-dossiers (et des autres dossiers donnés)&#xa0;; une tentative qu’il a déjà n’est pas ajoutée de nouveau.</translation>
+    </message>
+    <message>
+        <source>List the attempts of this machine that have not yet reached the results server (with --results-server: send them first). Exit status 1 when some wait.</source>
+        <translation>Lister les tentatives de cette machine qui n’ont pas encore atteint le serveur de résultats (avec --results-server&#xa0;: les envoyer d’abord). Code de sortie 1 quand certaines attendent.</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1419,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation>Les images et les sons des entrées sont supprimés&#xa0;: Quorbel n’affiche que du texte.</translation>
+        <translation type="vanished">Les images et les sons des entrées sont supprimés&#xa0;: Quorbel n’affiche que du texte.</translation>
     </message>
     <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
@@ -1601,7 +1649,7 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     </message>
     <message>
         <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
-        <translation>La note %1 a une image ou un son&#xa0;; les images et les sons ne sont pas encore gardés.</translation>
+        <translation type="vanished">La note %1 a une image ou un son&#xa0;; les images et les sons ne sont pas encore gardés.</translation>
     </message>
     <message>
         <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
@@ -1622,6 +1670,99 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>Quorbel reads %1 files but does not write them.</source>
         <translation>Quorbel lit les fichiers %1 mais ne les écrit pas.</translation>
+    </message>
+    <message>
+        <source>the deck does not hold it</source>
+        <translation>le paquet ne contient pas ce fichier</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>le fichier est trop gros</translation>
+    </message>
+    <message>
+        <source>The picture “%1” of note %2 is not kept: %3.</source>
+        <translation>L’image «&#xa0;%1&#xa0;» de la note %2 n’est pas conservée&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The sound “%1” of note %2 is not kept: %3.</source>
+        <translation>Le son «&#xa0;%1&#xa0;» de la note %2 n’est pas conservé&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Note %1 asks with more than one picture or sound; only the first picture and the first sound are kept.</source>
+        <translation>La note %1 pose sa question avec plus d’une image ou d’un son&#xa0;; seuls la première image et le premier son sont conservés.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of the answer of note %1 are not kept: a question shows them, its answer has none.</source>
+        <translation>Les images et les sons de la réponse de la note %1 ne sont pas conservés&#xa0;: une question les montre, sa réponse n’en a pas.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than %2 MiB, too large to show, and is not kept.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse %2 Mio, trop grand pour être montré, et n’est pas conservé.</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>le fichier est absent</translation>
+    </message>
+    <message>
+        <source>“%1” of question %2 cannot be read (%3) and is not kept.</source>
+        <translation>«&#xa0;%1&#xa0;» de la question %2 ne peut pas être lu (%3) et n’est pas conservé.</translation>
+    </message>
+    <message>
+        <source>The pictures of %1 question(s) are not kept: %2 has no place for them (question %3).</source>
+        <translation>Les images de %1 question(s) ne sont pas conservées&#xa0;: %2 n’a pas de place pour elles (question %3).</translation>
+    </message>
+    <message>
+        <source>The sounds of %1 question(s) are not kept: %2 has no place for them (question %3).</source>
+        <translation>Les sons de %1 question(s) ne sont pas conservés&#xa0;: %2 n’a pas de place pour eux (question %3).</translation>
+    </message>
+    <message>
+        <source>“%1” is not kept: the vocabulary was read from no folder.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas conservé&#xa0;: le vocabulaire n’a été lu depuis aucun dossier.</translation>
+    </message>
+    <message>
+        <source>A picture or sound is not kept: %1</source>
+        <extracomment>%1 is why, a whole sentence.</extracomment>
+        <translation>Une image ou un son n’est pas conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of the answers of %1 entry(ies) are not kept: a question shows them, its answer has none.</source>
+        <translation>Les images et les sons des réponses de %1 entrée(s) ne sont pas conservés&#xa0;: une question les montre, sa réponse n’en a pas.</translation>
+    </message>
+    <message>
+        <source>The descriptions of the pictures of %1 question(s) are not kept: KVTML has no place for them.</source>
+        <translation>Les descriptions des images de %1 question(s) ne sont pas conservées&#xa0;: KVTML n’a pas de place pour elles.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>le fichier dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>A picture in the question is dropped: Quorbel keeps one picture a question, and only one the file holds.</source>
+        <translation>Une image de la question est supprimée&#xa0;: Quorbel garde une image par question, et seulement une que le fichier contient.</translation>
+    </message>
+    <message>
+        <source>A sound in the question is dropped: Quorbel keeps one sound a question, and only one the file holds.</source>
+        <translation>Un son de la question est supprimé&#xa0;: Quorbel garde un son par question, et seulement un que le fichier contient.</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>une question d’appariement</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is missing from the package and is not kept.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» manque dans le paquet et n’est pas conservé.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” cannot be read (%3) and is not kept.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» ne peut pas être lu (%3) et n’est pas conservé.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds of %1 question(s) are not written: they lie in a folder beside a file, and the output is no file.</source>
+        <translation>Les images et les sons de %1 question(s) ne sont pas écrits&#xa0;: ils se trouvent dans un dossier à côté d’un fichier, et la sortie n’est pas un fichier.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1810,10 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>“%1” has no questions to print.</source>
         <extracomment>%1 is the test&apos;s path.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’a aucune question à imprimer.</translation>
+    </message>
+    <message>
+        <source>picture not printed</source>
+        <translation>image non imprimée</translation>
     </message>
 </context>
 <context>
@@ -1926,6 +2071,73 @@ Dernière réponse&#xa0;: %4</translation>
         <source>question %1 is numbered %2, not in order from 1 as the results are written; a double quote left open may have run records together</source>
         <translation>la question %1 porte le numéro %2, et non un numéro dans l’ordre à partir de 1 comme les résultats sont écrits&#xa0;; un guillemet double resté ouvert a peut-être fusionné des enregistrements</translation>
     </message>
+    <message>
+        <source>no new file could be made in %1</source>
+        <translation>aucun nouveau fichier n’a pu être créé dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsServer</name>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 is no attempt waiting for the server</source>
+        <translation>%1 n’est pas une tentative en attente du serveur</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>“%1” is no results server: write postgresql://user@host/database.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un serveur de résultats&#xa0;: écrivez postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>The results server’s address holds a password. Put the password in the PostgreSQL password file (~/.pgpass) or the program’s settings instead, never in the address.</source>
+        <translation>L’adresse du serveur de résultats contient un mot de passe. Mettez plutôt le mot de passe dans le fichier de mots de passe de PostgreSQL (~/.pgpass) ou dans les réglages du programme, jamais dans l’adresse.</translation>
+    </message>
+    <message>
+        <source>“%1” is no port of a results server.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un port de serveur de résultats.</translation>
+    </message>
+    <message>
+        <source>The results server’s address has an option Quorbel does not know: “%1”.</source>
+        <translation>L’adresse du serveur de résultats a une option que Quorbel ne connaît pas&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The results server’s address needs a user, a host and a database: postgresql://user@host/database.</source>
+        <translation>L’adresse du serveur de résultats demande un utilisateur, un hôte et une base de données&#xa0;: postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>“%1” is no sslmode: use require, verify-ca or verify-full.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un sslmode&#xa0;: utilisez require, verify-ca ou verify-full.</translation>
+    </message>
+    <message>
+        <source>Qt’s PostgreSQL driver (QPSQL) is not installed, so the results server cannot be reached.</source>
+        <translation>Le pilote PostgreSQL de Qt (QPSQL) n’est pas installé&#xa0;: le serveur de résultats ne peut donc pas être joint.</translation>
+    </message>
+    <message>
+        <source>The results server %1 cannot be reached: %2</source>
+        <translation>Le serveur de résultats %1 ne peut pas être joint&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The results server refused to set up: %1 (in %2)</source>
+        <translation>Le serveur de résultats a refusé la configuration&#xa0;: %1 (dans %2)</translation>
+    </message>
+    <message>
+        <source>The results server’s tables are of version %1, newer than this program knows (%2): update Quorbel.</source>
+        <translation>Les tables du serveur de résultats sont en version %1, plus récente que celle que connaît ce programme (%2)&#xa0;: mettez Quorbel à jour.</translation>
+    </message>
+    <message>
+        <source>the file is too large to be results</source>
+        <translation>le fichier est trop gros pour être des résultats</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no results block to send</source>
+        <translation>%1, ligne %2&#xa0;: aucun bloc de résultats à envoyer</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -2120,6 +2332,45 @@ Dernière réponse&#xa0;: %4</translation>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel</name>
+    <message>
+        <source>The drawing is larger than a question&apos;s picture may be.</source>
+        <translation>Le dessin est plus grand que ne peut l’être l’image d’une question.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
+        <translation>Le dessin est compressé&#xa0;; seul un dessin non compressé peut être vérifié et montré.</translation>
+    </message>
+    <message>
+        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
+        <translation>Le dessin n’est pas écrit en UTF-8, le seul codage qui peut être vérifié et montré.</translation>
+    </message>
+    <message>
+        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
+        <translation>Le dessin déclare des entités, dont l’image d’une question n’a jamais besoin.</translation>
+    </message>
+    <message>
+        <source>The drawing refers to a file or an address outside itself.</source>
+        <translation>Le dessin renvoie à un fichier ou à une adresse hors de lui-même.</translation>
+    </message>
+    <message>
+        <source>The picture file is missing.</source>
+        <translation>Le fichier de l’image manque.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>L’image ne peut pas être lue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a picture this program can show.</source>
+        <translation>Le fichier n’est pas une image que ce programme peut montrer.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
+        <translation>L’image fait %1&#xa0;×&#xa0;%2 pixels, plus que ne peut l’être l’image d’une question.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2805,14 @@ Dernière réponse&#xa0;: %4</translation>
         <extracomment>A cell of the answers as a screen reader reads it: the column&apos;s title, then the cell.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>&amp;Grades for Moodle...</source>
+        <translation>&amp;Notes pour Moodle...</translation>
+    </message>
+    <message>
+        <source>The grades were saved in %1.</source>
+        <translation>Les notes ont été enregistrées dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
@@ -2912,6 +3171,132 @@ Vos modifications sont toujours là, et le fichier est resté tel quel.</transla
         <source>The checker finds nothing to mend.</source>
         <translation>Le vérificateur ne relève rien à corriger.</translation>
     </message>
+    <message>
+        <source>“%1” cannot be read: %2</source>
+        <extracomment>%1 is the path of a picture or sound, %2 the system&apos;s reason.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be made.</source>
+        <extracomment>%1 is the path of the folder beside the test.</extracomment>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose Sound</source>
+        <translation>Choisir un son</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a)</source>
+        <translation>Sons (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a)</translation>
+    </message>
+    <message>
+        <source>Picture and sound</source>
+        <translation>Image et son</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>C&amp;hoisir une image...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Picture</source>
+        <translation>Retirer l’i&amp;mage</translation>
+    </message>
+    <message>
+        <source>Descr&amp;iption:</source>
+        <translation>De&amp;scription&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose S&amp;ound...</source>
+        <translation>Choisir &amp;un son...</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Retirer le son</translation>
+    </message>
+    <message>
+        <source>Picture of the selected question</source>
+        <translation>Image de la question sélectionnée</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Retirer l’image</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Description de l’image</translation>
+    </message>
+    <message>
+        <source>What the picture shows, for students who cannot see it</source>
+        <translation>Ce que montre l’image, pour les élèves qui ne peuvent pas la voir</translation>
+    </message>
+    <message>
+        <source>A picture from elsewhere is copied into a folder beside the test</source>
+        <translation>Une image venue d’ailleurs est copiée dans un dossier à côté du test</translation>
+    </message>
+    <message>
+        <source>A sound from elsewhere is copied into a folder beside the test</source>
+        <translation>Un son venu d’ailleurs est copié dans un dossier à côté du test</translation>
+    </message>
+    <message>
+        <source>Take pictures and sounds along</source>
+        <translation>Emporter les images et les sons</translation>
+    </message>
+    <message>
+        <source>Picture not taken</source>
+        <translation>Image non retenue</translation>
+    </message>
+    <message>
+        <source>Sound not taken</source>
+        <translation>Son non retenu</translation>
+    </message>
+    <message>
+        <source>Save the test first: its pictures and sounds are kept in a folder beside it.</source>
+        <translation>Enregistrez d’abord le test&#xa0;: ses images et ses sons sont gardés dans un dossier à côté de lui.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a file that can be read.</source>
+        <extracomment>%1 is the path of the file chosen.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier qui peut être lu.</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than %2 MB, too large to show or play in a test.</source>
+        <extracomment>%1 is the path of the file chosen, %2 the largest size taken in megabytes.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mo, trop grand pour être montré ou joué dans un test.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be shown: %2</source>
+        <extracomment>%1 is the path of the file chosen, %2 why it cannot be shown.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être montré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Replace &amp;Picture...</source>
+        <translation>C&amp;hoisir une autre image...</translation>
+    </message>
+    <message>
+        <source>Replace S&amp;ound...</source>
+        <translation>Choisir &amp;un autre son...</translation>
+    </message>
+    <message>
+        <source>No sound</source>
+        <extracomment>%1 is the sound&apos;s file name.</extracomment>
+        <translation>Aucun son</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Son&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Aucune image</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ExportTestWindow</name>
@@ -3063,6 +3448,54 @@ Vos modifications sont toujours là, et le fichier est resté tel quel.</transla
         <source>“%1” cannot be taken as a test. %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason, a full sentence.</extracomment>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être passé comme test. %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::MediaPane</name>
+    <message>
+        <source>Click to see the picture larger</source>
+        <translation>Cliquez pour voir l’image en plus grand</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound</source>
+        <translation>&amp;Lire le son</translation>
+    </message>
+    <message>
+        <source>Play the question&apos;s sound (F6)</source>
+        <translation>Lire le son de la question (F6)</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played: %1</source>
+        <extracomment>%1 is why the sound cannot be played, as the system says it.</extracomment>
+        <translation>Le son ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>Re&amp;lire le son</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown. %1</source>
+        <translation>L’image ne peut pas être montrée. %1</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Lecture en cours</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::NameCompletion</name>
+    <message>
+        <source>Only the names on the class list can take this test, and “%1” is not one of them. Type part of your name and choose it from the list that opens; ask your teacher if it is not there.</source>
+        <extracomment>%1 is the name the student typed.</extracomment>
+        <translation>Seuls les noms de la liste de classe peuvent passer ce test, et «&#xa0;%1&#xa0;» n’en fait pas partie. Tapez une partie de votre nom et choisissez-le dans la liste qui s’ouvre&#xa0;; demandez à votre enseignant s’il n’y figure pas.</translation>
     </message>
 </context>
 <context>
@@ -3541,6 +3974,10 @@ réponses</translation>
         <source>Read aloud needs a speech service, such as speech-dispatcher; none was found.</source>
         <translation>La lecture à voix haute demande un service vocal, comme speech-dispatcher&#xa0;; aucun n’a été trouvé.</translation>
     </message>
+    <message>
+        <source>Class List</source>
+        <translation>Liste de classe</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ReadMeWindow</name>
@@ -3872,6 +4309,22 @@ Vos questions sont toujours dans le créateur de tests. Vérifiez que le dossier
     <message>
         <source>Change settings</source>
         <translation>Modifier les réglages</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Description de l’image</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Remove the picture of row %1</source>
+        <translation>Retirer l’image de la ligne %1</translation>
     </message>
 </context>
 </TS>
