@@ -7,6 +7,8 @@
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
 #include "jobs/reportjob.h"
+#include "server/serverlogin.h"
+#include "server/serverresults.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/pictures.h"
 #include "toolkit/textdirection.h"
@@ -154,6 +156,7 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
 
     connect(m_loader, &ResultsLoader::progress, this, &ClassResultsWindow::onProgress);
     connect(m_loader, &ResultsLoader::finished, this, &ClassResultsWindow::onLoaded);
+    connect(m_loader, &ResultsLoader::failed, this, &ClassResultsWindow::onFailed);
     refreshScores();
     fitWithinScreen();
 }
@@ -216,7 +219,8 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     m_folderField = new QLineEdit(this);
     m_folderField->setObjectName(QStringLiteral("ResultsFolder"));
     m_folderField->setToolTip(tr("Every results file in or below these folders is read; "
-                                 "separate folders with a semicolon."));
+                                 "separate folders with a semicolon. A results server is read "
+                                 "when named here as postgresql://user@host/database."));
     folderRow->addWidget(m_folderField, 1);
     auto *browse = new QPushButton(tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("BrowseFolder"));
@@ -224,6 +228,11 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     m_loadButton = new QPushButton(tr("&Load"), this);
     m_loadButton->setObjectName(QStringLiteral("LoadResults"));
     folderRow->addWidget(m_loadButton);
+    m_serverButton = new QPushButton(tr("Results &Server"), this);
+    m_serverButton->setObjectName(QStringLiteral("ResultsServer"));
+    m_serverButton->setToolTip(tr("Reads the attempts on the results server of the program's settings."));
+    m_serverButton->setVisible(false);
+    folderRow->addWidget(m_serverButton);
     m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("CancelLoad"));
     m_cancelButton->setEnabled(false);
@@ -238,6 +247,10 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     layout->addLayout(folderRow);
 
     connect(browse, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+    connect(m_serverButton, &QPushButton::clicked, this, [this] {
+        m_folderField->setText(m_serverUrl);
+        startLoading();
+    });
 }
 
 // Which attempts the views show and count, and the exports.
@@ -502,8 +515,20 @@ QStringList ClassResultsWindow::folders() const
     return result;
 }
 
+void ClassResultsWindow::setResultsServer(const QString &url, const QString &password)
+{
+    m_serverUrl = url.trimmed();
+    m_serverPassword = password;
+    m_serverButton->setVisible(!m_serverUrl.isEmpty());
+}
+
 void ClassResultsWindow::startLoading()
 {
+    const QString typed = m_folderField->text().trimmed();
+    if (isServerUrl(typed)) {
+        startServerLoading(typed);
+        return;
+    }
     const QStringList chosen = folders();
     if (chosen.isEmpty()) {
         m_status->setText(tr("Name a folder to read the results from."));
@@ -514,6 +539,42 @@ void ClassResultsWindow::startLoading()
     m_progress->setRange(0, 0); // busy until the files have been counted
     m_status->setText(tr("Looking for results files..."));
     m_loader->start(chosen);
+}
+
+void ClassResultsWindow::startServerLoading(const QString &url)
+{
+    Expected<ServerLogin> login = parseServerUrl(url);
+    if (!login) {
+        onFailed(login.error().message);
+        return;
+    }
+    // The password of the settings belongs to the settings' server and goes to no other.
+    if (const Expected<ServerLogin> configured = parseServerUrl(m_serverUrl);
+        configured && configured->displayText() == login->displayText())
+        login->password = m_serverPassword;
+    m_loadButton->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_progress->setRange(0, 0); // the server does not say beforehand how many attempts it holds
+    m_status->setText(tr("Reading the attempts on the results server..."));
+    m_status->setToolTip(QString());
+    m_loader->startTask([login = *login](const std::atomic_bool *cancel,
+                                         const ResultsLoader::Progress &) -> Expected<ResultsCollection> {
+        return loadServerResults(login, QString(), false, cancel);
+    });
+}
+
+void ClassResultsWindow::onFailed(const QString &reason)
+{
+    m_loadButton->setEnabled(true);
+    m_cancelButton->setEnabled(false);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_status->setText(tr("Cannot read the results server: %1").arg(reason));
+    m_status->setToolTip(QString());
+    m_untold = m_status->text();
+    if (isVisible())
+        tellLoad();
+    Q_EMIT loadFailed(reason);
 }
 
 void ClassResultsWindow::cancelLoading()

@@ -54,6 +54,9 @@ public:
     void cancelLoading();
     bool isLoading() const;
     const ResultsCollection &collection() const { return m_collection; }
+    // The results server of the program's settings, offered by a button beside the folder
+    // field; its password is used whenever the field names that server, and never shown.
+    void setResultsServer(const QString &url, const QString &password);
 
     // Where the Export menu's dialog opens: defaultFolder until the teacher saves an
     // export somewhere else, then there; never testsFolder, whose files the students'
@@ -77,6 +80,8 @@ public:
 
 Q_SIGNALS:
     void loadFinished(int attempts, int problems, bool cancelled);
+    // The results server could not be read; reason is the server's, without any password.
+    void loadFailed(const QString &reason);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -98,6 +103,8 @@ private:
     void nameControls();
     void onLoaded(const ResultsCollection &collection, bool cancelled);
     void onProgress(int done, int total);
+    void onFailed(const QString &reason);
+    void startServerLoading(const QString &url);
     void refreshTitles();
     void applyTestFilter();
     void refreshQuestions();
@@ -129,6 +136,9 @@ private:
     QLineEdit *m_folderField = nullptr;
     QPushButton *m_loadButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_serverButton = nullptr;
+    QString m_serverUrl;
+    QString m_serverPassword;
     QProgressBar *m_progress = nullptr;
     QComboBox *m_testFilter = nullptr;
     QLineEdit *m_nameFilter = nullptr;
