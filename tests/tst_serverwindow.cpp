@@ -1,18 +1,23 @@
 #include "pgcluster.h"
 
+#include "classresults/resultsloader.h"
 #include "classresultswindow/classresultswindow.h"
 #include "results/resultsfile.h"
+#include "server/outbox.h"
 #include "server/serverlogin.h"
 #include "server/serverresults.h"
 #include "server/serverschema.h"
+#include "server/submission.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,6 +88,7 @@ private Q_SLOTS:
     void failureShowsTheServersReason_data();
     void failureShowsTheServersReason();
     void serverButtonOnlyWithAServer();
+    void waitingAttemptsListedAndSent();
 
 private:
     QTemporaryDir m_dir;
@@ -224,6 +230,66 @@ void ServerWindowTest::serverButtonOnlyWithAServer()
     QVERIFY(button->isVisible());
     window.setResultsServer(QString(), QString());
     QVERIFY(!button->isVisible());
+}
+
+void ServerWindowTest::waitingAttemptsListedAndSent()
+{
+    QVERIFY(m_ready);
+    QVERIFY(m_cluster.sql(QStringLiteral("CREATE DATABASE waiting"), QStringLiteral("postgres")));
+    QVERIFY(setUpServer(*parseServerUrl(m_cluster.url(QStringLiteral("admin"), QStringLiteral("waiting")))));
+    const QString folder = m_dir.filePath(QStringLiteral("outbox"));
+    const QString down = QStringLiteral("postgresql://lab@%1/waiting")
+                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_dir.filePath("nowhere"))));
+    OutboxSender unreachable(folder, *parseServerUrl(down));
+    QSignalSpy triedUnreachable(&unreachable, &OutboxSender::waitingChanged);
+    QVector<Submission> blocks;
+    for (const QString &file : findResultsFiles({m_folder}))
+        blocks += submissionsOfFile(file);
+    QVERIFY(blocks.size() >= 3);
+    for (int i = 0; i < 3; ++i) {
+        unreachable.submit(blocks.at(i));
+        QTRY_VERIFY_WITH_TIMEOUT(!unreachable.isSending(), 10000);
+    }
+    QCOMPARE(unreachable.waitingCount(), 3);
+
+    ClassResultsWindow window({m_folder});
+    window.show();
+    auto *line = window.findChild<QLabel *>(QStringLiteral("WaitingAttempts"));
+    QVERIFY(line);
+    QVERIFY(!line->isVisible());
+    window.setOutbox(&unreachable);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("3 attempts of this computer wait for the results server."));
+
+    QDialog *list = window.showWaitingAttempts();
+    QVERIFY(list);
+    auto *table = list->findChild<QTableWidget *>(QStringLiteral("WaitingView"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const ResultsFileContents read = readResultsText(blocks.at(row).block, blocks.at(row).sourceFile);
+        QCOMPARE(table->item(row, 0)->text(), read.attempts.constFirst().name);
+        QCOMPARE(table->item(row, 1)->text(), read.attempts.constFirst().title);
+        QVERIFY(!table->item(row, 2)->text().isEmpty());
+        QVERIFY2(table->item(row, 3)->text().contains(QLatin1String("No such file or directory")),
+                 qPrintable(table->item(row, 3)->text()));
+    }
+
+    // The same outbox, now with a server that answers: Send Now empties it and the line says so.
+    OutboxSender reachable(folder,
+                           *parseServerUrl(m_cluster.url(QStringLiteral("lab"), QStringLiteral("waiting"))));
+    window.setOutbox(&reachable);
+    QSignalSpy sent(&reachable, &OutboxSender::waitingChanged);
+    auto *sendNow = window.findChild<QPushButton *>(QStringLiteral("SendWaiting"));
+    QVERIFY(sendNow->isEnabled());
+    sendNow->click();
+    QVERIFY(sent.wait(10000));
+    QCOMPARE(sent.constFirst().value(0).toInt(), 0);
+    QCOMPARE(line->text(), QStringLiteral("Every attempt of this computer has reached the results server."));
+    QVERIFY(!sendNow->isEnabled());
+    QCOMPARE(
+        m_cluster.value(QStringLiteral("SELECT count(*) FROM quorbel.attempts"), QStringLiteral("waiting")),
+        QStringLiteral("3"));
 }
 
 QTEST_MAIN(ServerWindowTest)

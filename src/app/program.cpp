@@ -86,6 +86,7 @@ Program::Program(Environment env)
         auto *window = new ClassResultsWindow({m_tree.tests(), m_tree.results()});
         window->setExportFolders(m_tree.results(), m_tree.tests());
         window->setResultsServer(m_env.resultsServer, m_env.resultsServerPassword);
+        window->setOutbox(m_outbox.get());
         window->startLoading();
         return window;
     });
