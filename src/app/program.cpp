@@ -85,6 +85,8 @@ Program::Program(Environment env)
     m_classResults.setFactory([this] {
         auto *window = new ClassResultsWindow({m_tree.tests(), m_tree.results()});
         window->setExportFolders(m_tree.results(), m_tree.tests());
+        window->setResultsServer(m_env.resultsServer, m_env.resultsServerPassword);
+        window->setOutbox(m_outbox.get());
         window->startLoading();
         return window;
     });

@@ -410,22 +410,29 @@ void ResultsLoader::stopThread()
 
 void ResultsLoader::start(const QStringList &folders)
 {
+    startTask(
+        [folders](const std::atomic_bool *cancel, const Progress &progress) -> Expected<ResultsCollection> {
+            return loadResults(folders, cancel, progress);
+        });
+}
+
+void ResultsLoader::startTask(Task task)
+{
     stopThread();
     m_cancel = false;
     const quint64 generation = ++m_generation;
-    m_thread = QThread::create([this, folders, generation]() {
+    m_thread = QThread::create([this, task = std::move(task), generation]() {
         // The results come back through the event loop of the loader's thread, and
         // only if no newer load has started since.
-        ResultsCollection collection =
-            loadResults(folders, &m_cancel, [this, generation](int done, int total) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, done, total]() {
-                        if (generation == m_generation)
-                            Q_EMIT progress(done, total);
-                    },
-                    Qt::QueuedConnection);
-            });
+        Expected<ResultsCollection> collection = task(&m_cancel, [this, generation](int done, int total) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, done, total]() {
+                    if (generation == m_generation)
+                        Q_EMIT progress(done, total);
+                },
+                Qt::QueuedConnection);
+        });
         const bool wasCancelled = m_cancel.load();
         QMetaObject::invokeMethod(
             this,
@@ -437,9 +444,13 @@ void ResultsLoader::start(const QStringList &folders)
                     delete m_thread;
                     m_thread = nullptr;
                 }
+                if (!collection) {
+                    Q_EMIT failed(collection.error().message);
+                    return;
+                }
                 // A cancel that came after the last file was read but before this
                 // arrived still answers the teacher's click: the load reads as cancelled.
-                Q_EMIT finished(collection, wasCancelled || m_cancel.load());
+                Q_EMIT finished(*collection, wasCancelled || m_cancel.load());
             },
             Qt::QueuedConnection);
     });

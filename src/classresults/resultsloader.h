@@ -73,6 +73,13 @@ public:
 
     // Starts loading; a load already under way is cancelled first and its result dropped.
     void start(const QStringList &folders);
+    // Reads results some other way (from a results server, say) on the loader's thread
+    // as start does: the task is handed the cancel flag and a progress callback, and
+    // its failure comes back through failed instead of finished.
+    using Progress = std::function<void(int done, int total)>;
+    using Task =
+        std::function<Expected<ResultsCollection>(const std::atomic_bool *cancel, const Progress &progress)>;
+    void startTask(Task task);
     void cancel();
     bool isRunning() const { return m_thread != nullptr; }
 
@@ -81,6 +88,8 @@ Q_SIGNALS:
     void progress(int done, int total);
     // Emitted on the loader's own thread once; cancelled loads hand in what was read.
     void finished(const quorbel::ResultsCollection &collection, bool cancelled);
+    // Emitted on the loader's own thread, instead of finished, when a task fails.
+    void failed(const QString &reason);
 
 private:
     void stopThread();

@@ -7,6 +7,10 @@
 #include "classresults/resultsloader.h"
 #include "classresultswindow/pdfreport.h"
 #include "jobs/reportjob.h"
+#include "results/resultsreader.h"
+#include "server/outbox.h"
+#include "server/serverlogin.h"
+#include "server/serverresults.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/pictures.h"
 #include "toolkit/textdirection.h"
@@ -20,6 +24,7 @@
 #include <QComboBox>
 #include <QDateTimeAxis>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -154,6 +159,7 @@ ClassResultsWindow::ClassResultsWindow(const QStringList &defaultFolders, QWidge
 
     connect(m_loader, &ResultsLoader::progress, this, &ClassResultsWindow::onProgress);
     connect(m_loader, &ResultsLoader::finished, this, &ClassResultsWindow::onLoaded);
+    connect(m_loader, &ResultsLoader::failed, this, &ClassResultsWindow::onFailed);
     refreshScores();
     fitWithinScreen();
 }
@@ -216,7 +222,8 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     m_folderField = new QLineEdit(this);
     m_folderField->setObjectName(QStringLiteral("ResultsFolder"));
     m_folderField->setToolTip(tr("Every results file in or below these folders is read; "
-                                 "separate folders with a semicolon."));
+                                 "separate folders with a semicolon. A results server is read "
+                                 "when named here as postgresql://user@host/database."));
     folderRow->addWidget(m_folderField, 1);
     auto *browse = new QPushButton(tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("BrowseFolder"));
@@ -224,6 +231,11 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     m_loadButton = new QPushButton(tr("&Load"), this);
     m_loadButton->setObjectName(QStringLiteral("LoadResults"));
     folderRow->addWidget(m_loadButton);
+    m_serverButton = new QPushButton(tr("Results &Server"), this);
+    m_serverButton->setObjectName(QStringLiteral("ResultsServer"));
+    m_serverButton->setToolTip(tr("Reads the attempts on the results server of the program's settings."));
+    m_serverButton->setVisible(false);
+    folderRow->addWidget(m_serverButton);
     m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("CancelLoad"));
     m_cancelButton->setEnabled(false);
@@ -237,7 +249,36 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     folderRow->addWidget(m_progress);
     layout->addLayout(folderRow);
 
+    // Shown only where this computer sends to a results server.
+    m_waitingRow = new QWidget(this);
+    m_waitingRow->setObjectName(QStringLiteral("WaitingRow"));
+    auto *waitingRow = new QHBoxLayout(m_waitingRow);
+    waitingRow->setContentsMargins(0, 0, 0, 0);
+    m_waitingLine = plainLabel(QString(), m_waitingRow, QStringLiteral("WaitingAttempts"));
+    m_waitingLine->setWordWrap(true);
+    waitingRow->addWidget(m_waitingLine, 1);
+    m_waitingList = new QPushButton(tr("&Waiting Attempts..."), m_waitingRow);
+    m_waitingList->setObjectName(QStringLiteral("ListWaiting"));
+    waitingRow->addWidget(m_waitingList);
+    m_sendNow = new QPushButton(tr("Send &Now"), m_waitingRow);
+    m_sendNow->setObjectName(QStringLiteral("SendWaiting"));
+    m_sendNow->setToolTip(tr("Sends the waiting attempts to the results server now."));
+    waitingRow->addWidget(m_sendNow);
+    m_waitingRow->setVisible(false);
+    layout->addWidget(m_waitingRow);
+    connect(m_waitingList, &QPushButton::clicked, this, [this] { showWaitingAttempts(); });
+    connect(m_sendNow, &QPushButton::clicked, this, [this] {
+        if (!m_outbox)
+            return;
+        m_outbox->sendNow();
+        refreshWaiting();
+    });
+
     connect(browse, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+    connect(m_serverButton, &QPushButton::clicked, this, [this] {
+        m_folderField->setText(m_serverUrl);
+        startLoading();
+    });
 }
 
 // Which attempts the views show and count, and the exports.
@@ -502,8 +543,92 @@ QStringList ClassResultsWindow::folders() const
     return result;
 }
 
+void ClassResultsWindow::setResultsServer(const QString &url, const QString &password)
+{
+    m_serverUrl = url.trimmed();
+    m_serverPassword = password;
+    m_serverButton->setVisible(!m_serverUrl.isEmpty());
+}
+
+void ClassResultsWindow::setOutbox(OutboxSender *outbox)
+{
+    if (m_outbox)
+        disconnect(m_outbox, nullptr, this, nullptr);
+    m_outbox = outbox;
+    if (m_outbox)
+        connect(m_outbox, &OutboxSender::waitingChanged, this, &ClassResultsWindow::refreshWaiting);
+    refreshWaiting();
+}
+
+void ClassResultsWindow::refreshWaiting()
+{
+    m_waitingRow->setVisible(m_outbox != nullptr);
+    if (!m_outbox)
+        return;
+    const int waiting = m_outbox->waitingCount();
+    QString text = waiting == 0
+                       ? tr("Every attempt of this computer has reached the results server.")
+                       : tr("%n attempts of this computer wait for the results server", nullptr, waiting);
+    if (waiting > 0 && m_outbox->isSending())
+        text += tr("; sending...");
+    else if (waiting > 0)
+        text += u'.';
+    m_waitingLine->setText(text);
+    m_waitingList->setEnabled(waiting > 0);
+    m_sendNow->setEnabled(waiting > 0 && !m_outbox->isSending());
+}
+
+QDialog *ClassResultsWindow::showWaitingAttempts()
+{
+    if (!m_outbox)
+        return nullptr;
+    delete m_waiting;
+    m_waiting = new QDialog(this);
+    m_waiting->setObjectName(QStringLiteral("WaitingAttemptsList"));
+    m_waiting->setWindowTitle(tr("Attempts Waiting for the Results Server"));
+    m_waiting->resize(720, 360);
+    auto *layout = new QVBoxLayout(m_waiting);
+    const QString reason = m_outbox->lastReason().isEmpty() ? tr("not tried yet") : m_outbox->lastReason();
+    const QStringList files = m_outbox->outbox().waiting();
+    auto *table = new QTableWidget(0, 4, m_waiting);
+    table->setObjectName(QStringLiteral("WaitingView"));
+    table->setHorizontalHeaderLabels(
+        {tr("Student"), tr("Test"), tr("Date"), tr("Why the last sending failed")});
+    table->verticalHeader()->setVisible(false);
+    table->setTabKeyNavigation(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (const QString &path : files) {
+        const Expected<Submission> submission = Outbox::read(path);
+        if (!submission)
+            continue;
+        const ResultsFileContents read = readResultsText(submission->block, submission->sourceFile);
+        if (read.attempts.isEmpty())
+            continue;
+        const Attempt &a = read.attempts.constFirst();
+        const int row = table->rowCount();
+        table->insertRow(row);
+        const QStringList cells{a.name, a.title, shownDateTime(a), reason};
+        for (int column = 0; column < cells.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_waiting);
+    connect(buttons, &QDialogButtonBox::rejected, m_waiting, &QDialog::reject);
+    layout->addWidget(buttons);
+    m_waiting->show();
+    return m_waiting;
+}
+
 void ClassResultsWindow::startLoading()
 {
+    const QString typed = m_folderField->text().trimmed();
+    if (isServerUrl(typed)) {
+        startServerLoading(typed);
+        return;
+    }
     const QStringList chosen = folders();
     if (chosen.isEmpty()) {
         m_status->setText(tr("Name a folder to read the results from."));
@@ -514,6 +639,42 @@ void ClassResultsWindow::startLoading()
     m_progress->setRange(0, 0); // busy until the files have been counted
     m_status->setText(tr("Looking for results files..."));
     m_loader->start(chosen);
+}
+
+void ClassResultsWindow::startServerLoading(const QString &url)
+{
+    Expected<ServerLogin> login = parseServerUrl(url);
+    if (!login) {
+        onFailed(login.error().message);
+        return;
+    }
+    // The password of the settings belongs to the settings' server and goes to no other.
+    if (const Expected<ServerLogin> configured = parseServerUrl(m_serverUrl);
+        configured && configured->displayText() == login->displayText())
+        login->password = m_serverPassword;
+    m_loadButton->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_progress->setRange(0, 0); // the server does not say beforehand how many attempts it holds
+    m_status->setText(tr("Reading the attempts on the results server..."));
+    m_status->setToolTip(QString());
+    m_loader->startTask([login = *login](const std::atomic_bool *cancel,
+                                         const ResultsLoader::Progress &) -> Expected<ResultsCollection> {
+        return loadServerResults(login, QString(), false, cancel);
+    });
+}
+
+void ClassResultsWindow::onFailed(const QString &reason)
+{
+    m_loadButton->setEnabled(true);
+    m_cancelButton->setEnabled(false);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_status->setText(tr("Cannot read the results server: %1").arg(reason));
+    m_status->setToolTip(QString());
+    m_untold = m_status->text();
+    if (isVisible())
+        tellLoad();
+    Q_EMIT loadFailed(reason);
 }
 
 void ClassResultsWindow::cancelLoading()

@@ -5,6 +5,7 @@
 #include "jobs/reportjob.h"
 #include "testfile/testfile.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +35,7 @@ class AttemptsModel;
 class QuestionsModel;
 class ResultsLoader;
 class Announcer;
+class OutboxSender;
 
 // The teacher's view of a class: every attempt read from the results files below
 // some folders, how each question fared, and the scores as a chart.
@@ -54,6 +56,14 @@ public:
     void cancelLoading();
     bool isLoading() const;
     const ResultsCollection &collection() const { return m_collection; }
+    // The results server of the program's settings, offered by a button beside the folder
+    // field; its password is used whenever the field names that server, and never shown.
+    void setResultsServer(const QString &url, const QString &password);
+    // The attempts of this computer that wait for the results server, told in a line
+    // under the folders with a way to list them and to send them now.
+    void setOutbox(OutboxSender *outbox);
+    // Lists the waiting attempts: student, test, date and why the last sending failed.
+    QDialog *showWaitingAttempts();
 
     // Where the Export menu's dialog opens: defaultFolder until the teacher saves an
     // export somewhere else, then there; never testsFolder, whose files the students'
@@ -77,6 +87,8 @@ public:
 
 Q_SIGNALS:
     void loadFinished(int attempts, int problems, bool cancelled);
+    // The results server could not be read; reason is the server's, without any password.
+    void loadFailed(const QString &reason);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -98,6 +110,9 @@ private:
     void nameControls();
     void onLoaded(const ResultsCollection &collection, bool cancelled);
     void onProgress(int done, int total);
+    void onFailed(const QString &reason);
+    void refreshWaiting();
+    void startServerLoading(const QString &url);
     void refreshTitles();
     void applyTestFilter();
     void refreshQuestions();
@@ -129,6 +144,15 @@ private:
     QLineEdit *m_folderField = nullptr;
     QPushButton *m_loadButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_serverButton = nullptr;
+    QString m_serverUrl;
+    QString m_serverPassword;
+    QPointer<OutboxSender> m_outbox;
+    QWidget *m_waitingRow = nullptr;
+    QLabel *m_waitingLine = nullptr;
+    QPushButton *m_waitingList = nullptr;
+    QPushButton *m_sendNow = nullptr;
+    QDialog *m_waiting = nullptr;
     QProgressBar *m_progress = nullptr;
     QComboBox *m_testFilter = nullptr;
     QLineEdit *m_nameFilter = nullptr;

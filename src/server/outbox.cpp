@@ -174,6 +174,7 @@ void OutboxSender::submit(const Submission &submission)
     if (const Expected<QString> kept = m_outbox.put(submission); !kept) {
         qWarning("An attempt could not be kept for the results server: %s",
                  qUtf8Printable(kept.error().message));
+        m_lastReason = kept.error().message;
         Q_EMIT waitingChanged(waitingCount() + 1, kept.error().message);
         return;
     }
@@ -199,6 +200,7 @@ void OutboxSender::sent()
     if (m_lastSent.left > 0)
         qWarning("%d attempt(s) wait for the results server: %s", m_lastSent.left,
                  qUtf8Printable(m_lastSent.error.message));
+    m_lastReason = m_lastSent.error.message;
     Q_EMIT waitingChanged(m_lastSent.left, m_lastSent.error.message);
     if (m_again) {
         m_again = false;

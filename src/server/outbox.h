@@ -68,6 +68,8 @@ public:
     void sendNow();
     bool isSending() const { return m_worker != nullptr; }
     int waitingCount() const { return static_cast<int>(m_outbox.waiting().size()); }
+    // Why the attempts still wait after the last try; empty when none failed.
+    const QString &lastReason() const { return m_lastReason; }
     // How often the waiting attempts are tried again.
     static constexpr int retryMilliseconds = 3 * 60 * 1000;
 
@@ -85,6 +87,7 @@ private:
     QThread *m_worker = nullptr;
     Outbox::Sent m_lastSent; // written by the worker, read once it has finished
     bool m_again = false;
+    QString m_lastReason;
 };
 
 } // namespace quorbel

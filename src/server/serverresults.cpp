@@ -62,7 +62,8 @@ Expected<UploadSummary> uploadResults(const QStringList &folders, const ServerLo
     return summary;
 }
 
-Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QString &test, bool untitled)
+Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QString &test, bool untitled,
+                                              const std::atomic_bool *cancel)
 {
     const QString name = QStringLiteral("quorbel-report");
     ResultsCollection collection;
@@ -94,7 +95,7 @@ Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QS
             auto texts = std::make_unique<RecordTexts>();
             QString lastFile;
             int files = 0;
-            while (query.next()) {
+            while ((!cancel || !cancel->load()) && query.next()) {
                 // The attempts of a file share one copy of its path, as a load's do.
                 const QString file = query.value(0).toString();
                 if (files == 0 || file != lastFile) {

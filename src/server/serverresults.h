@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <atomic>
+
 namespace quorbel {
 
 struct UploadSummary
@@ -24,7 +26,9 @@ Expected<UploadSummary> uploadResults(const QStringList &folders, const ServerLo
 // Every attempt on the server, read a row at a time and in the order a load of the
 // folders they came from gives (by results file, then line), as Class Results and the
 // report read a folder: each stored block read again as its results file would be.
+// Stops early, with what it has, once cancel is set.
 Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QString &test = QString(),
-                                              bool untitled = false);
+                                              bool untitled = false,
+                                              const std::atomic_bool *cancel = nullptr);
 
 } // namespace quorbel
