@@ -14,7 +14,10 @@ QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # with their glyphs, which Comic Neue lacks. The printed tests are read back with poppler's
 # pdftotext and pdfinfo. The results server's tests start a PostgreSQL cluster of their own.
 # The accessibility walk reads the windows on the AT-SPI bus, as a screen reader does, under
-# an X server of its own and a session bus of its own.
+# an X server of its own and a session bus of its own. The real playback plays into a null
+# sink of a PulseAudio server of the test's own, and Read Aloud's real speech goes through a
+# speech-dispatcher of its own to espeak-ng.
+QUORBEL_SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
 # The screen-reader run takes a test by keys under a real screen reader: Orca, with
 # speech-dispatcher and espeak-ng speaking into ALSA's null device, a window manager for the
@@ -23,7 +26,7 @@ QUORBEL_SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-
     at-spi2-core xvfb dbus python3-pyatspi)
 QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk poppler-utils postgresql
     qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev "${QUORBEL_FUZZ_PACKAGES[@]}"
-    "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}")
+    "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}" "${QUORBEL_SOUND_TEST_PACKAGES[@]}")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -2,6 +2,7 @@
 #include "chooser/loadtestfile.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
+#include "soundserver.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
@@ -218,6 +219,7 @@ class TestMedia : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void hostilePictureIsRefusedQuickly_data();
     void hostilePictureIsRefusedQuickly();
     void pictureIsScaledToFitUndistorted_data();
@@ -256,10 +258,18 @@ private:
     }
 
     QTemporaryDir m_dir;
+    // Started before anything asks for audio devices: the media backend finds its outputs once.
+    SoundServer m_sound;
+    bool m_soundStarted = false;
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Program> m_program;
     RecordingPlayer *m_player = nullptr; // owned by the window
 };
+
+void TestMedia::initTestCase()
+{
+    m_soundStarted = m_sound.start();
+}
 
 void TestMedia::hostilePictureIsRefusedQuickly_data()
 {
@@ -699,20 +709,27 @@ void TestMedia::soundThatCannotPlayIsTold()
 
 void TestMedia::realPlaybackStarts()
 {
-    if (!MediaSoundPlayer::hasOutput())
-        QSKIP("No sound output here: real playback is not tried.");
+    if (!m_soundStarted) {
+        const QString why = QStringLiteral("No sound server here: ") + m_sound.reason();
+        if (SoundServer::required())
+            QFAIL(qPrintable(why));
+        QSKIP(qPrintable(why));
+    }
+    QVERIFY2(MediaSoundPlayer::hasOutput(), "The sound server's null sink is not offered as an output.");
     const QString path = m_dir.filePath(QStringLiteral("silence.wav"));
-    writeFile(path, silentWav(2000));
+    writeFile(path, silentWav(3000));
     MediaSoundPlayer player;
     QSignalSpy started(&player, &SoundPlayer::playingChanged);
     QSignalSpy failed(&player, &SoundPlayer::failed);
     player.play(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty() || !failed.isEmpty(), 1500);
-    if (!failed.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("The media backend cannot play here: ") +
-                         failed.first().first().toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty() || !failed.isEmpty(), 3000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
     QCOMPARE(started.first().first().toBool(), true);
     QVERIFY(player.isPlaying());
+    // The sound really goes out: the position moves, and the server carries the stream.
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 100, 2500);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sound.pactl(QStringLiteral("list short sink-inputs")).trimmed().isEmpty(),
+                             2000);
     player.stop();
     QTRY_VERIFY(!player.isPlaying());
 }
