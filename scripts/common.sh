@@ -3,9 +3,10 @@ set -euo pipefail
 
 QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Read Aloud speaks through Qt TextToSpeech and speech-dispatcher; Debian's qt6-speech-dev needs
-# the QmlIntegration CMake files of qt6-declarative-dev without depending on it.
+# the QmlIntegration CMake files of qt6-declarative-dev without depending on it. A question's
+# drawing (SVG) is read by Qt's SVG image plugin in libqt6svg6, after the program's own checks.
 QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6sql6-sqlite libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev libqt6sql6-psql)
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev libqt6sql6-psql libqt6svg6)
 # The fuzz targets need clang and its libFuzzer and sanitizer runtimes.
 QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,

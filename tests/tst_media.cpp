@@ -101,6 +101,18 @@ QByteArray drawing(const QByteArray &inside)
            inside + "</svg>\n";
 }
 
+// A clean drawing of size: red on its left half, blue on its right.
+QByteArray halvesDrawing(const QSize &size)
+{
+    const QByteArray w = QByteArray::number(size.width());
+    const QByteArray h = QByteArray::number(size.height());
+    const QByteArray half = QByteArray::number(size.width() / 2);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\"><rect width=\"" + half +
+           "\" height=\"" + h + "\" fill=\"#ff0000\"/><rect x=\"" + half + "\" width=\"" + half +
+           "\" height=\"" + h + "\" fill=\"#0000ff\"/></svg>\n";
+}
+
 // The process's peak resident memory so far, in KiB.
 long peakKiB()
 {
@@ -351,6 +363,11 @@ void TestMedia::pictureIsScaledToFitUndistorted_data()
     QTest::newRow("jpeg into a wide room") << "jpg" << QSize(800, 600) << QSize(400, 100) << QSize(133, 100);
     QTest::newRow("largest allowed side")
         << "png" << QSize(maxPictureSide, 20) << QSize(600, 600) << QSize(600, 1);
+    // A clean drawing is drawn at the size it fits into, never larger than it is written.
+    QTest::newRow("wide svg into a square") << "svg" << QSize(400, 200) << QSize(100, 100) << QSize(100, 50);
+    QTest::newRow("tall svg into a wide room")
+        << "svg" << QSize(200, 400) << QSize(400, 100) << QSize(50, 100);
+    QTest::newRow("small svg never grows") << "svg" << QSize(60, 30) << QSize(400, 300) << QSize(60, 30);
 }
 
 void TestMedia::pictureIsScaledToFitUndistorted()
@@ -360,7 +377,10 @@ void TestMedia::pictureIsScaledToFitUndistorted()
     QFETCH(QSize, fitInto);
     QFETCH(QSize, shown);
     const QString path = m_dir.filePath(QStringLiteral("halves.") + format);
-    QVERIFY(halves(size).save(path, qPrintable(format)));
+    if (format == QLatin1String("svg"))
+        writeFile(path, halvesDrawing(size));
+    else
+        QVERIFY(halves(size).save(path, qPrintable(format)));
 
     const Picture picture = readPicture(path, fitInto);
     QVERIFY2(picture.refusal.isEmpty(), qPrintable(picture.refusal));
