@@ -2,6 +2,7 @@
 #include "chooser/loadtestfile.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
+#include "snapshot/snapshot.h"
 #include "soundserver.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
@@ -249,6 +250,7 @@ private Q_SLOTS:
     void pictureIsShownLarger();
     void reviewShowsTheReviewedPicture();
     void retakeKeepsThePictures();
+    void resumedTestShowsThePicture();
     void soundPlaysByButtonAndKey_data();
     void soundPlaysByButtonAndKey();
     void nothingPlaysBeforeAQuestion();
@@ -634,6 +636,30 @@ void TestMedia::retakeKeepsThePictures()
     QCOMPARE(centreColour(picture()), QColor(Qt::red));
     soundButton()->click();
     QCOMPARE(m_player->played, QStringList{QStringLiteral("sound1.wav")});
+}
+
+void TestMedia::resumedTestShowsThePicture()
+{
+    load(mediaQuestions(testsFolder()));
+    start();
+    const QColor shown = centreColour(picture());
+    QVERIFY(shown.isValid());
+    const QString description = picture()->accessibleName();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
+
+    // Another sitting: the program starts afresh and the saved attempt is taken up.
+    m_player = nullptr;
+    m_program.reset();
+    m_program = std::make_unique<Program>(m_env->env);
+    QVERIFY(m_program->start());
+    const QVector<SnapshotEntry> saved =
+        findSnapshots({QDir(testsFolder()).filePath(QStringLiteral("Results"))});
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(window()->resumeSnapshot(saved.first()));
+    start();
+    QVERIFY(picture()->isVisibleTo(window()));
+    QCOMPARE(centreColour(picture()), shown);
+    QCOMPARE(picture()->accessibleName(), description);
 }
 
 void TestMedia::soundPlaysByButtonAndKey_data()
