@@ -3,9 +3,10 @@ set -euo pipefail
 
 QUORBEL_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Read Aloud speaks through Qt TextToSpeech and speech-dispatcher; Debian's qt6-speech-dev needs
-# the QmlIntegration CMake files of qt6-declarative-dev without depending on it.
+# the QmlIntegration CMake files of qt6-declarative-dev without depending on it. A question's
+# drawing (SVG) is read by Qt's SVG image plugin in libqt6svg6, after the program's own checks.
 QUORBEL_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libquazip1-qt6-dev libqt6sql6-sqlite libqt6opengl6-dev qt6-qpa-plugins fonts-comic-neue qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev libqt6sql6-psql)
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev libqt6sql6-psql libqt6svg6)
 # The fuzz targets need clang and its libFuzzer and sanitizer runtimes.
 QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The test command checks the formatting, runs the sanitizer build and the fuzzers,
@@ -14,7 +15,10 @@ QUORBEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # with their glyphs, which Comic Neue lacks. The printed tests are read back with poppler's
 # pdftotext and pdfinfo. The results server's tests start a PostgreSQL cluster of their own.
 # The accessibility walk reads the windows on the AT-SPI bus, as a screen reader does, under
-# an X server of its own and a session bus of its own.
+# an X server of its own and a session bus of its own. The real playback plays into a null
+# sink of a PulseAudio server of the test's own, and Read Aloud's real speech goes through a
+# speech-dispatcher of its own to espeak-ng.
+QUORBEL_SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 QUORBEL_ACCESSIBILITY_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi)
 # The screen-reader run takes a test by keys under a real screen reader: Orca, with
 # speech-dispatcher and espeak-ng speaking into ALSA's null device, a window manager for the
@@ -23,7 +27,7 @@ QUORBEL_SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-
     at-spi2-core xvfb dbus python3-pyatspi)
 QUORBEL_TEST_PACKAGES=(clang-format util-linux mount python3 fonts-noto-cjk poppler-utils postgresql
     qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev "${QUORBEL_FUZZ_PACKAGES[@]}"
-    "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}")
+    "${QUORBEL_ACCESSIBILITY_PACKAGES[@]}" "${QUORBEL_SOUND_TEST_PACKAGES[@]}")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -2,6 +2,8 @@
 #include "chooser/loadtestfile.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
+#include "snapshot/snapshot.h"
+#include "soundserver.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
@@ -98,6 +100,18 @@ QByteArray drawing(const QByteArray &inside)
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
            "width=\"40\" height=\"40\">" +
            inside + "</svg>\n";
+}
+
+// A clean drawing of size: red on its left half, blue on its right.
+QByteArray halvesDrawing(const QSize &size)
+{
+    const QByteArray w = QByteArray::number(size.width());
+    const QByteArray h = QByteArray::number(size.height());
+    const QByteArray half = QByteArray::number(size.width() / 2);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\"><rect width=\"" + half +
+           "\" height=\"" + h + "\" fill=\"#ff0000\"/><rect x=\"" + half + "\" width=\"" + half +
+           "\" height=\"" + h + "\" fill=\"#0000ff\"/></svg>\n";
 }
 
 // The process's peak resident memory so far, in KiB.
@@ -218,6 +232,7 @@ class TestMedia : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void hostilePictureIsRefusedQuickly_data();
     void hostilePictureIsRefusedQuickly();
     void pictureIsScaledToFitUndistorted_data();
@@ -235,6 +250,7 @@ private Q_SLOTS:
     void pictureIsShownLarger();
     void reviewShowsTheReviewedPicture();
     void retakeKeepsThePictures();
+    void resumedTestShowsThePicture();
     void soundPlaysByButtonAndKey_data();
     void soundPlaysByButtonAndKey();
     void nothingPlaysBeforeAQuestion();
@@ -256,10 +272,18 @@ private:
     }
 
     QTemporaryDir m_dir;
+    // Started before anything asks for audio devices: the media backend finds its outputs once.
+    SoundServer m_sound;
+    bool m_soundStarted = false;
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Program> m_program;
     RecordingPlayer *m_player = nullptr; // owned by the window
 };
+
+void TestMedia::initTestCase()
+{
+    m_soundStarted = m_sound.start();
+}
 
 void TestMedia::hostilePictureIsRefusedQuickly_data()
 {
@@ -341,6 +365,11 @@ void TestMedia::pictureIsScaledToFitUndistorted_data()
     QTest::newRow("jpeg into a wide room") << "jpg" << QSize(800, 600) << QSize(400, 100) << QSize(133, 100);
     QTest::newRow("largest allowed side")
         << "png" << QSize(maxPictureSide, 20) << QSize(600, 600) << QSize(600, 1);
+    // A clean drawing is drawn at the size it fits into, never larger than it is written.
+    QTest::newRow("wide svg into a square") << "svg" << QSize(400, 200) << QSize(100, 100) << QSize(100, 50);
+    QTest::newRow("tall svg into a wide room")
+        << "svg" << QSize(200, 400) << QSize(400, 100) << QSize(50, 100);
+    QTest::newRow("small svg never grows") << "svg" << QSize(60, 30) << QSize(400, 300) << QSize(60, 30);
 }
 
 void TestMedia::pictureIsScaledToFitUndistorted()
@@ -350,7 +379,10 @@ void TestMedia::pictureIsScaledToFitUndistorted()
     QFETCH(QSize, fitInto);
     QFETCH(QSize, shown);
     const QString path = m_dir.filePath(QStringLiteral("halves.") + format);
-    QVERIFY(halves(size).save(path, qPrintable(format)));
+    if (format == QLatin1String("svg"))
+        writeFile(path, halvesDrawing(size));
+    else
+        QVERIFY(halves(size).save(path, qPrintable(format)));
 
     const Picture picture = readPicture(path, fitInto);
     QVERIFY2(picture.refusal.isEmpty(), qPrintable(picture.refusal));
@@ -606,6 +638,30 @@ void TestMedia::retakeKeepsThePictures()
     QCOMPARE(m_player->played, QStringList{QStringLiteral("sound1.wav")});
 }
 
+void TestMedia::resumedTestShowsThePicture()
+{
+    load(mediaQuestions(testsFolder()));
+    start();
+    const QColor shown = centreColour(picture());
+    QVERIFY(shown.isValid());
+    const QString description = picture()->accessibleName();
+    QVERIFY(test::triggerAction(window(), QStringLiteral("mnuSaveTest")));
+
+    // Another sitting: the program starts afresh and the saved attempt is taken up.
+    m_player = nullptr;
+    m_program.reset();
+    m_program = std::make_unique<Program>(m_env->env);
+    QVERIFY(m_program->start());
+    const QVector<SnapshotEntry> saved =
+        findSnapshots({QDir(testsFolder()).filePath(QStringLiteral("Results"))});
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(window()->resumeSnapshot(saved.first()));
+    start();
+    QVERIFY(picture()->isVisibleTo(window()));
+    QCOMPARE(centreColour(picture()), shown);
+    QCOMPARE(picture()->accessibleName(), description);
+}
+
 void TestMedia::soundPlaysByButtonAndKey_data()
 {
     QTest::addColumn<bool>("byKey");
@@ -699,20 +755,27 @@ void TestMedia::soundThatCannotPlayIsTold()
 
 void TestMedia::realPlaybackStarts()
 {
-    if (!MediaSoundPlayer::hasOutput())
-        QSKIP("No sound output here: real playback is not tried.");
+    if (!m_soundStarted) {
+        const QString why = QStringLiteral("No sound server here: ") + m_sound.reason();
+        if (SoundServer::required())
+            QFAIL(qPrintable(why));
+        QSKIP(qPrintable(why));
+    }
+    QVERIFY2(MediaSoundPlayer::hasOutput(), "The sound server's null sink is not offered as an output.");
     const QString path = m_dir.filePath(QStringLiteral("silence.wav"));
-    writeFile(path, silentWav(2000));
+    writeFile(path, silentWav(3000));
     MediaSoundPlayer player;
     QSignalSpy started(&player, &SoundPlayer::playingChanged);
     QSignalSpy failed(&player, &SoundPlayer::failed);
     player.play(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty() || !failed.isEmpty(), 1500);
-    if (!failed.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("The media backend cannot play here: ") +
-                         failed.first().first().toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty() || !failed.isEmpty(), 3000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
     QCOMPARE(started.first().first().toBool(), true);
     QVERIFY(player.isPlaying());
+    // The sound really goes out: the position moves, and the server carries the stream.
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 100, 2500);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sound.pactl(QStringLiteral("list short sink-inputs")).trimmed().isEmpty(),
+                             2000);
     player.stop();
     QTRY_VERIFY(!player.isPlaying());
 }

@@ -2,6 +2,7 @@
 #include "chooser/loadtestfile.h"
 #include "guitest.h"
 #include "mainwindow/quorbelwindow.h"
+#include "speechserver.h"
 #include "testenvironment.h"
 #include "testfile/testfile.h"
 #include "toolkit/filelists.h"
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace quorbel;
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void nothingIsReadBeforeAQuestion();
     void missingServiceIsToldOnce();
     void failingServiceIsToldOnce();
+    void speechReachesEspeak();
 
 private:
     QuorbelWindow *window() const { return m_program->mainWindow(); }
@@ -345,6 +348,34 @@ void TestReadAloud::failingServiceIsToldOnce()
     window()->statusBar()->clearMessage();
     m_speaker->breakDown();
     QVERIFY(statusLine().isEmpty());
+}
+
+void TestReadAloud::speechReachesEspeak()
+{
+    // The real service: a speech-dispatcher of this test's own, before Qt's speech engine
+    // first connects, with espeak-ng its only module.
+    SpeechServer server;
+    if (!server.start()) {
+        const QString why = QStringLiteral("No speech service here: ") + server.reason();
+        if (qEnvironmentVariable("QUORBEL_REQUIRE_SOUND") == QLatin1String("1"))
+            QFAIL(qPrintable(why));
+        QSKIP(qPrintable(why));
+    }
+    m_speaker = nullptr;
+    window()->setSpeaker(std::make_unique<DesktopSpeaker>());
+    loadAndStart(capitals());
+    pressReadAloud();
+    const QString question = QStringLiteral("The Capital of : France");
+    const QString first = QStringLiteral("1: ") + choiceText(0);
+    const auto reached = [&] {
+        const QStringList spoken = server.spokenByEspeak();
+        return std::any_of(spoken.cbegin(), spoken.cend(), [&](const QString &text) {
+            return text.contains(question) && text.contains(first);
+        });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(reached(), qPrintable(server.spokenByEspeak().join(QLatin1Char('\n'))), 5000);
+    // Nothing failed on the way: the student is not told the service is missing.
+    QCOMPARE_NE(statusLine(), kNoSpeech);
 }
 
 QTEST_MAIN(TestReadAloud)

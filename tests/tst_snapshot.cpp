@@ -103,6 +103,8 @@ private Q_SLOTS:
     void listsUnansweredSnapshotWithoutScore();
     void retakeHoldsExactlyTheWrongQuestions_data();
     void retakeHoldsExactlyTheWrongQuestions();
+    void resumedAttemptKeepsItsMedia_data();
+    void resumedAttemptKeepsItsMedia();
 };
 
 void TestSnapshot::resumedTestFinishesAsIfTakenAtOnce_data()
@@ -811,6 +813,77 @@ void TestSnapshot::retiresTheSnapshotsSavedDuringAnAttempt()
     QCOMPARE(fileBytes(saved.at(0).file), earlyBytes);
     QVERIFY(retireSnapshot(saved.at(0)).has_value());
     QVERIFY(filesBelow(results).isEmpty());
+}
+
+void TestSnapshot::resumedAttemptKeepsItsMedia_data()
+{
+    QTest::addColumn<QString>("afterSave");
+    QTest::addColumn<bool>("mediaKept");
+
+    QTest::newRow("test beside its results") << "" << true;
+    // An older snapshot, or one whose test has gone or changed, resumes as before: without media.
+    QTest::newRow("test removed") << "remove" << false;
+    QTest::newRow("a question changed") << "change" << false;
+    QTest::newRow("test retitled") << "retitle" << false;
+    QTest::newRow("test without media") << "plain" << false;
+}
+
+void TestSnapshot::resumedAttemptKeepsItsMedia()
+{
+    QFETCH(QString, afterSave);
+    QFETCH(bool, mediaKept);
+    QVector<Question> questions = numberedQuestions(8);
+    for (int i = 0; i < questions.size(); ++i) {
+        questions[i].picture = QStringLiteral("pictures/p%1.png").arg(i + 1);
+        questions[i].pictureDescription = QStringLiteral("Picture %1").arg(i + 1);
+        if (i % 3 == 0)
+            questions[i].sound = QStringLiteral("sounds/s%1.wav").arg(i + 1);
+    }
+    questions[5].picture.clear(); // a question without a picture keeps having none
+    questions[5].pictureDescription.clear();
+    QTemporaryDir dir;
+    const QString test = writeTest(dir, questions);
+    QuizSession first;
+    quint64 seed = 7;
+    QVERIFY(first.load(test, [&seed] { return seed; }).has_value());
+    first.setOrder(Order::Random);
+    first.setStudentName(QStringLiteral("Ann"));
+    for (int step = 0; step < 3; ++step)
+        answer(first, rightAt(step));
+    const SnapshotEntry entry = saveAndFind(first, dir.path(), QStringLiteral("Ann"));
+
+    QVector<Question> edited = questions;
+    if (afterSave == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(test));
+    } else if (afterSave == QLatin1String("change")) {
+        edited[4].fluid += QStringLiteral(" again");
+        QVERIFY(writeTestFile(test, QStringLiteral("Sample, one"), edited).has_value());
+    } else if (afterSave == QLatin1String("retitle")) {
+        QVERIFY(writeTestFile(test, QStringLiteral("Sample, two"), edited).has_value());
+    } else if (afterSave == QLatin1String("plain")) {
+        for (Question &question : edited)
+            question.picture = question.pictureDescription = question.sound = QString();
+        QVERIFY(writeTestFile(test, QStringLiteral("Sample, one"), edited).has_value());
+    }
+
+    const Expected<SavedTest> restore = restoreSnapshot(entry);
+    QVERIFY2(restore.has_value(), qPrintable(restore ? QString() : restore.error().message));
+    QuizSession resumed;
+    resumed.setStudentName(QStringLiteral("Ann"));
+    resumed.resume(*restore, entry.file);
+    QCOMPARE(resumed.answeredCount(), 3);
+    QCOMPARE(resumed.hasMedia(), mediaKept);
+    for (int step = 0; step < questions.size(); ++step) {
+        const QuestionMedia was = first.questions().value(first.questionIndexAt(step)).media;
+        const QuestionMedia now = resumed.questions().value(resumed.questionIndexAt(step)).media;
+        QVERIFY2(mediaKept ? now == was : now.isEmpty(), qPrintable(QString::number(step)));
+    }
+    if (mediaKept) {
+        // The media's paths are the test's, relative to its folder, not to the Results folder.
+        QCOMPARE(QDir(resumed.testFolder()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        // The step the attempt goes on with shows its own.
+        QVERIFY(resumed.present().media == first.questions().value(first.questionIndexAt(3)).media);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSnapshot)

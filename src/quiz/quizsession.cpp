@@ -142,6 +142,7 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
                 if (!record.choices[j].isEmpty() && record.choices[j] != record.correctAnswer)
                     question.wrongChoices.append(record.choices[j]);
         }
+        question.media = saved.media.value(i);
         m_questions.append(question);
         m_drawn.append(i);
     }
@@ -166,7 +167,8 @@ void QuizSession::resume(const SavedTest &saved, const QString &path)
             }
         }
     }
-    m_testPath = path;
+    // The media's paths are relative to the test's folder, not the snapshot's.
+    m_testPath = saved.testPath.isEmpty() ? path : saved.testPath;
     m_fileRules = TestRules();
     clearTime();
     if (saved.time) {

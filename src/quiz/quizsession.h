@@ -81,6 +81,10 @@ struct SavedTest
     QString scoreText; // the score as it was written, possibly empty
     QVector<ResultsRecord> steps;
     std::optional<AttemptTime> time; // the limit and the time used, for a timed attempt
+    // The test the attempt was taken from, when it was found again, and each step's
+    // pictures and sounds from it (relative to its folder); both empty when not found.
+    QString testPath;
+    QVector<QuestionMedia> media;
 };
 
 // One student's run through tests: the loaded test, its order and choices, the

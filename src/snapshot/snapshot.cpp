@@ -1,10 +1,12 @@
 #include "snapshot/snapshot.h"
 
 #include "base/atomicfile.h"
+#include "base/showntext.h"
 #include "quiz/testloader.h"
 #include "results/resultsencoding.h"
 #include "results/resultsfile.h"
 #include "results/scoring.h"
+#include "testfile/testfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,6 +184,71 @@ std::optional<Error> choicesRefusal(const QString &file, const ResultsRecord &qu
 
 } // namespace
 
+namespace {
+
+// No folder of tests a teacher keeps comes near this; the rest are not read.
+constexpr int kMostTestsLookedAt = 200;
+
+bool sameText(const QString &saved, const QString &inTest)
+{
+    return saved == inTest || saved == shownText(inTest);
+}
+
+// The media of each step from test, or none when a step's question is not in it.
+std::optional<QVector<QuestionMedia>> mediaFrom(const TestFile &test, const SavedTest &saved)
+{
+    QVector<QuestionMedia> media;
+    bool any = false;
+    for (const ResultsRecord &step : saved.steps) {
+        const auto question =
+            std::find_if(test.questions.cbegin(), test.questions.cend(), [&](const Question &q) {
+                return sameText(step.stationary, q.stationary) && sameText(step.fluid, q.fluid) &&
+                       sameText(step.correctAnswer, q.answer);
+            });
+        if (question == test.questions.cend())
+            return std::nullopt;
+        media.append({question->picture, question->pictureDescription, question->sound});
+        any = any || !media.constLast().isEmpty();
+    }
+    return any ? std::optional(media) : std::nullopt;
+}
+
+} // namespace
+
+void findSnapshotMedia(SavedTest &saved, const QString &snapshotFile)
+{
+    saved.testPath.clear();
+    saved.media.clear();
+    if (saved.steps.isEmpty())
+        return;
+    // Snapshots are written to the Results folder below the test's, which holds results alone.
+    const QDir own = QFileInfo(snapshotFile).absoluteDir();
+    const QString folder = own.dirName().compare(QLatin1String("Results"), Qt::CaseInsensitive) == 0
+                               ? QFileInfo(own.absolutePath()).absolutePath()
+                               : own.absolutePath();
+    const QFileInfoList tests =
+        QDir(folder).entryInfoList({QStringLiteral("*.csv")}, QDir::Files | QDir::Readable, QDir::Name);
+    int looked = 0;
+    for (const QFileInfo &file : tests) {
+        if (file.fileName().endsWith(QLatin1String("Results.csv"), Qt::CaseInsensitive) ||
+            file.size() > maxTestFileBytes)
+            continue;
+        if (++looked > kMostTestsLookedAt)
+            break;
+        const Expected<TestFile> test = readTestFile(file.absoluteFilePath());
+        if (!test || !test->media || test->title.isEmpty())
+            continue;
+        // A retake's title is its test's with a mark after it.
+        if (saved.title != test->title && !saved.title.startsWith(test->title + QLatin1String(" (")))
+            continue;
+        if (std::optional<QVector<QuestionMedia>> media = mediaFrom(*test, saved)) {
+            saved.testPath = file.absoluteFilePath();
+            saved.media = std::move(*media);
+            return;
+        }
+    }
+}
+
 QStringList snapshotFolders(const QString &chooserFolder, const QString &treeResults)
 {
     QStringList folders;
@@ -260,8 +327,12 @@ Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry)
             return refuse(entry.file, problem.reason);
     }
     for (const Attempt &attempt : contents.attempts) {
-        if (attempt.line == entry.line)
-            return savedTestFrom(attempt);
+        if (attempt.line != entry.line)
+            continue;
+        Expected<SavedTest> saved = savedTestFrom(attempt);
+        if (saved)
+            findSnapshotMedia(*saved, entry.file);
+        return saved;
     }
     return refuse(entry.file, QCoreApplication::translate(
                                   "Snapshot", "it no longer holds the saved test listed at line %1; it has "

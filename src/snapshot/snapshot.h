@@ -50,7 +50,8 @@ QVector<SnapshotEntry> findSnapshots(const QStringList &folders, const std::atom
 // this program wrote and nobody changed: complete, numbered in order, marked from
 // the first question on, four different choices holding the answers, and results
 // and score agreeing with the answers. Reading never changes the file. A refusal
-// (Error::Code::Refused) names the file and says what is wrong.
+// (Error::Code::Refused) names the file and says what is wrong. The pictures and sounds
+// come from the test, when it is found (findSnapshotMedia).
 Expected<SavedTest> restoreSnapshot(const SnapshotEntry &entry);
 
 // Retires the snapshot a resumed attempt was taken up from, once that attempt's
@@ -80,6 +81,13 @@ SavedSnapshot savedSnapshot(const QString &file, const ResultsBlock &block);
 // the finished results are written. The newest block in the file that still reads as
 // that snapshot is taken out; none leaves the file as it is and says why.
 Expected<void> retireSnapshot(const SavedSnapshot &saved);
+
+// The pictures and sounds of a resumed attempt. A snapshot holds the questions' texts
+// alone, so its test is looked for again: a test file beside the snapshot's Results
+// folder (or its own folder) with the snapshot's title, holding every step's question.
+// Found, saved's testPath names it and its media holds each step's; else both stay
+// empty and the attempt resumes without pictures, as an older one did.
+void findSnapshotMedia(SavedTest &saved, const QString &snapshotFile);
 
 // The checks of restoreSnapshot on a block already read.
 Expected<SavedTest> savedTestFrom(const Attempt &attempt);

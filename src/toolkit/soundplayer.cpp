@@ -67,4 +67,9 @@ bool MediaSoundPlayer::isPlaying() const
     return m_playing;
 }
 
+qint64 MediaSoundPlayer::position() const
+{
+    return m_player ? m_player->position() : 0;
+}
+
 } // namespace quorbel

@@ -43,6 +43,8 @@ public:
     void play(const QString &path) override;
     void stop() override;
     bool isPlaying() const override;
+    // How far into the sound the player is, in milliseconds; 0 before the first sound.
+    qint64 position() const;
 
     // Whether the system has a sound output to play through.
     static bool hasOutput();
