@@ -3,7 +3,9 @@
 #include "environment/foldertree.h"
 #include "testfile/testfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void saveNewTestWritesOrSaysWhy();
     void saveNewTestRefusesACombinedTestTooLarge();
     void saveNewTestTellsAFailedWrite();
+    void combiningTakesMediaAlong();
 };
 
 namespace {
@@ -223,6 +226,77 @@ void TestCombine::saveNewTestTellsAFailedWrite()
     QVERIFY(!saved);
     QCOMPARE(saved.error().code, Error::Code::CannotWrite);
     QVERIFY2(saved.error().message.contains(QStringLiteral("Taken.csv")), qPrintable(saved.error().message));
+}
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Tests from two folders each name their own "pics/flag.png": the combined test keeps both,
+// under two names beside it, with their bytes; a file two questions name is written once,
+// and a path leaving its test's folder is never followed.
+void TestCombine::combiningTakesMediaAlong()
+{
+    QTemporaryDir dir;
+    const FolderTree tree(dir.path());
+    QVERIFY(tree.ensure());
+    const QString first = QDir(tree.tests()).filePath(QStringLiteral("Flags/Europe.csv"));
+    const QString second = QDir(dir.path()).filePath(QStringLiteral("elsewhere/Asia.csv"));
+    writeBytes(QFileInfo(first).dir().filePath(QStringLiteral("pics/flag.png")), "europe");
+    writeBytes(QFileInfo(second).dir().filePath(QStringLiteral("pics/flag.png")), "asia");
+    writeBytes(QFileInfo(second).dir().filePath(QStringLiteral("anthem.mp3")), "sound");
+    writeBytes(QDir(dir.path()).filePath(QStringLiteral("secret.png")), "secret");
+
+    QVector<Question> europe = collectionOf({"Flag of ", "France", "Paris", "Flag of ", "Italy", "Rome"});
+    europe[0].picture = QStringLiteral("pics/flag.png");
+    europe[0].pictureDescription = QStringLiteral("Stripes");
+    europe[1].picture = QStringLiteral("pics\\flag.png");
+    QVector<Question> asia = collectionOf({"Flag of ", "Japan", "Tokyo", "Flag of ", "Laos", "Vientiane"});
+    asia[0].picture = QStringLiteral("pics/flag.png");
+    asia[0].sound = QStringLiteral("anthem.mp3");
+    asia[1].picture = QStringLiteral("../secret.png");
+    for (int i = 0; i < 2; ++i) {
+        europe[i].number = asia[i].number = QString::number(i + 1);
+    }
+    QVERIFY(writeTestFile(first, QStringLiteral("Europe"), europe));
+    QVERIFY(writeTestFile(second, QStringLiteral("Asia"), asia));
+
+    QVector<Question> gathered;
+    QVector<MediaFile> media;
+    QCOMPARE(appendQuestionsOf(first, gathered, &media).value(), 2);
+    QCOMPARE(appendQuestionsOf(second, gathered, &media).value(), 2);
+    const Expected<WrittenTest> saved =
+        saveNewTest(tree, QStringLiteral("World"), gathered, NewTestSource::Combined, media);
+    QVERIFY2(saved, qPrintable(saved ? QString() : saved.error().message));
+    const Expected<TestFile> combined = readTestFile(saved->path);
+    QVERIFY(combined);
+    QStringList named;
+    for (const Question &q : combined->questions)
+        named << q.picture + u'|' + q.sound;
+    QCOMPARE(named, (QStringList{"World media/flag.png|", "World media/flag.png|",
+                                 "World media/flag (2).png|World media/anthem.mp3", "../secret.png|"}));
+    QCOMPARE(combined->questions.at(0).pictureDescription, QStringLiteral("Stripes"));
+    const QString home = tree.newTest();
+    QCOMPARE(bytesOf(mediaFilePath(home, named.at(0).section(u'|', 0, 0)).value()), QByteArray("europe"));
+    QCOMPARE(bytesOf(mediaFilePath(home, named.at(2).section(u'|', 0, 0)).value()), QByteArray("asia"));
+    QCOMPARE(bytesOf(mediaFilePath(home, QStringLiteral("World media/anthem.mp3")).value()),
+             QByteArray("sound"));
+    QCOMPARE(QDir(home + QStringLiteral("/World media")).entryList(QDir::Files).size(), 3);
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/World media/secret.png")));
 }
 
 #include "tst_combine.moc"

@@ -14,15 +14,19 @@
 #include "quiz/quizsession.h"
 #include "transfer/transferwindows.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -158,6 +162,50 @@ QByteArray deckCollection(const QString &folder, const QVector<DeckNote> &notes)
     return read.readAll();
 }
 
+// The entries of a zip file by name.
+QHash<QString, QByteArray> zipEntries(const QByteArray &bytes)
+{
+    QHash<QString, QByteArray> entries;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip))
+        return entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        if (file.open(QIODevice::ReadOnly))
+            entries.insert(zip.getCurrentFileName(), file.readAll());
+    }
+    return entries;
+}
+
+// The rows a query gives, each as its values joined by "|".
+QStringList queryRows(const QString &databaseFile, const QString &sql)
+{
+    QStringList rows;
+    const QString connection = QStringLiteral("test-deck-rows");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(databaseFile);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql)) {
+                while (query.next()) {
+                    QStringList values;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        values << query.value(i).toString();
+                    rows << values.join(u'|');
+                }
+            } else {
+                rows << QStringLiteral("error: ") + query.lastError().text();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return rows;
+}
+
 // A deck of a basic note in each deck, markup, a picture, a sound and a cloze note.
 QVector<DeckNote> sampleDeckNotes()
 {
@@ -220,6 +268,8 @@ private slots:
     void importsQtiPackage();
     void readsAnkiDeck();
     void importsDeckMedia();
+    void writesAnkiDeck();
+    void deckWriterRefusesOutsideAndOversized();
     void refusesBrokenDeck_data();
     void refusesBrokenDeck();
     void convertsAnkiDeckFromCommandLine();
@@ -944,12 +994,9 @@ void FormatsTest::readsAnkiDeck()
     QCOMPARE(described(both->questions), (QStringList{"|uno|one", "|dos|two"}));
     QVERIFY(both->findings.isEmpty());
 
-    // Read only: offered for no export, and refused by name.
-    QVERIFY(!allFormats().contains(Format::Apkg));
-    const Expected<Written> written = writeFormat(Format::Apkg, QStringLiteral("T"), both->questions, {});
-    QVERIFY(!written);
-    QCOMPARE(written.error().message,
-             QStringLiteral("Quorbel reads Anki deck files but does not write them."));
+    // Written too: offered for export, and known by an output file's name.
+    QVERIFY(allFormats().contains(Format::Apkg));
+    QCOMPARE(formatFromOutputName(QStringLiteral("deck.apkg")), std::optional<Format>(Format::Apkg));
 }
 
 // A deck's pictures and sounds, numbered files in the zip that its media map names, become
@@ -1010,24 +1057,170 @@ void FormatsTest::importsDeckMedia()
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
     QCOMPARE(QDir(folder + QStringLiteral("/words media")).entryList(QDir::Files).size(), 2);
 
-    // And on to a content package and back, with the same bytes.
-    ExportRequest request;
-    request.testPath = outcome.written().first();
-    request.target = t.dir.filePath(QStringLiteral("words.zip"));
-    request.format = Format::Qti;
-    const ExportOutcome exported = runExportJob(request);
-    QVERIFY(!exported.error);
-    const Expected<Conversion> back = readFormatFile(request.target);
-    QVERIFY2(back, qPrintable(back ? QString() : back.error().message));
-    QCOMPARE(back->questions.size(), 6);
-    QCOMPARE(back->questions.at(0).pictureDescription, QStringLiteral("A red house"));
-    const MediaFile *again = findMedia(back->media, back->questions.at(0).picture);
+    // And on to a content package and to a deck again, and back, with the same bytes.
+    for (const Format to : {Format::Qti, Format::Apkg}) {
+        ExportRequest request;
+        request.testPath = outcome.written().first();
+        request.target = t.dir.filePath(QStringLiteral("again.") + formatExtension(to));
+        request.format = to;
+        const ExportOutcome exported = runExportJob(request);
+        QVERIFY(!exported.error);
+        const Expected<Conversion> back = readFormatFile(request.target);
+        QVERIFY2(back, qPrintable(back ? QString() : back.error().message));
+        QCOMPARE(described(withoutWrongChoices(back->questions)), described(test->questions));
+        QCOMPARE(back->questions.at(0).pictureDescription, QStringLiteral("A red house"));
+        const MediaFile *again = findMedia(back->media, back->questions.at(0).picture);
+        QVERIFY(again);
+        QCOMPARE(again->bytes, picture);
+        const MediaFile *heard = findMedia(back->media, back->questions.at(1).sound);
+        QVERIFY(heard);
+        QCOMPARE(heard->bytes, sound);
+        QCOMPARE(back->questions.at(2).picture, back->questions.at(0).picture);
+        QCOMPARE(back->media.size(), 2);
+    }
+}
+
+// A deck Anki opens: one basic note of two fields and one new card for each question, its
+// sort field and checksum as Anki finds duplicates by, the category a deck below the test's,
+// and the media map naming the numbered files by flat names of their own.
+void FormatsTest::writesAnkiDeck()
+{
+    TestEnvironment t;
+    QVector<Question> questions{
+        Question(QStringLiteral("1"), QStringLiteral("Capital of: "), QStringLiteral("France <b>&"),
+                 QStringLiteral("Paris")),
+        Question(QStringLiteral("2"), QString(), QStringLiteral("Two\nlines"), QStringLiteral("Rome")),
+        Question(QStringLiteral("3"), QString(), QStringLiteral("Odd one"), QStringLiteral("Oslo"))};
+    questions[0].category = QStringLiteral("Europe");
+    questions[0].picture = QStringLiteral("pics/flag.png");
+    questions[0].pictureDescription = QStringLiteral("Three \"stripes\"");
+    questions[1].picture = QStringLiteral("other/flag.png");
+    questions[1].sound = QStringLiteral("anthem.mp3");
+    questions[2].wrongChoices = QStringList{QStringLiteral("Bern")};
+    ExportOptions options;
+    options.media = {{QStringLiteral("pics/flag.png"), QByteArray("first\0png", 9), QString()},
+                     {QStringLiteral("other/flag.png"), QByteArray("second"), QString()},
+                     {QStringLiteral("anthem.mp3"), QByteArray("ID3"), QString()}};
+    const Expected<Written> written =
+        writeFormat(Format::Apkg, QStringLiteral("Capitals"), questions, options);
+    QVERIFY2(written, qPrintable(written ? QString() : written.error().message));
+    const QHash<QString, QByteArray> entries = zipEntries(written->bytes);
+    QCOMPARE(QJsonDocument::fromJson(entries.value(QStringLiteral("media"))).object(),
+             (QJsonObject{{"0", "flag.png"}, {"1", "flag (2).png"}, {"2", "anthem.mp3"}}));
+    QCOMPARE(entries.value(QStringLiteral("0")), QByteArray("first\0png", 9));
+    QCOMPARE(entries.value(QStringLiteral("1")), QByteArray("second"));
+    QCOMPARE(entries.value(QStringLiteral("2")), QByteArray("ID3"));
+
+    const QString file = t.dir.filePath(QStringLiteral("written.anki2"));
+    QFile collection(file);
+    QVERIFY(collection.open(QIODevice::WriteOnly));
+    collection.write(entries.value(QStringLiteral("collection.anki2")));
+    collection.close();
+    const QString sep(QChar(0x1f));
+    const auto checksum = [](const QString &text) {
+        return QString::number(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1)
+                                   .left(4)
+                                   .toHex()
+                                   .toULongLong(nullptr, 16));
+    };
+    QCOMPARE(queryRows(file, QStringLiteral("SELECT flds, sfld, csum FROM notes ORDER BY id")),
+             (QStringList{"Capital of: France &lt;b&gt;&amp;<br><img src=\"flag.png\" alt=\"Three "
+                          "&quot;stripes&quot;\">" +
+                              sep + "Paris|Capital of: France <b>&|" + checksum("Capital of: France <b>&"),
+                          "Two<br>lines<br><img src=\"flag (2).png\" alt=\"\"> [sound:anthem.mp3]" + sep +
+                              "Rome|Two lines|" + checksum("Two lines"),
+                          "Odd one" + sep + "Oslo|Odd one|" + checksum("Odd one")}));
+    // One new card each, of the one template.
+    QCOMPARE(queryRows(file, QStringLiteral("SELECT count(*), count(DISTINCT nid), sum(ord), sum(type), "
+                                            "sum(queue) FROM cards")),
+             QStringList{"3|3|0|0|0"});
+    QCOMPARE(queryRows(file, QStringLiteral("SELECT count(DISTINCT guid) FROM notes")), QStringList{"3"});
+    QCOMPARE(queryRows(file, QStringLiteral("SELECT ver FROM col")), QStringList{"11"});
+    const QJsonObject models =
+        QJsonDocument::fromJson(queryRows(file, QStringLiteral("SELECT models FROM col")).value(0).toUtf8())
+            .object();
+    QCOMPARE(models.size(), 1);
+    const QJsonObject basic = models.begin()->toObject();
+    QCOMPARE(basic.value("name").toString(), QStringLiteral("Basic"));
+    QCOMPARE(basic.value("flds").toArray().at(0).toObject().value("name").toString(),
+             QStringLiteral("Front"));
+    QCOMPARE(basic.value("flds").toArray().at(1).toObject().value("name").toString(), QStringLiteral("Back"));
+    QCOMPARE(basic.value("tmpls").toArray().size(), 1);
+    QCOMPARE(queryRows(file, QStringLiteral("SELECT DISTINCT mid FROM notes")),
+             QStringList{models.begin().key()});
+    const QJsonObject decks =
+        QJsonDocument::fromJson(queryRows(file, QStringLiteral("SELECT decks FROM col")).value(0).toUtf8())
+            .object();
+    QStringList names;
+    for (const QJsonValue &deck : decks)
+        names << deck.toObject().value("name").toString();
+    names.sort();
+    QCOMPARE(names, (QStringList{"Capitals", "Capitals::Europe", "Default"}));
+
+    // Read back: the stationary part in front, the category of its deck, no own wrong choices.
+    const Expected<Conversion> back =
+        readFormat(Format::Apkg, written->bytes, QStringLiteral("Capitals.apkg"));
+    QVERIFY(back);
+    QCOMPARE(described(back->questions),
+             (QStringList{"|Capital of: France <b>&|Paris|[Europe]", "|Two lines|Rome", "|Odd one|Oslo"}));
+    const QString told = described(written->findings).join(u'\n');
+    QVERIFY2(told.contains(QLatin1String("The own wrong choices of 1 question(s) are not kept")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QLatin1String("the stationary part is written in front")), qPrintable(told));
+    QVERIFY2(told.contains(QLatin1String("each is made single spaces")), qPrintable(told));
+    // The same test makes the same deck.
+    const Expected<Written> again = writeFormat(Format::Apkg, QStringLiteral("Capitals"), questions, options);
     QVERIFY(again);
-    QCOMPARE(again->bytes, picture);
-    const MediaFile *heard = findMedia(back->media, back->questions.at(1).sound);
-    QVERIFY(heard);
-    QCOMPARE(heard->bytes, sound);
-    QCOMPARE(back->questions.at(2).picture, back->questions.at(0).picture);
+    QCOMPARE(zipEntries(again->bytes), entries);
+}
+
+// Only files the test's folder holds go into a deck, and a deck too large to read back is
+// not written at all.
+void FormatsTest::deckWriterRefusesOutsideAndOversized()
+{
+    TestEnvironment t;
+    const QString folder = t.dir.filePath(QStringLiteral("tests"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile secret(t.dir.filePath(QStringLiteral("secret.png")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("SECRET");
+    secret.close();
+    QVector<Question> questions{
+        Question(QStringLiteral("1"), QString(), QStringLiteral("Where?"), QStringLiteral("Here"))};
+    questions[0].picture = QStringLiteral("../secret.png");
+    ExportOptions options;
+    options.media = testMedia(folder, questions);
+    QVERIFY(options.media.isEmpty());
+    const Expected<Written> written = writeFormat(Format::Apkg, QStringLiteral("T"), questions, options);
+    QVERIFY(written);
+    QVERIFY(!written->bytes.contains("SECRET"));
+    const QHash<QString, QByteArray> entries = zipEntries(written->bytes);
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.value(QStringLiteral("media")), QByteArray("{}"));
+    const QString told = described(written->findings).join(u'\n');
+    QVERIFY2(told.contains(
+                 QStringLiteral("\u201C../secret.png\u201D of question 1 cannot be read (it is not there)")),
+             qPrintable(told));
+
+    // Four pictures of 17 MB each: more than any deck is read back with.
+    QVector<Question> large;
+    options.media.clear();
+    for (int i = 0; i < 4; ++i) {
+        Question q(QString::number(i + 1), QString(), QStringLiteral("q%1").arg(i), QStringLiteral("a"));
+        q.picture = QStringLiteral("p%1.png").arg(i);
+        large << q;
+        options.media.append({q.picture, QByteArray(17 * 1024 * 1024, char('a' + i)), QString()});
+    }
+    const Expected<Written> refused = writeFormat(Format::Apkg, QStringLiteral("T"), large, options);
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().message.contains(QLatin1String("more than 64 MB")),
+             qPrintable(refused.error().message));
+    options.media.removeLast();
+    const Expected<Written> fits = writeFormat(Format::Apkg, QStringLiteral("T"), large.mid(0, 3), options);
+    QVERIFY(fits);
+    const Expected<Conversion> read = readFormat(Format::Apkg, fits->bytes, QStringLiteral("T.apkg"));
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().message));
+    QCOMPARE(read->media.size(), 3);
 }
 
 void FormatsTest::refusesBrokenDeck_data()
@@ -1540,6 +1733,13 @@ void FormatsTest::roundTripsSamples()
             q.fluid = q.fluid.trimmed();
             q.answer = q.answer.trimmed();
         }
+        if (toldOf("each is made single spaces")) {
+            q.fluid = (q.stationary + q.fluid).simplified();
+            q.stationary.clear();
+            q.answer = q.answer.simplified();
+        }
+        if (toldOf("one deck for all is no category"))
+            q.category.clear();
         if (Format(format) == Format::Kvtml && q.fluid.trimmed().isEmpty()) {
             QVERIFY2(toldOf("entries without a word"), qPrintable(told));
             continue;

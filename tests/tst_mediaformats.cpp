@@ -409,6 +409,7 @@ void MediaFormatsTest::formatsWithoutMediaTellWhatIsLost_data()
     QTest::newRow("cards") << int(Format::Cards) << both;
     QTest::newRow("moodle") << int(Format::MoodleXml) << QStringList{};
     QTest::newRow("qti") << int(Format::Qti) << QStringList{};
+    QTest::newRow("apkg") << int(Format::Apkg) << QStringList{};
     QTest::newRow("kvtml") << int(Format::Kvtml)
                            << QStringList{
                                   QStringLiteral("The descriptions of the pictures of 1 question(s)")};

@@ -187,6 +187,7 @@ void CombineTests::onFilePicked(const QString &fileName)
 void CombineTests::emptyCollection()
 {
     m_gathered.clear();
+    m_gatheredMedia.clear();
     m_questionTotal = 0;
 }
 
@@ -239,7 +240,8 @@ void CombineTests::combine()
 {
     QStringList unread;
     for (int row = 0; row < m_testsListed && row < m_testsAdded->count(); ++row) {
-        const Expected<int> added = appendQuestionsOf(m_testsAdded->item(row)->text(), m_gathered);
+        const Expected<int> added =
+            appendQuestionsOf(m_testsAdded->item(row)->text(), m_gathered, &m_gatheredMedia);
         if (added)
             m_questionTotal += *added;
         else
@@ -253,7 +255,7 @@ void CombineTests::combine()
     setBackground(m_testName, m_plainColor);
     m_testName->setText(cleanTestName(m_testName->text()));
     const Expected<WrittenTest> saved =
-        saveNewTest(m_tree, m_testName->text(), m_gathered, NewTestSource::Combined);
+        saveNewTest(m_tree, m_testName->text(), m_gathered, NewTestSource::Combined, m_gatheredMedia);
     if (!saved) {
         // The list and the name stay, so the user can put the cause right and combine again;
         // the questions are gathered afresh then.

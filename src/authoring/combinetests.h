@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/formats.h"
 #include "testfile/testfile.h"
 
 #include <QColor>
@@ -61,6 +62,7 @@ private:
     bool m_readyToCombine = false;
     QColor m_plainColor;
     QVector<Question> m_gathered;
+    QVector<MediaFile> m_gatheredMedia; // the files m_gathered's pictures and sounds name
 
     QLineEdit *m_testName = nullptr;
     QLabel *m_totalQuestions = nullptr;

@@ -4,6 +4,9 @@
 #include "base/utf8.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace quorbel {
 
@@ -55,14 +58,33 @@ struct EncodedLength
 
 } // namespace
 
-Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collection)
+Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collection, QVector<MediaFile> *media)
 {
     const Expected<TestFile> test = readTestFile(path);
     if (!test)
         return test.error();
+    // The files of this test, each under its own name in the collection; a name the test's
+    // folder refuses stays as written, for the checker to tell of.
+    QHash<QString, QString> named;
+    if (media) {
+        const QString prefix = QString::number(media->size()) + u'/';
+        QSet<QString> added;
+        for (MediaFile file : testMedia(QFileInfo(path).absolutePath(), test->questions)) {
+            // Either slash names the same file, which is written once.
+            const QString own = prefix + QString(file.name).replace(u'\\', u'/');
+            named.insert(file.name, own);
+            file.name = own;
+            if (!added.contains(own)) {
+                added.insert(own);
+                media->append(file);
+            }
+        }
+    }
     for (const Question &question : test->questions) {
         Question taken = question;
         taken.number.clear();
+        for (QString *name : {&taken.picture, &taken.sound})
+            *name = named.value(*name, *name);
         collection.append(std::move(taken));
     }
     return static_cast<int>(test->questions.size());

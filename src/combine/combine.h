@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/formats.h"
 #include "testfile/testfile.h"
 
 #include <QString>
@@ -11,7 +12,12 @@ namespace quorbel {
 // records between its begin record and the first record holding "EOT". The
 // numbers read are not kept. Returns how many questions were added; a file that is
 // not a test, or cannot be read, adds nothing and gives readTestFile's Error.
-Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collection);
+// With media, the pictures and sounds the questions name that are found safe in the test's
+// folder (mediaFilePath) are added to media, and the questions name them by a name of the
+// collection's own ("<n>/<name as written>"), so that two tests' files of one name stay
+// apart; for placeMediaBeside to write them beside the combined test.
+Expected<int> appendQuestionsOf(const QString &path, QVector<Question> &collection,
+                                QVector<MediaFile> *media = nullptr);
 
 // A double quote inside a field would end the field early when the file is read
 // back, so it becomes a single quote.

@@ -9,16 +9,33 @@
 
 namespace quorbel {
 
-Expected<WrittenTest> saveNewTest(const FolderTree &tree, const QString &name,
-                                  const QVector<Question> &questions, NewTestSource source)
+Expected<WrittenTest> saveNewTest(const FolderTree &tree, const QString &name, const QVector<Question> &given,
+                                  NewTestSource source, const QVector<MediaFile> &media)
 {
     WrittenTest saved;
     saved.name = cleanTestName(name);
     saved.path = QDir(tree.newTest()).filePath(saved.name + QStringLiteral(".csv"));
-    // A test the loader would refuse is not written at all.
-    if (source == NewTestSource::Combined) {
-        if (const Expected<void> size = checkCombinedSize(questions, saved.name); !size)
-            return makeError(Error::Code::Refused, size.error().message);
+    // A test the loader would refuse is not written at all: checked before its media are
+    // written, and again with the names they are written under.
+    const auto checkSize = [&](const QVector<Question> &questions) -> Expected<void> {
+        if (source == NewTestSource::Combined) {
+            if (const Expected<void> size = checkCombinedSize(questions, saved.name); !size)
+                return makeError(Error::Code::Refused, size.error().message);
+        }
+        return {};
+    };
+    if (const Expected<void> size = checkSize(given); !size)
+        return size.error();
+    QVector<Question> questions = given;
+    QVector<Finding> placing;
+    if (!media.isEmpty()) {
+        Expected<PlacedMedia> placed = placeMediaBeside(saved.path, given, media);
+        if (!placed)
+            return placed.error();
+        questions = std::move(placed->questions);
+        placing = std::move(placed->findings);
+        if (const Expected<void> size = checkSize(questions); !size)
+            return size.error();
     }
     const QVector<Question> numbered = numberedForWriting(questions);
     const CheckReport report = checkQuestions(saved.name, numbered);
@@ -34,7 +51,7 @@ Expected<WrittenTest> saveNewTest(const FolderTree &tree, const QString &name,
     const Expected<void> written = writeTestFile(saved.path, saved.name, numbered);
     if (!written)
         return written.error();
-    saved.warnings = findingsToTell(report.findings);
+    saved.warnings = findingsToTell(placing + report.findings);
     return saved;
 }
 

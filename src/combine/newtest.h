@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/expected.h"
+#include "formats/formats.h"
 #include "testfile/testfile.h"
 
 #include <QString>
@@ -30,8 +31,11 @@ struct WrittenTest
 // combined test larger than a test may be, or a test that would read back as another
 // one because a field or the title is exactly "EOT". A failed write is
 // Error::Code::CannotWrite with the writer's sentence; the old file, if any, stays.
+// The files among media that the questions name are written beside the test, in
+// "<name> media", and the questions name them there (placeMediaBeside).
 Expected<WrittenTest> saveNewTest(const FolderTree &tree, const QString &name,
                                   const QVector<Question> &questions,
-                                  NewTestSource source = NewTestSource::Typed);
+                                  NewTestSource source = NewTestSource::Typed,
+                                  const QVector<MediaFile> &media = {});
 
 } // namespace quorbel

@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <quazip/quazip.h>
 
 namespace quorbel {
@@ -56,16 +58,32 @@ QHash<qint64, NoteType> noteTypes(const QByteArray &json)
     return types;
 }
 
-// The last part of each deck's name: Anki nests decks as "Languages::French".
+// Each deck's whole name: Anki nests decks as "Languages::French".
 QHash<qint64, QString> deckNames(const QByteArray &json)
 {
     QHash<qint64, QString> names;
     const QJsonObject decks = QJsonDocument::fromJson(json).object();
-    for (auto it = decks.begin(); it != decks.end(); ++it) {
-        const QString name = it.value().toObject().value(QLatin1String("name")).toString();
-        names.insert(it.key().toLongLong(), name.split(QStringLiteral("::")).last().simplified());
-    }
+    for (auto it = decks.begin(); it != decks.end(); ++it)
+        names.insert(it.key().toLongLong(), it.value().toObject().value(QLatin1String("name")).toString());
     return names;
+}
+
+// The categories of the decks notes are in: the last part of each deck's name when the notes
+// are in more than one. A deck that holds others the notes are in is their whole, no category.
+QHash<qint64, QString> deckCategories(const QHash<qint64, QString> &names, const QSet<qint64> &used)
+{
+    QHash<qint64, QString> categories;
+    if (used.size() < 2)
+        return categories;
+    for (const qint64 deck : used) {
+        const QString name = names.value(deck);
+        const QString below = name + QStringLiteral("::");
+        const bool holdsOthers = std::any_of(
+            used.begin(), used.end(), [&](qint64 other) { return names.value(other).startsWith(below); });
+        if (!holdsOthers)
+            categories.insert(deck, name.split(QStringLiteral("::")).last().simplified());
+    }
+    return categories;
 }
 
 // A field's text without its markup, and the pictures and sounds it names: each
@@ -323,6 +341,7 @@ Expected<Conversion> readApkg(const QByteArray &bytes, const QString &path)
     QSet<qint64> decksUsed;
     for (const Collection::Note &note : collection->notes)
         decksUsed.insert(note.deckId);
+    const QHash<qint64, QString> categories = deckCategories(decks, decksUsed);
 
     ConversionBuilder builder(path);
     builder.setTitle(QFileInfo(path).completeBaseName());
@@ -385,7 +404,7 @@ Expected<Conversion> readApkg(const QByteArray &bytes, const QString &path)
                                 .arg(number));
         builder.setMedia(kept);
         // One deck for all is no category: only the deck of a deck with sub-decks tells apart.
-        builder.setCategory(decksUsed.size() > 1 ? decks.value(note.deckId) : QString());
+        builder.setCategory(categories.value(note.deckId));
         builder.add(0, QString(), front.text, back.text);
     }
     if (clozes > 0)

@@ -24,7 +24,7 @@ enum class Format {
     Cards,     // Anki's and Quizlet's text export: front, separator, back
     Kvtml,     // KDE's vocabulary files (KWordQuiz, Parley), version 2
     Qti,       // IMS QTI 2.1 content package (a zip)
-    Apkg,      // Anki deck: a zip around a SQLite database; read only
+    Apkg,      // Anki deck: a zip around a SQLite database
 };
 
 // A picture or a sound that questions name, as a file of its own.
@@ -83,8 +83,8 @@ QString formatKey(Format format);
 QString formatTitle(Format format);
 // The usual file-name extension, without the dot.
 QString formatExtension(Format format);
-// Every format Quorbel writes, in the order menus list them. Formats it only reads
-// (Anki decks) are known by key and recognised, but not listed here.
+// Every format Quorbel writes, in the order menus list them. A format it only read would
+// be known by key and recognised, but not listed here.
 QVector<Format> allFormats();
 // Whether Quorbel writes the format, not only reads it.
 bool formatIsWritable(Format format);

@@ -131,12 +131,13 @@ const QVector<FormatRow> &formatTable()
          QT_TRANSLATE_NOOP("Formats", "Anki deck"),
          true,
          "apkg",
-         {},
+         {QStringLiteral("apkg")},
          {},
          recogniseApkg,
          readApkg,
-         nullptr, // read only: Quorbel makes no decks
-         true},
+         writeApkg,
+         true,
+         MediaPlace::Inside},
     };
     return table;
 }

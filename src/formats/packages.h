@@ -28,8 +28,11 @@ Expected<Written> writeQtiPackage(const QString &title, const QVector<Question> 
 
 // Reads an Anki deck (.apkg: a zip around Anki's SQLite collection): its basic notes,
 // with the picture and sound of their fronts through the deck's media map.
-// Only reading: Quorbel makes no decks.
 int recogniseApkg(const Sniff &sniff);
 Expected<Conversion> readApkg(const QByteArray &bytes, const QString &sourceName);
+// An Anki deck of the questions, one basic note and card each, with their pictures and
+// sounds; a question's category is a deck below the test's own.
+Expected<Written> writeApkg(const QString &title, const QVector<Question> &questions,
+                            const ExportOptions &options);
 
 } // namespace quorbel
