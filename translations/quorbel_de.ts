@@ -1764,6 +1764,42 @@ Die Testprüfung fand außerdem:
         <source>The pictures and sounds of %1 question(s) are not written: they lie in a folder beside a file, and the output is no file.</source>
         <translation>Die Bilder und Töne von %1 Frage(n) werden nicht geschrieben: Sie liegen in einem Ordner neben einer Datei, und die Ausgabe ist keine Datei.</translation>
     </message>
+    <message>
+        <source>The Anki deck cannot be made: %1</source>
+        <translation>Der Anki-Stapel kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>its pictures and sounds come to more than %1 MB.</source>
+        <translation>seine Bilder und Töne umfassen mehr als %1 MB.</translation>
+    </message>
+    <message>
+        <source>it would be larger than %1 MB.</source>
+        <translation>es wäre größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Every question is in the category “%1”: read back from the deck, one deck for all is no category.</source>
+        <translation>Jede Frage steht in der Kategorie „%1“: Aus dem Stapel zurückgelesen, ist ein Stapel für alle keine Kategorie.</translation>
+    </message>
+    <message>
+        <source>A basic Anki card has a front and a back: the stationary part is written in front of the fluid part, and read back, it is all fluid part.</source>
+        <translation>Eine einfache Anki-Karte hat eine Vorder- und eine Rückseite: Der feste Teil wird vor den wechselnden Teil geschrieben und ist zurückgelesen ganz wechselnder Teil.</translation>
+    </message>
+    <message>
+        <source>Anki shows the line breaks and runs of spaces of %1 question(s), but read back from the deck, each is made single spaces.</source>
+        <translation>Anki zeigt die Zeilenumbrüche und Leerzeichenfolgen von %1 Frage(n), doch aus dem Stapel zurückgelesen wird jede zu einem einzelnen Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>“::” nests Anki decks: in the categories of %1 question(s) it is written as “:”.</source>
+        <translation>„::“ schachtelt Anki-Stapel: In den Kategorien von %1 Frage(n) wird es als „:“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Anki asks each card as a question to answer, with no choices to pick from.</source>
+        <translation>Anki fragt jede Karte als Frage zum Beantworten ab, ohne Antwortmöglichkeiten zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>a basic Anki card</source>
+        <translation>eine einfache Anki-Karte</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1814,6 +1850,45 @@ Die Testprüfung fand außerdem:
     <message>
         <source>picture not printed</source>
         <translation>Bild nicht gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The drawing is larger than a question&apos;s picture may be.</source>
+        <translation>Die Zeichnung ist größer, als das Bild einer Frage sein darf.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
+        <translation>Die Zeichnung ist komprimiert; nur eine unkomprimierte Zeichnung kann geprüft und angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
+        <translation>Die Zeichnung ist nicht in UTF-8 geschrieben, der einzigen Kodierung, die geprüft und angezeigt werden kann.</translation>
+    </message>
+    <message>
+        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
+        <translation>Die Zeichnung deklariert Entitäten, die das Bild einer Frage nie braucht.</translation>
+    </message>
+    <message>
+        <source>The drawing refers to a file or an address outside itself.</source>
+        <translation>Die Zeichnung verweist auf eine Datei oder Adresse außerhalb ihrer selbst.</translation>
+    </message>
+    <message>
+        <source>The picture file is missing.</source>
+        <translation>Die Bilddatei fehlt.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>Das Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a picture this program can show.</source>
+        <translation>Die Datei ist kein Bild, das dieses Programm anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
+        <translation>Das Bild hat %1 × %2 Pixel, mehr als das Bild einer Frage haben darf.</translation>
     </message>
 </context>
 <context>
@@ -2338,39 +2413,39 @@ Letzte Antwort: %4</translation>
     <name>quorbel</name>
     <message>
         <source>The drawing is larger than a question&apos;s picture may be.</source>
-        <translation>Die Zeichnung ist größer, als das Bild einer Frage sein darf.</translation>
+        <translation type="vanished">Die Zeichnung ist größer, als das Bild einer Frage sein darf.</translation>
     </message>
     <message>
         <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
-        <translation>Die Zeichnung ist komprimiert; nur eine unkomprimierte Zeichnung kann geprüft und angezeigt werden.</translation>
+        <translation type="vanished">Die Zeichnung ist komprimiert; nur eine unkomprimierte Zeichnung kann geprüft und angezeigt werden.</translation>
     </message>
     <message>
         <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
-        <translation>Die Zeichnung ist nicht in UTF-8 geschrieben, der einzigen Kodierung, die geprüft und angezeigt werden kann.</translation>
+        <translation type="vanished">Die Zeichnung ist nicht in UTF-8 geschrieben, der einzigen Kodierung, die geprüft und angezeigt werden kann.</translation>
     </message>
     <message>
         <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
-        <translation>Die Zeichnung deklariert Entitäten, die das Bild einer Frage nie braucht.</translation>
+        <translation type="vanished">Die Zeichnung deklariert Entitäten, die das Bild einer Frage nie braucht.</translation>
     </message>
     <message>
         <source>The drawing refers to a file or an address outside itself.</source>
-        <translation>Die Zeichnung verweist auf eine Datei oder Adresse außerhalb ihrer selbst.</translation>
+        <translation type="vanished">Die Zeichnung verweist auf eine Datei oder Adresse außerhalb ihrer selbst.</translation>
     </message>
     <message>
         <source>The picture file is missing.</source>
-        <translation>Die Bilddatei fehlt.</translation>
+        <translation type="vanished">Die Bilddatei fehlt.</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>Das Bild kann nicht gelesen werden: %1</translation>
+        <translation type="vanished">Das Bild kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The file is not a picture this program can show.</source>
-        <translation>Die Datei ist kein Bild, das dieses Programm anzeigen kann.</translation>
+        <translation type="vanished">Die Datei ist kein Bild, das dieses Programm anzeigen kann.</translation>
     </message>
     <message>
         <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
-        <translation>Das Bild hat %1 × %2 Pixel, mehr als das Bild einer Frage haben darf.</translation>
+        <translation type="vanished">Das Bild hat %1 × %2 Pixel, mehr als das Bild einer Frage haben darf.</translation>
     </message>
 </context>
 <context>
@@ -2446,7 +2521,7 @@ Letzte Antwort: %4</translation>
     </message>
     <message>
         <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation>Jede Ergebnisdatei in oder unter diesen Ordnern wird gelesen; trennen Sie Ordner durch ein Semikolon.</translation>
+        <translation type="vanished">Jede Ergebnisdatei in oder unter diesen Ordnern wird gelesen; trennen Sie Ordner durch ein Semikolon.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -2812,6 +2887,69 @@ Letzte Antwort: %4</translation>
     <message>
         <source>The grades were saved in %1.</source>
         <translation>Die Noten wurden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Every results file in or below these folders is read; separate folders with a semicolon. A results server is read when named here as postgresql://user@host/database.</source>
+        <translation>Jede Ergebnisdatei in oder unter diesen Ordnern wird gelesen; trennen Sie Ordner durch ein Semikolon. Ein Ergebnisserver wird gelesen, wenn er hier als postgresql://user@host/database angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Results &amp;Server</source>
+        <translation>Ergebnis&amp;server</translation>
+    </message>
+    <message>
+        <source>Reads the attempts on the results server of the program&apos;s settings.</source>
+        <translation>Liest die Versuche auf dem Ergebnisserver aus den Einstellungen des Programms.</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting Attempts...</source>
+        <translation>&amp;Wartende Versuche...</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>Jetzt se&amp;nden</translation>
+    </message>
+    <message>
+        <source>Sends the waiting attempts to the results server now.</source>
+        <translation>Sendet die wartenden Versuche jetzt an den Ergebnisserver.</translation>
+    </message>
+    <message>
+        <source>Every attempt of this computer has reached the results server.</source>
+        <translation>Jeder Versuch dieses Computers hat den Ergebnisserver erreicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts of this computer wait for the results server</source>
+        <translation>
+            <numerusform>%n Versuch dieses Computers wartet auf den Ergebnisserver</numerusform>
+            <numerusform>%n Versuche dieses Computers warten auf den Ergebnisserver</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; sending...</source>
+        <translation>; wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Attempts Waiting for the Results Server</source>
+        <translation>Versuche, die auf den Ergebnisserver warten</translation>
+    </message>
+    <message>
+        <source>not tried yet</source>
+        <translation>noch nicht versucht</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Why the last sending failed</source>
+        <translation>Warum das letzte Senden fehlschlug</translation>
+    </message>
+    <message>
+        <source>Reading the attempts on the results server...</source>
+        <translation>Die Versuche auf dem Ergebnisserver werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Cannot read the results server: %1</source>
+        <translation>Der Ergebnisserver kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -1764,6 +1764,42 @@ El verificador de pruebas también encontró:
         <source>The pictures and sounds of %1 question(s) are not written: they lie in a folder beside a file, and the output is no file.</source>
         <translation>Las imágenes y los sonidos de %1 pregunta(s) no se escriben: están en una carpeta junto a un archivo, y la salida no es un archivo.</translation>
     </message>
+    <message>
+        <source>The Anki deck cannot be made: %1</source>
+        <translation>No se puede crear el mazo de Anki: %1</translation>
+    </message>
+    <message>
+        <source>its pictures and sounds come to more than %1 MB.</source>
+        <translation>sus imágenes y sonidos suman más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>it would be larger than %1 MB.</source>
+        <translation>ocuparía más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Every question is in the category “%1”: read back from the deck, one deck for all is no category.</source>
+        <translation>Todas las preguntas están en la categoría “%1”: al volver a leer el mazo, un único mazo para todas no es una categoría.</translation>
+    </message>
+    <message>
+        <source>A basic Anki card has a front and a back: the stationary part is written in front of the fluid part, and read back, it is all fluid part.</source>
+        <translation>Una tarjeta básica de Anki tiene anverso y reverso: la parte fija se escribe delante de la parte variable y, al volver a leerla, todo es parte variable.</translation>
+    </message>
+    <message>
+        <source>Anki shows the line breaks and runs of spaces of %1 question(s), but read back from the deck, each is made single spaces.</source>
+        <translation>Anki muestra los saltos de línea y las series de espacios de %1 pregunta(s), pero al volver a leer el mazo cada uno queda en un solo espacio.</translation>
+    </message>
+    <message>
+        <source>“::” nests Anki decks: in the categories of %1 question(s) it is written as “:”.</source>
+        <translation>“::” anida mazos de Anki: en las categorías de %1 pregunta(s) se escribe como “:”.</translation>
+    </message>
+    <message>
+        <source>Anki asks each card as a question to answer, with no choices to pick from.</source>
+        <translation>Anki presenta cada tarjeta como una pregunta para responder, sin opciones entre las que elegir.</translation>
+    </message>
+    <message>
+        <source>a basic Anki card</source>
+        <translation>una tarjeta básica de Anki</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1814,6 +1850,45 @@ El verificador de pruebas también encontró:
     <message>
         <source>picture not printed</source>
         <translation>imagen no impresa</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The drawing is larger than a question&apos;s picture may be.</source>
+        <translation>El dibujo es más grande de lo que puede ser la imagen de una pregunta.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
+        <translation>El dibujo está comprimido; solo un dibujo sin comprimir se puede comprobar y mostrar.</translation>
+    </message>
+    <message>
+        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
+        <translation>El dibujo no está escrito en UTF-8, la única codificación que se puede comprobar y mostrar.</translation>
+    </message>
+    <message>
+        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
+        <translation>El dibujo declara entidades, que la imagen de una pregunta nunca necesita.</translation>
+    </message>
+    <message>
+        <source>The drawing refers to a file or an address outside itself.</source>
+        <translation>El dibujo remite a un archivo o a una dirección fuera de sí mismo.</translation>
+    </message>
+    <message>
+        <source>The picture file is missing.</source>
+        <translation>Falta el archivo de la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>La imagen no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a picture this program can show.</source>
+        <translation>El archivo no es una imagen que este programa pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
+        <translation>La imagen mide %1 × %2 píxeles, más de lo que puede medir la imagen de una pregunta.</translation>
     </message>
 </context>
 <context>
@@ -2338,39 +2413,39 @@ Progreso: %3
     <name>quorbel</name>
     <message>
         <source>The drawing is larger than a question&apos;s picture may be.</source>
-        <translation>El dibujo es más grande de lo que puede ser la imagen de una pregunta.</translation>
+        <translation type="vanished">El dibujo es más grande de lo que puede ser la imagen de una pregunta.</translation>
     </message>
     <message>
         <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
-        <translation>El dibujo está comprimido; solo un dibujo sin comprimir se puede comprobar y mostrar.</translation>
+        <translation type="vanished">El dibujo está comprimido; solo un dibujo sin comprimir se puede comprobar y mostrar.</translation>
     </message>
     <message>
         <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
-        <translation>El dibujo no está escrito en UTF-8, la única codificación que se puede comprobar y mostrar.</translation>
+        <translation type="vanished">El dibujo no está escrito en UTF-8, la única codificación que se puede comprobar y mostrar.</translation>
     </message>
     <message>
         <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
-        <translation>El dibujo declara entidades, que la imagen de una pregunta nunca necesita.</translation>
+        <translation type="vanished">El dibujo declara entidades, que la imagen de una pregunta nunca necesita.</translation>
     </message>
     <message>
         <source>The drawing refers to a file or an address outside itself.</source>
-        <translation>El dibujo remite a un archivo o a una dirección fuera de sí mismo.</translation>
+        <translation type="vanished">El dibujo remite a un archivo o a una dirección fuera de sí mismo.</translation>
     </message>
     <message>
         <source>The picture file is missing.</source>
-        <translation>Falta el archivo de la imagen.</translation>
+        <translation type="vanished">Falta el archivo de la imagen.</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>La imagen no se puede leer: %1</translation>
+        <translation type="vanished">La imagen no se puede leer: %1</translation>
     </message>
     <message>
         <source>The file is not a picture this program can show.</source>
-        <translation>El archivo no es una imagen que este programa pueda mostrar.</translation>
+        <translation type="vanished">El archivo no es una imagen que este programa pueda mostrar.</translation>
     </message>
     <message>
         <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
-        <translation>La imagen mide %1 × %2 píxeles, más de lo que puede medir la imagen de una pregunta.</translation>
+        <translation type="vanished">La imagen mide %1 × %2 píxeles, más de lo que puede medir la imagen de una pregunta.</translation>
     </message>
 </context>
 <context>
@@ -2446,7 +2521,7 @@ Progreso: %3
     </message>
     <message>
         <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation>Se leen todos los archivos de resultados de estas carpetas y sus subcarpetas; separe las carpetas con punto y coma.</translation>
+        <translation type="vanished">Se leen todos los archivos de resultados de estas carpetas y sus subcarpetas; separe las carpetas con punto y coma.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -2812,6 +2887,69 @@ Progreso: %3
     <message>
         <source>The grades were saved in %1.</source>
         <translation>Las calificaciones se guardaron en %1.</translation>
+    </message>
+    <message>
+        <source>Every results file in or below these folders is read; separate folders with a semicolon. A results server is read when named here as postgresql://user@host/database.</source>
+        <translation>Se leen todos los archivos de resultados de estas carpetas y sus subcarpetas; separe las carpetas con punto y coma. Se lee un servidor de resultados cuando se indica aquí como postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>Results &amp;Server</source>
+        <translation>&amp;Servidor de resultados</translation>
+    </message>
+    <message>
+        <source>Reads the attempts on the results server of the program&apos;s settings.</source>
+        <translation>Lee los intentos del servidor de resultados de los ajustes del programa.</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting Attempts...</source>
+        <translation>Intentos pen&amp;dientes...</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>Enviar a&amp;hora</translation>
+    </message>
+    <message>
+        <source>Sends the waiting attempts to the results server now.</source>
+        <translation>Envía ahora los intentos pendientes al servidor de resultados.</translation>
+    </message>
+    <message>
+        <source>Every attempt of this computer has reached the results server.</source>
+        <translation>Todos los intentos de este ordenador han llegado al servidor de resultados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts of this computer wait for the results server</source>
+        <translation>
+            <numerusform>%n intento de este ordenador espera al servidor de resultados</numerusform>
+            <numerusform>%n intentos de este ordenador esperan al servidor de resultados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; sending...</source>
+        <translation>; enviando...</translation>
+    </message>
+    <message>
+        <source>Attempts Waiting for the Results Server</source>
+        <translation>Intentos pendientes del servidor de resultados</translation>
+    </message>
+    <message>
+        <source>not tried yet</source>
+        <translation>aún no intentado</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Why the last sending failed</source>
+        <translation>Por qué falló el último envío</translation>
+    </message>
+    <message>
+        <source>Reading the attempts on the results server...</source>
+        <translation>Leyendo los intentos del servidor de resultados...</translation>
+    </message>
+    <message>
+        <source>Cannot read the results server: %1</source>
+        <translation>No se puede leer el servidor de resultados: %1</translation>
     </message>
 </context>
 <context>

@@ -1764,6 +1764,42 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>The pictures and sounds of %1 question(s) are not written: they lie in a folder beside a file, and the output is no file.</source>
         <translation>Les images et les sons de %1 question(s) ne sont pas écrits&#xa0;: ils se trouvent dans un dossier à côté d’un fichier, et la sortie n’est pas un fichier.</translation>
     </message>
+    <message>
+        <source>The Anki deck cannot be made: %1</source>
+        <translation>Le paquet Anki ne peut pas être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its pictures and sounds come to more than %1 MB.</source>
+        <translation>ses images et ses sons dépassent %1 Mo.</translation>
+    </message>
+    <message>
+        <source>it would be larger than %1 MB.</source>
+        <translation>il dépasserait %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Every question is in the category “%1”: read back from the deck, one deck for all is no category.</source>
+        <translation>Toutes les questions sont dans la catégorie «&#xa0;%1&#xa0;»&#xa0;: relu depuis le paquet, un seul paquet pour toutes n’est pas une catégorie.</translation>
+    </message>
+    <message>
+        <source>A basic Anki card has a front and a back: the stationary part is written in front of the fluid part, and read back, it is all fluid part.</source>
+        <translation>Une carte Anki simple a un recto et un verso&#xa0;: la partie fixe est écrite devant la partie variable et, relue, tout est partie variable.</translation>
+    </message>
+    <message>
+        <source>Anki shows the line breaks and runs of spaces of %1 question(s), but read back from the deck, each is made single spaces.</source>
+        <translation>Anki affiche les sauts de ligne et les suites d’espaces de %1 question(s), mais relus depuis le paquet, chacun devient une seule espace.</translation>
+    </message>
+    <message>
+        <source>“::” nests Anki decks: in the categories of %1 question(s) it is written as “:”.</source>
+        <translation>«&#xa0;::&#xa0;» imbrique les paquets Anki&#xa0;: dans les catégories de %1 question(s), il est écrit «&#xa0;:&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Anki asks each card as a question to answer, with no choices to pick from.</source>
+        <translation>Anki pose chaque carte comme une question à laquelle répondre, sans choix proposés.</translation>
+    </message>
+    <message>
+        <source>a basic Anki card</source>
+        <translation>une carte Anki simple</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1814,6 +1850,45 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>picture not printed</source>
         <translation>image non imprimée</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The drawing is larger than a question&apos;s picture may be.</source>
+        <translation>Le dessin est plus grand que ne peut l’être l’image d’une question.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
+        <translation>Le dessin est compressé&#xa0;; seul un dessin non compressé peut être vérifié et montré.</translation>
+    </message>
+    <message>
+        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
+        <translation>Le dessin n’est pas écrit en UTF-8, le seul codage qui peut être vérifié et montré.</translation>
+    </message>
+    <message>
+        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
+        <translation>Le dessin déclare des entités, dont l’image d’une question n’a jamais besoin.</translation>
+    </message>
+    <message>
+        <source>The drawing refers to a file or an address outside itself.</source>
+        <translation>Le dessin renvoie à un fichier ou à une adresse hors de lui-même.</translation>
+    </message>
+    <message>
+        <source>The picture file is missing.</source>
+        <translation>Le fichier de l’image manque.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>L’image ne peut pas être lue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a picture this program can show.</source>
+        <translation>Le fichier n’est pas une image que ce programme peut montrer.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
+        <translation>L’image fait %1&#xa0;×&#xa0;%2 pixels, plus que ne peut l’être l’image d’une question.</translation>
     </message>
 </context>
 <context>
@@ -2338,39 +2413,39 @@ Dernière réponse&#xa0;: %4</translation>
     <name>quorbel</name>
     <message>
         <source>The drawing is larger than a question&apos;s picture may be.</source>
-        <translation>Le dessin est plus grand que ne peut l’être l’image d’une question.</translation>
+        <translation type="vanished">Le dessin est plus grand que ne peut l’être l’image d’une question.</translation>
     </message>
     <message>
         <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
-        <translation>Le dessin est compressé&#xa0;; seul un dessin non compressé peut être vérifié et montré.</translation>
+        <translation type="vanished">Le dessin est compressé&#xa0;; seul un dessin non compressé peut être vérifié et montré.</translation>
     </message>
     <message>
         <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
-        <translation>Le dessin n’est pas écrit en UTF-8, le seul codage qui peut être vérifié et montré.</translation>
+        <translation type="vanished">Le dessin n’est pas écrit en UTF-8, le seul codage qui peut être vérifié et montré.</translation>
     </message>
     <message>
         <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
-        <translation>Le dessin déclare des entités, dont l’image d’une question n’a jamais besoin.</translation>
+        <translation type="vanished">Le dessin déclare des entités, dont l’image d’une question n’a jamais besoin.</translation>
     </message>
     <message>
         <source>The drawing refers to a file or an address outside itself.</source>
-        <translation>Le dessin renvoie à un fichier ou à une adresse hors de lui-même.</translation>
+        <translation type="vanished">Le dessin renvoie à un fichier ou à une adresse hors de lui-même.</translation>
     </message>
     <message>
         <source>The picture file is missing.</source>
-        <translation>Le fichier de l’image manque.</translation>
+        <translation type="vanished">Le fichier de l’image manque.</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>L’image ne peut pas être lue&#xa0;: %1</translation>
+        <translation type="vanished">L’image ne peut pas être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file is not a picture this program can show.</source>
-        <translation>Le fichier n’est pas une image que ce programme peut montrer.</translation>
+        <translation type="vanished">Le fichier n’est pas une image que ce programme peut montrer.</translation>
     </message>
     <message>
         <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
-        <translation>L’image fait %1&#xa0;×&#xa0;%2 pixels, plus que ne peut l’être l’image d’une question.</translation>
+        <translation type="vanished">L’image fait %1&#xa0;×&#xa0;%2 pixels, plus que ne peut l’être l’image d’une question.</translation>
     </message>
 </context>
 <context>
@@ -2446,7 +2521,7 @@ Dernière réponse&#xa0;: %4</translation>
     </message>
     <message>
         <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation>Tous les fichiers de résultats de ces dossiers et de leurs sous-dossiers sont lus&#xa0;; séparez les dossiers par un point-virgule.</translation>
+        <translation type="vanished">Tous les fichiers de résultats de ces dossiers et de leurs sous-dossiers sont lus&#xa0;; séparez les dossiers par un point-virgule.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -2812,6 +2887,69 @@ Dernière réponse&#xa0;: %4</translation>
     <message>
         <source>The grades were saved in %1.</source>
         <translation>Les notes ont été enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>Every results file in or below these folders is read; separate folders with a semicolon. A results server is read when named here as postgresql://user@host/database.</source>
+        <translation>Tous les fichiers de résultats de ces dossiers et de leurs sous-dossiers sont lus&#xa0;; séparez les dossiers par un point-virgule. Un serveur de résultats est lu s’il est indiqué ici sous la forme postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>Results &amp;Server</source>
+        <translation>Ser&amp;veur de résultats</translation>
+    </message>
+    <message>
+        <source>Reads the attempts on the results server of the program&apos;s settings.</source>
+        <translation>Lit les tentatives sur le serveur de résultats indiqué dans les réglages du programme.</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting Attempts...</source>
+        <translation>Tentatives en &amp;attente...</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>Envoyer mai&amp;ntenant</translation>
+    </message>
+    <message>
+        <source>Sends the waiting attempts to the results server now.</source>
+        <translation>Envoie maintenant les tentatives en attente au serveur de résultats.</translation>
+    </message>
+    <message>
+        <source>Every attempt of this computer has reached the results server.</source>
+        <translation>Toutes les tentatives de cet ordinateur ont atteint le serveur de résultats.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts of this computer wait for the results server</source>
+        <translation>
+            <numerusform>%n tentative de cet ordinateur attend le serveur de résultats</numerusform>
+            <numerusform>%n tentatives de cet ordinateur attendent le serveur de résultats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; sending...</source>
+        <translation>&#xa0;; envoi...</translation>
+    </message>
+    <message>
+        <source>Attempts Waiting for the Results Server</source>
+        <translation>Tentatives en attente du serveur de résultats</translation>
+    </message>
+    <message>
+        <source>not tried yet</source>
+        <translation>pas encore essayé</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Why the last sending failed</source>
+        <translation>Pourquoi le dernier envoi a échoué</translation>
+    </message>
+    <message>
+        <source>Reading the attempts on the results server...</source>
+        <translation>Lecture des tentatives sur le serveur de résultats...</translation>
+    </message>
+    <message>
+        <source>Cannot read the results server: %1</source>
+        <translation>Impossible de lire le serveur de résultats&#xa0;: %1</translation>
     </message>
 </context>
 <context>

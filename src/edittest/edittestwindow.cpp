@@ -267,6 +267,9 @@ void EditTestWindow::buildControls()
     auto *mediaScroll = new QScrollArea(rowsPane);
     mediaScroll->setObjectName(QStringLiteral("scrEditMedia"));
     mediaScroll->setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus; a tab stop on the scroll area itself would be an
+    // unnamed stop a screen reader announces as nothing.
+    mediaScroll->setFocusPolicy(Qt::NoFocus);
     mediaScroll->setWidgetResizable(true);
     mediaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QGroupBox *media = buildMediaPane(mediaScroll);

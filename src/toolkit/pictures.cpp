@@ -10,11 +10,6 @@ namespace quorbel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Pictures", text);
-}
-
 // No drawing a question needs comes near this; a larger file is not even opened.
 constexpr qint64 maxDrawingBytes = 4 * 1024 * 1024;
 
@@ -40,19 +35,25 @@ QString svgRefusal(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     if (file.size() > maxDrawingBytes)
-        return tr("The drawing is larger than a question's picture may be.");
+        return QCoreApplication::translate("Pictures",
+                                           "The drawing is larger than a question's picture may be.");
     const QByteArray bytes = file.readAll();
     if (bytes.startsWith("\x1F\x8B"))
-        return tr("The drawing is compressed; only a plain drawing can be checked and shown.");
+        return QCoreApplication::translate(
+            "Pictures", "The drawing is compressed; only a plain drawing can be checked and shown.");
     if (bytes.contains('\0') || bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"))
-        return tr("The drawing is not written in UTF-8, the only encoding that can be checked and shown.");
+        return QCoreApplication::translate(
+            "Pictures",
+            "The drawing is not written in UTF-8, the only encoding that can be checked and shown.");
     if (bytes.contains("<!ENTITY") || bytes.contains("<!DOCTYPE"))
-        return tr("The drawing declares entities, which a question's picture never needs.");
+        return QCoreApplication::translate(
+            "Pictures", "The drawing declares entities, which a question's picture never needs.");
     static const QRegularExpression outside(
         QStringLiteral(R"((?:href|src)\s*=\s*["'](?!#|data:)[^"']*["']|url\(\s*["']?(?!#|data:)|@import)"),
         QRegularExpression::CaseInsensitiveOption);
     if (outside.match(QString::fromUtf8(bytes)).hasMatch())
-        return tr("The drawing refers to a file or an address outside itself.");
+        return QCoreApplication::translate("Pictures",
+                                           "The drawing refers to a file or an address outside itself.");
     return {};
 }
 
@@ -85,8 +86,10 @@ Picture readPicture(const QString &path, const QSize &fitInto)
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path))
-            return {{}, tr("The picture file is missing.")};
-        return {{}, tr("The picture cannot be read: %1").arg(probe.errorString())};
+            return {{}, QCoreApplication::translate("Pictures", "The picture file is missing.")};
+        return {{},
+                QCoreApplication::translate("Pictures", "The picture cannot be read: %1")
+                    .arg(probe.errorString())};
     }
     const QByteArray start = probe.read(4096);
     probe.close();
@@ -98,11 +101,13 @@ Picture readPicture(const QString &path, const QSize &fitInto)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (reader.format().isEmpty())
-        return {{}, tr("The file is not a picture this program can show.")};
+        return {{},
+                QCoreApplication::translate("Pictures", "The file is not a picture this program can show.")};
     const QSize size = reader.size();
     if (size.isValid() && tooLarge(size))
         return {{},
-                tr("The picture is %1 × %2 pixels, more than a question's picture may be.")
+                QCoreApplication::translate(
+                    "Pictures", "The picture is %1 × %2 pixels, more than a question's picture may be.")
                     .arg(size.width())
                     .arg(size.height())};
     if (fitInto.isValid() && size.isValid() &&
@@ -110,10 +115,13 @@ Picture readPicture(const QString &path, const QSize &fitInto)
         reader.setScaledSize(size.scaled(fitInto, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, tr("The picture cannot be read: %1").arg(reader.errorString())};
+        return {{},
+                QCoreApplication::translate("Pictures", "The picture cannot be read: %1")
+                    .arg(reader.errorString())};
     if (tooLarge(image.size()))
         return {{},
-                tr("The picture is %1 × %2 pixels, more than a question's picture may be.")
+                QCoreApplication::translate(
+                    "Pictures", "The picture is %1 × %2 pixels, more than a question's picture may be.")
                     .arg(image.width())
                     .arg(image.height())};
     if (fitInto.isValid() && (image.width() > fitInto.width() || image.height() > fitInto.height()))
