@@ -77,6 +77,8 @@ private Q_SLOTS:
     void outboxEndsWithEveryAttemptOnce();
     void labOfThirtyMachinesThroughARestart();
     void outboxCommandListsThenSends();
+    void progressKeepsTheLatestStateUntilItEnds();
+    void upgradeFromTheFirstVersion();
     void cleanupTestCase();
 
 private:
@@ -110,6 +112,108 @@ void ServerTest::initTestCase()
     m_cluster.setPassword(QStringLiteral("lab"), QStringLiteral("lab-secret"));
     m_cluster.setPassword(QStringLiteral("teacher"), QStringLiteral("teacher-secret"));
     m_ready = true;
+}
+
+namespace {
+
+// Sends one state of an attempt in progress as a student's computer does; the server's answer, or null on
+// failure.
+std::optional<bool> submitProgress(QSqlDatabase &db, const QString &session, int step, const QString &block)
+{
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("SELECT quorbel.submit_progress(?::uuid, ?, 'Rivers', 'Zoe', '3-2-2024_9 00 00_AM', "
+                       "'/lab/Results/zoe_Results.csv', ?)"));
+    query.addBindValue(session);
+    query.addBindValue(step);
+    query.addBindValue(block);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toBool();
+}
+
+} // namespace
+
+void ServerTest::progressKeepsTheLatestStateUntilItEnds()
+{
+    QVERIFY(m_ready);
+    const QString session = QStringLiteral("0b5a1f9e-4c52-4d7e-9a3e-2f1d6c7b8a90");
+    const QString attempts = m_cluster.value(QStringLiteral("SELECT count(*) FROM quorbel.attempts"));
+    {
+        Expected<QSqlDatabase> student = openServer(login(QStringLiteral("lab")), QStringLiteral("student"));
+        QVERIFY2(student, qPrintable(student.error().message));
+        QCOMPARE(submitProgress(*student, session, 2, QStringLiteral("two")), std::optional<bool>(true));
+        // Late from an outage: an older state never replaces a newer one.
+        QCOMPARE(submitProgress(*student, session, 1, QStringLiteral("one")), std::optional<bool>(false));
+        QCOMPARE(submitProgress(*student, session, 2, QStringLiteral("two again")),
+                 std::optional<bool>(false));
+        QCOMPARE(
+            m_cluster.value(
+                QStringLiteral("SELECT block FROM quorbel.progress WHERE session_id = '%1'").arg(session)),
+            QStringLiteral("two"));
+        QCOMPARE(submitProgress(*student, session, 3, QStringLiteral("three")), std::optional<bool>(true));
+        QCOMPARE(
+            m_cluster.value(
+                QStringLiteral("SELECT block FROM quorbel.progress WHERE session_id = '%1'").arg(session)),
+            QStringLiteral("three"));
+        QSqlQuery end(*student);
+        QVERIFY2(end.exec(QStringLiteral("SELECT quorbel.end_progress('%1')").arg(session)),
+                 qPrintable(end.lastError().text()));
+        // A state still on its way after the end brings nothing back.
+        QCOMPARE(submitProgress(*student, session, 4, QStringLiteral("four")), std::optional<bool>(false));
+    }
+    closeServer(QStringLiteral("student"));
+    QCOMPARE(
+        m_cluster.value(QStringLiteral("SELECT count(*) FROM quorbel.progress WHERE session_id = '%1' AND "
+                                       "ended AND block IS NULL")
+                            .arg(session)),
+        QStringLiteral("1"));
+    // States in progress are never attempts: reports read only those.
+    QCOMPARE(m_cluster.value(QStringLiteral("SELECT count(*) FROM quorbel.attempts")), attempts);
+}
+
+void ServerTest::upgradeFromTheFirstVersion()
+{
+    QVERIFY(m_ready);
+    QVERIFY(m_cluster.sql(QStringLiteral("CREATE DATABASE older"), QStringLiteral("postgres")));
+    const Expected<SchemaOutcome> old = setUpServer(*parseServerUrl(m_cluster.url("admin", "older")), 1);
+    QVERIFY2(old, qPrintable(old ? QString() : old.error().message));
+    QCOMPARE(old->after, 1);
+    {
+        Expected<QSqlDatabase> student =
+            openServer(*parseServerUrl(m_cluster.url("lab", "older")), QStringLiteral("older"));
+        QVERIFY2(student, qPrintable(student.error().message));
+        const Submission submission{
+            formatResultsBlock(classBlock(QStringLiteral("Kept"), QStringLiteral("Yann"), 4, 2, 7)),
+            QStringLiteral("/lab/Results/yann_Results.csv"), 1};
+        const Expected<bool> taken = submitAttempt(*student, submission);
+        QVERIFY2(taken && *taken, qPrintable(taken ? QString() : taken.error().message));
+        QVERIFY(!submitProgress(*student, QStringLiteral("5f0c2d4e-1111-4a2b-8c3d-9e8f7a6b5c4d"), 1,
+                                QStringLiteral("early")));
+    }
+    closeServer(QStringLiteral("older"));
+
+    const CommandRun setUp = runQuorbel({QStringLiteral("--setup-server"), m_cluster.url("admin", "older")});
+    QCOMPARE(setUp.status, std::optional<int>(0));
+    QVERIFY2(setUp.out.contains(QLatin1String("version 1 to 2")), qPrintable(setUp.out + setUp.err));
+    QCOMPARE(m_cluster.value(QStringLiteral("SELECT string_agg(version::text, ',' ORDER BY version) FROM "
+                                            "quorbel.schema_version"),
+                             QStringLiteral("older")),
+             QStringLiteral("1,2"));
+    QCOMPARE(m_cluster.value(QStringLiteral("SELECT string_agg(student, ',') FROM quorbel.attempts"),
+                             QStringLiteral("older")),
+             QStringLiteral("Yann"));
+    {
+        Expected<QSqlDatabase> student =
+            openServer(*parseServerUrl(m_cluster.url("lab", "older")), QStringLiteral("older"));
+        QVERIFY2(student, qPrintable(student.error().message));
+        QCOMPARE(submitProgress(*student, QStringLiteral("5f0c2d4e-1111-4a2b-8c3d-9e8f7a6b5c4d"), 1,
+                                QStringLiteral("now")),
+                 std::optional<bool>(true));
+        QSqlQuery query(*student);
+        QVERIFY(!query.exec(QStringLiteral("SELECT count(*) FROM quorbel.progress")));
+    }
+    closeServer(QStringLiteral("older"));
 }
 
 void ServerTest::cleanupTestCase()
@@ -232,7 +336,7 @@ void ServerTest::setUpTwiceChangesNothing()
     }
     QCOMPARE(
         m_cluster.value(QStringLiteral("SELECT string_agg(version::text, ',') FROM quorbel.schema_version")),
-        QStringLiteral("1"));
+        QStringLiteral("1,2"));
     QCOMPARE(m_cluster.value(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname IN "
                                             "('quorbel_student', 'quorbel_teacher') AND NOT rolcanlogin")),
              QStringLiteral("2"));
@@ -240,7 +344,7 @@ void ServerTest::setUpTwiceChangesNothing()
     QVERIFY(m_cluster.sql(QStringLiteral("CREATE DATABASE other"), QStringLiteral("postgres")));
     const CommandRun other = runQuorbel({QStringLiteral("--setup-server"), m_cluster.url("admin", "other")});
     QCOMPARE(other.status, std::optional<int>(0));
-    QVERIFY2(other.out.contains(QLatin1String("version 0 to 1")), qPrintable(other.out + other.err));
+    QVERIFY2(other.out.contains(QLatin1String("version 0 to 2")), qPrintable(other.out + other.err));
 }
 
 void ServerTest::studentSubmitsButCannotRead_data()
@@ -256,6 +360,9 @@ void ServerTest::studentSubmitsButCannotRead_data()
            "questions, source_file, source_line, block) VALUES (gen_random_uuid(), 't', 's', "
            "true, 'x', 1, 1, 'f', 1, 'b')";
     QTest::newRow("versions") << "SELECT * FROM quorbel.schema_version";
+    QTest::newRow("progress select") << "SELECT block FROM quorbel.progress";
+    QTest::newRow("progress update") << "UPDATE quorbel.progress SET step = 0";
+    QTest::newRow("delete progress") << "DELETE FROM quorbel.progress";
     QTest::newRow("new function") << "CREATE FUNCTION quorbel.peek() RETURNS bigint LANGUAGE sql AS "
                                      "'SELECT count(*) FROM quorbel.attempts'";
 }
@@ -266,9 +373,10 @@ void ServerTest::studentSubmitsButCannotRead()
     QVERIFY(m_ready);
     Expected<QSqlDatabase> student = openServer(login(QStringLiteral("lab")), QStringLiteral("student"));
     QVERIFY2(student, qPrintable(student.error().message));
+    // Each row submits a block of its own, new to the server.
+    static int round = 0;
     const Submission submission{
-        formatResultsBlock(
-            classBlock(QStringLiteral("Submitted"), QStringLiteral("Zoe"), 4, 3, int(qHash(statement) % 60))),
+        formatResultsBlock(classBlock(QStringLiteral("Submitted"), QStringLiteral("Zoe"), 4, 3, round++)),
         QStringLiteral("/lab/Results/zoe_Results.csv"), 1};
     const Expected<bool> first = submitAttempt(*student, submission);
     QVERIFY2(first, qPrintable(first.error().message));

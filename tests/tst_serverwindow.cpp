@@ -76,6 +76,15 @@ QStringList shownTables(ClassResultsWindow &window)
     return cells;
 }
 
+QStringList tableCells(const QTableWidget &table)
+{
+    QStringList cells;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells.append(table.item(row, column) ? table.item(row, column)->text() : QString());
+    return cells;
+}
+
 } // namespace
 
 class ServerWindowTest : public QObject
@@ -89,6 +98,7 @@ private Q_SLOTS:
     void failureShowsTheServersReason();
     void serverButtonOnlyWithAServer();
     void waitingAttemptsListedAndSent();
+    void answersFromTheServerWithoutTheFile();
 
 private:
     QTemporaryDir m_dir;
@@ -292,5 +302,56 @@ void ServerWindowTest::waitingAttemptsListedAndSent()
         QStringLiteral("3"));
 }
 
+void ServerWindowTest::answersFromTheServerWithoutTheFile()
+{
+    QVERIFY(m_ready);
+    ClassResultsWindow window({m_folder});
+    window.setResultsServer(m_cluster.url(QStringLiteral("teacher")), QStringLiteral("teacher-secret"));
+    QSignalSpy loaded(&window, &ClassResultsWindow::loadFinished);
+    window.findChild<QPushButton *>(QStringLiteral("ResultsServer"))->click();
+    QVERIFY(loaded.wait(10000));
+    auto *view = window.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QVERIFY(view && view->model()->rowCount() == 16);
+
+    // The teacher's computer lacks the students' files: the folder is gone while the answers open.
+    const QString away = m_dir.filePath(QStringLiteral("away"));
+    QVERIFY(QDir().rename(m_folder, away));
+    auto restore = qScopeGuard([&] { QDir().rename(away, m_folder); });
+    QSet<QString> seen;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        QDialog *answers = window.showAttemptAnswers(view->model()->index(row, 0));
+        QVERIFY(answers);
+        const auto *problem = answers->findChild<QLabel *>(QStringLiteral("AnswersProblem"));
+        QVERIFY2(!problem, qPrintable(problem ? problem->text() : QString()));
+        auto *table = answers->findChild<QTableWidget *>(QStringLiteral("AnswersView"));
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 5);
+        const QStringList cells = tableCells(*table);
+        QVERIFY(cells.contains(QStringLiteral("City 1")));
+        seen.insert(answers->windowTitle() + cells.join(u'|'));
+    }
+    // Each row shows its own attempt's answers, not one block for all.
+    QCOMPARE(seen.size(), 16);
+
+    // The same answers from the folder, once it is back, for a load of the folder.
+    restore.dismiss();
+    QVERIFY(QDir().rename(away, m_folder));
+    ClassResultsWindow fromFolder({m_folder});
+    QSignalSpy folderLoaded(&fromFolder, &ClassResultsWindow::loadFinished);
+    fromFolder.startLoading();
+    QVERIFY(folderLoaded.wait(10000));
+    auto *folderView = fromFolder.findChild<QTableView *>(QStringLiteral("AttemptsView"));
+    QSet<QString> fromFiles;
+    for (int row = 0; row < folderView->model()->rowCount(); ++row) {
+        QDialog *answers = fromFolder.showAttemptAnswers(folderView->model()->index(row, 0));
+        auto *table = answers ? answers->findChild<QTableWidget *>(QStringLiteral("AnswersView")) : nullptr;
+        QVERIFY(table);
+        const QStringList cells = tableCells(*table);
+        fromFiles.insert(answers->windowTitle() + cells.join(u'|'));
+    }
+    QCOMPARE(seen, fromFiles);
+}
+
 QTEST_MAIN(ServerWindowTest)
+
 #include "tst_serverwindow.moc"

@@ -361,6 +361,19 @@ void ResultsGatherer::finish()
     d->gatherer.finish();
 }
 
+const AttemptRecords *sameAttemptIn(const Attempt &attempt, const ResultsFileContents &contents)
+{
+    const auto found = std::find_if(contents.attempts.cbegin(), contents.attempts.cend(),
+                                    [&attempt](const Attempt &a) { return a.line == attempt.line; });
+    bool same = found != contents.attempts.cend() && found->finished == attempt.finished &&
+                found->name == attempt.name && found->stamp == attempt.stamp &&
+                found->title == attempt.title && found->scoreText == attempt.scoreText &&
+                found->countText == attempt.countText && found->questions.size() == attempt.questions.size();
+    for (qsizetype k = 0; same && k < attempt.questions.size(); ++k)
+        same = found->questions.at(k) == attempt.questions.at(k);
+    return same ? &found->questions : nullptr;
+}
+
 Expected<QVector<ResultsRecord>> rereadRecords(const Attempt &attempt)
 {
     const QString shown = QDir::toNativeSeparators(attempt.file);
@@ -371,21 +384,14 @@ Expected<QVector<ResultsRecord>> rereadRecords(const Attempt &attempt)
                                              "Load the results again.")
                              .arg(shown));
     const ResultsFileContents contents = readResultsFile(attempt.file);
-    const auto found = std::find_if(contents.attempts.cbegin(), contents.attempts.cend(),
-                                    [&attempt](const Attempt &a) { return a.line == attempt.line; });
-    bool same = found != contents.attempts.cend() && found->finished == attempt.finished &&
-                found->name == attempt.name && found->stamp == attempt.stamp &&
-                found->title == attempt.title && found->scoreText == attempt.scoreText &&
-                found->countText == attempt.countText && found->questions.size() == attempt.questions.size();
-    for (qsizetype k = 0; same && k < attempt.questions.size(); ++k)
-        same = found->questions.at(k) == attempt.questions.at(k);
-    if (!same)
+    const AttemptRecords *found = sameAttemptIn(attempt, contents);
+    if (!found)
         return makeError(Error::Code::Refused,
                          QCoreApplication::translate(
                              "ClassResults", "The answers cannot be shown: the file %1 has changed since "
                                              "the results were loaded. Load the results again.")
                              .arg(shown));
-    return found->questions.toVector();
+    return found->toVector();
 }
 
 ResultsLoader::ResultsLoader(QObject *parent) : QObject(parent)

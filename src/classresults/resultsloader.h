@@ -62,6 +62,10 @@ private:
 // meanwhile; the message says so plainly, naming the file.
 Expected<QVector<ResultsRecord>> rereadRecords(const Attempt &attempt);
 
+// The records of the block of contents that is still the loaded attempt (at its line,
+// with the same header and records); null when there is none such.
+const AttemptRecords *sameAttemptIn(const Attempt &attempt, const ResultsFileContents &contents);
+
 // Loads results on a thread of its own, so a window stays responsive and can cancel.
 class ResultsLoader : public QObject
 {

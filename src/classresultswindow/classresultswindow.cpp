@@ -634,6 +634,7 @@ void ClassResultsWindow::startLoading()
         m_status->setText(tr("Name a folder to read the results from."));
         return;
     }
+    m_loadingLogin.reset();
     m_loadButton->setEnabled(false);
     m_cancelButton->setEnabled(true);
     m_progress->setRange(0, 0); // busy until the files have been counted
@@ -652,6 +653,7 @@ void ClassResultsWindow::startServerLoading(const QString &url)
     if (const Expected<ServerLogin> configured = parseServerUrl(m_serverUrl);
         configured && configured->displayText() == login->displayText())
         login->password = m_serverPassword;
+    m_loadingLogin = *login;
     m_loadButton->setEnabled(false);
     m_cancelButton->setEnabled(true);
     m_progress->setRange(0, 0); // the server does not say beforehand how many attempts it holds
@@ -698,6 +700,7 @@ void ClassResultsWindow::onProgress(int done, int total)
 void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool cancelled)
 {
     m_collection = collection;
+    m_loadedLogin = m_loadingLogin;
     m_loadButton->setEnabled(true);
     m_cancelButton->setEnabled(false);
     m_progress->setRange(0, 1);
@@ -994,7 +997,10 @@ QDialog *ClassResultsWindow::showAttemptAnswers(const QModelIndex &viewIndex)
     }
     // The answers come from the file itself, read again now: the load keeps only what
     // the views need. A file changed meanwhile could show another attempt's answers.
-    const Expected<QVector<ResultsRecord>> records = rereadRecords(a);
+    // After a load from the server the file was usually written on another computer: the
+    // block the server holds stands in for it.
+    const Expected<QVector<ResultsRecord>> records =
+        m_loadedLogin ? serverAttemptRecords(*m_loadedLogin, a) : rereadRecords(a);
     if (!records) {
         QLabel *problem = plainLabel(records.error().message, m_answers, QStringLiteral("AnswersProblem"));
         problem->setWordWrap(true);

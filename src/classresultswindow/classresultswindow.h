@@ -3,12 +3,14 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "jobs/reportjob.h"
+#include "server/serverlogin.h"
 #include "testfile/testfile.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -147,6 +149,9 @@ private:
     QPushButton *m_serverButton = nullptr;
     QString m_serverUrl;
     QString m_serverPassword;
+    // The server the shown attempts were read from, whose blocks then stand in for their files.
+    std::optional<ServerLogin> m_loadedLogin;
+    std::optional<ServerLogin> m_loadingLogin; // the same for the load under way
     QPointer<OutboxSender> m_outbox;
     QWidget *m_waitingRow = nullptr;
     QLabel *m_waitingLine = nullptr;

@@ -136,4 +136,60 @@ Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QS
     return collection;
 }
 
+Expected<QVector<ResultsRecord>> serverAttemptRecords(const ServerLogin &login, const Attempt &attempt)
+{
+    const QString name = QStringLiteral("quorbel-answers");
+    Expected<QVector<ResultsRecord>> result = QVector<ResultsRecord>();
+    {
+        Expected<QSqlDatabase> opened = openServer(login, name);
+        if (!opened)
+            return opened.error();
+        QSqlDatabase db = *opened;
+        opened = Error();
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(
+            QStringLiteral("SELECT block FROM quorbel.attempts WHERE source_file = ? AND source_line = ?"
+                           " ORDER BY attempt_id"));
+        query.addBindValue(attempt.file);
+        query.addBindValue(attempt.line);
+        if (!query.exec()) {
+            result = makeError(Error::Code::Failed, serverError(query.lastError()));
+        } else {
+            bool held = false;
+            const AttemptRecords *found = nullptr;
+            ResultsFileContents read;
+            // Blocks of two computers may share a path and line: the one that is still the
+            // loaded attempt is the one meant.
+            while (!found && query.next()) {
+                held = true;
+                read = readResultsText(query.value(0).toString(), attempt.file);
+                for (Attempt &candidate : read.attempts) {
+                    candidate.endLine += attempt.line - candidate.line;
+                    candidate.line = attempt.line;
+                }
+                found = sameAttemptIn(attempt, read);
+            }
+            if (found)
+                result = found->toVector();
+            else if (query.lastError().isValid())
+                result = makeError(Error::Code::Failed, serverError(query.lastError()));
+            else if (!held)
+                result = makeError(Error::Code::CannotOpen,
+                                   QCoreApplication::translate(
+                                       "ClassResults", "The answers cannot be shown: the results server "
+                                                       "no longer holds this attempt. Load the results "
+                                                       "again."));
+            else
+                result = makeError(Error::Code::Refused,
+                                   QCoreApplication::translate(
+                                       "ClassResults", "The answers cannot be shown: the attempt on the "
+                                                       "results server has changed since the results "
+                                                       "were loaded. Load the results again."));
+        }
+    }
+    closeServer(name);
+    return result;
+}
+
 } // namespace quorbel

@@ -31,4 +31,9 @@ Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QS
                                               bool untitled = false,
                                               const std::atomic_bool *cancel = nullptr);
 
+// The records of an attempt loadServerResults gave, read again from the block the
+// server holds, for a computer that lacks the results file it was uploaded from.
+// CannotOpen when the server no longer holds it, Refused when its block differs now.
+Expected<QVector<ResultsRecord>> serverAttemptRecords(const ServerLogin &login, const Attempt &attempt);
+
 } // namespace quorbel

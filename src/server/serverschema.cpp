@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -72,6 +74,54 @@ const char *const kVersion1[] = {
     "GRANT SELECT ON quorbel.attempts, quorbel.schema_version TO quorbel_teacher",
 };
 
+// Version 2: the latest state of each attempt still being taken, kept apart from the
+// attempts so that reports, which files make, never count them.
+const char *const kVersion2[] = {
+    "CREATE TABLE quorbel.progress (\n"
+    "  session_id uuid PRIMARY KEY,\n"
+    "  step integer NOT NULL,\n"
+    "  ended boolean NOT NULL DEFAULT false,\n"
+    "  test text NOT NULL,\n"
+    "  student text NOT NULL,\n"
+    "  stamp text NOT NULL,\n"
+    "  source_file text NOT NULL,\n"
+    "  block text,\n"
+    "  received_at timestamptz NOT NULL DEFAULT now(),\n"
+    "  received_from name NOT NULL DEFAULT session_user\n"
+    ")",
+    // States may arrive out of order after an outage: an older step never replaces a
+    // newer one, and nothing revives an attempt that has ended.
+    "CREATE FUNCTION quorbel.submit_progress(p_session_id uuid, p_step integer, p_test text,\n"
+    "    p_student text, p_stamp text, p_source_file text, p_block text)\n"
+    "  RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER\n"
+    "  SET search_path = pg_catalog, pg_temp AS $$\n"
+    "BEGIN\n"
+    "  INSERT INTO quorbel.progress AS p (session_id, step, test, student, stamp, source_file, block)\n"
+    "    VALUES (p_session_id, p_step, p_test, p_student, p_stamp, p_source_file, p_block)\n"
+    "    ON CONFLICT (session_id) DO UPDATE SET step = excluded.step, test = excluded.test,\n"
+    "      student = excluded.student, stamp = excluded.stamp, source_file = excluded.source_file,\n"
+    "      block = excluded.block, received_at = now(), received_from = session_user\n"
+    "    WHERE p.step < excluded.step AND NOT p.ended;\n"
+    "  RETURN FOUND;\n"
+    "END $$",
+    // The attempt has ended (its finished block went to the attempts): its state goes.
+    "CREATE FUNCTION quorbel.end_progress(p_session_id uuid)\n"
+    "  RETURNS void LANGUAGE plpgsql SECURITY DEFINER\n"
+    "  SET search_path = pg_catalog, pg_temp AS $$\n"
+    "BEGIN\n"
+    "  INSERT INTO quorbel.progress AS p (session_id, step, ended, test, student, stamp, source_file)\n"
+    "    VALUES (p_session_id, 0, true, '', '', '', '')\n"
+    "    ON CONFLICT (session_id) DO UPDATE SET ended = true, block = NULL, received_at = now();\n"
+    "END $$",
+    "REVOKE ALL ON quorbel.progress FROM PUBLIC, quorbel_student",
+    "REVOKE ALL ON FUNCTION quorbel.submit_progress(uuid, integer, text, text, text, text, text) FROM PUBLIC",
+    "REVOKE ALL ON FUNCTION quorbel.end_progress(uuid) FROM PUBLIC",
+    "GRANT EXECUTE ON FUNCTION quorbel.submit_progress(uuid, integer, text, text, text, text, text)\n"
+    "  TO quorbel_student, quorbel_teacher",
+    "GRANT EXECUTE ON FUNCTION quorbel.end_progress(uuid) TO quorbel_student, quorbel_teacher",
+    "GRANT SELECT ON quorbel.progress TO quorbel_teacher",
+};
+
 struct Migration
 {
     const char *const *statements;
@@ -83,7 +133,7 @@ template <size_t N> constexpr Migration migration(const char *const (&statements
     return {statements, N};
 }
 
-const Migration kMigrations[] = {migration(kVersion1)};
+const Migration kMigrations[] = {migration(kVersion1), migration(kVersion2)};
 
 QString failure(QSqlQuery &query, const char *statement)
 {
@@ -148,7 +198,7 @@ int latestSchemaVersion()
     return static_cast<int>(std::size(kMigrations));
 }
 
-Expected<SchemaOutcome> setUpServer(const ServerLogin &login)
+Expected<SchemaOutcome> setUpServer(const ServerLogin &login, int upTo)
 {
     const QString name = QStringLiteral("quorbel-setup");
     SchemaOutcome outcome;
@@ -157,7 +207,8 @@ Expected<SchemaOutcome> setUpServer(const ServerLogin &login)
         if (!opened)
             return opened.error();
         QSqlDatabase db = *opened;
-        for (int version = 1; version <= latestSchemaVersion(); ++version) {
+        const int last = upTo > 0 ? std::min(upTo, latestSchemaVersion()) : latestSchemaVersion();
+        for (int version = 1; version <= last; ++version) {
             const Expected<int> found = step(db, version, &kMigrations[version - 1]);
             if (!found) {
                 db = QSqlDatabase();

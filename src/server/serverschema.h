@@ -19,7 +19,7 @@ struct SchemaOutcome
 // nothing) and quorbel_teacher (reads). Each step runs in a transaction of its own and
 // is recorded in quorbel.schema_version, so running it again changes nothing. Needs a
 // login that may create roles and own the schema (the database's owner with CREATEROLE,
-// or a superuser).
-Expected<SchemaOutcome> setUpServer(const ServerLogin &login);
+// or a superuser). upTo, when not 0, stops at that version, as an older program would.
+Expected<SchemaOutcome> setUpServer(const ServerLogin &login, int upTo = 0);
 
 } // namespace quorbel
