@@ -761,6 +761,14 @@ Die Testprüfung fand außerdem:
         <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
         <translation>Die Antworten können nicht angezeigt werden: Die Datei %1 hat sich geändert, seit die Ergebnisse geladen wurden. Laden Sie die Ergebnisse erneut.</translation>
     </message>
+    <message>
+        <source>The answers cannot be shown: the results server no longer holds this attempt. Load the results again.</source>
+        <translation>Die Antworten können nicht gezeigt werden: Der Ergebnisserver hat diesen Versuch nicht mehr. Laden Sie die Ergebnisse erneut.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the attempt on the results server has changed since the results were loaded. Load the results again.</source>
+        <translation>Die Antworten können nicht gezeigt werden: Der Versuch auf dem Ergebnisserver hat sich geändert, seit die Ergebnisse geladen wurden. Laden Sie die Ergebnisse erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Combine</name>

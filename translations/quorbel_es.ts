@@ -761,6 +761,14 @@ El verificador de pruebas también encontró:
         <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
         <translation>Las respuestas no se pueden mostrar: el archivo %1 ha cambiado desde que se cargaron los resultados. Vuelva a cargar los resultados.</translation>
     </message>
+    <message>
+        <source>The answers cannot be shown: the results server no longer holds this attempt. Load the results again.</source>
+        <translation>No se pueden mostrar las respuestas: el servidor de resultados ya no guarda este intento. Vuelva a cargar los resultados.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the attempt on the results server has changed since the results were loaded. Load the results again.</source>
+        <translation>No se pueden mostrar las respuestas: el intento del servidor de resultados ha cambiado desde que se cargaron los resultados. Vuelva a cargar los resultados.</translation>
+    </message>
 </context>
 <context>
     <name>Combine</name>

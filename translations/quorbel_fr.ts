@@ -761,6 +761,14 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <source>The answers cannot be shown: the file %1 has changed since the results were loaded. Load the results again.</source>
         <translation>Les réponses ne peuvent pas être affichées&#xa0;: le fichier %1 a changé depuis le chargement des résultats. Chargez de nouveau les résultats.</translation>
     </message>
+    <message>
+        <source>The answers cannot be shown: the results server no longer holds this attempt. Load the results again.</source>
+        <translation>Les réponses ne peuvent pas être affichées&#xa0;: le serveur de résultats ne contient plus cette tentative. Chargez de nouveau les résultats.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be shown: the attempt on the results server has changed since the results were loaded. Load the results again.</source>
+        <translation>Les réponses ne peuvent pas être affichées&#xa0;: la tentative sur le serveur de résultats a changé depuis le chargement des résultats. Chargez de nouveau les résultats.</translation>
+    </message>
 </context>
 <context>
     <name>Combine</name>
