@@ -72,6 +72,11 @@ bool SpeechServer::start()
     environment.remove(QStringLiteral("SPEECHD_ADDRESS"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("LD_PRELOAD"));
+    // speech-dispatcher ends at once when the test's locale is not generated on the machine
+    // (the sanitizer run is in German); the server's own locale changes nothing spoken.
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     m_server.setProcessEnvironment(environment);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.setStandardOutputFile(m_dir->filePath(QStringLiteral("server.out")));
