@@ -8,6 +8,7 @@
 #include "server/serverschema.h"
 #include "server/submission.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void outboxCommandListsThenSends();
     void progressKeepsTheLatestStateUntilItEnds();
     void upgradeFromTheFirstVersion();
+    void outboxFollowsAnAttemptInProgress();
+    void serverWithoutProgressStillTakesTheAttempts();
     void cleanupTestCase();
 
 private:
@@ -214,6 +217,113 @@ void ServerTest::upgradeFromTheFirstVersion()
         QVERIFY(!query.exec(QStringLiteral("SELECT count(*) FROM quorbel.progress")));
     }
     closeServer(QStringLiteral("older"));
+}
+
+namespace {
+
+// The state of an attempt answered up to step, as the recovery file keeps it.
+ProgressState stateOf(const QUuid &session, const QString &name, int step)
+{
+    ResultsBlock block = classBlock(QStringLiteral("Rivers"), name, 4, 1, 5);
+    block.finished = false;
+    block.records.resize(step);
+    return {session, step, formatResultsBlock(block),
+            QStringLiteral("/lab/Quorbel/Not Finished_1_Results.csv")};
+}
+
+// The finished attempt that ends session.
+Submission finishedIn(const QUuid &session, const QString &name)
+{
+    Submission submission{formatResultsBlock(classBlock(QStringLiteral("Rivers"), name, 4, 1, 5)),
+                          QStringLiteral("/lab/Results/%1_Results.csv").arg(name), 1};
+    submission.session = session;
+    return submission;
+}
+
+} // namespace
+
+void ServerTest::outboxFollowsAnAttemptInProgress()
+{
+    QVERIFY(m_ready);
+    const Outbox outbox(m_dir.filePath(QStringLiteral("outbox-progress")));
+    const QUuid finishing = attemptSessionOf(QStringLiteral("/lab/Quorbel/Not Finished_1_Results.csv"));
+    const QUuid leaving = attemptSessionOf(QStringLiteral("/lab/Quorbel/Not Finished_2_Results.csv"));
+    QVERIFY(finishing != leaving);
+    const auto row = [this](const QUuid &session, const QString &columns) {
+        return m_cluster.value(QStringLiteral("SELECT %1 FROM quorbel.progress WHERE session_id = '%2'")
+                                   .arg(columns, session.toString(QUuid::WithoutBraces)));
+    };
+
+    // Answers given while nothing is sent: only the latest state waits.
+    QVERIFY(outbox.putProgress(stateOf(finishing, QStringLiteral("Una"), 1)));
+    QVERIFY(outbox.putProgress(stateOf(finishing, QStringLiteral("Una"), 2)));
+    QVERIFY(outbox.putProgress(stateOf(leaving, QStringLiteral("Lou"), 1)));
+    QCOMPARE(outbox.waitingProgress().size(), 2);
+    QVERIFY(outbox.waiting().isEmpty());
+    Outbox::Sent sent = outbox.send(login(QStringLiteral("lab")), QStringLiteral("progress"));
+    QVERIFY2(sent.error.message.isEmpty(), qPrintable(sent.error.message));
+    QCOMPARE(sent.progress, 2);
+    QVERIFY(outbox.waitingProgress().isEmpty());
+    QCOMPARE(row(finishing, QStringLiteral("step || ' ' || ended || ' ' || student")),
+             QStringLiteral("2 false Una"));
+    QCOMPARE(row(finishing, QStringLiteral("md5(block)")),
+             QString::fromLatin1(
+                 QCryptographicHash::hash(stateOf(finishing, QStringLiteral("Una"), 2).block.toUtf8(),
+                                          QCryptographicHash::Md5)
+                     .toHex()));
+
+    // One attempt is finished with a state still waiting, the other is left unfinished.
+    QVERIFY(outbox.putProgress(stateOf(finishing, QStringLiteral("Una"), 3)));
+    QVERIFY(outbox.put(finishedIn(finishing, QStringLiteral("Una"))));
+    QVERIFY(outbox.putProgress(stateOf(leaving, QStringLiteral("Lou"), 2)));
+    QVERIFY(outbox.putProgress(ProgressState::ending(leaving)));
+    QCOMPARE(outbox.waitingProgress().size(), 1);
+    const Expected<Submission> kept = Outbox::read(outbox.waiting().constFirst());
+    QVERIFY(kept);
+    QCOMPARE(kept->session, finishing);
+    QCOMPARE(kept->block, finishedIn(finishing, QStringLiteral("Una")).block);
+    sent = outbox.send(login(QStringLiteral("lab")), QStringLiteral("progress"));
+    QVERIFY2(sent.error.message.isEmpty(), qPrintable(sent.error.message));
+    QCOMPARE(sent.added, 1);
+    QVERIFY(outbox.waiting().isEmpty() && outbox.waitingProgress().isEmpty());
+    QCOMPARE(row(finishing, QStringLiteral("ended || ' ' || (block IS NULL)")), QStringLiteral("true true"));
+    QCOMPARE(row(leaving, QStringLiteral("step || ' ' || ended || ' ' || (block IS NULL)")),
+             QStringLiteral("1 true true"));
+    QCOMPARE(m_cluster.value(QStringLiteral("SELECT count(*) FROM quorbel.attempts WHERE attempt_id = '%1'")
+                                 .arg(kept->attemptId().toString(QUuid::WithoutBraces))),
+             QStringLiteral("1"));
+
+    // A state that arrives after the end, as one kept before an outage might, is no attempt in progress.
+    QVERIFY(outbox.putProgress(stateOf(leaving, QStringLiteral("Lou"), 3)));
+    sent = outbox.send(login(QStringLiteral("lab")), QStringLiteral("progress"));
+    QCOMPARE(sent.progress, 0);
+    QVERIFY(outbox.waitingProgress().isEmpty());
+    QCOMPARE(row(leaving, QStringLiteral("step || ' ' || ended")), QStringLiteral("1 true"));
+}
+
+void ServerTest::serverWithoutProgressStillTakesTheAttempts()
+{
+    // A lab updated before its server: the states have nowhere to go, and must not hold up
+    // the attempts or stay in the outbox for ever.
+    QVERIFY(m_ready);
+    QVERIFY(m_cluster.sql(QStringLiteral("CREATE DATABASE firstversion"), QStringLiteral("postgres")));
+    const Expected<SchemaOutcome> old =
+        setUpServer(*parseServerUrl(m_cluster.url("admin", "firstversion")), 1);
+    QVERIFY2(old, qPrintable(old ? QString() : old.error().message));
+    const Outbox outbox(m_dir.filePath(QStringLiteral("outbox-first-version")));
+    const QUuid finishing = attemptSessionOf(QStringLiteral("/lab/Quorbel/Not Finished_3_Results.csv"));
+    const QUuid leaving = attemptSessionOf(QStringLiteral("/lab/Quorbel/Not Finished_4_Results.csv"));
+    QVERIFY(outbox.putProgress(stateOf(leaving, QStringLiteral("Lou"), 1)));
+    QVERIFY(outbox.put(finishedIn(finishing, QStringLiteral("Una"))));
+    const Outbox::Sent sent =
+        outbox.send(*parseServerUrl(m_cluster.url("lab", "firstversion")), QStringLiteral("firstversion"));
+    QVERIFY2(sent.error.message.isEmpty(), qPrintable(sent.error.message));
+    QCOMPARE(sent.added, 1);
+    QCOMPARE(sent.left, 0);
+    QVERIFY(outbox.waiting().isEmpty() && outbox.waitingProgress().isEmpty());
+    QCOMPARE(m_cluster.value(QStringLiteral("SELECT student FROM quorbel.attempts"),
+                             QStringLiteral("firstversion")),
+             QStringLiteral("Una"));
 }
 
 void ServerTest::cleanupTestCase()

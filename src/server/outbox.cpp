@@ -5,14 +5,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <optional>
+#include <utility>
 
 namespace quorbel {
 
 namespace {
 
 const QString kSuffix = QStringLiteral(".attempt");
+const QString kProgressSuffix = QStringLiteral(".progress");
 constexpr const char *kMagic = "quorbel-outbox 1";
+// An attempt that ends a session in progress carries the session on a fourth line.
+constexpr const char *kMagicWithSession = "quorbel-outbox 2";
+constexpr const char *kProgressMagic = "quorbel-progress 1";
 
 // The file begins with three lines (the magic, the source file, its line), then the
 // block as it stands in the results file. Source names with a line break cannot be
@@ -42,6 +50,35 @@ QString unescaped(const QString &text)
 quint64 sequenceOf(const QString &name)
 {
     return name.section(u'-', 0, 0).toULongLong();
+}
+
+// The first count lines of text, and what follows them; nothing when it has fewer.
+std::optional<std::pair<QStringList, QString>> splitHead(const QString &text, int count)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            return std::nullopt;
+        lines << text.mid(from, end - from);
+        from = end + 1;
+    }
+    return std::make_pair(lines, text.mid(from));
+}
+
+QString progressName(const ProgressState &state)
+{
+    const QString step = state.ends() ? QStringLiteral("ended")
+                                      : QStringLiteral("%1").arg(state.step, 10, 10, QLatin1Char('0'));
+    return state.session.toString(QUuid::WithoutBraces) + u'-' + step + kProgressSuffix;
+}
+
+Error notWaiting(const QString &path)
+{
+    return makeError(Error::Code::Refused,
+                     QCoreApplication::translate("ResultsServer", "%1 is no attempt waiting for the server")
+                         .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -80,11 +117,68 @@ Expected<QString> Outbox::put(const Submission &submission) const
                              .arg(submission.attemptId().toString(QUuid::WithoutBraces)) +
                          kSuffix;
     const QString path = QDir(m_folder).filePath(name);
-    const QString text = QString::fromLatin1(kMagic) + u'\n' + escaped(submission.sourceFile) + u'\n' +
-                         QString::number(submission.sourceLine) + u'\n' + submission.block;
+    QString text = QString::fromLatin1(submission.session.isNull() ? kMagic : kMagicWithSession) + u'\n' +
+                   escaped(submission.sourceFile) + u'\n' + QString::number(submission.sourceLine) + u'\n';
+    if (!submission.session.isNull())
+        text += submission.session.toString(QUuid::WithoutBraces) + u'\n';
+    text += submission.block;
     if (const Expected<void> saved = saveFileAtomically(path, text.toUtf8()); !saved)
         return saved.error();
+    // The finished attempt says all its states said.
+    if (!submission.session.isNull())
+        dropProgress(submission.session);
     return path;
+}
+
+Expected<QString> Outbox::putProgress(const ProgressState &state) const
+{
+    if (!QDir().mkpath(m_folder))
+        return makeError(Error::Code::CannotWrite,
+                         writeErrorText(m_folder, QCoreApplication::translate(
+                                                      "ResultsServer", "the folder cannot be created")));
+    const QString path = QDir(m_folder).filePath(progressName(state));
+    const QString text = QString::fromLatin1(kProgressMagic) + u'\n' +
+                         state.session.toString(QUuid::WithoutBraces) + u'\n' + QString::number(state.step) +
+                         u'\n' + escaped(state.sourceFile) + u'\n' + state.block;
+    if (const Expected<void> saved = saveFileAtomically(path, text.toUtf8()); !saved)
+        return saved.error();
+    dropProgress(state.session, path);
+    return path;
+}
+
+void Outbox::dropProgress(const QUuid &session, const QString &keep) const
+{
+    const QString prefix = session.toString(QUuid::WithoutBraces) + u'-';
+    for (const QString &path : waitingProgress())
+        if (QFileInfo(path).fileName().startsWith(prefix) && path != keep)
+            QFile::remove(path);
+}
+
+QStringList Outbox::waitingProgress() const
+{
+    QStringList names = QDir(m_folder).entryList({u'*' + kProgressSuffix}, QDir::Files, QDir::Name);
+    for (QString &name : names)
+        name = QDir(m_folder).filePath(name);
+    return names;
+}
+
+Expected<ProgressState> Outbox::readProgress(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return makeError(Error::Code::CannotOpen, file.errorString());
+    const auto head = splitHead(QString::fromUtf8(file.readAll()), 4);
+    if (!head || head->first.at(0) != QLatin1String(kProgressMagic))
+        return notWaiting(path);
+    ProgressState state;
+    state.session = QUuid::fromString(head->first.at(1));
+    bool isNumber = false;
+    state.step = head->first.at(2).toInt(&isNumber);
+    if (state.session.isNull() || !isNumber)
+        return notWaiting(path);
+    state.sourceFile = unescaped(head->first.at(3));
+    state.block = head->second;
+    return state;
 }
 
 Expected<Submission> Outbox::read(const QString &path)
@@ -93,17 +187,19 @@ Expected<Submission> Outbox::read(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return makeError(Error::Code::CannotOpen, file.errorString());
     const QString text = QString::fromUtf8(file.readAll());
-    const qsizetype first = text.indexOf(u'\n');
-    const qsizetype second = first < 0 ? -1 : text.indexOf(u'\n', first + 1);
-    const qsizetype third = second < 0 ? -1 : text.indexOf(u'\n', second + 1);
-    if (third < 0 || text.left(first) != QLatin1String(kMagic))
-        return makeError(Error::Code::Refused, QCoreApplication::translate(
-                                                   "ResultsServer", "%1 is no attempt waiting for the server")
-                                                   .arg(QDir::toNativeSeparators(path)));
+    const bool withSession = text.startsWith(QLatin1String(kMagicWithSession) + u'\n');
+    const auto head = splitHead(text, withSession ? 4 : 3);
+    if (!head || (!withSession && head->first.at(0) != QLatin1String(kMagic)))
+        return notWaiting(path);
     Submission submission;
-    submission.sourceFile = unescaped(text.mid(first + 1, second - first - 1));
-    submission.sourceLine = text.mid(second + 1, third - second - 1).toInt();
-    submission.block = text.mid(third + 1);
+    submission.sourceFile = unescaped(head->first.at(1));
+    submission.sourceLine = head->first.at(2).toInt();
+    if (withSession) {
+        submission.session = QUuid::fromString(head->first.at(3));
+        if (submission.session.isNull())
+            return notWaiting(path);
+    }
+    submission.block = head->second;
     return submission;
 }
 
@@ -111,7 +207,7 @@ Outbox::Sent Outbox::send(const ServerLogin &login, const QString &connectionNam
 {
     Sent sent;
     QStringList files = waiting();
-    if (files.isEmpty())
+    if (files.isEmpty() && waitingProgress().isEmpty())
         return sent;
     {
         Expected<QSqlDatabase> opened = openServer(login, connectionName);
@@ -136,6 +232,15 @@ Outbox::Sent Outbox::send(const ServerLogin &login, const QString &connectionNam
                 break;
             }
             ++(*added ? sent.added : sent.alreadyThere);
+            if (!submission->session.isNull()) {
+                // Ended on the server before the file goes: a failure here sends the
+                // attempt again, which the server takes as the same one.
+                if (const Expected<ProgressTaken> ended = endProgress(db, submission->session); !ended) {
+                    sent.left = static_cast<int>(files.size() - i);
+                    sent.error = ended.error();
+                    break;
+                }
+            }
             if (!QFile::remove(files.at(i))) {
                 // Sent again next time, which the server takes as the same attempt.
                 sent.left = static_cast<int>(files.size() - i);
@@ -145,9 +250,32 @@ Outbox::Sent Outbox::send(const ServerLogin &login, const QString &connectionNam
                 break;
             }
         }
+        if (sent.left == 0)
+            sendProgress(db, sent);
     }
     closeServer(connectionName);
     return sent;
+}
+
+bool Outbox::sendProgress(QSqlDatabase &db, Sent &sent) const
+{
+    for (const QString &path : waitingProgress()) {
+        const Expected<ProgressState> state = readProgress(path);
+        if (state) {
+            const Expected<ProgressTaken> taken =
+                state->ends() ? endProgress(db, state->session) : submitProgress(db, *state);
+            if (!taken && taken.error().code != Error::Code::Refused) {
+                sent.error = taken.error();
+                return false;
+            }
+            sent.progress += taken && *taken == ProgressTaken::Taken;
+        }
+        // A state the server has, or cannot take, or that cannot be read, only shows
+        // how far an attempt had got: the next state or its end says more. Removed by
+        // its name, which a newer state never takes, so none is lost to this.
+        QFile::remove(path);
+    }
+    return true;
 }
 
 OutboxSender::OutboxSender(const QString &folder, const ServerLogin &login, QObject *parent)
@@ -179,6 +307,18 @@ void OutboxSender::submit(const Submission &submission)
         return;
     }
     sendNow();
+}
+
+void OutboxSender::submitProgress(const ProgressState &state)
+{
+    if (const Expected<QString> kept = m_outbox.putProgress(state); !kept) {
+        // Only a view of the attempt: its results file and recovery file hold it all.
+        qWarning("An attempt in progress could not be kept for the results server: %s",
+                 qUtf8Printable(kept.error().message));
+        return;
+    }
+    if (m_lastReason.isEmpty())
+        sendNow();
 }
 
 void OutboxSender::sendNow()

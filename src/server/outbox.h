@@ -33,19 +33,33 @@ public:
     // The submission a waiting file holds; refused when the file is not one.
     static Expected<Submission> read(const QString &path);
 
+    // Keeps the latest state of an attempt in progress in place of any earlier one:
+    // a lab's students answering while the server is down must not pile up states
+    // nobody needs once the next has come.
+    Expected<QString> putProgress(const ProgressState &state) const;
+    // The states waiting, one per attempt session at most.
+    QStringList waitingProgress() const;
+    static Expected<ProgressState> readProgress(const QString &path);
+
     struct Sent
     {
         int added = 0;        // attempts the server took in
         int alreadyThere = 0; // attempts it had already (a resend)
+        int progress = 0;     // states in progress sent
         int left = 0;         // still waiting
         Error error;          // why the rest waits; no message when none is left
     };
     // Sends the waiting attempts in order over one connection of this thread named
-    // connectionName, removing each file once the server confirmed it. Stops at the
-    // first failure: the rest waits for the next time.
+    // connectionName, removing each file once the server confirmed it, then the states
+    // in progress. Stops at the first failure: the rest waits for the next time.
     Sent send(const ServerLogin &login, const QString &connectionName) const;
 
 private:
+    // Removes the session's waiting states other than keep.
+    void dropProgress(const QUuid &session, const QString &keep = QString()) const;
+    // Sends the waiting states; false, with the reason in sent, at a failure.
+    bool sendProgress(QSqlDatabase &db, Sent &sent) const;
+
     QString m_folder;
 };
 
@@ -64,6 +78,10 @@ public:
     Outbox &outbox() { return m_outbox; }
     // Keeps the submission and sends everything waiting.
     void submit(const Submission &submission);
+    // Keeps the state of an attempt in progress. It is sent at once only while the
+    // server answers: when it does not, the next try comes with the timer, not with
+    // every answer of every student.
+    void submitProgress(const ProgressState &state);
     // Sends what is waiting now; when a sending is under way, once more after it.
     void sendNow();
     bool isSending() const { return m_worker != nullptr; }

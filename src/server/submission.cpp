@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 
 namespace quorbel {
 
@@ -15,6 +17,15 @@ namespace {
 
 // The namespace of attempt IDs: every Quorbel names its attempts the same way.
 const QUuid kAttemptNamespace(QStringLiteral("{6f1d4c8e-0b53-4a2e-9d7c-5e31a8f20c47}"));
+
+// The attempt sessions' namespace, apart from the attempts'.
+const QUuid kSessionNamespace(QStringLiteral("{b2e7a9d4-31c6-4f0e-8a5d-7c94e0f61b28}"));
+
+// SQLSTATE undefined_function: a server set up before attempts in progress were kept.
+bool lacksFunction(const QSqlError &error)
+{
+    return error.nativeErrorCode() == QLatin1String("42883");
+}
 
 // Offsets of the start of each line of text (the first line starts at 0), and the end.
 QVector<qsizetype> lineStarts(const QString &text)
@@ -76,6 +87,15 @@ QVector<Submission> submissionsOfFile(const QString &path, QVector<ReadProblem> 
     return found;
 }
 
+QUuid attemptSessionOf(const QString &recoveryFile)
+{
+    QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        machine = QSysInfo::machineHostName().toUtf8();
+    return QUuid::createUuidV5(kSessionNamespace,
+                               machine + '\n' + QFileInfo(recoveryFile).absoluteFilePath().toUtf8());
+}
+
 Submission submissionOfSaved(const ResultsBlock &block, const QString &path)
 {
     Submission submission{formatResultsBlock(block), path, 0};
@@ -116,6 +136,51 @@ Expected<bool> submitAttempt(QSqlDatabase &db, const Submission &submission)
     if (!query.exec() || !query.next())
         return makeError(Error::Code::Failed, serverError(query.lastError()));
     return query.value(0).toBool();
+}
+
+Expected<ProgressTaken> submitProgress(QSqlDatabase &db, const ProgressState &state)
+{
+    const ResultsFileContents read = readResultsText(state.block, state.sourceFile);
+    if (read.attempts.size() != 1)
+        return makeError(Error::Code::Refused,
+                         QCoreApplication::translate("ResultsServer", "%1: no test in progress to send")
+                             .arg(state.sourceFile));
+    const Attempt &a = read.attempts.constFirst();
+    QSqlQuery query(db);
+    // The driver prepares on the server, so a function it lacks is told at once.
+    if (!query.prepare(QStringLiteral("SELECT quorbel.submit_progress(?::uuid, ?, ?, ?, ?, ?, ?)")))
+        return lacksFunction(query.lastError())
+                   ? Expected<ProgressTaken>(ProgressTaken::Unsupported)
+                   : makeError(Error::Code::Failed, serverError(query.lastError()));
+    query.addBindValue(state.session.toString(QUuid::WithoutBraces));
+    query.addBindValue(state.step);
+    query.addBindValue(a.title);
+    query.addBindValue(a.name);
+    query.addBindValue(a.stamp);
+    query.addBindValue(state.sourceFile);
+    query.addBindValue(state.block);
+    if (!query.exec() || !query.next()) {
+        if (lacksFunction(query.lastError()))
+            return ProgressTaken::Unsupported;
+        return makeError(Error::Code::Failed, serverError(query.lastError()));
+    }
+    return query.value(0).toBool() ? ProgressTaken::Taken : ProgressTaken::Stale;
+}
+
+Expected<ProgressTaken> endProgress(QSqlDatabase &db, const QUuid &session)
+{
+    QSqlQuery query(db);
+    if (!query.prepare(QStringLiteral("SELECT quorbel.end_progress(?::uuid)")))
+        return lacksFunction(query.lastError())
+                   ? Expected<ProgressTaken>(ProgressTaken::Unsupported)
+                   : makeError(Error::Code::Failed, serverError(query.lastError()));
+    query.addBindValue(session.toString(QUuid::WithoutBraces));
+    if (!query.exec()) {
+        if (lacksFunction(query.lastError()))
+            return ProgressTaken::Unsupported;
+        return makeError(Error::Code::Failed, serverError(query.lastError()));
+    }
+    return ProgressTaken::Taken;
 }
 
 } // namespace quorbel
