@@ -214,7 +214,11 @@ void Program::startOutbox()
     m_outbox = std::make_unique<OutboxSender>(outboxFolder(m_env.dataFolder), *login);
     // The block is in its results file already; the outbox keeps it before any network.
     m_env.resultsSaved = [this](const ResultsBlock &block, const QString &path) {
-        m_outbox->submit(submissionOfSaved(block, path));
+        Submission submission = submissionOfSaved(block, path);
+        // The finished attempt ends its state in progress; a test saved on the way does not.
+        if (block.finished && !m_recovery.currentFile().isEmpty())
+            submission.session = attemptSessionOf(m_recovery.currentFile());
+        m_outbox->submit(submission);
     };
     // What waits from an earlier run goes once the window is up, not before it shows.
     QTimer::singleShot(0, m_outbox.get(), &OutboxSender::sendNow);
@@ -288,7 +292,15 @@ void Program::keepAttempt()
     // The self runner answers a whole test at once; there is nothing to lose.
     if (!m_mainWindow || m_mainWindow->session().isSelfRunner())
         return;
-    const Expected<void> kept = m_recovery.keep(m_mainWindow->snapshotBlock());
+    const ResultsBlock block = m_mainWindow->snapshotBlock();
+    const Expected<void> kept = m_recovery.keep(block);
+    // The teacher may follow the attempt on the results server, from its first answer.
+    // Kept again with only the time used grown, it has the same step, which the server
+    // takes for a state it has.
+    const int answered = m_mainWindow->session().answeredCount();
+    if (kept && m_outbox && answered > 0)
+        m_outbox->submitProgress({attemptSessionOf(m_recovery.currentFile()), answered,
+                                  formatResultsBlock(block), m_recovery.currentFile()});
     // Told once: the test goes on, only without the safety net.
     if (!kept && !m_toldRecoveryFailure) {
         m_toldRecoveryFailure = true;
@@ -325,10 +337,18 @@ void Program::leaveAttempt(bool finished)
 {
     // A finished attempt keeps its file only while its results are unwritten (once
     // written the file is gone): it is then their one copy, and is offered again.
-    if (finished)
+    if (finished) {
         m_recovery.release();
-    else
+    } else {
+        endSession(m_recovery.currentFile());
         m_recovery.finish();
+    }
+}
+
+void Program::endSession(const QString &recoveryFile)
+{
+    if (m_outbox && !recoveryFile.isEmpty())
+        m_outbox->submitProgress(ProgressState::ending(attemptSessionOf(recoveryFile)));
 }
 
 void Program::replaceAttempt()
@@ -360,7 +380,8 @@ void Program::discardReplacedAttempt()
 {
     if (m_replacedAttempt.isEmpty())
         return;
-    m_recovery.discard(m_replacedAttempt);
+    if (m_recovery.discard(m_replacedAttempt))
+        endSession(m_replacedAttempt);
     m_replacedAttempt.clear();
 }
 

@@ -125,6 +125,9 @@ private:
     void retireSavedSnapshots();
     // With a results server: every saved block waits in the outbox until the server has it.
     void startOutbox();
+    // Tells the results server that the attempt kept in recoveryFile is over without
+    // its results: the teacher no longer sees it in progress.
+    void endSession(const QString &recoveryFile);
 
     Environment m_env;
     FolderTree m_tree;

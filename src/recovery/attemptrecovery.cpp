@@ -99,14 +99,14 @@ void AttemptRecovery::release()
     m_current.clear();
 }
 
-void AttemptRecovery::discard(const QString &file)
+bool AttemptRecovery::discard(const QString &file)
 {
     if (file.isEmpty() || isCurrent(file))
-        return;
+        return false;
     // Another program may have taken it up meanwhile as its own.
     if (heldElsewhere(file))
-        return;
-    QFile::remove(file);
+        return false;
+    return QFile::remove(file);
 }
 
 bool AttemptRecovery::isCurrent(const QString &file) const

@@ -46,8 +46,9 @@ public:
     // The attempt in progress is left behind, its file kept as an interrupted
     // attempt's; the next attempt begins a file of its own.
     void release();
-    // Removes the file of an attempt released earlier, unless it is in progress again.
-    void discard(const QString &file);
+    // Removes the file of an attempt released earlier, unless it is in progress again
+    // (here or in another running program); true when it was removed.
+    bool discard(const QString &file);
 
     // The snapshots of interrupted attempts, newest first; not the one in progress.
     QVector<SnapshotEntry> interrupted() const;
