@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void upgradeFromTheFirstVersion();
     void outboxFollowsAnAttemptInProgress();
     void serverWithoutProgressStillTakesTheAttempts();
+    void teacherListsTheAttemptsInProgress();
     void cleanupTestCase();
 
 private:
@@ -226,7 +228,10 @@ ProgressState stateOf(const QUuid &session, const QString &name, int step)
 {
     ResultsBlock block = classBlock(QStringLiteral("Rivers"), name, 4, 1, 5);
     block.finished = false;
-    block.records.resize(step);
+    for (int q = step; q < block.records.size(); ++q) {
+        block.records[q].verdict = Verdict::Unmarked;
+        block.records[q].chosen.clear();
+    }
     return {session, step, formatResultsBlock(block),
             QStringLiteral("/lab/Quorbel/Not Finished_1_Results.csv")};
 }
@@ -324,6 +329,39 @@ void ServerTest::serverWithoutProgressStillTakesTheAttempts()
     QCOMPARE(m_cluster.value(QStringLiteral("SELECT student FROM quorbel.attempts"),
                              QStringLiteral("firstversion")),
              QStringLiteral("Una"));
+}
+
+void ServerTest::teacherListsTheAttemptsInProgress()
+{
+    QVERIFY(m_ready);
+    QVERIFY(m_cluster.sql(QStringLiteral("DELETE FROM quorbel.progress")));
+    const Outbox outbox(m_dir.filePath(QStringLiteral("outbox-listed")));
+    const QUuid going = attemptSessionOf(QStringLiteral("/lab/Quorbel/Not Finished_5_Results.csv"));
+    const QUuid gone = attemptSessionOf(QStringLiteral("/lab/Quorbel/Not Finished_6_Results.csv"));
+    QVERIFY(outbox.putProgress(stateOf(going, QStringLiteral("Vic"), 3)));
+    QVERIFY(outbox.putProgress(stateOf(gone, QStringLiteral("Wes"), 1)));
+    QVERIFY(outbox.send(login(QStringLiteral("lab")), QStringLiteral("listed")).error.message.isEmpty());
+    QVERIFY(outbox.putProgress(ProgressState::ending(gone)));
+    QVERIFY(outbox.send(login(QStringLiteral("lab")), QStringLiteral("listed")).error.message.isEmpty());
+
+    const CommandRun listed = runQuorbel(
+        {QStringLiteral("--in-progress"), QStringLiteral("--results-server"), m_cluster.url("teacher")});
+    QCOMPARE(listed.status, std::optional<int>(0));
+    const QStringList lines = listed.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Vic\tRivers\t3 of 4 answered, 25 %\t\\d{4}-\\d\\d-\\d\\d "
+                                               "\\d\\d:\\d\\d:\\d\\d\tlab$"))
+                 .match(lines.at(0))
+                 .hasMatch(),
+             qPrintable(lines.at(0)));
+    QCOMPARE(lines.at(1), QStringLiteral("1 attempt(s) in progress."));
+
+    // What the students are doing is the teachers' to see.
+    const CommandRun refused = runQuorbel(
+        {QStringLiteral("--in-progress"), QStringLiteral("--results-server"), m_cluster.url("lab")});
+    QCOMPARE(refused.status, std::optional<int>(1));
+    QVERIFY2(refused.err.contains(QLatin1String("permission denied")), qPrintable(refused.err));
+    QVERIFY(!refused.out.contains(QLatin1String("Vic")));
 }
 
 void ServerTest::cleanupTestCase()

@@ -11,10 +11,12 @@
 #include "jobs/reportjob.h"
 #include "papertest/papertest.h"
 #include "printing/paperpdf.h"
+#include "server/inprogress.h"
 #include "server/outbox.h"
 #include "server/serverlogin.h"
 #include "server/serverresults.h"
 #include "server/serverschema.h"
+#include "snapshot/snapshot.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -123,7 +125,7 @@ const QCommandLineOption kPageSize = untranslatedOption(
 
 const QCommandLineOption kResultsServer = untranslatedOption(
     QStringList{QStringLiteral("results-server")},
-    QT_TRANSLATE_NOOP("CommandLine", "With --upload-results or --outbox: the results server, "
+    QT_TRANSLATE_NOOP("CommandLine", "With --upload-results, --outbox or --in-progress: the results server, "
                                      "postgresql://user@host:port/database, instead of the one in the "
                                      "settings. The password comes from the PostgreSQL password file or the "
                                      "settings, never from the command line."),
@@ -641,6 +643,29 @@ int listOutbox(const QCommandLineParser &parser, QTextStream &out, QTextStream &
     return waiting.isEmpty() ? 0 : 1;
 }
 
+// Lists the attempts being taken, as their latest states reached the results server.
+int listInProgress(const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const Expected<ServerLogin> login = resultsServerLogin(parser.value(kResultsServer));
+    if (!login) {
+        err << "quorbel: " << login.error().message << '\n';
+        return kBadArguments;
+    }
+    const Expected<QVector<AttemptInProgress>> found = attemptsInProgress(*login);
+    if (!found) {
+        err << "quorbel: " << found.error().message << '\n';
+        return 1;
+    }
+    for (const AttemptInProgress &each : *found)
+        out << each.attempt.name << '\t' << each.attempt.title << '\t' << progressText(each.attempt) << '\t'
+            << each.received.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << '\t'
+            << each.from << '\n';
+    out << QCoreApplication::translate("CommandLine", "%n attempt(s) in progress.", nullptr,
+                                       static_cast<int>(found->size()))
+        << '\n';
+    return 0;
+}
+
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list{
@@ -706,6 +731,13 @@ const std::vector<Command> &commands()
                                               "Exit status 1 when some wait.")),
          {kResultsServer},
          &listOutbox},
+        {untranslatedOption(QStringList{QStringLiteral("in-progress")},
+                            QT_TRANSLATE_NOOP("CommandLine",
+                                              "List the attempts being taken now, as far as each has reached "
+                                              "the results server: student, test, how far it got, when it "
+                                              "was last heard of and from which login.")),
+         {kResultsServer},
+         &listInProgress},
     };
     return list;
 }

@@ -30,20 +30,6 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString progressText(const Attempt &attempt)
-{
-    const int answered = attempt.answeredCount();
-    //: How far a saved attempt got, in the list of attempts to resume: "2 of 6 answered".
-    QString text = QCoreApplication::translate("Snapshot", "%1 of %2 answered")
-                       .arg(answered)
-                       .arg(attempt.questions.size());
-    // Before the first answer the score is whatever stood last, maybe from another test.
-    if (answered > 0 && !attempt.scoreText.isEmpty())
-        //: The score that follows how far an attempt got: "2 of 6 answered, 50 %".
-        text += QCoreApplication::translate("Snapshot", ", %1 %").arg(attempt.scoreText);
-    return text;
-}
-
 // Saved after a test was cleared away for another that was then refused: the
 // count of the test before stays in the header, and its title, but every record
 // is empty. Resumed, it would be a test of blank questions that cannot be missed.
@@ -414,6 +400,20 @@ Expected<void> retireSnapshot(const SavedSnapshot &saved)
             return found == attempts.crend() ? nullptr : &*found;
         },
         QCoreApplication::translate("Snapshot", "it no longer holds the test saved at %1").arg(saved.stamp));
+}
+
+QString progressText(const Attempt &attempt)
+{
+    const int answered = attempt.answeredCount();
+    //: How far a saved attempt got, in the list of attempts to resume: "2 of 6 answered".
+    QString text = QCoreApplication::translate("Snapshot", "%1 of %2 answered")
+                       .arg(answered)
+                       .arg(attempt.questions.size());
+    // Before the first answer the score is whatever stood last, maybe from another test.
+    if (answered > 0 && !attempt.scoreText.isEmpty())
+        //: The score that follows how far an attempt got: "2 of 6 answered, 50 %".
+        text += QCoreApplication::translate("Snapshot", ", %1 %").arg(attempt.scoreText);
+    return text;
 }
 
 QString shownSavedAt(const SnapshotEntry &entry)

@@ -38,6 +38,9 @@ struct SnapshotEntry
 // could not be read is shown as it was written.
 QString shownSavedAt(const SnapshotEntry &entry);
 
+// How far an unfinished attempt got: "12 of 50 answered, 83.33 %".
+QString progressText(const Attempt &attempt);
+
 // The folders to look in, without repeats: the Results folder below the chooser's
 // current folder, then the tree's Results folder.
 QStringList snapshotFolders(const QString &chooserFolder, const QString &treeResults);
