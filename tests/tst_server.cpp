@@ -1,4 +1,5 @@
 #include "commandrun.h"
+#include "fixtures.h"
 #include "pgcluster.h"
 
 #include "results/resultsfile.h"
@@ -23,30 +24,6 @@
 using namespace quorbel;
 
 namespace {
-
-ResultsBlock classBlock(const QString &title, const QString &name, int questions, int right, int minute)
-{
-    ResultsBlock block;
-    block.finished = true;
-    block.countText = QString::number(questions);
-    block.scoreText = QString::number(100.0 * right / questions, 'g', 4);
-    block.cleanedName = name;
-    block.stamp = QStringLiteral("3-2-2024_9 %1 00_AM").arg(minute % 60, 2, 10, QLatin1Char('0'));
-    block.title = title;
-    for (int q = 0; q < questions; ++q) {
-        ResultsRecord record;
-        record.number = QString::number(q + 1);
-        record.verdict = q < right ? Verdict::Right : Verdict::Wrong;
-        record.stationary = QStringLiteral("Capital of : ");
-        record.fluid = QStringLiteral("State %1").arg(q + 1);
-        record.correctAnswer = QStringLiteral("City %1").arg(q + 1);
-        record.chosen = q < right ? record.correctAnswer : QStringLiteral("City %1").arg(q + 2);
-        record.choices = {record.correctAnswer, QStringLiteral("City %1").arg(q + 2),
-                          QStringLiteral("City %1").arg(q + 3), QStringLiteral("City %1").arg(q + 4)};
-        block.records.append(record);
-    }
-    return block;
-}
 
 int count(QSqlDatabase &db, const QString &where = QString())
 {
