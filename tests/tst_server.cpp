@@ -1,4 +1,5 @@
 #include "commandrun.h"
+#include "fixtures.h"
 #include "pgcluster.h"
 
 #include "results/resultsfile.h"
@@ -26,30 +27,6 @@ using namespace quorbel;
 
 namespace {
 
-ResultsBlock classBlock(const QString &title, const QString &name, int questions, int right, int minute)
-{
-    ResultsBlock block;
-    block.finished = true;
-    block.countText = QString::number(questions);
-    block.scoreText = QString::number(100.0 * right / questions, 'g', 4);
-    block.cleanedName = name;
-    block.stamp = QStringLiteral("3-2-2024_9 %1 00_AM").arg(minute % 60, 2, 10, QLatin1Char('0'));
-    block.title = title;
-    for (int q = 0; q < questions; ++q) {
-        ResultsRecord record;
-        record.number = QString::number(q + 1);
-        record.verdict = q < right ? Verdict::Right : Verdict::Wrong;
-        record.stationary = QStringLiteral("Capital of : ");
-        record.fluid = QStringLiteral("State %1").arg(q + 1);
-        record.correctAnswer = QStringLiteral("City %1").arg(q + 1);
-        record.chosen = q < right ? record.correctAnswer : QStringLiteral("City %1").arg(q + 2);
-        record.choices = {record.correctAnswer, QStringLiteral("City %1").arg(q + 2),
-                          QStringLiteral("City %1").arg(q + 3), QStringLiteral("City %1").arg(q + 4)};
-        block.records.append(record);
-    }
-    return block;
-}
-
 int count(QSqlDatabase &db, const QString &where = QString())
 {
     QSqlQuery query(db);
@@ -74,6 +51,8 @@ private Q_SLOTS:
     void studentSubmitsButCannotRead();
     void uploadTwiceAddsEachAttemptOnce();
     void serverAndPasswordFromTheSettings();
+    void settingsPasswordOnlyForItsServer_data();
+    void settingsPasswordOnlyForItsServer();
     void reportFromServerEqualsReportFromFolder();
     void outboxEndsWithEveryAttemptOnce_data();
     void outboxEndsWithEveryAttemptOnce();
@@ -91,6 +70,9 @@ private:
     QSqlDatabase admin();
     // A folder of results files of a small class: two tests, one file holding two blocks.
     QString writeClass(const QString &name);
+    // The user's settings naming the server as user with password, below the test's own
+    // XDG_CONFIG_HOME; the file's path, empty when it cannot be written.
+    QString writeSettings(const QString &user, const QByteArray &password);
 
     PgCluster m_cluster;
     QTemporaryDir m_dir;
@@ -408,6 +390,17 @@ QString ServerTest::writeClass(const QString &name)
     return folder;
 }
 
+QString ServerTest::writeSettings(const QString &user, const QByteArray &password)
+{
+    const QString config = m_dir.filePath(QStringLiteral("config/quorbel"));
+    QFile file(config + QStringLiteral("/quorbel.conf"));
+    if (!QDir().mkpath(config) || !file.open(QIODevice::WriteOnly))
+        return QString();
+    const QByteArray text =
+        "[results]\nserver=" + m_cluster.url(user).toUtf8() + "\npassword=" + password + '\n';
+    return file.write(text) == text.size() && file.flush() ? file.fileName() : QString();
+}
+
 void ServerTest::urls_data()
 {
     QTest::addColumn<QString>("url");
@@ -594,20 +587,59 @@ void ServerTest::serverAndPasswordFromTheSettings()
     const CommandRun none = runQuorbel({QStringLiteral("--upload-results"), folder});
     QCOMPARE(none.status, std::optional<int>(2));
     QVERIFY2(none.err.contains(QLatin1String("results/server")), qPrintable(none.err));
-    // The user's settings, below the test's own XDG_CONFIG_HOME; the password is in no password file.
-    const QString config = m_dir.filePath(QStringLiteral("config/quorbel"));
-    QVERIFY(QDir().mkpath(config));
-    QFile file(config + QStringLiteral("/quorbel.conf"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[results]\nserver=" + m_cluster.url(QStringLiteral("office")).toUtf8() +
-               "\npassword=office-secret\n");
-    file.close();
+    // The password is in no password file.
+    const QString settings = writeSettings(QStringLiteral("office"), "office-secret");
+    QVERIFY(!settings.isEmpty());
     const CommandRun uploaded = runQuorbel({QStringLiteral("--upload-results"), folder});
     QCOMPARE(uploaded.status, std::optional<int>(0));
     QVERIFY2(uploaded.out.contains(QLatin1String("9 attempts: 0 new on the server, 9 there already")),
              qPrintable(uploaded.out + uploaded.err));
     QVERIFY(!uploaded.out.contains(QLatin1String("office-secret")));
-    QVERIFY(file.remove());
+    QVERIFY(QFile::remove(settings));
+}
+
+void ServerTest::settingsPasswordOnlyForItsServer_data()
+{
+    QTest::addColumn<QString>("user"); // of the server named on the command line; none names none
+    QTest::addColumn<bool>("spelt");   // the socket folder written as "?host=" rather than percent-encoded
+    QTest::addColumn<bool>("reaches"); // whether the upload logs in
+    QTest::newRow("the settings' server") << "" << false << true;
+    QTest::newRow("the settings' server named") << "desk" << false << true;
+    QTest::newRow("the settings' server spelt otherwise") << "desk" << true << true;
+    // The other login has the same password, so only its being sent would let it in.
+    QTest::newRow("another login") << "visitor" << false << false;
+}
+
+void ServerTest::settingsPasswordOnlyForItsServer()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, spelt);
+    QFETCH(bool, reaches);
+    QVERIFY(m_ready);
+    if (m_cluster.value(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = 'desk'")) ==
+        QLatin1String("0"))
+        QVERIFY(m_cluster.sql(
+            QStringLiteral("CREATE ROLE desk LOGIN PASSWORD 'desk-secret' IN ROLE quorbel_teacher;"
+                           "CREATE ROLE visitor LOGIN PASSWORD 'desk-secret' IN ROLE quorbel_teacher;")));
+    const QString folder = writeClass(QStringLiteral("password"));
+    const QString settings = writeSettings(QStringLiteral("desk"), "desk-secret");
+    QVERIFY(!settings.isEmpty());
+    QStringList arguments{QStringLiteral("--upload-results"), folder};
+    if (!user.isEmpty())
+        arguments << QStringLiteral("--results-server")
+                  << (spelt ? QStringLiteral("postgresql://%1@localhost/school?host=%2")
+                                  .arg(user, m_cluster.socketFolder())
+                            : m_cluster.url(user));
+    const CommandRun uploaded = runQuorbel(arguments);
+    QVERIFY(QFile::remove(settings));
+    if (reaches) {
+        QCOMPARE(uploaded.status, std::optional<int>(0));
+    } else {
+        QVERIFY(uploaded.status.value_or(0) != 0);
+        QVERIFY2(uploaded.err.contains(QLatin1String("password")), qPrintable(uploaded.err));
+    }
+    QVERIFY(!uploaded.out.contains(QLatin1String("desk-secret")));
+    QVERIFY(!uploaded.err.contains(QLatin1String("desk-secret")));
 }
 
 void ServerTest::reportFromServerEqualsReportFromFolder()

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "pgcluster.h"
 
 #include "classresults/resultsloader.h"
@@ -24,31 +25,6 @@
 using namespace quorbel;
 
 namespace {
-
-ResultsBlock classBlock(const QString &title, const QString &name, int questions, int right, int minute)
-{
-    ResultsBlock block;
-    block.finished = true;
-    block.countText = QString::number(questions);
-    block.scoreText = QString::number(100.0 * right / questions, 'g', 4);
-    block.cleanedName = name;
-    block.stamp = QStringLiteral("3-2-2024_9 %1 00_AM").arg(minute % 60, 2, 10, QLatin1Char('0'));
-    block.title = title;
-    for (int q = 0; q < questions; ++q) {
-        ResultsRecord record;
-        record.number = QString::number(q + 1);
-        record.verdict = (q + minute) % questions < right ? Verdict::Right : Verdict::Wrong;
-        record.stationary = QStringLiteral("Capital of : ");
-        record.fluid = QStringLiteral("State %1").arg(q + 1);
-        record.correctAnswer = QStringLiteral("City %1").arg(q + 1);
-        record.chosen = record.verdict == Verdict::Right ? record.correctAnswer
-                                                         : QStringLiteral("City %1").arg(q + 2 + minute % 2);
-        record.choices = {record.correctAnswer, QStringLiteral("City %1").arg(q + 2),
-                          QStringLiteral("City %1").arg(q + 3), QStringLiteral("City %1").arg(q + 4)};
-        block.records.append(record);
-    }
-    return block;
-}
 
 // Every cell of every table of the window as shown, for each test the filter offers.
 QStringList shownTables(ClassResultsWindow &window)
@@ -134,7 +110,8 @@ void ServerWindowTest::initTestCase()
         for (const QString &title : {QStringLiteral("State Capitals"), QStringLiteral("Rivers")}) {
             for (int again = 0; again < 2; ++again) {
                 const Expected<SavedResults> saved = appendResultsBlock(
-                    classBlock(title, student, 5, (minute * 3) % 6, minute), tests, m_folder);
+                    classBlock(title, student, 5, (minute * 3) % 6, minute, RightAnswers::Rotated), tests,
+                    m_folder);
                 QVERIFY2(saved, qPrintable(saved ? QString() : saved.error().message));
                 ++minute;
             }

@@ -318,20 +318,16 @@ int convertFiles(const QCommandLineParser &parser, QTextStream &out, QTextStream
 }
 
 // The results server named on the command line, or else in the settings (a lab's
-// system-wide settings among them), with the password of the settings when there is one.
+// system-wide settings among them), with the settings' password when it is their server.
 Expected<ServerLogin> resultsServerLogin(const QString &fromCommandLine)
 {
     const ServerSettings settings = serverSettings();
-    const QString url = fromCommandLine.isEmpty() ? settings.url : fromCommandLine;
-    if (url.isEmpty())
+    if (fromCommandLine.isEmpty() && settings.url.isEmpty())
         return makeError(Error::Code::Refused,
                          QCoreApplication::translate("CommandLine",
                                                      "No results server: name one with --results-server URL "
                                                      "or in the settings (results/server)."));
-    Expected<ServerLogin> login = parseServerUrl(url);
-    if (login)
-        login->password = settings.password;
-    return login;
+    return serverLogin(fromCommandLine, settings);
 }
 
 // The report of the attempts on a results server, as runReportJob writes that of a folder.

@@ -644,15 +644,11 @@ void ClassResultsWindow::startLoading()
 
 void ClassResultsWindow::startServerLoading(const QString &url)
 {
-    Expected<ServerLogin> login = parseServerUrl(url);
+    const Expected<ServerLogin> login = serverLogin(url, {m_serverUrl, m_serverPassword});
     if (!login) {
         onFailed(login.error().message);
         return;
     }
-    // The password of the settings belongs to the settings' server and goes to no other.
-    if (const Expected<ServerLogin> configured = parseServerUrl(m_serverUrl);
-        configured && configured->displayText() == login->displayText())
-        login->password = m_serverPassword;
     m_loadingLogin = *login;
     m_loadButton->setEnabled(false);
     m_cancelButton->setEnabled(true);

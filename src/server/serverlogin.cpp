@@ -139,6 +139,17 @@ Expected<ServerLogin> parseServerUrl(const QString &text)
     return login;
 }
 
+Expected<ServerLogin> serverLogin(const QString &named, const ServerSettings &settings)
+{
+    Expected<ServerLogin> login = parseServerUrl(named.isEmpty() ? settings.url : named);
+    if (!login)
+        return login;
+    if (const Expected<ServerLogin> configured = parseServerUrl(settings.url);
+        configured && configured->displayText() == login->displayText())
+        login->password = settings.password;
+    return login;
+}
+
 Expected<QSqlDatabase> openServer(const ServerLogin &login, const QString &connectionName)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))

@@ -44,6 +44,11 @@ bool isServerUrl(const QString &text);
 // password (which would then stand in shell histories and process lists).
 Expected<ServerLogin> parseServerUrl(const QString &url);
 
+// The login for the server named (on the command line or in a window), or for the
+// settings' server when none is; with the settings' password only when it is the
+// settings' server, however written: a password belongs to its server and goes to no other.
+Expected<ServerLogin> serverLogin(const QString &named, const ServerSettings &settings);
+
 // Opens a connection of this thread named connectionName (replacing one of that name).
 // Fails with the server's reason, the password never in it.
 Expected<QSqlDatabase> openServer(const ServerLogin &login, const QString &connectionName);

@@ -6,190 +6,197 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorbel {
 
-Expected<UploadSummary> uploadResults(const QStringList &folders, const ServerLogin &login)
+namespace {
+
+// Hands work a connection of its own named name, and closes it once work has returned,
+// when no query or copy of it is left to keep it in use.
+template <typename Work>
+auto onServer(const ServerLogin &login, const QString &name, Work work)
+    -> decltype(work(std::declval<QSqlDatabase &>()))
 {
-    const QString name = QStringLiteral("quorbel-upload");
-    UploadSummary summary;
-    Error failure;
-    {
-        Expected<QSqlDatabase> opened = openServer(login, name);
-        if (!opened)
-            return opened.error();
+    Expected<QSqlDatabase> opened = openServer(login, name);
+    if (!opened)
+        return opened.error();
+    auto result = [&] {
         QSqlDatabase db = *opened;
         opened = Error();
-        const QStringList files = findResultsFiles(folders, nullptr, &summary.problems);
-        summary.files = static_cast<int>(files.size());
-        for (const QString &file : files) {
-            const QVector<Submission> blocks = submissionsOfFile(file, &summary.problems);
-            if (blocks.isEmpty())
-                continue;
-            // A file goes in whole or not at all: a run stopped half-way is simply run again.
-            if (!db.transaction()) {
-                failure = makeError(Error::Code::Failed, serverError(db.lastError()));
-                break;
-            }
-            int added = 0;
-            int already = 0;
-            for (const Submission &block : blocks) {
-                const Expected<bool> taken = submitAttempt(db, block);
-                if (!taken) {
-                    failure = taken.error();
-                    break;
-                }
-                ++(*taken ? added : already);
-            }
-            if (!failure.message.isEmpty()) {
+        return work(db);
+    }();
+    closeServer(name);
+    return result;
+}
+
+// Runs sql with values bound on a connection of its own and hands read the query, its
+// rows read forward as they come rather than gathered by the driver first (a school's
+// years of attempts); fails with the server's reason when the query does not run.
+template <typename Read>
+auto queryServer(const ServerLogin &login, const QString &name, const QString &sql,
+                 const QVariantList &values, Read read) -> decltype(read(std::declval<QSqlQuery &>()))
+{
+    return onServer(login, name, [&](QSqlDatabase &db) -> decltype(read(std::declval<QSqlQuery &>())) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            return makeError(Error::Code::Failed, serverError(query.lastError()));
+        return read(query);
+    });
+}
+
+// Brings the results files below folders to the server on db, each file in a transaction.
+Expected<UploadSummary> uploadFiles(QSqlDatabase &db, const QStringList &folders)
+{
+    UploadSummary summary;
+    const QStringList files = findResultsFiles(folders, nullptr, &summary.problems);
+    summary.files = static_cast<int>(files.size());
+    for (const QString &file : files) {
+        const QVector<Submission> blocks = submissionsOfFile(file, &summary.problems);
+        if (blocks.isEmpty())
+            continue;
+        // A file goes in whole or not at all: a run stopped half-way is simply run again.
+        if (!db.transaction())
+            return makeError(Error::Code::Failed, serverError(db.lastError()));
+        int added = 0;
+        int already = 0;
+        for (const Submission &block : blocks) {
+            const Expected<bool> taken = submitAttempt(db, block);
+            if (!taken) {
                 db.rollback();
-                break;
+                return taken.error();
             }
-            if (!db.commit()) {
-                failure = makeError(Error::Code::Failed, serverError(db.lastError()));
-                break;
-            }
-            summary.attempts += static_cast<int>(blocks.size());
-            summary.added += added;
-            summary.alreadyThere += already;
+            ++(*taken ? added : already);
+        }
+        if (!db.commit())
+            return makeError(Error::Code::Failed, serverError(db.lastError()));
+        summary.attempts += static_cast<int>(blocks.size());
+        summary.added += added;
+        summary.alreadyThere += already;
+    }
+    return summary;
+}
+
+// The attempts of the rows of query (file, line, block), in the server's order.
+Expected<ResultsCollection> gatherAttempts(QSqlQuery &query, const std::atomic_bool *cancel)
+{
+    // Read in runs, as a load reads its files: the texts of a run go into the
+    // collection's tables once, and the records stay packed.
+    constexpr qsizetype runLength = 512;
+    ResultsCollection collection;
+    ResultsGatherer gatherer(collection);
+    TextPool pool;
+    QVector<ResultsFileContents> run;
+    auto texts = std::make_unique<RecordTexts>();
+    QString lastFile;
+    int files = 0;
+    while ((!cancel || !cancel->load()) && query.next()) {
+        // The attempts of a file share one copy of its path, as a load's do.
+        const QString file = query.value(0).toString();
+        if (files == 0 || file != lastFile) {
+            ++files;
+            lastFile = file;
+        }
+        const int line = query.value(1).toInt();
+        ResultsFileContents read = readResultsText(query.value(2).toString(), lastFile, &pool, texts.get());
+        for (Attempt &attempt : read.attempts) {
+            attempt.endLine += line - attempt.line;
+            attempt.line = line;
+        }
+        for (ReadProblem &problem : read.problems)
+            problem.line += line - 1;
+        run.append(std::move(read));
+        if (run.size() == runLength) {
+            gatherer.takeRun(run, std::move(texts));
+            texts = std::make_unique<RecordTexts>();
         }
     }
-    closeServer(name);
-    if (!failure.message.isEmpty())
-        return failure;
-    return summary;
+    gatherer.takeRun(run, std::move(texts));
+    gatherer.finish();
+    collection.filesRead = files;
+    if (query.lastError().isValid())
+        return makeError(Error::Code::Failed, serverError(query.lastError()));
+    return collection;
+}
+
+// The records of attempt among the blocks query gives, stored at its path and line.
+Expected<QVector<ResultsRecord>> recordsAmong(QSqlQuery &query, const Attempt &attempt)
+{
+    bool held = false;
+    const AttemptRecords *found = nullptr;
+    ResultsFileContents read;
+    // Blocks of two computers may share a path and line: the one that is still the
+    // loaded attempt is the one meant.
+    while (!found && query.next()) {
+        held = true;
+        read = readResultsText(query.value(0).toString(), attempt.file);
+        for (Attempt &candidate : read.attempts) {
+            candidate.endLine += attempt.line - candidate.line;
+            candidate.line = attempt.line;
+        }
+        found = sameAttemptIn(attempt, read);
+    }
+    if (found)
+        return found->toVector();
+    if (query.lastError().isValid())
+        return makeError(Error::Code::Failed, serverError(query.lastError()));
+    if (!held)
+        return makeError(Error::Code::CannotOpen,
+                         QCoreApplication::translate("ClassResults",
+                                                     "The answers cannot be shown: the results server "
+                                                     "no longer holds this attempt. Load the results "
+                                                     "again."));
+    return makeError(Error::Code::Refused,
+                     QCoreApplication::translate("ClassResults",
+                                                 "The answers cannot be shown: the attempt on the "
+                                                 "results server has changed since the results "
+                                                 "were loaded. Load the results again."));
+}
+
+} // namespace
+
+Expected<UploadSummary> uploadResults(const QStringList &folders, const ServerLogin &login)
+{
+    return onServer(login, QStringLiteral("quorbel-upload"),
+                    [&folders](QSqlDatabase &db) { return uploadFiles(db, folders); });
 }
 
 Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QString &test, bool untitled,
                                               const std::atomic_bool *cancel)
 {
-    const QString name = QStringLiteral("quorbel-report");
-    ResultsCollection collection;
-    Error failure;
-    {
-        Expected<QSqlDatabase> opened = openServer(login, name);
-        if (!opened)
-            return opened.error();
-        QSqlDatabase db = *opened;
-        opened = Error();
-        // A school's years of attempts are read as they come rather than gathered by the driver first.
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        const bool narrowed = !test.isEmpty() || untitled;
-        query.prepare(QStringLiteral("SELECT source_file, source_line, block FROM quorbel.attempts") +
-                      (narrowed ? QStringLiteral(" WHERE test = ?") : QString()) +
-                      QStringLiteral(" ORDER BY source_file COLLATE \"C\", source_line, attempt_id"));
-        if (narrowed)
-            query.addBindValue(test);
-        if (!query.exec()) {
-            failure = makeError(Error::Code::Failed, serverError(query.lastError()));
-        } else {
-            // Read in runs, as a load reads its files: the texts of a run go into the
-            // collection's tables once, and the records stay packed.
-            constexpr qsizetype runLength = 512;
-            ResultsGatherer gatherer(collection);
-            TextPool pool;
-            QVector<ResultsFileContents> run;
-            auto texts = std::make_unique<RecordTexts>();
-            QString lastFile;
-            int files = 0;
-            while ((!cancel || !cancel->load()) && query.next()) {
-                // The attempts of a file share one copy of its path, as a load's do.
-                const QString file = query.value(0).toString();
-                if (files == 0 || file != lastFile) {
-                    ++files;
-                    lastFile = file;
-                }
-                const int line = query.value(1).toInt();
-                ResultsFileContents read =
-                    readResultsText(query.value(2).toString(), lastFile, &pool, texts.get());
-                for (Attempt &attempt : read.attempts) {
-                    attempt.endLine += line - attempt.line;
-                    attempt.line = line;
-                }
-                for (ReadProblem &problem : read.problems)
-                    problem.line += line - 1;
-                run.append(std::move(read));
-                if (run.size() == runLength) {
-                    gatherer.takeRun(run, std::move(texts));
-                    texts = std::make_unique<RecordTexts>();
-                }
-            }
-            gatherer.takeRun(run, std::move(texts));
-            gatherer.finish();
-            collection.filesRead = files;
-            if (query.lastError().isValid())
-                failure = makeError(Error::Code::Failed, serverError(query.lastError()));
-        }
-    }
-    closeServer(name);
-    if (!failure.message.isEmpty())
-        return failure;
+    const bool narrowed = !test.isEmpty() || untitled;
+    Expected<ResultsCollection> loaded =
+        queryServer(login, QStringLiteral("quorbel-report"),
+                    QStringLiteral("SELECT source_file, source_line, block FROM quorbel.attempts") +
+                        (narrowed ? QStringLiteral(" WHERE test = ?") : QString()) +
+                        QStringLiteral(" ORDER BY source_file COLLATE \"C\", source_line, attempt_id"),
+                    narrowed ? QVariantList{test} : QVariantList(),
+                    [cancel](QSqlQuery &query) { return gatherAttempts(query, cancel); });
+    if (!loaded)
+        return loaded;
     // The folder's order is its paths' order as the program compares them, which for
     // a few characters beyond the basic plane differs from the server's.
-    std::stable_sort(collection.attempts.begin(), collection.attempts.end(),
+    std::stable_sort(loaded->attempts.begin(), loaded->attempts.end(),
                      [](const Attempt &a, const Attempt &b) {
                          return a.file != b.file ? a.file < b.file : a.line < b.line;
                      });
-    return collection;
+    return loaded;
 }
 
 Expected<QVector<ResultsRecord>> serverAttemptRecords(const ServerLogin &login, const Attempt &attempt)
 {
-    const QString name = QStringLiteral("quorbel-answers");
-    Expected<QVector<ResultsRecord>> result = QVector<ResultsRecord>();
-    {
-        Expected<QSqlDatabase> opened = openServer(login, name);
-        if (!opened)
-            return opened.error();
-        QSqlDatabase db = *opened;
-        opened = Error();
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.prepare(
-            QStringLiteral("SELECT block FROM quorbel.attempts WHERE source_file = ? AND source_line = ?"
-                           " ORDER BY attempt_id"));
-        query.addBindValue(attempt.file);
-        query.addBindValue(attempt.line);
-        if (!query.exec()) {
-            result = makeError(Error::Code::Failed, serverError(query.lastError()));
-        } else {
-            bool held = false;
-            const AttemptRecords *found = nullptr;
-            ResultsFileContents read;
-            // Blocks of two computers may share a path and line: the one that is still the
-            // loaded attempt is the one meant.
-            while (!found && query.next()) {
-                held = true;
-                read = readResultsText(query.value(0).toString(), attempt.file);
-                for (Attempt &candidate : read.attempts) {
-                    candidate.endLine += attempt.line - candidate.line;
-                    candidate.line = attempt.line;
-                }
-                found = sameAttemptIn(attempt, read);
-            }
-            if (found)
-                result = found->toVector();
-            else if (query.lastError().isValid())
-                result = makeError(Error::Code::Failed, serverError(query.lastError()));
-            else if (!held)
-                result = makeError(Error::Code::CannotOpen,
-                                   QCoreApplication::translate(
-                                       "ClassResults", "The answers cannot be shown: the results server "
-                                                       "no longer holds this attempt. Load the results "
-                                                       "again."));
-            else
-                result = makeError(Error::Code::Refused,
-                                   QCoreApplication::translate(
-                                       "ClassResults", "The answers cannot be shown: the attempt on the "
-                                                       "results server has changed since the results "
-                                                       "were loaded. Load the results again."));
-        }
-    }
-    closeServer(name);
-    return result;
+    return queryServer(
+        login, QStringLiteral("quorbel-answers"),
+        QStringLiteral("SELECT block FROM quorbel.attempts WHERE source_file = ? AND source_line = ?"
+                       " ORDER BY attempt_id"),
+        {attempt.file, attempt.line}, [&attempt](QSqlQuery &query) { return recordsAmong(query, attempt); });
 }
 
 } // namespace quorbel

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QProcess>
-#include <QString>
-#include <QTemporaryDir>
+#include "privateservice.h"
 
-#include <memory>
+#include <QString>
 
 // A PulseAudio server of its own for a test, with a single null sink: sound played into it
 // goes nowhere, yet the stream is real and the server can be asked about it. Its runtime and
@@ -14,15 +12,14 @@
 class SoundServer
 {
 public:
-    SoundServer();
-    ~SoundServer();
+    SoundServer() = default;
     SoundServer(const SoundServer &) = delete;
     SoundServer &operator=(const SoundServer &) = delete;
 
     // Starts the server and waits until it answers; false with the reason when it cannot.
     bool start();
-    const QString &reason() const { return m_reason; }
-    bool running() const { return m_server.state() == QProcess::Running; }
+    const QString &reason() const { return m_service.reason(); }
+    bool running() const { return m_service.running(); }
     // The folder holding the server's socket: another server (speech) may play into it too.
     QString runtimeFolder() const;
     QString serverAddress() const;
@@ -34,11 +31,5 @@ public:
     static bool required();
 
 private:
-    void restoreEnvironment();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QProcess m_server;
-    QString m_reason;
-    QList<QPair<QByteArray, QByteArray>> m_savedEnvironment;
-    bool m_environmentSet = false;
+    PrivateService m_service{QStringLiteral("pulseaudio")};
 };

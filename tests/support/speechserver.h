@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QProcess>
-#include <QString>
-#include <QTemporaryDir>
+#include "privateservice.h"
 
-#include <memory>
+#include <QString>
+#include <QStringList>
 
 // A speech-dispatcher of a test's own, with espeak-ng as its only module, speaking into
 // ALSA's null device and logging every message it hands the module. Its configuration,
@@ -14,26 +13,19 @@
 class SpeechServer
 {
 public:
-    SpeechServer();
-    ~SpeechServer();
+    SpeechServer() = default;
     SpeechServer(const SpeechServer &) = delete;
     SpeechServer &operator=(const SpeechServer &) = delete;
 
     // Starts the server and waits for its socket; false with the reason when it cannot
     // (speech-dispatcher or its espeak-ng module not installed, or no start).
     bool start();
-    const QString &reason() const { return m_reason; }
+    const QString &reason() const { return m_service.reason(); }
 
     // The texts the server handed to its espeak-ng module that the module then began to
     // speak, in order, without their SSML wrapping.
     QStringList spokenByEspeak() const;
 
 private:
-    void restoreEnvironment();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QProcess m_server;
-    QString m_reason;
-    QByteArray m_savedAddress;
-    bool m_environmentSet = false;
+    PrivateService m_service{QStringLiteral("speech-dispatcher")};
 };
