@@ -15,43 +15,6 @@ namespace quorbel {
 
 namespace {
 
-// Hands work a connection of its own named name, and closes it once work has returned,
-// when no query or copy of it is left to keep it in use.
-template <typename Work>
-auto onServer(const ServerLogin &login, const QString &name, Work work)
-    -> decltype(work(std::declval<QSqlDatabase &>()))
-{
-    Expected<QSqlDatabase> opened = openServer(login, name);
-    if (!opened)
-        return opened.error();
-    auto result = [&] {
-        QSqlDatabase db = *opened;
-        opened = Error();
-        return work(db);
-    }();
-    closeServer(name);
-    return result;
-}
-
-// Runs sql with values bound on a connection of its own and hands read the query, its
-// rows read forward as they come rather than gathered by the driver first (a school's
-// years of attempts); fails with the server's reason when the query does not run.
-template <typename Read>
-auto queryServer(const ServerLogin &login, const QString &name, const QString &sql,
-                 const QVariantList &values, Read read) -> decltype(read(std::declval<QSqlQuery &>()))
-{
-    return onServer(login, name, [&](QSqlDatabase &db) -> decltype(read(std::declval<QSqlQuery &>())) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.prepare(sql);
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        if (!query.exec())
-            return makeError(Error::Code::Failed, serverError(query.lastError()));
-        return read(query);
-    });
-}
-
 // Brings the results files below folders to the server on db, each file in a transaction.
 Expected<UploadSummary> uploadFiles(QSqlDatabase &db, const QStringList &folders)
 {
