@@ -6,7 +6,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
+#include <QVariantList>
 #include <QVector>
 
 namespace quorbel {
@@ -34,6 +36,13 @@ QVector<Submission> submissionsOfFile(const QString &path, QVector<ReadProblem> 
 // The submission of a block just appended to path: its text as formatResultsBlock
 // writes it, and the line of the last block of the file with that text.
 Submission submissionOfSaved(const ResultsBlock &block, const QString &path);
+
+// The values of the row an attempt makes in quorbel.attempts, in the order of
+// attemptRowColumns() (a null value where the row holds NULL): the same whether it goes
+// through quorbel.submit_attempt or is loaded in bulk. Refused when the text is not one
+// results block.
+Expected<QVariantList> attemptRowOf(const Submission &submission);
+QStringList attemptRowColumns();
 
 // Submits through quorbel.submit_attempt: true when the server took it in, false when
 // it had the attempt already. Fails with the server's reason.
