@@ -2,6 +2,8 @@
 #include "fixtures.h"
 #include "pgcluster.h"
 
+#include "base/atomicfile.h"
+#include "classresults/resultsloader.h"
 #include "results/resultsfile.h"
 #include "server/outbox.h"
 #include "server/serverlogin.h"
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void settingsPasswordOnlyForItsServer_data();
     void settingsPasswordOnlyForItsServer();
     void reportFromServerEqualsReportFromFolder();
+    void serverAttemptsInTheFolderOrder();
     void outboxEndsWithEveryAttemptOnce_data();
     void outboxEndsWithEveryAttemptOnce();
     void labOfThirtyMachinesThroughARestart();
@@ -670,6 +673,56 @@ void ServerTest::reportFromServerEqualsReportFromFolder()
     const CommandRun student = runQuorbel({QStringLiteral("--report"), m_cluster.url("lab", "reports")});
     QCOMPARE(student.status, std::optional<int>(1));
     QVERIFY2(student.err.contains(QLatin1String("permission denied")), qPrintable(student.err));
+}
+
+void ServerTest::serverAttemptsInTheFolderOrder()
+{
+    QVERIFY(m_ready);
+    QVERIFY(m_cluster.sql(QStringLiteral("CREATE DATABASE ordered"), QStringLiteral("postgres")));
+    const ServerLogin ordered = *parseServerUrl(m_cluster.url("admin", "ordered"));
+    QVERIFY(setUpServer(ordered));
+    // The server orders paths by their UTF-8 bytes, the program by UTF-16 units: a
+    // letter beyond the basic plane comes after a full-width one on the server and
+    // before it in a folder.
+    const QString folder = m_dir.filePath(QStringLiteral("ordered"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/Results")));
+    const QStringList names{QStringLiteral("A"), QString::fromUtf8("\xf0\x9d\x92\x9c"),
+                            QString::fromUtf8("\xef\xbc\xa1"), QStringLiteral("Z")};
+    for (const QString &name : names) {
+        const QString text = formatResultsBlock(classBlock(QStringLiteral("Rivers"), name, 4, 1, 1)) +
+                             formatResultsBlock(classBlock(QStringLiteral("Rivers"), name, 4, 3, 2));
+        QVERIFY(
+            saveFileAtomically(QStringLiteral("%1/Results/%2_Results.csv").arg(folder, name), text.toUtf8()));
+    }
+    const Expected<UploadSummary> uploaded = uploadResults({folder}, ordered);
+    QVERIFY2(uploaded, qPrintable(uploaded ? QString() : uploaded.error().message));
+    QCOMPARE(uploaded->added, 8);
+    QStringList serverOrder;
+    {
+        const Expected<QSqlDatabase> db = openServer(ordered, QStringLiteral("test-ordered"));
+        QVERIFY(db);
+        QSqlQuery byServer(*db);
+        QVERIFY(byServer.exec(
+            QStringLiteral("SELECT source_file FROM quorbel.attempts ORDER BY source_file COLLATE \"C\"")));
+        while (byServer.next())
+            serverOrder << QFileInfo(byServer.value(0).toString()).fileName().section(u'_', 0, 0);
+    }
+    closeServer(QStringLiteral("test-ordered"));
+    QCOMPARE(serverOrder,
+             (QStringList{names[0], names[0], names[3], names[3], names[2], names[2], names[1], names[1]}));
+
+    const auto order = [](const ResultsCollection &collection) {
+        QStringList placed;
+        for (const Attempt &attempt : collection.attempts)
+            placed << QStringLiteral("%1:%2").arg(attempt.file).arg(attempt.line);
+        return placed;
+    };
+    const Expected<ResultsCollection> fromServer = loadServerResults(ordered);
+    QVERIFY2(fromServer, qPrintable(fromServer ? QString() : fromServer.error().message));
+    const QStringList inFolder = order(loadResults({folder}));
+    QCOMPARE(inFolder.size(), 8);
+    QVERIFY(inFolder.at(4).contains(names[1]));
+    QCOMPARE(order(*fromServer), inFolder);
 }
 
 void ServerTest::outboxEndsWithEveryAttemptOnce_data()

@@ -145,11 +145,14 @@ Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QS
     if (!loaded)
         return loaded;
     // The folder's order is its paths' order as the program compares them, which for
-    // a few characters beyond the basic plane differs from the server's.
-    std::stable_sort(loaded->attempts.begin(), loaded->attempts.end(),
-                     [](const Attempt &a, const Attempt &b) {
-                         return a.file != b.file ? a.file < b.file : a.line < b.line;
-                     });
+    // a few characters beyond the basic plane differs from the server's. The rows
+    // nearly always come in it already, and the sort's buffer alone would be another
+    // copy of every attempt's fields (about 350 MiB for a million).
+    const auto before = [](const Attempt &a, const Attempt &b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    };
+    if (!std::is_sorted(loaded->attempts.cbegin(), loaded->attempts.cend(), before))
+        std::stable_sort(loaded->attempts.begin(), loaded->attempts.end(), before);
     return loaded;
 }
 

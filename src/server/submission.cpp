@@ -105,7 +105,7 @@ Submission submissionOfSaved(const ResultsBlock &block, const QString &path)
     return submission;
 }
 
-Expected<bool> submitAttempt(QSqlDatabase &db, const Submission &submission)
+Expected<QVariantList> attemptRowOf(const Submission &submission)
 {
     const ResultsFileContents read = readResultsText(submission.block, submission.sourceFile);
     if (read.attempts.size() != 1)
@@ -114,25 +114,45 @@ Expected<bool> submitAttempt(QSqlDatabase &db, const Submission &submission)
                              .arg(submission.sourceFile)
                              .arg(submission.sourceLine));
     const Attempt &a = read.attempts.constFirst();
+    const bool timed = a.when.isValid() && a.time.has_value();
+    return QVariantList{
+        submission.attemptId().toString(QUuid::WithoutBraces),
+        a.title,
+        a.name,
+        orNull(a.student.idNumber),
+        a.finished,
+        a.stamp,
+        timed ? a.when.addSecs(-qint64(a.time->usedSeconds)).toString(Qt::ISODate)
+              : QVariant(QMetaType::fromType<QString>()),
+        orNull(a.when.isValid() ? a.when.toString(Qt::ISODate) : QString()),
+        a.score < 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(a.score),
+        a.correctCount(),
+        static_cast<int>(a.questions.size()),
+        submission.sourceFile,
+        submission.sourceLine,
+        submission.block,
+    };
+}
+
+QStringList attemptRowColumns()
+{
+    return {QStringLiteral("attempt_id"),  QStringLiteral("test"),        QStringLiteral("student"),
+            QStringLiteral("student_id"),  QStringLiteral("finished"),    QStringLiteral("stamp"),
+            QStringLiteral("started_at"),  QStringLiteral("finished_at"), QStringLiteral("score"),
+            QStringLiteral("marks"),       QStringLiteral("questions"),   QStringLiteral("source_file"),
+            QStringLiteral("source_line"), QStringLiteral("block")};
+}
+
+Expected<bool> submitAttempt(QSqlDatabase &db, const Submission &submission)
+{
+    const Expected<QVariantList> row = attemptRowOf(submission);
+    if (!row)
+        return row.error();
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT quorbel.submit_attempt(?::uuid, ?, ?, ?, ?, ?, ?::timestamp, "
                                  "?::timestamp, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(submission.attemptId().toString(QUuid::WithoutBraces));
-    query.addBindValue(a.title);
-    query.addBindValue(a.name);
-    query.addBindValue(orNull(a.student.idNumber));
-    query.addBindValue(a.finished);
-    query.addBindValue(a.stamp);
-    const bool timed = a.when.isValid() && a.time.has_value();
-    query.addBindValue(timed ? a.when.addSecs(-qint64(a.time->usedSeconds)).toString(Qt::ISODate)
-                             : QVariant(QMetaType::fromType<QString>()));
-    query.addBindValue(orNull(a.when.isValid() ? a.when.toString(Qt::ISODate) : QString()));
-    query.addBindValue(a.score < 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(a.score));
-    query.addBindValue(a.correctCount());
-    query.addBindValue(static_cast<int>(a.questions.size()));
-    query.addBindValue(submission.sourceFile);
-    query.addBindValue(submission.sourceLine);
-    query.addBindValue(submission.block);
+    for (const QVariant &value : *row)
+        query.addBindValue(value);
     if (!query.exec() || !query.next())
         return makeError(Error::Code::Failed, serverError(query.lastError()));
     return query.value(0).toBool();

@@ -6,7 +6,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
+#include <QVariantList>
 #include <QVector>
 
 namespace quorbel {
@@ -55,6 +57,13 @@ struct ProgressState
 // attempt and taken over when the attempt resumes, so the attempt keeps its session
 // across a restart; the machine's ID keeps two machines of a lab apart.
 QUuid attemptSessionOf(const QString &recoveryFile);
+
+// The values of the row an attempt makes in quorbel.attempts, in the order of
+// attemptRowColumns() (a null value where the row holds NULL): the same whether it goes
+// through quorbel.submit_attempt or is loaded in bulk. Refused when the text is not one
+// results block.
+Expected<QVariantList> attemptRowOf(const Submission &submission);
+QStringList attemptRowColumns();
 
 // Submits through quorbel.submit_attempt: true when the server took it in, false when
 // it had the attempt already. Fails with the server's reason.
