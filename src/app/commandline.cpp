@@ -622,17 +622,9 @@ int listOutbox(const QCommandLineParser &parser, QTextStream &out, QTextStream &
             err << "quorbel: " << sent.error.message << '\n';
     }
     const QStringList waiting = outbox.waiting();
-    for (const QString &path : waiting) {
-        const Expected<Submission> submission = Outbox::read(path);
-        if (!submission)
-            continue;
-        const ResultsFileContents read = readResultsText(submission->block, submission->sourceFile);
-        if (read.attempts.isEmpty())
-            continue;
-        const Attempt &a = read.attempts.constFirst();
-        out << a.name << '\t' << a.title << '\t' << a.stamp << '\t'
-            << QDir::toNativeSeparators(submission->sourceFile) << '\n';
-    }
+    for (const Outbox::Waiting &each : outbox.waitingAttempts())
+        out << each.attempt.name << '\t' << each.attempt.title << '\t' << each.attempt.stamp << '\t'
+            << QDir::toNativeSeparators(each.submission.sourceFile) << '\n';
     out << QCoreApplication::translate("CommandLine", "%n attempt(s) wait for the results server.", nullptr,
                                        static_cast<int>(waiting.size()))
         << '\n';

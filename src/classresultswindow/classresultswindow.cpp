@@ -589,7 +589,6 @@ QDialog *ClassResultsWindow::showWaitingAttempts()
     m_waiting->resize(720, 360);
     auto *layout = new QVBoxLayout(m_waiting);
     const QString reason = m_outbox->lastReason().isEmpty() ? tr("not tried yet") : m_outbox->lastReason();
-    const QStringList files = m_outbox->outbox().waiting();
     auto *table = new QTableWidget(0, 4, m_waiting);
     table->setObjectName(QStringLiteral("WaitingView"));
     table->setHorizontalHeaderLabels(
@@ -598,14 +597,8 @@ QDialog *ClassResultsWindow::showWaitingAttempts()
     table->setTabKeyNavigation(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (const QString &path : files) {
-        const Expected<Submission> submission = Outbox::read(path);
-        if (!submission)
-            continue;
-        const ResultsFileContents read = readResultsText(submission->block, submission->sourceFile);
-        if (read.attempts.isEmpty())
-            continue;
-        const Attempt &a = read.attempts.constFirst();
+    for (const Outbox::Waiting &waiting : m_outbox->outbox().waitingAttempts()) {
+        const Attempt &a = waiting.attempt;
         const int row = table->rowCount();
         table->insertRow(row);
         const QStringList cells{a.name, a.title, shownDateTime(a), reason};

@@ -74,6 +74,15 @@ QString progressName(const ProgressState &state)
     return state.session.toString(QUuid::WithoutBraces) + u'-' + step + kProgressSuffix;
 }
 
+Expected<void> makeFolder(const QString &folder)
+{
+    if (QDir().mkpath(folder))
+        return {};
+    return makeError(
+        Error::Code::CannotWrite,
+        writeErrorText(folder, QCoreApplication::translate("ResultsServer", "the folder cannot be created")));
+}
+
 Error notWaiting(const QString &path)
 {
     return makeError(Error::Code::Refused,
@@ -104,12 +113,25 @@ QStringList Outbox::waiting() const
     return names;
 }
 
+QVector<Outbox::Waiting> Outbox::waitingAttempts() const
+{
+    QVector<Waiting> found;
+    for (const QString &path : waiting()) {
+        Expected<Submission> submission = Outbox::read(path);
+        if (!submission)
+            continue;
+        ResultsFileContents read = readResultsText(submission->block, submission->sourceFile);
+        if (read.attempts.isEmpty())
+            continue;
+        found.append({std::move(*submission), std::move(read.attempts.first())});
+    }
+    return found;
+}
+
 Expected<QString> Outbox::put(const Submission &submission) const
 {
-    if (!QDir().mkpath(m_folder))
-        return makeError(Error::Code::CannotWrite,
-                         writeErrorText(m_folder, QCoreApplication::translate(
-                                                      "ResultsServer", "the folder cannot be created")));
+    if (const Expected<void> made = makeFolder(m_folder); !made)
+        return made.error();
     const QStringList names = waiting();
     const quint64 next = names.isEmpty() ? 1 : sequenceOf(QFileInfo(names.constLast()).fileName()) + 1;
     const QString name = QStringLiteral("%1-%2")
@@ -132,10 +154,8 @@ Expected<QString> Outbox::put(const Submission &submission) const
 
 Expected<QString> Outbox::putProgress(const ProgressState &state) const
 {
-    if (!QDir().mkpath(m_folder))
-        return makeError(Error::Code::CannotWrite,
-                         writeErrorText(m_folder, QCoreApplication::translate(
-                                                      "ResultsServer", "the folder cannot be created")));
+    if (const Expected<void> made = makeFolder(m_folder); !made)
+        return made.error();
     const QString path = QDir(m_folder).filePath(progressName(state));
     const QString text = QString::fromLatin1(kProgressMagic) + u'\n' +
                          state.session.toString(QUuid::WithoutBraces) + u'\n' + QString::number(state.step) +

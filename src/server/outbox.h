@@ -32,6 +32,14 @@ public:
     QStringList waiting() const;
     // The submission a waiting file holds; refused when the file is not one.
     static Expected<Submission> read(const QString &path);
+    // The attempts waiting, oldest first, each with the submission that holds it; a
+    // file that is no attempt is passed over.
+    struct Waiting
+    {
+        Submission submission;
+        Attempt attempt;
+    };
+    QVector<Waiting> waitingAttempts() const;
 
     // Keeps the latest state of an attempt in progress in place of any earlier one:
     // a lab's students answering while the server is down must not pile up states
