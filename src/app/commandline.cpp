@@ -621,14 +621,15 @@ int listOutbox(const QCommandLineParser &parser, QTextStream &out, QTextStream &
         if (!sent.error.message.isEmpty())
             err << "quorbel: " << sent.error.message << '\n';
     }
-    const QStringList waiting = outbox.waiting();
+    // Counted apart: lupdate loses a message whose call holds a template's angle brackets.
+    const int waiting = static_cast<int>(outbox.waiting().size());
     for (const Outbox::Waiting &each : outbox.waitingAttempts())
         out << each.attempt.name << '\t' << each.attempt.title << '\t' << each.attempt.stamp << '\t'
             << QDir::toNativeSeparators(each.submission.sourceFile) << '\n';
     out << QCoreApplication::translate("CommandLine", "%n attempt(s) wait for the results server.", nullptr,
-                                       static_cast<int>(waiting.size()))
+                                       waiting)
         << '\n';
-    return waiting.isEmpty() ? 0 : 1;
+    return waiting == 0 ? 0 : 1;
 }
 
 // Lists the attempts being taken, as their latest states reached the results server.
@@ -648,9 +649,8 @@ int listInProgress(const QCommandLineParser &parser, QTextStream &out, QTextStre
         out << each.attempt.name << '\t' << each.attempt.title << '\t' << progressText(each.attempt) << '\t'
             << each.received.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << '\t'
             << each.from << '\n';
-    out << QCoreApplication::translate("CommandLine", "%n attempt(s) in progress.", nullptr,
-                                       static_cast<int>(found->size()))
-        << '\n';
+    const int count = static_cast<int>(found->size());
+    out << QCoreApplication::translate("CommandLine", "%n attempt(s) in progress.", nullptr, count) << '\n';
     return 0;
 }
 
