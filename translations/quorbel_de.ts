@@ -788,16 +788,8 @@ Die Testprüfung fand außerdem:
         <translation>TITEL</translation>
     </message>
     <message>
-        <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation type="vanished">Mit --report: csv (Standard), html, json (für Skripte; das Schema steht in der README) oder pdf (braucht -o).</translation>
-    </message>
-    <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
         <translation>Mit --report: welche Versuche jedes Schülers die Test- und Fragenstatistik zählt: first (Standard), last, best oder all.</translation>
-    </message>
-    <message>
-        <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation type="vanished">Mit --report: den Bericht in DATEI statt in die Standardausgabe schreiben. Mit --convert: die zu schreibende Datei (oder der Ordner). DATEI kann ein Gerät, eine Pipe oder - für die Standardausgabe sein.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -814,10 +806,6 @@ Die Testprüfung fand außerdem:
     <message>
         <source>With --convert: the format to write instead of telling it by the output&apos;s extension.</source>
         <translation>Mit --convert: das zu schreibende Format, statt es an der Endung der Ausgabe zu erkennen.</translation>
-    </message>
-    <message>
-        <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation type="vanished">Mit --convert: zieht die geschriebenen falschen Antwortmöglichkeiten, sodass derselbe Startwert dieselbe Datei schreibt (Standard 1).</translation>
     </message>
     <message>
         <source>N</source>
@@ -891,10 +879,6 @@ Die Testprüfung fand außerdem:
     <message>
         <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
         <translation>Die angegebenen Testdateien prüfen und je Datei eine Zeile ausgeben mit dem, was eine Lehrkraft darüber wissen sollte. Exit-Status 1, wenn eine Datei kein Test ist oder Fehler hat.</translation>
-    </message>
-    <message>
-        <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation type="vanished">Jede Ergebnisdatei in oder unter ORDNER lesen und die Tabellen der Versuche und Fragen schreiben, ohne ein Fenster zu öffnen. Exit-Status 1, wenn nichts gelesen oder geschrieben werden konnte.</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -1029,10 +1013,6 @@ Die Testprüfung fand außerdem:
         <translation>PROZENT</translation>
     </message>
     <message>
-        <source>With --upload-results or --outbox: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
-        <translation>Mit --upload-results oder --outbox: der Ergebnisserver, postgresql://user@host:port/database, statt des Servers aus den Einstellungen. Das Passwort kommt aus der PostgreSQL-Passwortdatei oder den Einstellungen, nie von der Befehlszeile.</translation>
-    </message>
-    <message>
         <source>No results server: name one with --results-server URL or in the settings (results/server).</source>
         <translation>Kein Ergebnisserver: Geben Sie einen mit --results-server URL oder in den Einstellungen (results/server) an.</translation>
     </message>
@@ -1063,6 +1043,28 @@ Die Testprüfung fand außerdem:
     <message>
         <source>List the attempts of this machine that have not yet reached the results server (with --results-server: send them first). Exit status 1 when some wait.</source>
         <translation>Die Versuche dieses Rechners auflisten, die den Ergebnisserver noch nicht erreicht haben (mit --results-server: sie zuerst senden). Exit-Status 1, wenn welche warten.</translation>
+    </message>
+    <message>
+        <source>With --upload-results, --outbox or --in-progress: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
+        <translation>Mit --upload-results, --outbox oder --in-progress: der Ergebnisserver, postgresql://user@host:port/database, statt des Servers aus den Einstellungen. Das Passwort kommt aus der PostgreSQL-Passwortdatei oder den Einstellungen, nie von der Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>List the attempts being taken now, as far as each has reached the results server: student, test, how far it got, when it was last heard of and from which login.</source>
+        <translation>Die Versuche auflisten, die gerade bearbeitet werden, so weit jeder den Ergebnisserver erreicht hat: Schüler, Test, wie weit er gekommen ist, wann zuletzt von ihm zu hören war und von welcher Anmeldung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) wait for the results server.</source>
+        <translation>
+            <numerusform>%n Versuch wartet auf den Ergebnisserver.</numerusform>
+            <numerusform>%n Versuche warten auf den Ergebnisserver.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) in progress.</source>
+        <translation>
+            <numerusform>%n Versuch läuft.</numerusform>
+            <numerusform>%n Versuche laufen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,10 +1124,6 @@ Die Testprüfung fand außerdem:
         <translation>Die Datei ist größer als %1 MB, weit mehr als jede Fragensammlung, und wird nicht gelesen.</translation>
     </message>
     <message>
-        <source>This format is not read from bytes alone.</source>
-        <translation type="vanished">Dieses Format wird nicht allein aus Bytes gelesen.</translation>
-    </message>
-    <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
         <translation>%1 Frage(n) ohne Antwort werden nicht geschrieben (Frage %2).</translation>
     </message>
@@ -1146,16 +1144,8 @@ Die Testprüfung fand außerdem:
         <translation>Es gibt keine Fragen zum Schreiben.</translation>
     </message>
     <message>
-        <source>A content package is written by writeQtiFiles.</source>
-        <translation type="vanished">Ein Inhaltspaket wird von writeQtiFiles geschrieben.</translation>
-    </message>
-    <message>
         <source>A question without an answer is skipped.</source>
         <translation>Eine Frage ohne Antwort wird übersprungen.</translation>
-    </message>
-    <message>
-        <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation type="vanished">Die eigenen falschen Antwortmöglichkeiten von %1 Multiple-Choice-Frage(n) bleiben nicht erhalten: Quorbel zieht falsche Antwortmöglichkeiten aus den anderen Antworten des Tests.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
@@ -1282,10 +1272,6 @@ Die Testprüfung fand außerdem:
         <translation>Aiken hält jede Frage und Antwortmöglichkeit in einer Zeile: Ihre Zeilenumbrüche werden als Leerzeichen geschrieben.</translation>
     </message>
     <message>
-        <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation type="vanished">Die Kategoriezeile bleibt nicht erhalten: Ein Quorbel-Test hat keine Kategorien.</translation>
-    </message>
-    <message>
         <source>A text without answers (a description) is skipped.</source>
         <translation>Ein Text ohne Antworten (eine Beschreibung) wird übersprungen.</translation>
     </message>
@@ -1382,10 +1368,6 @@ Die Testprüfung fand außerdem:
         <translation>Zeile %1: Ein Element enthält mehr als %2 andere, weit mehr als jede Frage, und die Datei wird nicht gelesen.</translation>
     </message>
     <message>
-        <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation type="vanished">Die Kategorie bleibt nicht erhalten: Ein Quorbel-Test hat keine Kategorien.</translation>
-    </message>
-    <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
         <translation>Eine Frage vom Typ „%1“ wird übersprungen: Quorbel übernimmt Multiple-Choice-, Wahr/Falsch-, Kurzantwort- und Zuordnungsfragen.</translation>
     </message>
@@ -1426,20 +1408,12 @@ Die Testprüfung fand außerdem:
         <translation>Die Datei enthält keinen KVTML-Wortschatz.</translation>
     </message>
     <message>
-        <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation type="vanished">Die Bilder und Töne der Einträge werden weggelassen: Quorbel zeigt nur Text.</translation>
-    </message>
-    <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
         <translation>Nur die ersten beiden Sprachen werden behalten; die anderen werden weggelassen.</translation>
     </message>
     <message>
         <source>Comments, word types, conjugations, comparisons and multiple-choice lists of the entries are dropped.</source>
         <translation>Kommentare, Wortarten, Konjugationen, Steigerungen und Multiple-Choice-Listen der Einträge werden weggelassen.</translation>
-    </message>
-    <message>
-        <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation type="vanished">KVTML enthält Wörter in zwei Sprachen, keine festen Teile: Die festen Teile werden nicht geschrieben, und beim Zurücklesen lauten sie „%1 → %2: “.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
@@ -1517,10 +1491,6 @@ Die Testprüfung fand außerdem:
     <message>
         <source>“%1” is a folder, not a file.</source>
         <translation>„%1“ ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
-        <translation type="vanished">%1 Frage(n), deren Text leer ist oder sich wie eine ANSWER-Zeile liest, werden nicht geschrieben: Aiken kann sie nicht aufnehmen (Frage %2).</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
@@ -1654,10 +1624,6 @@ Die Testprüfung fand außerdem:
     <message>
         <source>Note %1 has no second field to answer with and is skipped.</source>
         <translation>Notiz %1 hat kein zweites Feld als Antwort und wird übersprungen.</translation>
-    </message>
-    <message>
-        <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
-        <translation type="vanished">Notiz %1 hat ein Bild oder einen Ton; Bilder und Töne werden noch nicht übernommen.</translation>
     </message>
     <message>
         <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
@@ -2221,6 +2187,10 @@ Letzte Antwort: %4</translation>
         <source>%1, line %2: no results block to send</source>
         <translation>%1, Zeile %2: kein Ergebnisblock zum Senden</translation>
     </message>
+    <message>
+        <source>%1: no test in progress to send</source>
+        <translation>%1: kein laufender Test zum Senden</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -2397,11 +2367,6 @@ Letzte Antwort: %4</translation>
 <context>
     <name>Transfer</name>
     <message>
-        <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
-        <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="vanished">Fragendateien (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>%1: line %2: %3</source>
         <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the line number in the file; %3 the message.</extracomment>
         <translation>%1: Zeile %2: %3</translation>
@@ -2415,45 +2380,6 @@ Letzte Antwort: %4</translation>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Fragendateien (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Alle Dateien (*)</translation>
-    </message>
-</context>
-<context>
-    <name>quorbel</name>
-    <message>
-        <source>The drawing is larger than a question&apos;s picture may be.</source>
-        <translation type="vanished">Die Zeichnung ist größer, als das Bild einer Frage sein darf.</translation>
-    </message>
-    <message>
-        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
-        <translation type="vanished">Die Zeichnung ist komprimiert; nur eine unkomprimierte Zeichnung kann geprüft und angezeigt werden.</translation>
-    </message>
-    <message>
-        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
-        <translation type="vanished">Die Zeichnung ist nicht in UTF-8 geschrieben, der einzigen Kodierung, die geprüft und angezeigt werden kann.</translation>
-    </message>
-    <message>
-        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
-        <translation type="vanished">Die Zeichnung deklariert Entitäten, die das Bild einer Frage nie braucht.</translation>
-    </message>
-    <message>
-        <source>The drawing refers to a file or an address outside itself.</source>
-        <translation type="vanished">Die Zeichnung verweist auf eine Datei oder Adresse außerhalb ihrer selbst.</translation>
-    </message>
-    <message>
-        <source>The picture file is missing.</source>
-        <translation type="vanished">Die Bilddatei fehlt.</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1</source>
-        <translation type="vanished">Das Bild kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>The file is not a picture this program can show.</source>
-        <translation type="vanished">Die Datei ist kein Bild, das dieses Programm anzeigen kann.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
-        <translation type="vanished">Das Bild hat %1 × %2 Pixel, mehr als das Bild einer Frage haben darf.</translation>
     </message>
 </context>
 <context>
@@ -2526,10 +2452,6 @@ Letzte Antwort: %4</translation>
     <message>
         <source>Folders:</source>
         <translation>Ordner:</translation>
-    </message>
-    <message>
-        <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation type="vanished">Jede Ergebnisdatei in oder unter diesen Ordnern wird gelesen; trennen Sie Ordner durch ein Semikolon.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -2698,10 +2620,6 @@ Letzte Antwort: %4</translation>
     <message>
         <source>Attempts</source>
         <translation>Versuche</translation>
-    </message>
-    <message>
-        <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation type="vanished">Punktzahl % (jeder Balken 10 breit; der letzte umfasst 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
@@ -3933,10 +3851,6 @@ wiederholen</translation>
     <message>
         <source>Next question</source>
         <translation>Nächste Frage</translation>
-    </message>
-    <message>
-        <source>Time delay in seconds</source>
-        <translation type="vanished">Wartezeit in Sekunden</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -788,16 +788,8 @@ El verificador de pruebas también encontró:
         <translation>TÍTULO</translation>
     </message>
     <message>
-        <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation type="vanished">Con --report: csv (predeterminado), html, json (para scripts; su esquema está en el README) o pdf (necesita -o).</translation>
-    </message>
-    <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
         <translation>Con --report: qué intentos de cada estudiante cuentan en las estadísticas de la prueba y de las preguntas: first (predeterminado), last, best o all.</translation>
-    </message>
-    <message>
-        <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation type="vanished">Con --report: escribe el informe en ARCHIVO en lugar de la salida estándar. Con --convert: el archivo (o la carpeta) que se escribe. ARCHIVO puede ser un dispositivo o una tubería, o - para la salida estándar.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -814,10 +806,6 @@ El verificador de pruebas también encontró:
     <message>
         <source>With --convert: the format to write instead of telling it by the output&apos;s extension.</source>
         <translation>Con --convert: el formato que se escribe en lugar de deducirlo de la extensión de la salida.</translation>
-    </message>
-    <message>
-        <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation type="vanished">Con --convert: la semilla con la que se sortean las opciones incorrectas escritas, de modo que la misma semilla escribe el mismo archivo (predeterminado 1).</translation>
     </message>
     <message>
         <source>N</source>
@@ -891,10 +879,6 @@ El verificador de pruebas también encontró:
     <message>
         <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
         <translation>Comprueba los archivos de prueba indicados y muestra, en una línea por archivo, lo que un docente debe saber de ellos. Código de salida 1 cuando un archivo no es una prueba o tiene errores.</translation>
-    </message>
-    <message>
-        <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation type="vanished">Lee todos los archivos de resultados de CARPETA y sus subcarpetas y escribe las tablas de intentos y de preguntas sin abrir ninguna ventana. Código de salida 1 cuando no se pudo leer o escribir nada.</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -1029,10 +1013,6 @@ El verificador de pruebas también encontró:
         <translation>PORCENTAJE</translation>
     </message>
     <message>
-        <source>With --upload-results or --outbox: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
-        <translation>Con --upload-results o --outbox: el servidor de resultados, postgresql://user@host:port/database, en lugar del de los ajustes. La contraseña sale del archivo de contraseñas de PostgreSQL o de los ajustes, nunca de la línea de órdenes.</translation>
-    </message>
-    <message>
         <source>No results server: name one with --results-server URL or in the settings (results/server).</source>
         <translation>No hay servidor de resultados: indique uno con --results-server URL o en los ajustes (results/server).</translation>
     </message>
@@ -1063,6 +1043,28 @@ El verificador de pruebas también encontró:
     <message>
         <source>List the attempts of this machine that have not yet reached the results server (with --results-server: send them first). Exit status 1 when some wait.</source>
         <translation>Enumera los intentos de este equipo que aún no han llegado al servidor de resultados (con --results-server: los envía primero). Código de salida 1 cuando alguno espera.</translation>
+    </message>
+    <message>
+        <source>With --upload-results, --outbox or --in-progress: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
+        <translation>Con --upload-results, --outbox o --in-progress: el servidor de resultados, postgresql://user@host:port/database, en lugar del de los ajustes. La contraseña sale del archivo de contraseñas de PostgreSQL o de los ajustes, nunca de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>List the attempts being taken now, as far as each has reached the results server: student, test, how far it got, when it was last heard of and from which login.</source>
+        <translation>Listar los intentos que se están haciendo ahora, tal como ha llegado cada uno al servidor de resultados: estudiante, prueba, hasta dónde ha llegado, cuándo se supo de él por última vez y desde qué usuario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) wait for the results server.</source>
+        <translation>
+            <numerusform>%n intento espera al servidor de resultados.</numerusform>
+            <numerusform>%n intentos esperan al servidor de resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) in progress.</source>
+        <translation>
+            <numerusform>%n intento en curso.</numerusform>
+            <numerusform>%n intentos en curso.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,10 +1124,6 @@ El verificador de pruebas también encontró:
         <translation>El archivo supera los %1 MB, mucho más que cualquier banco de preguntas, y no se lee.</translation>
     </message>
     <message>
-        <source>This format is not read from bytes alone.</source>
-        <translation type="vanished">Este formato no se lee solo a partir de bytes.</translation>
-    </message>
-    <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
         <translation>No se escriben las preguntas sin respuesta: %1 (pregunta %2).</translation>
     </message>
@@ -1146,16 +1144,8 @@ El verificador de pruebas también encontró:
         <translation>No hay preguntas que escribir.</translation>
     </message>
     <message>
-        <source>A content package is written by writeQtiFiles.</source>
-        <translation type="vanished">Un paquete de contenido se escribe con writeQtiFiles.</translation>
-    </message>
-    <message>
         <source>A question without an answer is skipped.</source>
         <translation>Se omite una pregunta sin respuesta.</translation>
-    </message>
-    <message>
-        <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation type="vanished">No se conservan las opciones incorrectas propias de %1 pregunta(s) de opción múltiple: Quorbel sortea las opciones incorrectas entre las demás respuestas de la prueba.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
@@ -1282,10 +1272,6 @@ El verificador de pruebas también encontró:
         <translation>Aiken guarda cada pregunta y cada opción en una sola línea: sus saltos de línea se escriben como espacios.</translation>
     </message>
     <message>
-        <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation type="vanished">No se conserva la línea de categoría: una prueba de Quorbel no tiene categorías.</translation>
-    </message>
-    <message>
         <source>A text without answers (a description) is skipped.</source>
         <translation>Se omite un texto sin respuestas (una descripción).</translation>
     </message>
@@ -1382,10 +1368,6 @@ El verificador de pruebas también encontró:
         <translation>Línea %1: un elemento contiene más de %2 elementos, mucho más que cualquier pregunta, y no se lee el archivo.</translation>
     </message>
     <message>
-        <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation type="vanished">No se conserva la categoría: una prueba de Quorbel no tiene categorías.</translation>
-    </message>
-    <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
         <translation>Se omite una pregunta del tipo “%1”: Quorbel admite preguntas de opción múltiple, verdadero/falso, respuesta corta y emparejamiento.</translation>
     </message>
@@ -1426,20 +1408,12 @@ El verificador de pruebas también encontró:
         <translation>El archivo no contiene ningún vocabulario KVTML.</translation>
     </message>
     <message>
-        <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation type="vanished">Se descartan las imágenes y los sonidos de las entradas: Quorbel solo muestra texto.</translation>
-    </message>
-    <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
         <translation>Solo se conservan los dos primeros idiomas; los demás se descartan.</translation>
     </message>
     <message>
         <source>Comments, word types, conjugations, comparisons and multiple-choice lists of the entries are dropped.</source>
         <translation>Se descartan los comentarios, tipos de palabra, conjugaciones, comparaciones y listas de opción múltiple de las entradas.</translation>
-    </message>
-    <message>
-        <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation type="vanished">KVTML guarda palabras en dos idiomas, no partes fijas: las partes fijas no se escriben y, al volver a leerlas, son “%1 → %2: ”.</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
@@ -1517,10 +1491,6 @@ El verificador de pruebas también encontró:
     <message>
         <source>“%1” is a folder, not a file.</source>
         <translation>«%1» es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
-        <translation type="vanished">No se escriben %1 pregunta(s) cuyo texto está vacío o se lee como una línea ANSWER: Aiken no puede contenerlas (pregunta %2).</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
@@ -1654,10 +1624,6 @@ El verificador de pruebas también encontró:
     <message>
         <source>Note %1 has no second field to answer with and is skipped.</source>
         <translation>La nota %1 no tiene un segundo campo como respuesta y se omite.</translation>
-    </message>
-    <message>
-        <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
-        <translation type="vanished">La nota %1 tiene una imagen o un sonido; las imágenes y los sonidos aún no se conservan.</translation>
     </message>
     <message>
         <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
@@ -2221,6 +2187,10 @@ Progreso: %3
         <source>%1, line %2: no results block to send</source>
         <translation>%1, línea %2: ningún bloque de resultados que enviar</translation>
     </message>
+    <message>
+        <source>%1: no test in progress to send</source>
+        <translation>%1: ninguna prueba en curso que enviar</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -2397,11 +2367,6 @@ Progreso: %3
 <context>
     <name>Transfer</name>
     <message>
-        <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
-        <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="vanished">Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>%1: line %2: %3</source>
         <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the line number in the file; %3 the message.</extracomment>
         <translation>%1: línea %2: %3</translation>
@@ -2415,45 +2380,6 @@ Progreso: %3
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Archivos de preguntas (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Todos los archivos (*)</translation>
-    </message>
-</context>
-<context>
-    <name>quorbel</name>
-    <message>
-        <source>The drawing is larger than a question&apos;s picture may be.</source>
-        <translation type="vanished">El dibujo es más grande de lo que puede ser la imagen de una pregunta.</translation>
-    </message>
-    <message>
-        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
-        <translation type="vanished">El dibujo está comprimido; solo un dibujo sin comprimir se puede comprobar y mostrar.</translation>
-    </message>
-    <message>
-        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
-        <translation type="vanished">El dibujo no está escrito en UTF-8, la única codificación que se puede comprobar y mostrar.</translation>
-    </message>
-    <message>
-        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
-        <translation type="vanished">El dibujo declara entidades, que la imagen de una pregunta nunca necesita.</translation>
-    </message>
-    <message>
-        <source>The drawing refers to a file or an address outside itself.</source>
-        <translation type="vanished">El dibujo remite a un archivo o a una dirección fuera de sí mismo.</translation>
-    </message>
-    <message>
-        <source>The picture file is missing.</source>
-        <translation type="vanished">Falta el archivo de la imagen.</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1</source>
-        <translation type="vanished">La imagen no se puede leer: %1</translation>
-    </message>
-    <message>
-        <source>The file is not a picture this program can show.</source>
-        <translation type="vanished">El archivo no es una imagen que este programa pueda mostrar.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
-        <translation type="vanished">La imagen mide %1 × %2 píxeles, más de lo que puede medir la imagen de una pregunta.</translation>
     </message>
 </context>
 <context>
@@ -2526,10 +2452,6 @@ Progreso: %3
     <message>
         <source>Folders:</source>
         <translation>Carpetas:</translation>
-    </message>
-    <message>
-        <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation type="vanished">Se leen todos los archivos de resultados de estas carpetas y sus subcarpetas; separe las carpetas con punto y coma.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -2698,10 +2620,6 @@ Progreso: %3
     <message>
         <source>Attempts</source>
         <translation>Intentos</translation>
-    </message>
-    <message>
-        <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation type="vanished">Puntuación % (cada barra abarca 10; la última incluye 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
@@ -3933,10 +3851,6 @@ los
     <message>
         <source>Next question</source>
         <translation>Pregunta siguiente</translation>
-    </message>
-    <message>
-        <source>Time delay in seconds</source>
-        <translation type="vanished">Pausa en segundos</translation>
     </message>
     <message>
         <source>&amp;File</source>

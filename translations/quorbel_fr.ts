@@ -788,16 +788,8 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>TITRE</translation>
     </message>
     <message>
-        <source>With --report: csv (the default), html, json (for scripts; its schema is in the README) or pdf (needs -o).</source>
-        <translation type="vanished">Avec --report&#xa0;: csv (par défaut), html, json (pour les scripts&#xa0;; son schéma est dans le README) ou pdf (exige -o).</translation>
-    </message>
-    <message>
         <source>With --report: which attempts of each student the test and question statistics count: first (the default), last, best or all.</source>
         <translation>Avec --report&#xa0;: les tentatives de chaque élève que comptent les statistiques du test et des questions&#xa0;: first (par défaut), last, best ou all.</translation>
-    </message>
-    <message>
-        <source>With --report: write the report to FILE instead of the standard output. With --convert: the file (or folder) to write. FILE may be a device or a pipe, or - for the standard output.</source>
-        <translation type="vanished">Avec --report&#xa0;: écrire le rapport dans FICHIER au lieu de la sortie standard. Avec --convert&#xa0;: le fichier (ou dossier) à écrire. FICHIER peut être un périphérique, un tube, ou - pour la sortie standard.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -814,10 +806,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>With --convert: the format to write instead of telling it by the output&apos;s extension.</source>
         <translation>Avec --convert&#xa0;: le format à écrire au lieu de le déduire de l’extension du fichier de sortie.</translation>
-    </message>
-    <message>
-        <source>With --convert: draws the wrong choices written, so that the same seed writes the same file (default 1).</source>
-        <translation type="vanished">Avec --convert&#xa0;: graine du tirage des mauvais choix écrits&#xa0;; la même graine écrit le même fichier (1 par défaut).</translation>
     </message>
     <message>
         <source>N</source>
@@ -891,10 +879,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>Check the test files given and print, one line each, what a teacher should know about them. Exit status 1 when a file is no test or has errors.</source>
         <translation>Vérifier les fichiers de test donnés et afficher, en une ligne pour chacun, ce qu’un enseignant doit savoir à leur sujet. Code de sortie 1 quand un fichier n’est pas un test ou contient des erreurs.</translation>
-    </message>
-    <message>
-        <source>Read every results file in or below FOLDER and write the attempts and question tables without opening a window. Exit status 1 when nothing could be read or written.</source>
-        <translation type="vanished">Lire tous les fichiers de résultats de DOSSIER et de ses sous-dossiers, et écrire les tableaux des tentatives et des questions sans ouvrir de fenêtre. Code de sortie 1 quand rien n’a pu être lu ou écrit.</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -1029,10 +1013,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>POURCENTAGE</translation>
     </message>
     <message>
-        <source>With --upload-results or --outbox: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
-        <translation>Avec --upload-results ou --outbox&#xa0;: le serveur de résultats, postgresql://user@host:port/database, au lieu de celui des réglages. Le mot de passe vient du fichier de mots de passe de PostgreSQL ou des réglages, jamais de la ligne de commande.</translation>
-    </message>
-    <message>
         <source>No results server: name one with --results-server URL or in the settings (results/server).</source>
         <translation>Aucun serveur de résultats&#xa0;: indiquez-en un avec --results-server URL ou dans les réglages (results/server).</translation>
     </message>
@@ -1063,6 +1043,28 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>List the attempts of this machine that have not yet reached the results server (with --results-server: send them first). Exit status 1 when some wait.</source>
         <translation>Lister les tentatives de cette machine qui n’ont pas encore atteint le serveur de résultats (avec --results-server&#xa0;: les envoyer d’abord). Code de sortie 1 quand certaines attendent.</translation>
+    </message>
+    <message>
+        <source>With --upload-results, --outbox or --in-progress: the results server, postgresql://user@host:port/database, instead of the one in the settings. The password comes from the PostgreSQL password file or the settings, never from the command line.</source>
+        <translation>Avec --upload-results, --outbox ou --in-progress&#xa0;: le serveur de résultats, postgresql://user@host:port/database, au lieu de celui des réglages. Le mot de passe vient du fichier de mots de passe de PostgreSQL ou des réglages, jamais de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>List the attempts being taken now, as far as each has reached the results server: student, test, how far it got, when it was last heard of and from which login.</source>
+        <translation>Lister les tentatives en cours, telles que chacune a atteint le serveur de résultats&#xa0;: élève, test, où elle en est, quand elle a donné signe de vie pour la dernière fois et depuis quel identifiant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) wait for the results server.</source>
+        <translation>
+            <numerusform>%n tentative attend le serveur de résultats.</numerusform>
+            <numerusform>%n tentatives attendent le serveur de résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) in progress.</source>
+        <translation>
+            <numerusform>%n tentative en cours.</numerusform>
+            <numerusform>%n tentatives en cours.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,10 +1124,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>Le fichier dépasse %1 Mo, bien au-delà de toute banque de questions, et n’est pas lu.</translation>
     </message>
     <message>
-        <source>This format is not read from bytes alone.</source>
-        <translation type="vanished">Ce format ne se lit pas à partir des seuls octets.</translation>
-    </message>
-    <message>
         <source>%1 question(s) without an answer are not written (question %2).</source>
         <translation>Questions sans réponse non écrites&#xa0;: %1 (question %2).</translation>
     </message>
@@ -1146,16 +1144,8 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>Il n’y a aucune question à écrire.</translation>
     </message>
     <message>
-        <source>A content package is written by writeQtiFiles.</source>
-        <translation type="vanished">Un paquet de contenu est écrit par writeQtiFiles.</translation>
-    </message>
-    <message>
         <source>A question without an answer is skipped.</source>
         <translation>Une question sans réponse est ignorée.</translation>
-    </message>
-    <message>
-        <source>The own wrong choices of %1 multiple-choice question(s) are not kept: Quorbel draws wrong choices from the other answers of the test.</source>
-        <translation type="vanished">Les mauvais choix propres aux questions à choix multiples ne sont pas conservés (%1 question(s))&#xa0;: Quorbel tire les mauvais choix parmi les autres réponses du test.</translation>
     </message>
     <message>
         <source>%1 question(s) hold characters Windows-1252 cannot hold (the first of them here), so the test is saved as UTF-8 with a byte-order mark.</source>
@@ -1282,10 +1272,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>Aiken met chaque question et chaque choix sur une seule ligne&#xa0;: leurs retours à la ligne sont écrits comme des espaces.</translation>
     </message>
     <message>
-        <source>The category line is not kept: a Quorbel test has no categories.</source>
-        <translation type="vanished">La ligne de catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
-    </message>
-    <message>
         <source>A text without answers (a description) is skipped.</source>
         <translation>Un texte sans réponses (une description) est ignoré.</translation>
     </message>
@@ -1382,10 +1368,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>Ligne %1&#xa0;: un élément en contient plus de %2 autres, bien au-delà de toute question, et le fichier n’est pas lu.</translation>
     </message>
     <message>
-        <source>The category is not kept: a Quorbel test has no categories.</source>
-        <translation type="vanished">La catégorie n’est pas conservée&#xa0;: un test Quorbel n’a pas de catégories.</translation>
-    </message>
-    <message>
         <source>A question of the type “%1” is skipped: Quorbel takes multiple-choice, true/false, short-answer and matching questions.</source>
         <translation>Une question de type «&#xa0;%1&#xa0;» est ignorée&#xa0;: Quorbel accepte les questions à choix multiples, vrai/faux, à réponse courte et d’appariement.</translation>
     </message>
@@ -1426,20 +1408,12 @@ Le vérificateur de tests a aussi relevé&#xa0;:
         <translation>Le fichier ne contient aucun vocabulaire KVTML.</translation>
     </message>
     <message>
-        <source>The images and sounds of the entries are dropped: Quorbel shows text only.</source>
-        <translation type="vanished">Les images et les sons des entrées sont supprimés&#xa0;: Quorbel n’affiche que du texte.</translation>
-    </message>
-    <message>
         <source>Only the first two languages are kept; the others are dropped.</source>
         <translation>Seules les deux premières langues sont conservées&#xa0;; les autres sont supprimées.</translation>
     </message>
     <message>
         <source>Comments, word types, conjugations, comparisons and multiple-choice lists of the entries are dropped.</source>
         <translation>Les commentaires, types de mots, conjugaisons, comparatifs et listes à choix multiples des entrées sont supprimés.</translation>
-    </message>
-    <message>
-        <source>KVTML holds words in two languages, not stationary parts: the stationary parts are not written, and read back they are “%1 → %2: ”.</source>
-        <translation type="vanished">KVTML contient des mots en deux langues, pas de parties fixes&#xa0;: les parties fixes ne sont pas écrites et, à la relecture, elles deviennent «&#xa0;%1 → %2:&#xa0;».</translation>
     </message>
     <message>
         <source>%1 question(s) without a fluid part are entries without a word, which are skipped when read back.</source>
@@ -1517,10 +1491,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>“%1” is a folder, not a file.</source>
         <translation>« %1 » est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>%1 question(s) whose text is empty or reads as an ANSWER line are not written: Aiken cannot hold them (question %2).</source>
-        <translation type="vanished">%1 question(s) dont le texte est vide ou se lit comme une ligne ANSWER ne sont pas écrites : Aiken ne peut pas les contenir (question %2).</translation>
     </message>
     <message>
         <source>The title is exactly “EOT”, which would end the test at once: nothing is written.</source>
@@ -1654,10 +1624,6 @@ Le vérificateur de tests a aussi relevé&#xa0;:
     <message>
         <source>Note %1 has no second field to answer with and is skipped.</source>
         <translation>La note %1 n’a pas de second champ pour répondre et est ignorée.</translation>
-    </message>
-    <message>
-        <source>Note %1 has a picture or a sound; pictures and sounds are not kept yet.</source>
-        <translation type="vanished">La note %1 a une image ou un son&#xa0;; les images et les sons ne sont pas encore gardés.</translation>
     </message>
     <message>
         <source>%1 cloze note(s) are skipped: a gap in a text is no multiple-choice question.</source>
@@ -2221,6 +2187,10 @@ Dernière réponse&#xa0;: %4</translation>
         <source>%1, line %2: no results block to send</source>
         <translation>%1, ligne %2&#xa0;: aucun bloc de résultats à envoyer</translation>
     </message>
+    <message>
+        <source>%1: no test in progress to send</source>
+        <translation>%1&#xa0;: aucun test en cours à envoyer</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -2397,11 +2367,6 @@ Dernière réponse&#xa0;: %4</translation>
 <context>
     <name>Transfer</name>
     <message>
-        <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;All files (*)</source>
-        <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="vanished">Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>%1: line %2: %3</source>
         <extracomment>%1 is &quot;note&quot;, &quot;warning&quot; or &quot;error&quot;; %2 the line number in the file; %3 the message.</extracomment>
         <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
@@ -2415,45 +2380,6 @@ Dernière réponse&#xa0;: %4</translation>
         <source>Question files (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;All files (*)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
         <translation>Fichiers de questions (*.xml *.gift *.txt *.tsv *.csv *.kvtml *.zip *.apkg);;Tous les fichiers (*)</translation>
-    </message>
-</context>
-<context>
-    <name>quorbel</name>
-    <message>
-        <source>The drawing is larger than a question&apos;s picture may be.</source>
-        <translation type="vanished">Le dessin est plus grand que ne peut l’être l’image d’une question.</translation>
-    </message>
-    <message>
-        <source>The drawing is compressed; only a plain drawing can be checked and shown.</source>
-        <translation type="vanished">Le dessin est compressé&#xa0;; seul un dessin non compressé peut être vérifié et montré.</translation>
-    </message>
-    <message>
-        <source>The drawing is not written in UTF-8, the only encoding that can be checked and shown.</source>
-        <translation type="vanished">Le dessin n’est pas écrit en UTF-8, le seul codage qui peut être vérifié et montré.</translation>
-    </message>
-    <message>
-        <source>The drawing declares entities, which a question&apos;s picture never needs.</source>
-        <translation type="vanished">Le dessin déclare des entités, dont l’image d’une question n’a jamais besoin.</translation>
-    </message>
-    <message>
-        <source>The drawing refers to a file or an address outside itself.</source>
-        <translation type="vanished">Le dessin renvoie à un fichier ou à une adresse hors de lui-même.</translation>
-    </message>
-    <message>
-        <source>The picture file is missing.</source>
-        <translation type="vanished">Le fichier de l’image manque.</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1</source>
-        <translation type="vanished">L’image ne peut pas être lue&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The file is not a picture this program can show.</source>
-        <translation type="vanished">Le fichier n’est pas une image que ce programme peut montrer.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels, more than a question&apos;s picture may be.</source>
-        <translation type="vanished">L’image fait %1&#xa0;×&#xa0;%2 pixels, plus que ne peut l’être l’image d’une question.</translation>
     </message>
 </context>
 <context>
@@ -2526,10 +2452,6 @@ Dernière réponse&#xa0;: %4</translation>
     <message>
         <source>Folders:</source>
         <translation>Dossiers&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Every results file in or below these folders is read; separate folders with a semicolon.</source>
-        <translation type="vanished">Tous les fichiers de résultats de ces dossiers et de leurs sous-dossiers sont lus&#xa0;; séparez les dossiers par un point-virgule.</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -2698,10 +2620,6 @@ Dernière réponse&#xa0;: %4</translation>
     <message>
         <source>Attempts</source>
         <translation>Tentatives</translation>
-    </message>
-    <message>
-        <source>Score % (each bar 10 wide; the last takes 100)</source>
-        <translation type="vanished">Score&#xa0;% (barres de 10&#xa0;; la dernière inclut 100)</translation>
     </message>
     <message>
         <source>(choose a student)</source>
@@ -3933,10 +3851,6 @@ réponses</translation>
     <message>
         <source>Next question</source>
         <translation>Question suivante</translation>
-    </message>
-    <message>
-        <source>Time delay in seconds</source>
-        <translation type="vanished">Délai en secondes</translation>
     </message>
     <message>
         <source>&amp;File</source>
