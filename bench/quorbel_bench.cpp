@@ -1132,13 +1132,13 @@ int classViews(const QString &root)
     filter.sort(AttemptsModel::Score, Qt::DescendingOrder);
     filter.sort(AttemptsModel::DateTime, Qt::AscendingOrder);
     const QStringList titles = testTitles(collection.attempts);
-    const QStringList names = studentNames(collection.attempts);
+    const QVector<StudentEntry> students = studentsOf(collection.attempts);
     const QVector<TestAnalysis> analyses = analyseTests(collection.attempts);
     AnalysisViews views;
     views.fill(analyses);
     const ScoreSummary summary = scoreSummary(collection.attempts);
     const QVector<QuestionStats> stats = questionStats(collection.attempts, titles.value(0));
-    const QVector<HistoryPoint> history = studentHistory(collection.attempts, names.value(0));
+    const QVector<HistoryPoint> history = studentHistory(collection.attempts, students.value(0).key);
     HtmlReportOptions html;
     const QString page = htmlReport(collection.attempts, titles.value(0), html);
     const QString csv = attemptsCsv(collection.attempts) + questionsCsv(views.questions.items()) +
@@ -1146,7 +1146,7 @@ int classViews(const QString &root)
     const double cpuMs = processMs() - before;
     out << "cpu_ms=" << QString::number(cpuMs, 'f', 0) << Qt::endl;
     out << "attempts=" << collection.attempts.size() << " problems=" << collection.problems.size()
-        << " tests=" << titles.size() << " students=" << names.size()
+        << " tests=" << titles.size() << " students=" << students.size()
         << " items=" << views.questions.rowCount() << " mean=" << summary.mean
         << " history=" << history.size() << " stats=" << stats.size() << " page=" << page.size()
         << " csv=" << csv.size() << Qt::endl;

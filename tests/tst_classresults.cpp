@@ -720,13 +720,14 @@ void TestClassResults::scoreSummaryOfClass()
 void TestClassResults::historyMatchesNamesLoosely()
 {
     const ResultsCollection collection = loadClass();
-    const QVector<HistoryPoint> history = studentHistory(collection.attempts, QStringLiteral("  ANN LEE "));
+    const QVector<HistoryPoint> history =
+        studentHistory(collection.attempts, nameKey(QStringLiteral("  ANN LEE ")));
     QCOMPARE(history.size(), 2);
     QCOMPARE(history.at(0).score, 83.33);
     QCOMPARE(history.at(0).when, QDateTime(QDate(2024, 3, 4), QTime(13, 15)));
     QCOMPARE(history.at(1).score, 100.0);
-    QCOMPARE(studentHistory(collection.attempts, QStringLiteral("Bob")).size(), 2);
-    QCOMPARE(studentHistory(collection.attempts, QStringLiteral("Bob"), capitals).size(), 1);
+    QCOMPARE(studentHistory(collection.attempts, nameKey(QStringLiteral("Bob"))).size(), 2);
+    QCOMPARE(studentHistory(collection.attempts, nameKey(QStringLiteral("Bob")), capitals).size(), 1);
     QCOMPARE(studentNames(collection.attempts).filter(QStringLiteral("ann lee"), Qt::CaseInsensitive),
              QStringList{QStringLiteral("Ann Lee")});
     QCOMPARE(testTitles(collection.attempts), (QStringList{capitals, tables}));
@@ -758,7 +759,7 @@ void TestClassResults::namesDifferingInBlanksAreOneStudent()
         attempts.append(a);
     }
     QCOMPARE(studentNames(attempts), QStringList{QStringLiteral("Ann Lee")});
-    QCOMPARE(studentHistory(attempts, QStringLiteral("ann lee")).size(), 2);
+    QCOMPARE(studentHistory(attempts, nameKey(QStringLiteral("ann lee"))).size(), 2);
     QCOMPARE(chosenAttempts(attempts, capitals, AttemptChoice::First), QVector<int>{0});
     const QVector<TestAnalysis> first = analyseTests(attempts, capitals, AttemptChoice::First);
     QCOMPARE(first.size(), 1);
@@ -1535,6 +1536,10 @@ void TestClassResults::oneIdNumberIsOneStudent()
     for (const Attempt &a : collection.attempts)
         QVERIFY2(!a.flagged(), qPrintable(a.flagText()));
     QCOMPARE(studentNames(collection.attempts).size(), 3);
+    // Either spelling's history holds the attempts of both.
+    for (const Attempt &a : collection.attempts)
+        if (a.student.idNumber == QLatin1String("42"))
+            QCOMPARE(studentHistory(collection.attempts, studentKey(a)).size(), 2);
     QStringList names;
     for (const int i : chosenAttempts(collection.attempts, capitals, choice))
         names << collection.attempts.at(i).name;

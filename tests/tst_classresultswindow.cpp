@@ -130,6 +130,7 @@ private Q_SLOTS:
     void answersHeadingTellsTheAttempt_data();
     void answersHeadingTellsTheAttempt();
     void studentWithoutANameHasAHistory();
+    void oneIdNumberHasOneHistory();
     void answersOfAChangedFileAreNotShown_data();
     void answersOfAChangedFileAreNotShown();
     void exportsReadBack();
@@ -573,6 +574,22 @@ void TestClassResultsWindow::studentWithoutANameHasAHistory()
     tests->setCurrentIndex(tests->findData(QStringLiteral("State Capitals")));
     QCOMPARE(students->currentIndex(), nameless);
     QCOMPARE(qobject_cast<QXYSeries *>(history->chart()->series().front())->count(), 1);
+}
+
+// Two spellings with one ID number are one student in the list, and their history
+// holds the attempts of both.
+void TestClassResultsWindow::oneIdNumberHasOneHistory()
+{
+    ClassResultsWindow window({QStringLiteral(QUORBEL_TEST_DATA "/classresults/idlist")});
+    QVERIFY(loadAll(window));
+    auto *students = window.findChild<QComboBox *>(QStringLiteral("StudentChoice"));
+    auto *history = window.findChild<QChartView *>(QStringLiteral("StudentChart"));
+    QCOMPARE(students->count(), 4);
+    const int shortName = students->findText(QStringLiteral("A. Lee"));
+    const int longName = students->findText(QStringLiteral("Anne Lee"));
+    QVERIFY((shortName > 0) != (longName > 0));
+    students->setCurrentIndex(std::max(shortName, longName));
+    QCOMPARE(qobject_cast<QXYSeries *>(history->chart()->series().front())->count(), 2);
 }
 
 void TestClassResultsWindow::answersOfAChangedFileAreNotShown_data()

@@ -747,7 +747,7 @@ void TestItemAnalysis::editedHeaderChangesNoStatistic()
     const QVector<QuestionStats> q1 = questionStats(edited);
     for (int i = 0; i < q0.size(); ++i)
         QCOMPARE(q1.at(i).discrimination, q0.at(i).discrimination);
-    QCOMPARE(studentHistory(edited, QStringLiteral("A")).front().score, 33.33);
+    QCOMPARE(studentHistory(edited, nameKey(QStringLiteral("A"))).front().score, 33.33);
 }
 
 void TestItemAnalysis::meanScoreOfPickersIsExact_data()

@@ -48,20 +48,28 @@ QStringList testTitles(const QVector<Attempt> &attempts)
     return titles;
 }
 
-QStringList studentNames(const QVector<Attempt> &attempts)
+QVector<StudentEntry> studentsOf(const QVector<Attempt> &attempts)
 {
     QSet<QString> seen;
-    QStringList names;
+    QVector<StudentEntry> students;
     for (const Attempt &a : attempts) {
-        const QString key = studentKey(a);
+        QString key = studentKey(a);
         if (!seen.contains(key)) {
             seen.insert(key);
-            names.append(a.name.trimmed());
+            students.append({a.name.trimmed(), std::move(key)});
         }
     }
-    std::sort(names.begin(), names.end(), [](const QString &x, const QString &y) {
-        return QString::compare(x, y, Qt::CaseInsensitive) < 0;
+    std::stable_sort(students.begin(), students.end(), [](const StudentEntry &x, const StudentEntry &y) {
+        return QString::compare(x.name, y.name, Qt::CaseInsensitive) < 0;
     });
+    return students;
+}
+
+QStringList studentNames(const QVector<Attempt> &attempts)
+{
+    QStringList names;
+    for (const StudentEntry &student : studentsOf(attempts))
+        names.append(student.name);
     return names;
 }
 
@@ -116,13 +124,12 @@ ScoreSummary scoreSummary(const QVector<Attempt> &attempts, const QString &title
     return summary;
 }
 
-QVector<HistoryPoint> studentHistory(const QVector<Attempt> &attempts, const QString &name,
+QVector<HistoryPoint> studentHistory(const QVector<Attempt> &attempts, const QString &key,
                                      const QString &title)
 {
-    const QString key = nameKey(name);
     QVector<HistoryPoint> points;
     for (const Attempt &a : attempts) {
-        if (countsForScores(a) && nameKey(a.name) == key && a.when.isValid() && titleMatches(a, title))
+        if (countsForScores(a) && studentKey(a) == key && a.when.isValid() && titleMatches(a, title))
             points.append({a.when, recordedScore(a), a.title, a.finished});
     }
     std::stable_sort(points.begin(), points.end(),

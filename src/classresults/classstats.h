@@ -30,8 +30,16 @@ QString studentKey(const Attempt &attempt);
 
 // The test titles of the attempts, sorted, each once.
 QStringList testTitles(const QVector<Attempt> &attempts);
-// The student names, sorted case-insensitively; names that differ only in case or
-// blanks are listed once, in the spelling met first.
+// A student as the lists show one: the spelling met first, and the studentKey.
+struct StudentEntry
+{
+    QString name;
+    QString key;
+};
+// The students, sorted case-insensitively by name, one per studentKey: names that
+// differ only in case or blanks, or carry one ID number, are listed once.
+QVector<StudentEntry> studentsOf(const QVector<Attempt> &attempts);
+// Their names.
 QStringList studentNames(const QVector<Attempt> &attempts);
 
 inline constexpr double notAvailable = std::numeric_limits<double>::quiet_NaN();
@@ -82,9 +90,9 @@ struct HistoryPoint
     QString title;
     bool finished = true;
 };
-// The finished attempts of one student (by nameKey) that have a date, oldest first,
-// each with the score its records give.
-QVector<HistoryPoint> studentHistory(const QVector<Attempt> &attempts, const QString &name,
+// The finished attempts of one student (by studentKey: every spelling of an ID number's
+// student) that have a date, oldest first, each with the score its records give.
+QVector<HistoryPoint> studentHistory(const QVector<Attempt> &attempts, const QString &key,
                                      const QString &title = QString());
 
 } // namespace quorbel

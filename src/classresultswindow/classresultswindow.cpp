@@ -873,7 +873,7 @@ void ClassResultsWindow::refreshScores()
     // The student stays chosen however the names of this test spell them; a name made
     // only of characters a results file drops is empty, and is a student all the same.
     const bool chosen = m_studentChoice->currentIndex() > 0;
-    const QString studentKey = chosen ? nameKey(m_studentChoice->currentData().toString()) : QString();
+    const QString chosenKey = chosen ? m_studentChoice->currentData().toString() : QString();
     {
         const QSignalBlocker blocker(m_studentChoice);
         m_studentChoice->clear();
@@ -884,9 +884,9 @@ void ClassResultsWindow::refreshScores()
                 ofTest.append(a);
         }
         int again = 0;
-        for (const QString &name : studentNames(ofTest)) {
-            m_studentChoice->addItem(name.isEmpty() ? tr("(no name)") : name, name);
-            if (chosen && nameKey(name) == studentKey)
+        for (const StudentEntry &student : studentsOf(ofTest)) {
+            m_studentChoice->addItem(student.name.isEmpty() ? tr("(no name)") : student.name, student.key);
+            if (chosen && student.key == chosenKey)
                 again = m_studentChoice->count() - 1;
         }
         m_studentChoice->setCurrentIndex(again);
