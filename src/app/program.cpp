@@ -294,13 +294,16 @@ void Program::keepAttempt()
         return;
     const ResultsBlock block = m_mainWindow->snapshotBlock();
     const Expected<void> kept = m_recovery.keep(block);
-    // The teacher may follow the attempt on the results server, from its first answer.
-    // Kept again with only the time used grown, it has the same step, which the server
-    // takes for a state it has.
+    // The teacher may follow the attempt on the results server, answer by answer. Kept
+    // again with only the time used grown (once a minute under a time limit), it is no
+    // news worth a connection from every machine of a lab.
     const int answered = m_mainWindow->session().answeredCount();
-    if (kept && m_outbox && answered > 0)
-        m_outbox->submitProgress({attemptSessionOf(m_recovery.currentFile()), answered,
-                                  formatResultsBlock(block), m_recovery.currentFile()});
+    const QString file = m_recovery.currentFile();
+    if (kept && m_outbox && answered > 0 && (file != m_progressFile || answered != m_progressStep)) {
+        m_outbox->submitProgress({attemptSessionOf(file), answered, formatResultsBlock(block), file});
+        m_progressFile = file;
+        m_progressStep = answered;
+    }
     // Told once: the test goes on, only without the safety net.
     if (!kept && !m_toldRecoveryFailure) {
         m_toldRecoveryFailure = true;

@@ -153,6 +153,9 @@ private:
     std::function<QString()> m_pickTestToEdit;
     SingleInstance<PrintTestWindow> m_printer;
     std::unique_ptr<OutboxSender> m_outbox;
+    // The attempt in progress whose state went to the outbox last, and its step.
+    QString m_progressFile;
+    int m_progressStep = 0;
     std::unique_ptr<QuorbelWindow> m_mainWindow;
 };
 
