@@ -88,11 +88,7 @@ void ServerTest::initTestCase()
     // Neither the settings nor the outbox of the command line may be the real home's.
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    if (!m_cluster.start()) {
-        if (PgCluster::required())
-            QFAIL(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + m_cluster.reason()));
-        QSKIP(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + m_cluster.reason()));
-    }
+    QUORBEL_START_CLUSTER(m_cluster);
     const Expected<SchemaOutcome> setUp = setUpServer(login(QStringLiteral("admin")));
     QVERIFY2(setUp, qPrintable(setUp.error().message));
     QVERIFY2(m_cluster.sql(QStringLiteral(

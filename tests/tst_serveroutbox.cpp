@@ -148,11 +148,7 @@ void ServerOutboxTest::finishedAttemptWaitsThenReachesTheServer()
 void ServerOutboxTest::attemptInProgressIsFollowedUntilItEnds()
 {
     PgCluster cluster;
-    if (!cluster.start()) {
-        if (PgCluster::required())
-            QFAIL(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + cluster.reason()));
-        QSKIP(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + cluster.reason()));
-    }
+    QUORBEL_START_CLUSTER(cluster);
     QVERIFY(setUpServer(*parseServerUrl(cluster.url(QStringLiteral("admin")))));
     QVERIFY(
         cluster.sql(QStringLiteral("CREATE ROLE lab LOGIN PASSWORD 'lab-secret' IN ROLE quorbel_student")));

@@ -86,11 +86,7 @@ private:
 void ServerWindowTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (!m_cluster.start()) {
-        if (PgCluster::required())
-            QFAIL(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + m_cluster.reason()));
-        QSKIP(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + m_cluster.reason()));
-    }
+    QUORBEL_START_CLUSTER(m_cluster);
     const Expected<SchemaOutcome> setUp =
         setUpServer(*parseServerUrl(m_cluster.url(QStringLiteral("admin"))));
     QVERIFY2(setUp, qPrintable(setUp.error().message));

@@ -61,3 +61,14 @@ private:
     bool m_running = false;
     QStringList m_passwords;
 };
+
+// Starts cluster, or ends the test function: failing when the run requires a cluster
+// (QUORBEL_REQUIRE_POSTGRES), skipped with the reason otherwise.
+#define QUORBEL_START_CLUSTER(cluster)                                                                       \
+    do {                                                                                                     \
+        if (!(cluster).start()) {                                                                            \
+            if (PgCluster::required())                                                                       \
+                QFAIL(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + (cluster).reason()));           \
+            QSKIP(qPrintable(QStringLiteral("No PostgreSQL cluster: ") + (cluster).reason()));               \
+        }                                                                                                    \
+    } while (false)
