@@ -8,20 +8,6 @@
 
 namespace quorbel {
 
-namespace {
-
-// Connection options are "key=value" pairs separated by ";" for Qt's driver; a value
-// with a blank or a quote would break it and is refused instead.
-bool plainOption(const QString &value)
-{
-    for (const QChar c : value)
-        if (c.isSpace() || c == u';' || c == u'\'' || c == u'\\' || c == u'=')
-            return false;
-    return true;
-}
-
-} // namespace
-
 QString ServerLogin::displayText() const
 {
     QUrl url;
@@ -126,12 +112,8 @@ Expected<ServerLogin> parseServerUrl(const QString &text)
     static const QStringList sslModes{QStringLiteral("disable"),   QStringLiteral("allow"),
                                       QStringLiteral("prefer"),    QStringLiteral("require"),
                                       QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    // Only these may go into the driver's "key=value;" options: nothing else can break them.
     if (!login.sslMode.isEmpty() && !sslModes.contains(login.sslMode))
-        return refused(
-            QCoreApplication::translate(
-                "ResultsServer", "\u201C%1\u201D is no sslmode: use require, verify-ca or verify-full.")
-                .arg(login.sslMode));
-    if (!plainOption(login.sslMode))
         return refused(
             QCoreApplication::translate(
                 "ResultsServer", "\u201C%1\u201D is no sslmode: use require, verify-ca or verify-full.")
