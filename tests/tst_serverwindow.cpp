@@ -75,6 +75,7 @@ private Q_SLOTS:
     void serverButtonOnlyWithAServer();
     void waitingAttemptsListedAndSent();
     void answersFromTheServerWithoutTheFile();
+    void attemptsInProgressAfterAServerLoad();
 
 private:
     QTemporaryDir m_dir;
@@ -323,6 +324,66 @@ void ServerWindowTest::answersFromTheServerWithoutTheFile()
         fromFiles.insert(answers->windowTitle() + cells.join(u'|'));
     }
     QCOMPARE(seen, fromFiles);
+}
+
+void ServerWindowTest::attemptsInProgressAfterAServerLoad()
+{
+    QVERIFY(m_ready);
+    // Two students on their way, and one who left: as their machines send them.
+    const Outbox outbox(m_dir.filePath(QStringLiteral("progress-outbox")));
+    const auto state = [](const QString &recoveryFile, const QString &name, int answered) {
+        ResultsBlock block = classBlock(QStringLiteral("Rivers"), name, 5, 1, 30);
+        block.finished = false;
+        for (int q = answered; q < block.records.size(); ++q) {
+            block.records[q].verdict = Verdict::Unmarked;
+            block.records[q].chosen.clear();
+        }
+        return ProgressState{attemptSessionOf(recoveryFile), answered, formatResultsBlock(block),
+                             recoveryFile};
+    };
+    QVERIFY(outbox.putProgress(state(QStringLiteral("/lab/z"), QStringLiteral("Zed"), 2)));
+    QVERIFY(outbox.putProgress(state(QStringLiteral("/lab/y"), QStringLiteral("Yan"), 1)));
+    QVERIFY(outbox.putProgress(state(QStringLiteral("/lab/x"), QStringLiteral("Xia"), 3)));
+    QVERIFY(outbox.send(*parseServerUrl(m_cluster.url(QStringLiteral("lab"))), QStringLiteral("progress"))
+                .error.message.isEmpty());
+    QVERIFY(outbox.putProgress(ProgressState::ending(attemptSessionOf(QStringLiteral("/lab/x")))));
+    QVERIFY(outbox.send(*parseServerUrl(m_cluster.url(QStringLiteral("lab"))), QStringLiteral("progress"))
+                .error.message.isEmpty());
+
+    ClassResultsWindow window({m_folder});
+    window.setResultsServer(m_cluster.url(QStringLiteral("teacher")), QStringLiteral("teacher-secret"));
+    window.show();
+    auto *row = window.findChild<QWidget *>(QStringLiteral("InProgressRow"));
+    auto *line = window.findChild<QLabel *>(QStringLiteral("InProgressAttempts"));
+    QVERIFY(row && line);
+    QVERIFY(!row->isVisible());
+    QSignalSpy loaded(&window, &ClassResultsWindow::loadFinished);
+    window.findChild<QPushButton *>(QStringLiteral("ResultsServer"))->click();
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(row->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Tests being taken when the results server was read: 2."));
+
+    QDialog *list = window.showAttemptsInProgress();
+    QVERIFY(list);
+    auto *table = list->findChild<QTableWidget *>(QStringLiteral("InProgressView"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    const QStringList expected[] = {
+        {QStringLiteral("Yan"), QStringLiteral("Rivers"), QStringLiteral("1 of 5 answered, 20 %")},
+        {QStringLiteral("Zed"), QStringLiteral("Rivers"), QStringLiteral("2 of 5 answered, 20 %")}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(table->item(r, c)->text(), expected[r].at(c));
+        QVERIFY(!table->item(r, 3)->text().isEmpty());
+        QCOMPARE(table->item(r, 4)->text(), QStringLiteral("lab"));
+    }
+
+    // A folder's attempts say nothing of who is taking a test.
+    window.findChild<QLineEdit *>(QStringLiteral("ResultsFolder"))->setText(m_folder);
+    window.startLoading();
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(!row->isVisible());
+    QVERIFY(!window.showAttemptsInProgress());
 }
 
 QTEST_MAIN(ServerWindowTest)

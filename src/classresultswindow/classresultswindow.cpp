@@ -11,6 +11,7 @@
 #include "server/outbox.h"
 #include "server/serverlogin.h"
 #include "server/serverresults.h"
+#include "snapshot/snapshot.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/pictures.h"
 #include "toolkit/textdirection.h"
@@ -266,6 +267,20 @@ void ClassResultsWindow::buildFolderRow(QVBoxLayout *layout)
     waitingRow->addWidget(m_sendNow);
     m_waitingRow->setVisible(false);
     layout->addWidget(m_waitingRow);
+    // Shown after a load from a results server that keeps attempts in progress.
+    m_inProgressRow = new QWidget(this);
+    m_inProgressRow->setObjectName(QStringLiteral("InProgressRow"));
+    auto *inProgressRow = new QHBoxLayout(m_inProgressRow);
+    inProgressRow->setContentsMargins(0, 0, 0, 0);
+    m_inProgressLine = plainLabel(QString(), m_inProgressRow, QStringLiteral("InProgressAttempts"));
+    m_inProgressLine->setWordWrap(true);
+    inProgressRow->addWidget(m_inProgressLine, 1);
+    m_inProgressList = new QPushButton(tr("Attempts in &Progress..."), m_inProgressRow);
+    m_inProgressList->setObjectName(QStringLiteral("ListInProgress"));
+    inProgressRow->addWidget(m_inProgressList);
+    m_inProgressRow->setVisible(false);
+    layout->addWidget(m_inProgressRow);
+    connect(m_inProgressList, &QPushButton::clicked, this, [this] { showAttemptsInProgress(); });
     connect(m_waitingList, &QPushButton::clicked, this, [this] { showWaitingAttempts(); });
     connect(m_sendNow, &QPushButton::clicked, this, [this] {
         if (!m_outbox)
@@ -578,6 +593,54 @@ void ClassResultsWindow::refreshWaiting()
     m_sendNow->setEnabled(waiting > 0 && !m_outbox->isSending());
 }
 
+void ClassResultsWindow::refreshInProgress()
+{
+    m_inProgressRow->setVisible(m_inProgress.has_value());
+    if (!m_inProgress)
+        return;
+    const int count = static_cast<int>(m_inProgress->size());
+    m_inProgressLine->setText(
+        count == 0 ? tr("Nobody was taking a test when the results server was read.")
+                   : tr("Tests being taken when the results server was read: %n.", nullptr, count));
+    m_inProgressList->setEnabled(count > 0);
+}
+
+QDialog *ClassResultsWindow::showAttemptsInProgress()
+{
+    if (!m_inProgress)
+        return nullptr;
+    delete m_inProgressDialog;
+    m_inProgressDialog = new QDialog(this);
+    m_inProgressDialog->setObjectName(QStringLiteral("InProgressList"));
+    m_inProgressDialog->setWindowTitle(tr("Attempts in Progress"));
+    auto *layout = new QVBoxLayout(m_inProgressDialog);
+    auto *table = new QTableWidget(0, 5, m_inProgressDialog);
+    table->setObjectName(QStringLiteral("InProgressView"));
+    table->setHorizontalHeaderLabels(
+        {tr("Student"), tr("Test"), tr("How far"), tr("Last heard of"), tr("From")});
+    table->verticalHeader()->setVisible(false);
+    table->setTabKeyNavigation(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (const AttemptInProgress &each : *m_inProgress) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        const QStringList cells{each.attempt.name, each.attempt.title, progressText(each.attempt),
+                                QLocale().toString(each.received.toLocalTime(), QLocale::ShortFormat),
+                                each.from};
+        for (int column = 0; column < cells.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_inProgressDialog);
+    connect(buttons, &QDialogButtonBox::rejected, m_inProgressDialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    m_inProgressDialog->show();
+    return m_inProgressDialog;
+}
+
 QDialog *ClassResultsWindow::showWaitingAttempts()
 {
     if (!m_outbox)
@@ -648,10 +711,19 @@ void ClassResultsWindow::startServerLoading(const QString &url)
     m_progress->setRange(0, 0); // the server does not say beforehand how many attempts it holds
     m_status->setText(tr("Reading the attempts on the results server..."));
     m_status->setToolTip(QString());
-    m_loader->startTask([login = *login](const std::atomic_bool *cancel,
-                                         const ResultsLoader::Progress &) -> Expected<ResultsCollection> {
-        return loadServerResults(login, QString(), false, cancel);
-    });
+    // Read on the worker too, right after the attempts; the window takes it up once the
+    // load has ended, when the worker has let go of it.
+    m_loadingInProgress = std::make_shared<std::optional<QVector<AttemptInProgress>>>();
+    m_loader->startTask(
+        [login = *login, inProgress = m_loadingInProgress](
+            const std::atomic_bool *cancel, const ResultsLoader::Progress &) -> Expected<ResultsCollection> {
+            Expected<ResultsCollection> loaded = loadServerResults(login, QString(), false, cancel);
+            if (loaded && (!cancel || !cancel->load())) {
+                if (Expected<QVector<AttemptInProgress>> found = attemptsInProgress(login))
+                    *inProgress = std::move(*found);
+            }
+            return loaded;
+        });
 }
 
 void ClassResultsWindow::onFailed(const QString &reason)
@@ -690,6 +762,11 @@ void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool canc
 {
     m_collection = collection;
     m_loadedLogin = m_loadingLogin;
+    m_inProgress.reset();
+    if (m_loadedLogin && m_loadingInProgress)
+        m_inProgress = std::move(*m_loadingInProgress);
+    m_loadingInProgress.reset();
+    refreshInProgress();
     m_loadButton->setEnabled(true);
     m_cancelButton->setEnabled(false);
     m_progress->setRange(0, 1);

@@ -3,6 +3,7 @@
 #include "classresults/classstats.h"
 #include "classresults/itemanalysis.h"
 #include "jobs/reportjob.h"
+#include "server/inprogress.h"
 #include "server/serverlogin.h"
 #include "testfile/testfile.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QChart;
@@ -66,6 +68,9 @@ public:
     void setOutbox(OutboxSender *outbox);
     // Lists the waiting attempts: student, test, date and why the last sending failed.
     QDialog *showWaitingAttempts();
+    // After a load from the results server: the attempts being taken as it was read,
+    // each as far as it had reached the server.
+    QDialog *showAttemptsInProgress();
 
     // Where the Export menu's dialog opens: defaultFolder until the teacher saves an
     // export somewhere else, then there; never testsFolder, whose files the students'
@@ -114,6 +119,7 @@ private:
     void onProgress(int done, int total);
     void onFailed(const QString &reason);
     void refreshWaiting();
+    void refreshInProgress();
     void startServerLoading(const QString &url);
     void refreshTitles();
     void applyTestFilter();
@@ -158,6 +164,14 @@ private:
     QPushButton *m_waitingList = nullptr;
     QPushButton *m_sendNow = nullptr;
     QDialog *m_waiting = nullptr;
+    // Read with the attempts of a server; none when the server keeps none (set up by an
+    // older program) or the shown attempts are a folder's.
+    std::optional<QVector<AttemptInProgress>> m_inProgress;
+    std::shared_ptr<std::optional<QVector<AttemptInProgress>>> m_loadingInProgress;
+    QWidget *m_inProgressRow = nullptr;
+    QLabel *m_inProgressLine = nullptr;
+    QPushButton *m_inProgressList = nullptr;
+    QDialog *m_inProgressDialog = nullptr;
     QProgressBar *m_progress = nullptr;
     QComboBox *m_testFilter = nullptr;
     QLineEdit *m_nameFilter = nullptr;
