@@ -2877,6 +2877,37 @@ Letzte Antwort: %4</translation>
         <source>Cannot read the results server: %1</source>
         <translation>Der Ergebnisserver kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Attempts in &amp;Progress...</source>
+        <translation>L&amp;aufende Versuche...</translation>
+    </message>
+    <message>
+        <source>Nobody was taking a test when the results server was read.</source>
+        <translation>Als der Ergebnisserver gelesen wurde, hat niemand einen Test bearbeitet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tests being taken when the results server was read: %n.</source>
+        <translation>
+            <numerusform>Tests in Bearbeitung, als der Ergebnisserver gelesen wurde: %n.</numerusform>
+            <numerusform>Tests in Bearbeitung, als der Ergebnisserver gelesen wurde: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempts in Progress</source>
+        <translation>Laufende Versuche</translation>
+    </message>
+    <message>
+        <source>How far</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Last heard of</source>
+        <translation>Zuletzt gemeldet</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Gesendet von</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>

@@ -2877,6 +2877,37 @@ Progreso: %3
         <source>Cannot read the results server: %1</source>
         <translation>No se puede leer el servidor de resultados: %1</translation>
     </message>
+    <message>
+        <source>Attempts in &amp;Progress...</source>
+        <translation>Intentos en curs&amp;o...</translation>
+    </message>
+    <message>
+        <source>Nobody was taking a test when the results server was read.</source>
+        <translation>Nadie estaba haciendo una prueba cuando se leyó el servidor de resultados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tests being taken when the results server was read: %n.</source>
+        <translation>
+            <numerusform>Pruebas en curso cuando se leyó el servidor de resultados: %n.</numerusform>
+            <numerusform>Pruebas en curso cuando se leyó el servidor de resultados: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempts in Progress</source>
+        <translation>Intentos en curso</translation>
+    </message>
+    <message>
+        <source>How far</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Last heard of</source>
+        <translation>Última noticia</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Enviado por</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>

@@ -2877,6 +2877,37 @@ Dernière réponse&#xa0;: %4</translation>
         <source>Cannot read the results server: %1</source>
         <translation>Impossible de lire le serveur de résultats&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Attempts in &amp;Progress...</source>
+        <translation>Tentatives en c&amp;ours...</translation>
+    </message>
+    <message>
+        <source>Nobody was taking a test when the results server was read.</source>
+        <translation>Personne ne passait de test quand le serveur de résultats a été lu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tests being taken when the results server was read: %n.</source>
+        <translation>
+            <numerusform>Tests en cours quand le serveur de résultats a été lu&#xa0;: %n.</numerusform>
+            <numerusform>Tests en cours quand le serveur de résultats a été lu&#xa0;: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempts in Progress</source>
+        <translation>Tentatives en cours</translation>
+    </message>
+    <message>
+        <source>How far</source>
+        <translation>Avancement</translation>
+    </message>
+    <message>
+        <source>Last heard of</source>
+        <translation>Dernier signe</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Envoyé par</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
