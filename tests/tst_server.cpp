@@ -56,6 +56,8 @@ private Q_SLOTS:
     void settingsPasswordOnlyForItsServer_data();
     void settingsPasswordOnlyForItsServer();
     void reportFromServerEqualsReportFromFolder();
+    void loadTellsHowFarItGot_data();
+    void loadTellsHowFarItGot();
     void serverAttemptsInTheFolderOrder();
     void outboxEndsWithEveryAttemptOnce_data();
     void outboxEndsWithEveryAttemptOnce();
@@ -80,6 +82,7 @@ private:
     PgCluster m_cluster;
     QTemporaryDir m_dir;
     bool m_ready = false;
+    bool m_countedReady = false;
 };
 
 void ServerTest::initTestCase()
@@ -849,6 +852,56 @@ void ServerTest::outboxEndsWithEveryAttemptOnce()
             QStringLiteral("SELECT count(*) FROM quorbel.attempts WHERE student LIKE 'Student %'"), database),
         QString::number(attempts));
     closeServer(QStringLiteral("outbox"));
+}
+
+void ServerTest::loadTellsHowFarItGot_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<int>("total");
+    QTest::newRow("every test") << QString() << 1100;
+    QTest::newRow("one test") << QStringLiteral("Unit 1") << 550;
+}
+
+// Class Results shows how far a load from the server has got, as it does for files:
+// the attempts are counted first and told in runs.
+void ServerTest::loadTellsHowFarItGot()
+{
+    QVERIFY(m_ready);
+    QFETCH(QString, test);
+    QFETCH(int, total);
+    // The attempts go up once, for both rows.
+    if (!m_countedReady) {
+        QVERIFY(m_cluster.sql(QStringLiteral("CREATE DATABASE counted"), QStringLiteral("postgres")));
+        QVERIFY(setUpServer(*parseServerUrl(m_cluster.url("admin", "counted"))));
+        const QString folder = m_dir.filePath(QStringLiteral("counted/Results"));
+        QVERIFY(QDir().mkpath(folder));
+        QString text;
+        for (int k = 0; k < 1100; ++k)
+            text += formatResultsBlock(classBlock(QStringLiteral("Unit %1").arg(k % 2),
+                                                  QStringLiteral("Student %1").arg(k), 3, k % 4, k));
+        QVERIFY(
+            saveFileAtomically(QDir(folder).filePath(QStringLiteral("Lab_Results.csv")), text.toLatin1()));
+        const Expected<UploadSummary> uploaded =
+            uploadResults({folder}, *parseServerUrl(m_cluster.url("admin", "counted")));
+        QVERIFY2(uploaded && uploaded->added == 1100,
+                 qPrintable(uploaded ? QString() : uploaded.error().message));
+        m_countedReady = true;
+    }
+    QVector<QPair<int, int>> told;
+    const Expected<ResultsCollection> collection =
+        loadServerResults(*parseServerUrl(m_cluster.url("teacher", "counted")), test, false, nullptr,
+                          [&told](int done, int all) {
+                              told.append({done, all});
+                          });
+    QVERIFY2(collection, qPrintable(collection ? QString() : collection.error().message));
+    QCOMPARE(collection->attempts.size(), total);
+    QCOMPARE(told.constFirst(), qMakePair(0, total));
+    QCOMPARE(told.constLast(), qMakePair(total, total));
+    QCOMPARE(told.size(), 2 + total / 512);
+    for (qsizetype i = 1; i < told.size(); ++i) {
+        QVERIFY(told.at(i).first > told.at(i - 1).first);
+        QCOMPARE(told.at(i).second, total);
+    }
 }
 
 void ServerTest::labOfThirtyMachinesThroughARestart()

@@ -708,22 +708,22 @@ void ClassResultsWindow::startServerLoading(const QString &url)
     m_loadingLogin = *login;
     m_loadButton->setEnabled(false);
     m_cancelButton->setEnabled(true);
-    m_progress->setRange(0, 0); // the server does not say beforehand how many attempts it holds
+    m_progress->setRange(0, 0); // busy until the attempts have been counted
     m_status->setText(tr("Reading the attempts on the results server..."));
     m_status->setToolTip(QString());
     // Read on the worker too, right after the attempts; the window takes it up once the
     // load has ended, when the worker has let go of it.
     m_loadingInProgress = std::make_shared<std::optional<QVector<AttemptInProgress>>>();
-    m_loader->startTask(
-        [login = *login, inProgress = m_loadingInProgress](
-            const std::atomic_bool *cancel, const ResultsLoader::Progress &) -> Expected<ResultsCollection> {
-            Expected<ResultsCollection> loaded = loadServerResults(login, QString(), false, cancel);
-            if (loaded && (!cancel || !cancel->load())) {
-                if (Expected<QVector<AttemptInProgress>> found = attemptsInProgress(login))
-                    *inProgress = std::move(*found);
-            }
-            return loaded;
-        });
+    m_loader->startTask([login = *login, inProgress = m_loadingInProgress](
+                            const std::atomic_bool *cancel,
+                            const ResultsLoader::Progress &progress) -> Expected<ResultsCollection> {
+        Expected<ResultsCollection> loaded = loadServerResults(login, QString(), false, cancel, progress);
+        if (loaded && (!cancel || !cancel->load())) {
+            if (Expected<QVector<AttemptInProgress>> found = attemptsInProgress(login))
+                *inProgress = std::move(*found);
+        }
+        return loaded;
+    });
 }
 
 void ClassResultsWindow::onFailed(const QString &reason)
@@ -755,7 +755,9 @@ void ClassResultsWindow::onProgress(int done, int total)
 {
     m_progress->setRange(0, std::max(total, 1));
     m_progress->setValue(done);
-    m_status->setText(tr("Reading results file %1 of %2...").arg(done).arg(total));
+    m_status->setText(m_loadingLogin
+                          ? tr("Reading attempt %1 of %2 on the results server...").arg(done).arg(total)
+                          : tr("Reading results file %1 of %2...").arg(done).arg(total));
 }
 
 void ClassResultsWindow::onLoaded(const ResultsCollection &collection, bool cancelled)

@@ -48,7 +48,9 @@ Expected<UploadSummary> uploadFiles(QSqlDatabase &db, const QStringList &folders
 }
 
 // The attempts of the rows of query (file, line, block), in the server's order.
-Expected<ResultsCollection> gatherAttempts(QSqlQuery &query, const std::atomic_bool *cancel)
+Expected<ResultsCollection> gatherAttempts(QSqlQuery &query, const std::atomic_bool *cancel,
+                                           const std::function<void(int done, int total)> &progress,
+                                           int total)
 {
     // Read in runs, as a load reads its files: the texts of a run go into the
     // collection's tables once, and the records stay packed.
@@ -79,6 +81,10 @@ Expected<ResultsCollection> gatherAttempts(QSqlQuery &query, const std::atomic_b
         if (run.size() == runLength) {
             gatherer.takeRun(run, std::move(texts));
             texts = std::make_unique<RecordTexts>();
+            // Attempts added since the count make the total grow rather than overflow.
+            const int done = static_cast<int>(collection.attempts.size());
+            if (progress)
+                progress(done, std::max(done, total));
         }
     }
     gatherer.takeRun(run, std::move(texts));
@@ -132,18 +138,36 @@ Expected<UploadSummary> uploadResults(const QStringList &folders, const ServerLo
 }
 
 Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QString &test, bool untitled,
-                                              const std::atomic_bool *cancel)
+                                              const std::atomic_bool *cancel,
+                                              const std::function<void(int done, int total)> &progress)
 {
     const bool narrowed = !test.isEmpty() || untitled;
+    const QString where = narrowed ? QStringLiteral(" WHERE test = ?") : QString();
+    const QVariantList values = narrowed ? QVariantList{test} : QVariantList();
+    // Counted on a connection of its own: the rows of the load stream in as they come,
+    // and nothing else may run on theirs meanwhile.
+    int total = 0;
+    if (progress) {
+        const Expected<int> counted = queryServer(
+            login, QStringLiteral("quorbel-report-count"),
+            QStringLiteral("SELECT count(*) FROM quorbel.attempts") + where, values,
+            [](QSqlQuery &query) -> Expected<int> { return query.next() ? query.value(0).toInt() : 0; });
+        if (!counted)
+            return counted.error();
+        total = *counted;
+        progress(0, total);
+    }
     Expected<ResultsCollection> loaded =
         queryServer(login, QStringLiteral("quorbel-report"),
-                    QStringLiteral("SELECT source_file, source_line, block FROM quorbel.attempts") +
-                        (narrowed ? QStringLiteral(" WHERE test = ?") : QString()) +
+                    QStringLiteral("SELECT source_file, source_line, block FROM quorbel.attempts") + where +
                         QStringLiteral(" ORDER BY source_file COLLATE \"C\", source_line, attempt_id"),
-                    narrowed ? QVariantList{test} : QVariantList(),
-                    [cancel](QSqlQuery &query) { return gatherAttempts(query, cancel); });
+                    values, [&](QSqlQuery &query) { return gatherAttempts(query, cancel, progress, total); });
     if (!loaded)
         return loaded;
+    if (progress) {
+        const int done = static_cast<int>(loaded->attempts.size());
+        progress(done, std::max(done, total));
+    }
     // The folder's order is its paths' order as the program compares them, which for
     // a few characters beyond the basic plane differs from the server's. The rows
     // nearly always come in it already, and the sort's buffer alone would be another

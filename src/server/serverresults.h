@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 namespace quorbel {
 
@@ -26,10 +27,11 @@ Expected<UploadSummary> uploadResults(const QStringList &folders, const ServerLo
 // Every attempt on the server, read a row at a time and in the order a load of the
 // folders they came from gives (by results file, then line), as Class Results and the
 // report read a folder: each stored block read again as its results file would be.
-// Stops early, with what it has, once cancel is set.
+// Stops early, with what it has, once cancel is set. Given progress, the attempts are
+// counted first, and progress is told how many have been read of how many.
 Expected<ResultsCollection> loadServerResults(const ServerLogin &login, const QString &test = QString(),
-                                              bool untitled = false,
-                                              const std::atomic_bool *cancel = nullptr);
+                                              bool untitled = false, const std::atomic_bool *cancel = nullptr,
+                                              const std::function<void(int done, int total)> &progress = {});
 
 // The records of an attempt loadServerResults gave, read again from the block the
 // server holds, for a computer that lacks the results file it was uploaded from.
