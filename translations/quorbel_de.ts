@@ -2908,6 +2908,10 @@ Letzte Antwort: %4</translation>
         <source>From</source>
         <translation>Gesendet von</translation>
     </message>
+    <message>
+        <source>Reading attempt %1 of %2 on the results server...</source>
+        <translation>Versuch %1 von %2 auf dem Ergebnisserver wird gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>

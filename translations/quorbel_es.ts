@@ -2908,6 +2908,10 @@ Progreso: %3
         <source>From</source>
         <translation>Enviado por</translation>
     </message>
+    <message>
+        <source>Reading attempt %1 of %2 on the results server...</source>
+        <translation>Leyendo el intento %1 de %2 del servidor de resultados...</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>

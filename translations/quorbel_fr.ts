@@ -2908,6 +2908,10 @@ Dernière réponse&#xa0;: %4</translation>
         <source>From</source>
         <translation>Envoyé par</translation>
     </message>
+    <message>
+        <source>Reading attempt %1 of %2 on the results server...</source>
+        <translation>Lecture de la tentative %1 sur %2 du serveur de résultats...</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CombineTests</name>
