@@ -609,35 +609,14 @@ QDialog *ClassResultsWindow::showAttemptsInProgress()
 {
     if (!m_inProgress)
         return nullptr;
+    QVector<QStringList> rows;
+    for (const AttemptInProgress &each : *m_inProgress)
+        rows.append({each.attempt.name, each.attempt.title, progressText(each.attempt),
+                     QLocale().toString(each.received.toLocalTime(), QLocale::ShortFormat), each.from});
     delete m_inProgressDialog;
-    m_inProgressDialog = new QDialog(this);
-    m_inProgressDialog->setObjectName(QStringLiteral("InProgressList"));
-    m_inProgressDialog->setWindowTitle(tr("Attempts in Progress"));
-    auto *layout = new QVBoxLayout(m_inProgressDialog);
-    auto *table = new QTableWidget(0, 5, m_inProgressDialog);
-    table->setObjectName(QStringLiteral("InProgressView"));
-    table->setHorizontalHeaderLabels(
-        {tr("Student"), tr("Test"), tr("How far"), tr("Last heard of"), tr("From")});
-    table->verticalHeader()->setVisible(false);
-    table->setTabKeyNavigation(false);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (const AttemptInProgress &each : *m_inProgress) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        const QStringList cells{each.attempt.name, each.attempt.title, progressText(each.attempt),
-                                QLocale().toString(each.received.toLocalTime(), QLocale::ShortFormat),
-                                each.from};
-        for (int column = 0; column < cells.size(); ++column)
-            table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
-    }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(table, 1);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_inProgressDialog);
-    connect(buttons, &QDialogButtonBox::rejected, m_inProgressDialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    m_inProgressDialog->show();
+    m_inProgressDialog = showList(
+        QStringLiteral("InProgressList"), tr("Attempts in Progress"), QStringLiteral("InProgressView"),
+        {tr("Student"), tr("Test"), tr("How far"), tr("Last heard of"), tr("From")}, rows);
     return m_inProgressDialog;
 }
 
@@ -645,37 +624,46 @@ QDialog *ClassResultsWindow::showWaitingAttempts()
 {
     if (!m_outbox)
         return nullptr;
-    delete m_waiting;
-    m_waiting = new QDialog(this);
-    m_waiting->setObjectName(QStringLiteral("WaitingAttemptsList"));
-    m_waiting->setWindowTitle(tr("Attempts Waiting for the Results Server"));
-    m_waiting->resize(720, 360);
-    auto *layout = new QVBoxLayout(m_waiting);
     const QString reason = m_outbox->lastReason().isEmpty() ? tr("not tried yet") : m_outbox->lastReason();
-    auto *table = new QTableWidget(0, 4, m_waiting);
-    table->setObjectName(QStringLiteral("WaitingView"));
-    table->setHorizontalHeaderLabels(
-        {tr("Student"), tr("Test"), tr("Date"), tr("Why the last sending failed")});
+    QVector<QStringList> rows;
+    for (const Outbox::Waiting &waiting : m_outbox->outbox().waitingAttempts())
+        rows.append({waiting.attempt.name, waiting.attempt.title, shownDateTime(waiting.attempt), reason});
+    delete m_waiting;
+    m_waiting = showList(QStringLiteral("WaitingAttemptsList"), tr("Attempts Waiting for the Results Server"),
+                         QStringLiteral("WaitingView"),
+                         {tr("Student"), tr("Test"), tr("Date"), tr("Why the last sending failed")}, rows);
+    return m_waiting;
+}
+
+QDialog *ClassResultsWindow::showList(const QString &name, const QString &title, const QString &tableName,
+                                      const QStringList &headers, const QVector<QStringList> &rows)
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->resize(720, 360);
+    auto *layout = new QVBoxLayout(dialog);
+    auto *table = new QTableWidget(0, static_cast<int>(headers.size()), dialog);
+    table->setObjectName(tableName);
+    table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->setVisible(false);
     table->setTabKeyNavigation(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (const Outbox::Waiting &waiting : m_outbox->outbox().waitingAttempts()) {
-        const Attempt &a = waiting.attempt;
+    for (const QStringList &cells : rows) {
         const int row = table->rowCount();
         table->insertRow(row);
-        const QStringList cells{a.name, a.title, shownDateTime(a), reason};
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 1);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_waiting);
-    connect(buttons, &QDialogButtonBox::rejected, m_waiting, &QDialog::reject);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    m_waiting->show();
-    return m_waiting;
+    dialog->show();
+    return dialog;
 }
 
 void ClassResultsWindow::startLoading()

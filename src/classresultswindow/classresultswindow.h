@@ -120,6 +120,10 @@ private:
     void onFailed(const QString &reason);
     void refreshWaiting();
     void refreshInProgress();
+    // Shows a list of rows under headers in a dialog of its own, named for tests and
+    // screen readers.
+    QDialog *showList(const QString &name, const QString &title, const QString &tableName,
+                      const QStringList &headers, const QVector<QStringList> &rows);
     void startServerLoading(const QString &url);
     void refreshTitles();
     void applyTestFilter();
