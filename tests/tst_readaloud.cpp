@@ -352,10 +352,6 @@ void TestReadAloud::failingServiceIsToldOnce()
 
 void TestReadAloud::speechReachesEspeak()
 {
-    // Under AddressSanitizer the speech plugin's connection never returns; the plain run
-    // proves the real service, and the sanitizer run leaves it out rather than hang.
-    if (qEnvironmentVariableIsSet("QUORBEL_NO_REAL_SPEECH"))
-        QSKIP("The real speech service is left out of this run (QUORBEL_NO_REAL_SPEECH)");
     // The real service: a speech-dispatcher of this test's own, before Qt's speech engine
     // first connects, with espeak-ng its only module.
     SpeechServer server;
