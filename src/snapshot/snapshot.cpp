@@ -168,10 +168,6 @@ std::optional<Error> choicesRefusal(const QString &file, const ResultsRecord &qu
     return std::nullopt;
 }
 
-} // namespace
-
-namespace {
-
 // No folder of tests a teacher keeps comes near this; the rest are not read.
 constexpr int kMostTestsLookedAt = 200;
 
