@@ -282,6 +282,15 @@ void ServerTest::outboxFollowsAnAttemptInProgress()
                                  .arg(kept->attemptId().toString(QUuid::WithoutBraces))),
              QStringLiteral("1"));
 
+    // A state that is no test (a file damaged on the student's disk) is dropped rather than
+    // sent again for ever.
+    ProgressState damaged = stateOf(leaving, QStringLiteral("Lou"), 4);
+    damaged.block = QStringLiteral("not a results block");
+    QVERIFY(outbox.putProgress(damaged));
+    sent = outbox.send(login(QStringLiteral("lab")), QStringLiteral("progress"));
+    QVERIFY2(sent.error.message.isEmpty(), qPrintable(sent.error.message));
+    QVERIFY(outbox.waitingProgress().isEmpty());
+
     // A state that arrives after the end, as one kept before an outage might, is no attempt in progress.
     QVERIFY(outbox.putProgress(stateOf(leaving, QStringLiteral("Lou"), 3)));
     sent = outbox.send(login(QStringLiteral("lab")), QStringLiteral("progress"));
